@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+class QApplication;
+
+namespace test {
+
+// Gives the process a home folder, trash, settings and host profile of its own, and then the
+// application object. All of it is removed again at the end.
+class Sandbox final
+{
+public:
+    Sandbox(int &argc, char **argv);
+    ~Sandbox();
+
+private:
+    QTemporaryDir m_root;
+    std::unique_ptr<QApplication> m_application;
+};
+
+} // namespace test
