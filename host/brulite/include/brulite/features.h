@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace brulite {
+
+enum Feature : quint64 {
+    // A row's text that leads somewhere shows the pointing hand.
+    LinkCursorFeature = 0x1,
+    // Signing in is offered by the save dialog's "Cloud Sync" button.
+    CloudSyncLoginFeature = 0x80,
+    DocCenterFeature = 0x40000,
+};
+
+// Whether the host has the feature. Answered from memory.
+bool isSupported(quint64 feature);
+
+} // namespace brulite
