@@ -5,8 +5,8 @@
 namespace brulite {
 
 enum Feature : quint64 {
-    // A row's text that leads somewhere shows the pointing hand.
-    LinkCursorFeature = 0x1,
+    // A row's cloud state badge can be clicked.
+    ClickableBadgeFeature = 0x1,
     // Signing in is offered by the save dialog's "Cloud Sync" button.
     CloudSyncLoginFeature = 0x80,
     DocCenterFeature = 0x40000,

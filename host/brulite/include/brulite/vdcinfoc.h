@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QMap>
+#include <QHash>
 #include <QObject>
 
 // Takes usage statistics. The stand-in writes them to its log and sends nothing anywhere.
@@ -16,7 +16,7 @@ public:
 
     using QObject::QObject;
 
-    void postGeneralEvent(const QString &eventName, const QMap<QString, QString> &fields,
+    void postGeneralEvent(const QString &eventName, const QHash<QString, QString> &fields,
                           int category = 0, int priority = 0,
                           ProbabilityClass probability = ReportAlways, bool sendAtOnce = true);
 };
