@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+
+// Lets a module add its own folders of icons to a skin.
+class IVSkinResourceProvider
+{
+public:
+    // Where two folders have an icon of one name, the one of the higher level is used.
+    virtual void addResourcePath(const QString &path, int level) = 0;
+
+protected:
+    ~IVSkinResourceProvider() = default;
+};
+
+// A look of the host, which modules extend with packages of their own. The application's skin is a
+// child of the application object.
+class VSkin : public QObject, private IVSkinResourceProvider
+{
+    Q_OBJECT
+
+public:
+    explicit VSkin(QObject *parent = nullptr);
+
+    bool hasSubPackage(const QString &name) const;
+    // Lays the theme files of the folder, if it has any, over the theme.
+    void addSubPackage(const QString &name, const QString &themePath,
+                       const QString &settingsLocation);
+    IVSkinResourceProvider *resourceProvider() { return this; }
+
+    // Makes the widget repaint when theme data of that name is set.
+    void attachWidget(QWidget *widget, const QString &name);
+    // Chooses the named theme data for a purpose such as "icon_color".
+    void setThemeData(const QString &key, const QString &name);
+    QString themeData(const QString &key) const;
+
+signals:
+    void skinChanged();
+    void themeDataChanged(const QString &name);
+
+private:
+    void addResourcePath(const QString &path, int level) override;
+
+    QHash<QString, QString> m_subPackages; // name -> where its settings are
+    QHash<QString, QString> m_themeData;
+};
+
+// The skin of the VLite widgets.
+class VLiteSkin : public VSkin
+{
+    Q_OBJECT
+
+public:
+    using VSkin::VSkin;
+};
