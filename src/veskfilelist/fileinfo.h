@@ -1,0 +1,268 @@
+#pragma once
+
+#include "fileitemroles.h"
+#include "lazyshared.h"
+
+#include <QDateTime>
+#include <QIcon>
+#include <QList>
+#include <QMetaType>
+#include <QPixmap>
+#include <QString>
+#include <QVariant>
+
+// The values of FileInfo::kind, and the masks that it is tested with.
+enum FileItemKind : int {
+    NoKind = 0, // a title row or a separator
+    LocalFolderKind = 1,
+    LocalFileKind = 2,
+    CloudFolderKind = 4,
+    CloudFileKind = 8,
+    SpecialLocationKind = 16, // a folder-like entry of the navigation list
+    PictureStoreKind = 64,
+
+    LocalMask = LocalFolderKind | LocalFileKind,
+    CloudMask = CloudFolderKind | CloudFileKind,
+    FileMask = LocalFileKind | CloudFileKind,
+    FolderLikeMask = LocalFolderKind | CloudFolderKind | SpecialLocationKind,
+};
+
+// The values of FileInfo::fileState.
+namespace CloudState {
+enum : int {
+    Unknown = -1,
+    NotDownloaded,
+    Downloaded,
+    Downloading,
+    Uploading,
+    FolderNotDownloadCompleted,
+    DownloadFailed,
+    DownloadOK,
+    UploadFailed,
+    UploadOK,
+    NotRoamToCloud,
+    NotRoamFromCloud,
+    NameChanged,
+    FolderContentChanged,
+    DownloadCanceled,
+    PropertyChanged,
+    SubItemCreated,
+    NotUploaded,
+    CloudHasNewVersion,
+    UploadCanceled,
+};
+} // namespace CloudState
+
+// The values of FileInfo::folderType.
+enum FileItemFolderType : int {
+    OrdinaryFolder = 1,
+    MarkedLocalFolder = 2,
+    SyncFolder = 4,
+    ExpandedSyncFolder = 16,
+};
+
+// The texts, times and picture that a row of a local listing does not have.
+struct FileDetails : QSharedData
+{
+    QPixmap thumbnail;
+
+    // Cloud identity
+    QString fileId;
+    QString groupId;     // the link's group for a linked item
+    QString itemGroupId; // the item's own group when it is reached through a link
+    QString parentId;
+    QString itemId;       // "0" for a group
+    QString itemKey;      // item id, "@", group id
+    QString driveId;      // of a document-centre record; no role
+    QString locationPath; // display path of the cloud folder that holds the item
+    QString roamingPath;
+    QString originType; // "url" marks a web link
+    QString thumbnailId;
+    QString selectionKey; // tells rows of one name apart when a selection is restored
+    QString lastUserId;
+    QString cloudText1; // the creator's id
+    QString cloudText2; // the last modifier's name
+    QString cloudText3;
+
+    // Transfers
+    QString taskId;
+    QString taskText;
+    QString syncTaskId;
+    QString recordTaskId;
+    QDateTime transferStartTime;
+    QDateTime transferTime2;
+
+    // Recent and favourite records
+    QDateTime fixedTime; // when the row was pinned
+    QString roamingId;
+    QString favoriteId;
+    QString favoriteFileId;
+    QString orderKey = QStringLiteral("-1"); // compared as an unsigned number
+    QString fileSourceType;
+    QString originTerminal;
+    QString lastModifyTerminal;
+    QString originalDeviceType;
+    QString originalDeviceId;
+    QString currentDeviceType;
+    QString currentDeviceId;
+    QString lastOperationType;
+
+    // The extension values of a recent record
+    QString syncFolderPath;
+    QString pathEx;         // a cloud path, separated by backslashes
+    QString companyTmpPath; // likewise
+    QString fileTypeEx;
+    QString fileSubTypeEx;
+    QString linkUserName;
+    QString corpIdEx;
+    QString deviceDetail;
+    QString deviceId;
+
+    // Read by the navigation when an entry is clicked
+    QString entryText1;
+    QString entryText2;
+
+    // Spare; the hidden ones have no role
+    QString extraText1;
+    QString extraText2;
+    QString extraText3;
+    QString extraText4;
+    QString hiddenText1;
+    QString hiddenText2;
+    QString hiddenText3;
+};
+
+// The place of a name among the names that were ranked together; see rankByName().
+struct NameRank
+{
+    QString name; // shares its data with the name that was ranked, so a later change is noticed
+    quint32 series = 0;
+    quint32 rank = 0;
+};
+
+// One row of any list of the dialog: a local or cloud item, a recent record, a search result or a
+// navigation entry. A plain value that a worker may build.
+//
+// A folder can hold 100,000 of these, so what a local row leaves empty lies in `details`, which
+// costs nothing until it is written:
+//
+//     const QString &id = info.details->fileId;
+//     FileDetails &details = info.details.edit();
+struct FileInfo
+{
+    QIcon icon;
+    QString appType;  // program family, one of AppType
+    QString fileName; // also the text of a title row
+    QString path;     // the containing folder
+    QString filePath; // absolute path; a cloud item's cache path; a navigation entry's identifier
+    QString aliasName;
+    QString displayName;
+    QString baseName; // displayName without its suffix
+    QString linkTarget;
+    QString linkTargetName;
+    QString sizeText;
+    QString modifyTimeText;
+    // Long lists should hold UTC: making or comparing a local time asks the time zone each time.
+    QDateTime accessTime;
+    QDateTime modifyTime;
+    LazyShared<FileDetails> details;
+    NameRank nameRank; // of displayName; a cache without a role
+
+    quint64 size = 0;
+    quint64 roamingFileSize = 0;
+    double downloadProgress = 1.0; // 1.0 or more: no download is running
+
+    int kind = NoKind;
+    int folderType = OrdinaryFolder;
+    int group = -1;
+    int recentPos = -1;
+    int hoverState = 0;
+    int hoverPart = -1;
+    int reminderCount = -1; // a navigation entry shows a badge above 0
+    int fileState = CloudState::NotDownloaded;
+    int conflictState = 0;
+    int virtualType = 0; // kind of virtual cloud folder
+    int progress = 0;    // of a transfer, in percent
+    int cloudMark = 0;   // a bit for each colour mark
+    int cloudInt1 = 0;   // a group's member count
+    int cloudInt2 = 0;
+    int extraInt1 = 0;
+    int extraInt2 = -1;
+    int extraInt3 = 0;
+    int extraInt4 = 0;
+    int extraInt5 = 0;
+
+    // What the item is
+    bool isLink = false;
+    bool networkPath = false;
+    bool recentRecord = false;
+    bool roaming = false;
+    bool groupRecord = false;
+    bool sharedToMe = false;
+    bool sharedItem = false;     // a shared file, a group or a linked folder
+    bool cloudShareFlag = false; // a team, a group or a linked folder
+    bool cloudStateFlag = false; // hides the state badge
+    bool lockFlag = false;       // blocks renaming
+    bool starred = false;
+    bool syncFolder = false;
+    bool deviceSelf = false;
+
+    // How the row is shown
+    bool available = true;   // off: drawn inactive
+    bool sortable = true;    // off: stays among the fixed rows on top
+    bool fixed = false;      // pinned
+    bool grouped = false;    // the title row of `group`
+    bool layoutFlag = false; // hidden: the delegates give it a minimal size
+    bool marked = false;     // the icon is dimmed
+    bool processing = false;
+    bool reminderSilent = false;
+    bool reminderHidden = false;
+    bool locationEntryFlag = true; // a navigation entry keeps room for a trailing icon
+    bool renameFlag = false;       // the next click on the name starts renaming
+    bool menuFlag = false;
+
+    // What the user may do
+    bool canOpen = true;
+    bool canDragOut = true;
+    bool canDrag = true;
+    bool canRename = true;
+    bool canDelete = true;
+    bool canPin = true;
+    bool transferCancelable = false;
+    bool cloudFolderFlag = true;
+    bool cloudDerivedFlag = false;
+    bool capabilityFlag1 = true;
+    bool capabilityFlag2 = false;
+    bool capabilityFlag3 = true;
+    bool capabilityFlag4 = false;
+    bool capabilityFlag5 = false;
+    bool capabilityFlag6 = false;
+    bool capabilityFlag7 = false;
+    bool capabilityFlag8 = true;
+    bool capabilityFlag9 = true;
+    bool capabilityFlag10 = false;
+    bool capabilityFlag11 = true;
+
+    // Spare; spareFlag has no role
+    bool extraFlag1 = false;
+    bool extraFlag2 = false;
+    bool spareFlag = false;
+};
+
+using FileInfoList = QList<FileInfo>;
+
+Q_DECLARE_METATYPE(FileInfo)
+
+// The member that a role stands for; invalid for any other role.
+QVariant roleValue(const FileInfo &info, int role);
+
+enum class RoleWrite {
+    Refused,          // no such role, read-only, the wrong type, or an unchanged hover value
+    Stored,           // views must be told
+    StoredQuietly,    // views need not be told
+    StoredUnreported, // views need not be told, and setData() answers false all the same
+};
+
+// Writes the member that a role stands for. The variant must have the member's own type: a size
+// is a qulonglong, never an int or a uint64_t.
+RoleWrite setRoleValue(FileInfo &info, int role, const QVariant &value);

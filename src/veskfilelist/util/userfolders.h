@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// The user's standard folders. They are looked up once and remembered; any thread may ask. A
+// folder that is switched off, which the desktop notes as the home folder, has an empty path.
+namespace VeskFileListUtil {
+
+// Looks them up again; done once for each dialog.
+void refreshUserFolders();
+
+QString desktopPath();
+QString documentsPath();
+QString downloadsPath();
+QString picturesPath();
+QString musicPath();
+QString moviesPath();
+
+bool isDesktopPath(const QString &path);
+bool isDocumentsPath(const QString &path);
+bool isDesktopPathNative(const QString &path);
+bool isDocumentsPathNative(const QString &path);
+bool isHomeFolder(const QString &path);
+
+// The name of a standard folder on the computer page; empty for any other path.
+QString userFolderDisplayName(const QString &path);
+// The name of a well-known folder in a listing; `name` for any other.
+QString knownFolderDisplayName(const QString &name, const QString &path);
+
+} // namespace VeskFileListUtil

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "veskfilelist/fileinfo.h"
+#include "veskfilelist/veskviewconfigprovider.h"
+
+#include <QAbstractListModel>
+#include <QPointer>
+#include <QVector>
+
+// The base of the dialog's four lists: folder content, recent files, search results and the
+// navigation's locations. It holds a FileInfo for each row, serves its members by role, and gives
+// the data sources their ways to add, find, change and remove rows. GUI thread only.
+//
+// Look-ups by text are exact on local rows and ignore case on all others.
+class VeskAbstractListContentModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    // The order that sortItems() and insertItemSorted() keep. What the user sees is the proxy's.
+    enum SortMode : int { FoldersAndPinnedFirst, ByAccessTime, ByRecentPos };
+
+    VeskAbstractListContentModel(QObject *parent, provider::VeskViewConfigProvider *provider,
+                                 int sortMode = FoldersAndPinnedFirst);
+    ~VeskAbstractListContentModel() override;
+
+    QModelIndex index(int row, int column = 0, const QModelIndex &parent = {}) const override;
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    QStringList mimeTypes() const override;
+    // Refuses: Qt's default would make rows out of the dropped data.
+    bool dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
+                      const QModelIndex &parent) override;
+    // Adds nothing: announces records that a subclass has just put into m_rows.
+    bool insertRows(int row, int count, const QModelIndex &parent = {}) override;
+    bool removeRows(int row, int count, const QModelIndex &parent = {}) override;
+
+    // The records in row order, for a pass over many rows without a QVariant for each.
+    const FileInfoList &items() const { return m_rows; }
+    // The record behind an index of one of these models or of a proxy over one, else null. Good
+    // until the model next changes.
+    static const FileInfo *itemOf(const QModelIndex &index);
+
+    virtual void reload() = 0;
+    virtual bool isAtItemLimit() const = 0;
+
+    // One insertion, then refreshContent(). A list that went through sortByName() on a worker is
+    // taken over without a copy; any other is ranked here.
+    virtual void appendItems(const FileInfoList &items, bool sort);
+    // Inserts before the rows that compare equal.
+    virtual void insertItemSorted(const FileInfo &item, bool refresh);
+    // By identity: a local item's filePath, a cloud folder's itemKey, a cloud file's fileId.
+    virtual bool removeItem(const FileInfo &item);
+    virtual bool containsItem(const FileInfo &item) const;
+    // These two replace a whole record and emit dataChanged() even in a silent update.
+    virtual bool updateItem(const FileInfo &item, const QModelIndex &index);
+    virtual bool updateItemWhere(const FileInfo &item, int role, const QVariant &value);
+    virtual void removeLastItem();
+    virtual void clearItems();
+    // Removes rows given in any order, in linear time: a few as ranges, many by one reset. False,
+    // with nothing removed, when one of them does not exist.
+    bool removeItems(QVector<int> rows);
+
+    QModelIndex indexOfRoleValue(int role, const QVariant &value) const;
+    virtual bool containsRoleValue(int role, const QVariant &value) const;
+
+    // The record of the location that is shown; the data sources change it in place.
+    virtual FileInfo *currentLocationInfo() { return &m_currentLocation; }
+    void setCurrentLocationInfo(const FileInfo &info) { m_currentLocation = info; }
+    virtual QString title() const { return {}; }
+    virtual void announceState() {}
+    virtual void announceLeave() {}
+
+    virtual int itemCount() const { return rowCount(); }
+    // The leading rows that sorting, insertion and the role look-ups pass over.
+    virtual int fixedRowCount() const { return 0; }
+
+    virtual int groupCount() const { return leadingGroupCount() + timeGroupCount(); }
+    virtual int leadingGroupCount() const { return 0; }
+    virtual int timeGroupCount() const { return 0; }
+    // The number of items in a group, and whether it is collapsed.
+    virtual int groupValue(int /*group*/) const { return 0; }
+    virtual bool groupFlag(int /*group*/) const { return false; }
+    virtual void rebuildGroups() {}
+
+    virtual QString dragMimeType() const { return {}; }
+    virtual QString dragMimeSeparator() const { return QStringLiteral("<>"); }
+    // The Qt::DropAction of the last drop.
+    virtual int dropStatus() const { return Qt::IgnoreAction; }
+    virtual bool isOwnDragData(const QMimeData * /*data*/) const { return false; }
+    virtual bool isDragFromCurrentFolder(const QMimeData * /*data*/) const { return false; }
+
+    // What the data sources ask before they hand over a record.
+    virtual bool acceptsRoleValue(int /*role*/, const QVariant & /*value*/) const { return false; }
+    virtual bool acceptsIndex(int /*role*/, const QVariant & /*value*/) const { return true; }
+    virtual bool acceptsRecordKind(int /*kind*/) const { return true; }
+    virtual bool extensionCheck1(int /*role*/, const QVariant & /*value*/) const { return false; }
+    virtual bool extensionCheck2(int /*role*/, const QVariant & /*value*/) const { return false; }
+
+    QPointer<provider::VeskViewConfigProvider> viewConfigProvider() const;
+
+    // In between, setData() emits no dataChanged() and refreshContent() no contentRefreshed().
+    void beginSilentUpdate() { m_silent = true; }
+    void endSilentUpdate() { m_silent = false; }
+
+    void setHoverState(const QModelIndex &index, int state);
+    void setHoverPart(const QModelIndex &index, int part);
+    void notifyItemChanged(const QModelIndex &index);
+
+    // Emits nothing: the caller resets the model or calls refreshContent().
+    void sortItems();
+    // Resets the model, unless it is empty.
+    void refreshContent();
+
+signals:
+    // Queued after refreshContent().
+    void contentRefreshed();
+
+protected:
+    // The row at which insertItemSorted() would put the item.
+    int sortedPosition(const FileInfo &item) const;
+
+    // A subclass that changes these directly announces the change itself.
+    FileInfoList m_rows;
+    FileInfo m_currentLocation;
+
+private:
+    bool isOwnRow(const QModelIndex &index) const;
+    int rowOfItem(const FileInfo &item) const;
+
+    const int m_sortMode;
+    bool m_silent = false;
+    QPointer<provider::VeskViewConfigProvider> m_viewConfigProvider;
+};
