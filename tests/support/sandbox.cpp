@@ -1,8 +1,8 @@
 #include "sandbox.h"
 
+#include <brulite/vcoreapplication.h>
 #include <vyn/profile.h>
 
-#include <QApplication>
 #include <QDir>
 
 namespace test {
@@ -55,7 +55,7 @@ Sandbox::Sandbox(int &argc, char **argv)
     isolateEnvironment(root);
     root.mkdir("profile");
     vyn::Profile::instance().open(root.filePath("profile"));
-    m_application = std::make_unique<QApplication>(argc, argv);
+    m_application = std::make_unique<VCoreApplication>(argc, argv);
 }
 
 Sandbox::~Sandbox()

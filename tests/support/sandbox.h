@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class QApplication;
+class VCoreApplication;
 
 namespace test {
 
@@ -18,7 +18,7 @@ public:
 
 private:
     QTemporaryDir m_root;
-    std::unique_ptr<QApplication> m_application;
+    std::unique_ptr<VCoreApplication> m_application;
 };
 
 } // namespace test
