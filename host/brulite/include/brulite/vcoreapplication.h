@@ -3,7 +3,9 @@
 #include <QApplication>
 
 class VAppTranslators;
+class VCloudSvrProxy;
 class VDcInfoC;
+class VDocCenterService;
 class VDomainMgr;
 class VLibraries;
 class VPluginManager;
@@ -32,6 +34,12 @@ public:
     VDcInfoC *getDcInfo() const { return m_statistics; }
     VThreadTiming *getThreadTiming() const { return m_threadTiming; }
     brulite::VAsyncScheduler *asyncScheduler() const { return m_scheduler; }
+
+    // The application's own connection to the cloud service, which starts on first use.
+    VCloudSvrProxy *getCloudSvrProxy() const;
+
+    // Null outside document-centre mode.
+    VDocCenterService *getDocCenterService() const;
 
     // How many files the recent list holds; 0 when the user has turned it off.
     int getRecentFilesMaxCount() const;

@@ -18,7 +18,7 @@ enum class AdType { None = 0 };
 // sending. Later, never inside the call, the receiver's slot of the given bare name is called once
 // with (bool ok, QString requestId, <reply record>): `ok` says whether the request got through, the
 // record's `state` whether it was carried out. The receiver may be null, or die before the reply.
-class Q_DECL_EXPORT VCloudSvrProxy : public QObject
+class VCloudSvrProxy : public QObject
 {
     Q_OBJECT
 

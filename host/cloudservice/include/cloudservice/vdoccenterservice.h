@@ -13,7 +13,7 @@
 // The host's document centre: the second cloud channel, whose messages (namespace pmx) travel as
 // bytes. VCoreApplication::getDocCenterService() hands it out in document-centre mode. Request ids,
 // receivers and slot names are as for VCloudSvrProxy. GUI thread only.
-class Q_DECL_EXPORT VDocCenterService final : public QObject
+class VDocCenterService final : public QObject
 {
     Q_OBJECT
 

@@ -7,7 +7,7 @@
 
 // The source of the cloud service's push events. There is one for all proxies, and it emits on the
 // GUI thread, never from inside a request.
-class Q_DECL_EXPORT VLumoEventObject final : public QObject
+class VLumoEventObject final : public QObject
 {
     Q_OBJECT
 

@@ -42,7 +42,7 @@ inline void decodeInto(const std::string &bytes, apache::thrift::TBase &message)
 }
 
 // The message that the bytes hold, or nothing when they are malformed. Never throws.
-template<typename Message>
+template <typename Message>
 std::optional<Message> decode(const std::string &bytes)
 {
     try {
