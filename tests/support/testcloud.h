@@ -7,7 +7,7 @@ class VLumoEventObject;
 namespace test {
 
 // An empty stand-in cloud in the process's profile, with a signed-in user, to fill and to break.
-// Paths are relative to the profile's cloud folder: "my/Work/a.docx", "shared/Plans",
+// Paths are relative to the profile's cloud folder: "my/Notes/a.docx", "shared/Plans",
 // "teams/Design/b.xlsx", "companies/Acme/Sales/c.pdf". A company's group named "My Cloud Document"
 // is its special group.
 //

@@ -14,7 +14,7 @@ void seedSampleCloud();
 void setSignedIn(bool signedIn);
 
 // The id under which the service knows a file, folder, group or company of the profile's cloud
-// folder, such as "my/Work" or "teams/Design". Empty when there is no such thing.
+// folder, such as "my/Notes" or "teams/Design". Empty when there is no such thing.
 QString idOf(const QString &cloudRelativePath);
 
 // The id of the group that holds it, and where its local copy belongs.
