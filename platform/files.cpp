@@ -1,0 +1,135 @@
+#include <platform/files.h>
+
+#include "gobjects.h"
+#include "posix.h"
+
+#include <QDir>
+
+#include <climits>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+bool isDenial(int error)
+{
+    return error == EACCES || error == EPERM;
+}
+
+QString storedLinkText(const QString &path)
+{
+    char text[PATH_MAX];
+    const ssize_t length = readlink(nativePath(path).constData(), text, sizeof text);
+    return length > 0 ? QFile::decodeName(QByteArray(text, int(length))) : QString();
+}
+
+// ".." after a link leads to the parent of the link's target, which only the file system knows.
+QString withoutDots(const QString &path)
+{
+    const QString upStep = QStringLiteral("/../");
+    const int lastUp = QString(path + '/').lastIndexOf(upStep);
+    if (lastUp < 0)
+        return QDir::cleanPath(path);
+
+    const QString head = resolvedPath(path.left(lastUp + upStep.size()));
+    return head.isEmpty() ? path : QDir::cleanPath(head + '/' + path.mid(lastUp + upStep.size()));
+}
+
+} // namespace
+
+int encodedLength(const QString &text)
+{
+    return QFile::encodeName(text).size();
+}
+
+FileKind fileKind(const QString &path)
+{
+    struct stat status;
+    if (stat(nativePath(path).constData(), &status) != 0)
+        return kindOfError(errno);
+    return kindOfMode(status.st_mode);
+}
+
+bool isNameTaken(const QString &path)
+{
+    struct stat status;
+    return lstat(nativePath(path).constData(), &status) == 0;
+}
+
+bool isAccessDenied(const QString &path)
+{
+    const int rights = fileKind(path) == FileKind::Folder ? R_OK | X_OK : R_OK;
+    return faccessat(AT_FDCWD, nativePath(path).constData(), rights, AT_EACCESS) != 0
+           && isDenial(errno);
+}
+
+bool isLink(const QString &path)
+{
+    struct stat status;
+    return lstat(nativePath(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+QString linkTarget(const QString &path)
+{
+    const QString text = storedLinkText(path);
+    if (text.isEmpty())
+        return {};
+    if (text.startsWith('/'))
+        return withoutDots(text);
+
+    const QString link = path.startsWith('/') ? path : QDir::currentPath() + '/' + path;
+    return withoutDots(link.left(link.lastIndexOf('/') + 1) + text);
+}
+
+QString resolvedPath(const QString &path)
+{
+    char resolved[PATH_MAX];
+    return realpath(nativePath(path).constData(), resolved) ? QFile::decodeName(resolved)
+                                                            : QString();
+}
+
+bool renameWithoutReplacing(const QString &from, const QString &to)
+{
+    const QByteArray source = nativePath(from);
+    const QByteArray target = nativePath(to);
+    if (renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE)
+        == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return false;
+
+    // Network file systems cannot refuse atomically; the name must be known to be free.
+    struct stat status;
+    const bool isFree = lstat(target.constData(), &status) != 0 && errno == ENOENT;
+    return isFree && rename(source.constData(), target.constData()) == 0;
+}
+
+bool moveToTrash(const QString &path)
+{
+    // GIO reads an empty or relative path against the working folder, and drops "x/.." by text.
+    if (!path.startsWith('/') || QString(path + '/').contains("/../") || !isNameTaken(path))
+        return false;
+
+    const GObjectPtr<GFile> file(g_file_new_for_path(nativePath(path).constData()));
+    return g_file_trash(file.get(), nullptr, nullptr);
+}
+
+WriteProbe probeWrite(const QString &path)
+{
+    const QByteArray name = nativePath(path);
+    const int file = open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (file >= 0) {
+        close(file);
+        unlink(name.constData());
+        return WriteProbe::Writable;
+    }
+    if (errno == EEXIST)
+        return WriteProbe::Exists;
+    return isDenial(errno) || errno == EROFS ? WriteProbe::AccessDenied : WriteProbe::Failed;
+}
+
+} // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+// Questions about one path, and changes to it. All functions may be called on any thread, and
+// none of them opens the file, so none blocks on a FIFO, a socket or a device.
+namespace platform {
+
+constexpr int MaxNameBytes = 255;
+constexpr int MaxPathBytes = 4095;
+
+// The length that counts against the two limits.
+int encodedLength(const QString &text);
+
+enum class FileKind : quint8 {
+    Missing, // also the target of a dangling link
+    Unknown, // the system will not say, as behind a locked folder or in a loop of links
+    Folder,
+    Regular,
+    Special // FIFO, socket or device
+};
+
+// What the path leads to, links followed.
+FileKind fileKind(const QString &path);
+
+// Whether anything has this name, be it a dangling link.
+bool isNameTaken(const QString &path);
+
+// True only when the system forbids reading the file or entering the folder.
+bool isAccessDenied(const QString &path);
+
+bool isLink(const QString &path);
+
+// The absolute path that a link names, which may be missing or a link again. Empty for no link.
+QString linkTarget(const QString &path);
+
+// Where the path ends after all links. Empty when it leads nowhere.
+QString resolvedPath(const QString &path);
+
+// Fails rather than replace whatever has the new name. A link is renamed, not its target.
+bool renameWithoutReplacing(const QString &from, const QString &to);
+
+// Moves a file, a link or a whole folder to the user's trash; never deletes for good.
+bool moveToTrash(const QString &path);
+
+enum class WriteProbe { Writable, Exists, AccessDenied, Failed };
+
+// Tries to create a file of this name and removes it again. An existing file is left untouched.
+WriteProbe probeWrite(const QString &path);
+
+} // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "files.h"
+
+#include <QVector>
+
+#include <functional>
+#include <optional>
+
+namespace platform {
+
+// One name in a folder. Size and modification time are the entry's own, also for a link; the kind
+// and the access time are those of a link's target.
+struct FolderEntry
+{
+    QString name;
+    QString linkTarget; // as linkTarget() gives it; empty for no link
+    qint64 size = 0;
+    qint64 lastModified = 0; // seconds since the epoch
+    qint64 lastRead = 0;
+    FileKind kind = FileKind::Unknown; // Missing or Unknown for a link that leads nowhere
+
+    bool isLink() const { return !linkTarget.isEmpty(); }
+    bool isFolder() const { return kind == FileKind::Folder; }
+};
+
+struct ListOptions
+{
+    bool includeHidden = false;
+    bool foldersOnly = false;
+    std::function<bool()> isCancelled; // asked before each entry
+};
+
+bool isHiddenName(const QString &name);
+
+// Hands each entry to the receiver, in the file system's order, without "." and "..". A name that
+// is not valid text is left out, since its path would lead to another file or to none. Returns
+// false when the folder could not be read to its end or the listing was cancelled. May block for
+// as long as the file system does: call it on a worker.
+bool forEachEntry(const QString &folder, const ListOptions &options,
+                  const std::function<void(FolderEntry &&)> &receiver);
+
+// The same, collected. Nothing when the listing is incomplete.
+std::optional<QVector<FolderEntry>> listFolder(const QString &folder,
+                                               const ListOptions &options = {});
+
+} // namespace platform
+
+Q_DECLARE_TYPEINFO(platform::FolderEntry, Q_MOVABLE_TYPE);
