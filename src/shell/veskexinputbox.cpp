@@ -1,0 +1,155 @@
+#include "veskexinputbox.h"
+
+#include "common/callsources.h"
+#include "common/dialogkeys.h"
+#include "common/featureswitches.h"
+#include "common/module.h"
+#include "systemfiledialog.h"
+#include "veskfilelist/util/moduleresources.h"
+
+#include <brulite/vblinputbox.h>
+#include <brulite/vcoreapplication.h>
+#include <brulite/vdrawhelper.h>
+#include <vyn/dirs.h>
+#include <vyn/product.h>
+#include <vyn/vapptranslators.h>
+
+#include <QDir>
+#include <QResource>
+
+namespace {
+
+void installTranslations()
+{
+    const VCoreApplication *application = VCoreApplication::instance();
+    if (VAppTranslators *translators = application ? application->translator() : nullptr)
+        translators->installTranslation(VeskFileListUtil::muiPath(), {ModuleName});
+}
+
+void registerOverseasResources()
+{
+    if (vyn::product::isOverseasVersion())
+        QResource::registerResource(QDir(vyn::dirs::frameworks()).filePath("mui/default/vliteui.rcc"));
+}
+
+} // namespace
+
+VeskExInputBox::VeskExInputBox()
+{
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Text,
+                                           QPalette::Highlight, QPalette::Light})
+        m_palette.setColor(role, QColor());
+}
+
+void VeskExInputBox::setFirstCallback(Callback callback)
+{
+    m_firstCallback = std::move(callback);
+}
+
+void VeskExInputBox::setSecondCallback(Callback callback)
+{
+    m_secondCallback = std::move(callback);
+}
+
+void VeskExInputBox::init(IFileDialogHostEx *host, IPluginExControlBase *control,
+                          DialogParams *inParams, DialogParams *outParams, bool)
+{
+    m_host = host;
+    m_control = control;
+    m_inParams = inParams;
+    m_outParams = outParams;
+    installTranslations();
+    registerOverseasResources();
+}
+
+void VeskExInputBox::setThemePalette(const QPalette &palette)
+{
+    m_palette = palette;
+}
+
+void VeskExInputBox::setFirstFlag(bool flag)
+{
+    m_firstFlag = flag;
+}
+
+void VeskExInputBox::setSecondFlag(bool flag)
+{
+    m_secondFlag = flag;
+}
+
+DialogParams *VeskExInputBox::inputParams()
+{
+    return m_inParams;
+}
+
+DialogParams *VeskExInputBox::outputParams()
+{
+    return m_outParams;
+}
+
+QString VeskExInputBox::outputValue(const QString &key)
+{
+    return m_outParams ? m_outParams->value(key) : QString();
+}
+
+QString VeskExInputBox::inputValue(const QString &key, const QString &defaultValue) const
+{
+    return m_inParams ? m_inParams->value(key, defaultValue) : defaultValue;
+}
+
+QStringList VeskExInputBox::showModal(QWidget *parent, int isOpen, DialogCustomizer callback)
+{
+    if (!m_inParams || !m_outParams)
+        return {};
+    if (useOldFileDialog() && isOldFileDialogSource(inputValue(DialogKey::BusinessFrom)))
+        return runOldInputBox(parent, isOpen, callback);
+
+    // Nothing that an earlier dialog asked for or chose may count for this one.
+    clear();
+    readCommonOptions(isOpen);
+    const bool isOpenDir = value(DialogKey::IsOpenDirDialog).toBool();
+    const bool savesFile = !isOpen && !isOpenDir;
+
+    static const bool forceSystemDialog = readForceShowSysFileDialog();
+    if (forceSystemDialog) {
+        readSystemDialogOptions(savesFile);
+        return runSystemFileDialog(parent, isOpen, isOpenDir);
+    }
+
+    if (savesFile)
+        readSaveOptions();
+    else
+        readOpenOptions();
+    QStringList files = savesFile ? runSaveDialog(parent, callback) : runOpenDialog(parent, callback);
+
+    if (value(DialogKey::RequestSysFileDialog).toBool())
+        return runSystemFileDialog(parent, isOpen, isOpenDir);
+    return files;
+}
+
+QStringList VeskExInputBox::runOldInputBox(QWidget *parent, int isOpen,
+                                           const DialogCustomizer &callback)
+{
+    VblInputBox box;
+    box.init(nullptr, nullptr, m_inParams, m_outParams, false);
+    box.setThemePalette(VDrawHelper::getPaletteFromTheme("FileDialog"));
+    box.setQuillonMode(true);
+    return box.showModal(parent, isOpen, callback);
+}
+
+QStringList VeskExInputBox::runOpenDialog(QWidget *, const DialogCustomizer &)
+{
+    setValue(DialogKey::RequestSysFileDialog, true);
+    return finishOpenRun(false);
+}
+
+QStringList VeskExInputBox::runSaveDialog(QWidget *, const DialogCustomizer &)
+{
+    setValue(DialogKey::RequestSysFileDialog, true);
+    return finishSaveRun(false);
+}
+
+QStringList VeskExInputBox::runSystemFileDialog(QWidget *parent, bool isOpen, bool isOpenDir)
+{
+    return execSystemFileDialog(parent, *this, isOpen, isOpenDir, *m_outParams);
+}
