@@ -10,8 +10,7 @@ class LaunchError final : public std::runtime_error
 public:
     explicit LaunchError(const QString &reason)
         : std::runtime_error(reason.toStdString())
-    {
-    }
+    {}
 };
 
 struct CommandLine

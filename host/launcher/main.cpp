@@ -1,4 +1,5 @@
-// veskhost: the stand-in office program. It loads the plug-in, runs one dialog and prints the result.
+// veskhost: the stand-in office program. It loads the plug-in, runs one dialog and prints the
+// result.
 
 #include "commandline.h"
 #include "dialoghost.h"
@@ -53,13 +54,13 @@ void createProfile(const QString &folder)
 // Qt aborts when it cannot reach a display, after several lines about its platform plug-ins.
 std::unique_ptr<VCoreApplication> createApplication(int &argc, char **argv)
 {
-    const QtMessageHandler previous
-        = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &) {
-              if (type != QtFatalMsg)
-                  return;
-              printError("cannot connect to a display");
-              std::_Exit(Failure);
-          });
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &) {
+            if (type != QtFatalMsg)
+                return;
+            printError("cannot connect to a display");
+            std::_Exit(Failure);
+        });
     auto application = std::make_unique<VCoreApplication>(argc, argv);
     qInstallMessageHandler(previous);
 
@@ -73,8 +74,8 @@ std::unique_ptr<VeskInputBoxBase> createInputBox()
 {
     QLibrary plugin(vyn::dirs::frameworks() + "/libveskpicker.so");
     plugin.setLoadHints(QLibrary::PreventUnloadHint);
-    const auto create
-        = reinterpret_cast<VeskInputBoxBase *(*)()>(plugin.resolve("CreateEskInputBoxProxy"));
+    const auto create =
+        reinterpret_cast<VeskInputBoxBase *(*)()>(plugin.resolve("CreateEskInputBoxProxy"));
     if (!create)
         throw LaunchError("cannot load the plug-in: " + plugin.errorString());
     return std::unique_ptr<VeskInputBoxBase>(create());

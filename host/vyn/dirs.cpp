@@ -1,33 +1,38 @@
 #include <vyn/dirs.h>
 
+#include <platform/libraries.h>
 #include <vyn/profile.h>
 
-#include <QCoreApplication>
 #include <QDir>
 
 namespace vyn::dirs {
 
 namespace {
 
-// The suite's programs lie in ROOT/bin and its libraries in ROOT/lib.
-QString folderOption(const QString &key, const QString &relativeToPrograms)
+QString libraryFolder()
 {
-    const QString configured = Profile::instance().option(key).toString();
-    if (!configured.isEmpty())
-        return QDir::cleanPath(Profile::instance().path(configured));
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + '/' + relativeToPrograms);
+    static const char inThisLibrary = 0;
+    static const QString folder = QFileInfo(platform::modulePathOf(&inThisLibrary)).path();
+    return folder;
+}
+
+QString folderOption(const QString &key, const QString &fallback)
+{
+    const Profile &profile = Profile::instance();
+    const QString configured = profile.option(key).toString();
+    return QDir::cleanPath(configured.isEmpty() ? fallback : profile.path(configured));
 }
 
 } // namespace
 
 QString officeInstallRoot()
 {
-    return folderOption("dirs/installRoot", "..");
+    return folderOption("dirs/installRoot", libraryFolder() + "/..");
 }
 
 QString frameworks()
 {
-    return folderOption("dirs/frameworks", "../lib");
+    return folderOption("dirs/frameworks", libraryFolder());
 }
 
 QString resources()

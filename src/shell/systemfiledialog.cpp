@@ -51,7 +51,8 @@ void setMode(QFileDialog &dialog, const VeskDialogExProxy &options, bool isOpen,
 
     // After the file mode, which resets ShowDirsOnly.
     dialog.setOption(QFileDialog::ShowDirsOnly, isOpenDir);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.value(IsConfirmOverwrite).toBool());
+    dialog.setOption(QFileDialog::DontConfirmOverwrite,
+                     !options.value(IsConfirmOverwrite).toBool());
     dialog.setOption(QFileDialog::DontResolveSymlinks, !options.value(DereferenceLinks).toBool());
 }
 

@@ -29,7 +29,8 @@ void installTranslations()
 void registerOverseasResources()
 {
     if (vyn::product::isOverseasVersion())
-        QResource::registerResource(QDir(vyn::dirs::frameworks()).filePath("mui/default/vliteui.rcc"));
+        QResource::registerResource(
+            QDir(vyn::dirs::frameworks()).filePath("mui/default/vliteui.rcc"));
 }
 
 } // namespace
@@ -120,7 +121,8 @@ QStringList VeskExInputBox::showModal(QWidget *parent, int isOpen, DialogCustomi
         readSaveOptions();
     else
         readOpenOptions();
-    QStringList files = savesFile ? runSaveDialog(parent, callback) : runOpenDialog(parent, callback);
+    QStringList files =
+        savesFile ? runSaveDialog(parent, callback) : runOpenDialog(parent, callback);
 
     if (value(DialogKey::RequestSysFileDialog).toBool())
         return runSystemFileDialog(parent, isOpen, isOpenDir);
