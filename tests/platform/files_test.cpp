@@ -1,0 +1,167 @@
+#include "support/testing.h"
+
+#include <platform/libraries.h>
+#include <platform/listing.h>
+#include <platform/mounts.h>
+#include <platform/thumbnails.h>
+
+#include <QProcess>
+
+using namespace platform;
+using testing::ElementsAre;
+
+namespace {
+
+QMap<QString, FolderEntry> entriesOf(const QString &folder, const ListOptions &options = {})
+{
+    QMap<QString, FolderEntry> entries;
+    EXPECT_TRUE(forEachEntry(test::homePath(folder), options,
+                             [&](FolderEntry &&entry) { entries.insert(entry.name, entry); }));
+    return entries;
+}
+
+} // namespace
+
+TEST(Listing, TellsFilesFoldersLinksAndSpecialsApart)
+{
+    test::writeFile("d/a\\ü.txt", "12345");
+    test::writeFile("d/.hidden");
+    test::makeFolder("d/sub");
+    test::makeFifo("d/pipe");
+    test::makeLink("d/to-sub", "sub");
+    test::makeLink("d/dangling", "nowhere");
+    test::makeLink("d/loop", "loop");
+    QProcess::execute("sh", {"-c", R"sh(touch "$HOME/d/$(printf 'bad\377')")sh"});
+
+    const auto all = entriesOf("d");
+    EXPECT_THAT(all.keys(), ElementsAre("a\\ü.txt", "dangling", "loop", "pipe", "sub", "to-sub"));
+    EXPECT_EQ(all["a\\ü.txt"].size, 5);
+    EXPECT_EQ(all["pipe"].kind, FileKind::Special);
+    EXPECT_EQ(all["to-sub"].linkTarget, test::homePath("d/sub"));
+    EXPECT_EQ(all["dangling"].kind, FileKind::Missing);
+    EXPECT_TRUE(all["loop"].isLink());
+
+    EXPECT_THAT(entriesOf("d", {false, true, {}}).keys(), ElementsAre("sub", "to-sub"));
+    EXPECT_TRUE(entriesOf("d", {true, false, {}}).contains(".hidden"));
+}
+
+TEST(Listing, AnIncompleteOneIsNoEmptyFolder)
+{
+    test::writeFile("d/a");
+    EXPECT_FALSE(listFolder(test::homePath("missing")));
+    EXPECT_FALSE(listFolder(test::makeFifo("pipe")));
+    EXPECT_FALSE(listFolder(test::homePath("d"), {false, false, [] { return true; }}));
+}
+
+TEST(Links, AnUpwardTargetIsReadFromWhereTheLinkReallyLies)
+{
+    test::writeFile("real/target", "right");
+    test::writeFile("target", "wrong");
+    test::makeLink("real/inner/link", "../target");
+    test::makeLink("shortcut", "real/inner");
+
+    EXPECT_EQ(test::readFile(linkTarget(test::homePath("shortcut/link"))), "right");
+    EXPECT_EQ(linkTarget(test::homePath("target")), "");
+}
+
+TEST(Files, RenameNeverReplaces)
+{
+    const QString file = test::writeFile("d/a.txt", "a");
+    EXPECT_FALSE(renameWithoutReplacing(file, test::writeFile("d/A.txt", "A")));
+    EXPECT_FALSE(renameWithoutReplacing(file, test::makeLink("d/dangling", "nowhere")));
+    EXPECT_FALSE(renameWithoutReplacing(file + QChar::Null + "x", test::homePath("d/b.txt")));
+    EXPECT_EQ(test::readFile("d/A.txt"), "A");
+
+    EXPECT_TRUE(renameWithoutReplacing(file, test::homePath("d/b.txt")));
+    EXPECT_THAT(test::namesIn("d"), ElementsAre("A.txt", "b.txt", "dangling"));
+}
+
+TEST(Files, TheTrashTakesALinkAndNotItsTarget)
+{
+    test::writeFile("d/kept/inside");
+    EXPECT_TRUE(moveToTrash(test::makeLink("d/link", "kept")));
+    EXPECT_TRUE(moveToTrash(test::makeLink("d/dangling", "nowhere")));
+    EXPECT_TRUE(moveToTrash(test::writeFile("d/100% sure", "content")));
+    EXPECT_FALSE(moveToTrash(test::homePath("d/missing")));
+    EXPECT_FALSE(moveToTrash({}));
+
+    EXPECT_THAT(test::namesIn("d"), ElementsAre("kept"));
+    EXPECT_THAT(test::namesIn("d/kept"), ElementsAre("inside"));
+    EXPECT_EQ(test::readFile(".local/share/Trash/files/100% sure"), "content");
+    EXPECT_TRUE(
+        test::readFile(".local/share/Trash/info/100% sure.trashinfo").contains("100%25%20sure"));
+}
+
+TEST(Files, TheWriteProbeLeavesNoTrace)
+{
+    EXPECT_EQ(probeWrite(test::writeFile("d/old", "content")), WriteProbe::Exists);
+    EXPECT_EQ(probeWrite(test::homePath("d/new")), WriteProbe::Writable);
+    EXPECT_EQ(probeWrite(test::homePath("missing/new")), WriteProbe::Failed);
+    EXPECT_THAT(test::namesIn("d"), ElementsAre("old"));
+    EXPECT_EQ(test::readFile("d/old"), "content");
+}
+
+TEST(Files, ALockedFolderIsDeniedNotMissing)
+{
+    if (!test::permissionsApply())
+        GTEST_SKIP() << "This user passes every permission check";
+    const QString file = test::writeFile("locked/a");
+    QFile::setPermissions(test::homePath("locked"), {});
+
+    EXPECT_TRUE(isAccessDenied(test::homePath("locked")));
+    EXPECT_FALSE(isAccessDenied(test::homePath("missing")));
+    EXPECT_FALSE(isAccessDenied(test::makeFifo("pipe")));
+    EXPECT_EQ(fileKind(file), FileKind::Unknown);
+    EXPECT_EQ(probeWrite(test::homePath("locked/b")), WriteProbe::AccessDenied);
+    EXPECT_FALSE(moveToTrash(file));
+}
+
+TEST(Mounts, OnlyRealFileSystemsAndAlwaysTheRoot)
+{
+    const QVector<Mount> found = parseMountTable(
+        "1 0 0:1 / / rw - overlay overlay rw\n"
+        "2 1 0:2 / /proc rw shared:1 - proc proc rw\n"
+        "3 1 8:1 / /mnt/my\\040data rw shared:2 master:1 - ext4 /dev/none1 rw\n"
+        "4 1 0:3 / /mnt/team rw - cifs //srv/team rw\n"
+        "5 1 11:0 / /run/media/u/disc ro - iso9660 /dev/none2 ro\n"
+        "6 1 8:1 / /mnt/covered rw - ext4 /dev/none3 rw\n"
+        "7 6 0:4 / /mnt/covered rw - tmpfs tmpfs rw\n"
+        "damaged\n"
+        "8 1 8:1 /x "
+        + QFile::encodeName(test::writeFile("bound")) + " rw - ext4 /dev/none1 rw\n");
+
+    QStringList paths;
+    for (const Mount &mount : found)
+        paths.append(mount.path);
+    ASSERT_THAT(paths, ElementsAre("/", "/mnt/my data", "/mnt/team", "/run/media/u/disc"));
+    EXPECT_EQ(found[2].kind, MountKind::Remote);
+    EXPECT_EQ(found[2].remoteName, R"(\\srv\team)");
+    EXPECT_EQ(found[3].kind, MountKind::Optical);
+
+    EXPECT_TRUE(mountAt("/"));
+    EXPECT_FALSE(mountAt(test::homePath()));
+    EXPECT_TRUE(mountContaining(test::homePath()));
+}
+
+TEST(Thumbnails, KeepTheirShapeAndComeOnlyFromRegularFiles)
+{
+    QImage picture(400, 100, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString path = test::homePath("wide.png");
+    ASSERT_TRUE(picture.save(path));
+
+    EXPECT_EQ(readThumbnail(path, 48).size(), QSize(48, 12));
+    EXPECT_EQ(readThumbnail(path, 1000).size(), picture.size());
+    EXPECT_TRUE(readThumbnail(test::makeFifo("pipe.png"), 48).isNull());
+    EXPECT_TRUE(readThumbnail(test::writeFile("text.png", "no picture"), 48).isNull());
+}
+
+TEST(Libraries, AreFoundOnlyWhenLoaded)
+{
+    EXPECT_TRUE(isLibraryLoaded(libraryFileName("veskplatform")));
+    EXPECT_FALSE(isLibraryLoaded(libraryFileName("veskpicker")));
+    EXPECT_TRUE(loadedLibrarySymbol("libQt5Core.so.5", "qVersion"));
+
+    static const int marker = 0;
+    EXPECT_EQ(modulePathOf(&marker), QCoreApplication::applicationFilePath());
+}
