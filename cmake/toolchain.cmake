@@ -41,3 +41,10 @@ if(CCACHE_PROGRAM)
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
         ${CCACHE_PROGRAM})
 endif()
+
+# CMake runs moc again when a file that it knows has changed, but not when a file was added. A new
+# file does lead to a new configuration, so each configuration asks for a fresh look.
+file(GLOB_RECURSE moc_timestamps ${PROJECT_BINARY_DIR}/timestamp)
+if(moc_timestamps)
+    file(REMOVE ${moc_timestamps})
+endif()

@@ -70,8 +70,9 @@ TEST_F(Shares, ARefusedPromptCancelsAndAMissingShareFails)
 {
     EXPECT_EQ(connectShare({m_samba.server(), "private", {}}, answering({})).outcome,
               ConnectOutcome::Cancelled);
-    EXPECT_EQ(connectShare({m_samba.server(), "missing", {}}, answering({m_samba.Password})).outcome,
-              ConnectOutcome::Failed);
+    EXPECT_EQ(
+        connectShare({m_samba.server(), "missing", {}}, answering({m_samba.Password})).outcome,
+        ConnectOutcome::Failed);
 }
 
 TEST_F(Shares, ASilentServerFailsInTime)
@@ -103,8 +104,7 @@ TEST_F(Shares, TheUserIsAskedOnTheGuiThread)
     QTest::keyClicks(password, m_samba.Password);
     QTest::keyClick(password, Qt::Key_Return);
 
-    ASSERT_TRUE(test::waitFor([&] {
-        return connection.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    }));
+    ASSERT_TRUE(test::waitFor(
+        [&] { return connection.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
     EXPECT_EQ(connection.get().outcome, ConnectOutcome::Connected);
 }

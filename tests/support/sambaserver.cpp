@@ -123,8 +123,8 @@ bool SambaServer::startServer()
     m_port = freePort();
     for (const char *folder : {"public", "private", "state"})
         sharedFolder(folder);
-    const QString text
-        = QString(Configuration).arg(homePath("samba"), QString::number(m_port), user());
+    const QString text =
+        QString(Configuration).arg(homePath("samba"), QString::number(m_port), user());
     const QString file = writeFile("samba/smb.conf", text.toUtf8());
     if (!addUser(file))
         return false;
@@ -139,8 +139,7 @@ bool SambaServer::startBus()
 {
     qunsetenv("GIO_USE_VFS");
     m_bus.setStandardErrorFile(homePath("samba/bus.log"));
-    m_bus.start("dbus-run-session",
-                {"--", "sh", "-c", "echo $DBUS_SESSION_BUS_ADDRESS; exec cat"});
+    m_bus.start("dbus-run-session", {"--", "sh", "-c", "echo $DBUS_SESSION_BUS_ADDRESS; exec cat"});
     if (!m_bus.waitForReadyRead())
         return false;
     qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus.readLine().trimmed());
