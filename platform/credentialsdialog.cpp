@@ -90,7 +90,7 @@ CredentialsDialog::CredentialsDialog(const CredentialsRequest &request)
     prompt->setWordWrap(true);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
-    buttons->addButton(tr("Connect"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    QPushButton *connectButton = buttons->addButton(tr("Connect"), QDialogButtonBox::AcceptRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -104,6 +104,7 @@ CredentialsDialog::CredentialsDialog(const CredentialsRequest &request)
     form->addRow(m_guest);
     form->addRow(buttons);
 
+    connectButton->setDefault(true);
     m_guest->setVisible(request.allowsGuest);
     for (QLineEdit *field : {m_user, m_domain, m_password})
         connect(m_guest, &QCheckBox::toggled, field, &QWidget::setDisabled);

@@ -96,6 +96,11 @@ SambaServer::~SambaServer()
     m_bus.waitForFinished();
     m_server.terminate();
     m_server.waitForFinished();
+
+    // The server starts a daemon of its own to list its shares, and leaves it running.
+    const QString daemon = readFile("samba/state/samba-dcerpcd.pid").trimmed();
+    if (!daemon.isEmpty())
+        QProcess::execute("sh", {"-c", "kill $0", daemon});
 }
 
 bool SambaServer::start()
