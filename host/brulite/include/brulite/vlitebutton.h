@@ -87,7 +87,6 @@ private:
     void relayOut();
     void watchWindow();
 
-    VLiteThemeSupports::SizeType m_sizeType;
     Qt::Alignment m_alignment = Qt::AlignCenter;
     IconPosition m_iconPosition = IconLeft;
     int m_spacing;

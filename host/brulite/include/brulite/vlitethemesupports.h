@@ -2,7 +2,7 @@
 
 namespace VLiteThemeSupports {
 
-// The size class of a control, which decides its padding and its least height.
+// The size class of a control, which decides its padding or its least height.
 enum SizeType { Small = 1, Medium = 2 };
 
 } // namespace VLiteThemeSupports

@@ -1,0 +1,30 @@
+#include <brulite/vlitecheckbox.h>
+
+#include "textlook.h"
+
+#include <brulite/vdrawhelper.h>
+#include <brulite/vlitestyle.h>
+
+VLiteCheckBox::VLiteCheckBox(QWidget *parent, VLiteThemeSupports::SizeType sizeType)
+    : QCheckBox(parent)
+{
+    setMinimumHeight(VLiteStyle::dpiScaledInt(sizeType == VLiteThemeSupports::Small ? 20 : 24));
+    brulite::applyTextLook(this, themeClassName(), VDrawHelper::Prop_Text);
+}
+
+QString VLiteCheckBox::themeClassName() const
+{
+    return VDrawHelper::getObjectThemeClassName(this);
+}
+
+void VLiteCheckBox::applyThemeClass(const QString &themeClass)
+{
+    setProperty(VDrawHelper::ObjectThemeClassName, themeClass);
+}
+
+bool VLiteCheckBox::event(QEvent *event)
+{
+    if (brulite::affectsThemeClass(event))
+        brulite::applyTextLook(this, themeClassName(), VDrawHelper::Prop_Text);
+    return QCheckBox::event(event);
+}

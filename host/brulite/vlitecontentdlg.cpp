@@ -1,0 +1,130 @@
+#include <brulite/vlitecontentdlg.h>
+
+#include <brulite/vdrawhelper.h>
+#include <brulite/vlitebutton.h>
+#include <brulite/vliteiconwidget.h>
+#include <brulite/vlitelabel.h>
+#include <brulite/vlitestyle.h>
+
+#include <QVBoxLayout>
+
+namespace {
+
+VLiteButton *createButton(QWidget *parent, const QString &text, const QString &themeClass)
+{
+    auto *button = new VLiteButton(parent);
+    button->applyThemeClass(themeClass);
+    button->setText(text);
+    button->setContentsMargins(VLiteStyle::dpiScaledMargins(12, 0, 12, 0));
+    button->setMinimumSize(VLiteStyle::dpiScaledSize(72, 24));
+    return button;
+}
+
+QString iconName(VLiteContentDlg::IconType type)
+{
+    switch (type) {
+    case VLiteContentDlg::InformationIcon:
+        return "message_information";
+    case VLiteContentDlg::WarningIcon:
+        return "message_warning";
+    case VLiteContentDlg::ErrorIcon:
+        return "message_error";
+    case VLiteContentDlg::NoIcon:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+VLiteContentDlg::VLiteContentDlg(QWidget *parent, IconType iconType)
+    : VLiteDialog(parent)
+    , m_iconType(iconType)
+    , m_contentArea(new QWidget(this))
+    , m_textLabel(new VLiteLabel(m_contentArea))
+    , m_customLayout(new QVBoxLayout)
+    , m_leftButton(createButton(this, tr("OK"), "VLitePrimaryButton"))
+    , m_rightButton(createButton(this, tr("Cancel"), "VLitePushButton"))
+{
+    setMinimumWidth(VLiteStyle::dpiScaledInt(420));
+    m_textLabel->setWordWrap(true);
+    m_leftButton->setDefault(true);
+    connect(m_leftButton, &VLiteButton::clicked, this, &VLiteContentDlg::onLeftButtonClicked);
+    connect(m_rightButton, &VLiteButton::clicked, this, &VLiteContentDlg::onRightButtonClicked);
+
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->setContentsMargins(VLiteStyle::dpiScaledMargins(0, 8, 0, 0));
+    buttonRow->addStretch();
+    buttonRow->addWidget(m_leftButton);
+    buttonRow->addWidget(m_rightButton);
+    bodyLayout()->addWidget(m_contentArea);
+    bodyLayout()->addLayout(m_customLayout, 1);
+    bodyLayout()->addLayout(buttonRow);
+}
+
+void VLiteContentDlg::setContentText(const QString &text)
+{
+    m_textLabel->setText(text);
+}
+
+void VLiteContentDlg::setCustomContentWidget(QWidget *widget, int index, Qt::Alignment alignment)
+{
+    m_customLayout->insertWidget(index, widget, 0, alignment);
+}
+
+VLiteButton *VLiteContentDlg::button(ButtonType type) const
+{
+    if (type == NoButton)
+        return nullptr;
+    return type == LeftButton ? m_leftButton : m_rightButton;
+}
+
+void VLiteContentDlg::setOnlyButton(ButtonType type, const QString &text)
+{
+    m_leftButton->setVisible(type == LeftButton);
+    m_rightButton->setVisible(type == RightButton);
+    if (VLiteButton *only = button(type))
+        only->setText(text);
+}
+
+void VLiteContentDlg::setButtonEnable(ButtonType type, bool enabled)
+{
+    if (VLiteButton *target = button(type))
+        target->setEnabled(enabled);
+}
+
+void VLiteContentDlg::setVisible(bool visible)
+{
+    if (visible && !std::exchange(m_contentAreaReady, true)) {
+        initContentArea();
+        // Contents that build themselves on showing must do so before the dialog takes its size.
+        for (int i = 0; i < m_customLayout->count(); ++i)
+            m_customLayout->itemAt(i)->widget()->show();
+        adjustSize();
+    }
+    VLiteDialog::setVisible(visible);
+}
+
+void VLiteContentDlg::onLeftButtonClicked()
+{
+    accept();
+}
+
+void VLiteContentDlg::onRightButtonClicked()
+{
+    reject();
+}
+
+void VLiteContentDlg::initContentArea()
+{
+    auto *row = new QHBoxLayout(m_contentArea);
+    row->setContentsMargins({});
+    row->setSpacing(VLiteStyle::dpiScaledInt(8));
+    if (m_iconType != NoIcon) {
+        auto *icon = new VLiteIconWidget(m_contentArea);
+        icon->setIconSize(VLiteStyle::dpiScaledSize(20, 20));
+        icon->setIcon(VDrawHelper::loadIcon(iconName(m_iconType)));
+        row->addWidget(icon, 0, Qt::AlignTop);
+    }
+    row->addWidget(m_textLabel, 1);
+}

@@ -1,0 +1,27 @@
+#include <brulite/vlitemenu.h>
+
+#include <brulite/vlitestyle.h>
+
+VLiteMenu::VLiteMenu(QWidget *parent, DropShadowType shadow)
+    : QMenu(parent)
+{
+    VLiteStyle::stylizePopup(this, shadow != NoDropShadow);
+}
+
+VLiteCompositeMenuAction::VLiteCompositeMenuAction(QObject *parent)
+    : QAction(parent)
+{}
+
+void VLiteCompositeMenuAction::addSplitActions(QAction *action)
+{
+    setIcon(action->icon());
+    setIconVisibleInMenu(true);
+    setText(action->text());
+    connect(this, &QAction::triggered, action, &QAction::trigger);
+}
+
+void VLiteCompositeMenuAction::setCheckIcon(const QIcon &icon, const QSize &size)
+{
+    m_checkIcon = icon;
+    m_checkIconSize = size;
+}

@@ -1,0 +1,47 @@
+#include <brulite/vliteskin.h>
+
+#include "theme/iconstore.h"
+#include "theme/theme.h"
+
+#include <QWidget>
+
+VSkin::VSkin(QObject *parent)
+    : QObject(parent)
+{}
+
+bool VSkin::hasSubPackage(const QString &name) const
+{
+    return m_subPackages.contains(name);
+}
+
+void VSkin::addSubPackage(const QString &name, const QString &themePath,
+                          const QString &settingsLocation)
+{
+    m_subPackages.insert(name, settingsLocation);
+    if (theme::Theme::instance().addFolder(themePath))
+        emit skinChanged();
+}
+
+void VSkin::attachWidget(QWidget *widget, const QString &name)
+{
+    connect(this, &VSkin::themeDataChanged, widget, [widget, name](const QString &changed) {
+        if (changed == name)
+            widget->update();
+    });
+}
+
+void VSkin::setThemeData(const QString &key, const QString &name)
+{
+    m_themeData.insert(key, name);
+    emit themeDataChanged(name);
+}
+
+QString VSkin::themeData(const QString &key) const
+{
+    return m_themeData.value(key);
+}
+
+void VSkin::addResourcePath(const QString &path, int level)
+{
+    theme::IconStore::instance().addPictures(path, level);
+}

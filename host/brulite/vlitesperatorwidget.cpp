@@ -1,0 +1,22 @@
+#include <brulite/vlitesperatorwidget.h>
+
+#include <brulite/vdrawhelper.h>
+#include <brulite/vlitestyle.h>
+
+#include <QPainter>
+
+VLiteSperatorWidget::VLiteSperatorWidget(Qt::Orientation orientation, QWidget *parent)
+    : QWidget(parent)
+{
+    if (orientation == Qt::Horizontal)
+        setFixedHeight(VLiteStyle::dpiScaledInt(1));
+    else
+        setFixedWidth(VLiteStyle::dpiScaledInt(1));
+}
+
+void VLiteSperatorWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    VDrawHelper::drawBackGround(&painter, rect(), VDrawHelper::getObjectThemeClassName(this),
+                                nullptr);
+}
