@@ -4,6 +4,7 @@
 #include <brulite/vdcinfoc.h>
 #include <brulite/vdomainmgr.h>
 #include <brulite/vlibraries.h>
+#include <brulite/vlitestyle.h>
 #include <brulite/vpluginmanager.h>
 #include <brulite/vthreadtiming.h>
 #include <vyn/profile.h>
@@ -22,7 +23,9 @@ VCoreApplication::VCoreApplication(int &argc, char **argv)
     , m_statistics(new VDcInfoC(this))
     , m_threadTiming(new VThreadTiming(this))
     , m_scheduler(new brulite::VAsyncScheduler(this))
-{}
+{
+    VLiteStyle::applyToApplication();
+}
 
 VCoreApplication::~VCoreApplication()
 {

@@ -1,0 +1,68 @@
+#include "support/testing.h"
+
+#include "common/callsources.h"
+#include "common/featureswitches.h"
+#include "common/hostservices.h"
+#include "common/log.h"
+#include "common/pickersettings.h"
+#include "common/veskdialogexproxy.h"
+
+#include <brulite/vsettings.h>
+
+TEST(ParameterStore, OnlyAnEmptyTextOrListGivesWayToTheDefault)
+{
+    VeskDialogExProxy store;
+    for (const QVariant &empty : QVariantList{QString(), QStringList()}) {
+        store.setValue("key", empty, "default");
+        EXPECT_EQ(store.value("key"), "default");
+    }
+    for (const QVariant &kept : QVariantList{false, 0, QByteArray(), QVariant()}) {
+        store.setValue("key", kept, "default");
+        EXPECT_EQ(store.value("key").userType(), kept.userType());
+    }
+}
+
+TEST(FeatureSwitches, AreReadOnceAProcess)
+{
+    test::setOption("switches/isSupportLastRecordReadV1", false);
+    EXPECT_FALSE(supportLastRecordMemory());
+    test::setOption("switches/isSupportLastRecordReadV1", true);
+    EXPECT_FALSE(supportLastRecordMemory());
+}
+
+TEST(CallSources, OldDialogSourcesAreFreeTextReadOnce)
+{
+    test::writeFile(test::profilePath("settings/common.ini"),
+                    "[EskPicker]\nuseOldFileDialogSources=FD_Tev_OpenFileMenu,FD_Pdf_SaveAs\n");
+    EXPECT_TRUE(isOldFileDialogSource("FD_Pdf_SaveAs"));
+    EXPECT_FALSE(isOldFileDialogSource("fd_pdf_saveas"));
+    EXPECT_FALSE(isOldFileDialogSource({}));
+
+    VCommonSettings().setValue("EskPicker/useOldFileDialogSources", "Other");
+    EXPECT_EQ(oldFileDialogSources(), "Other");
+    EXPECT_FALSE(isOldFileDialogSource("Other"));
+}
+
+TEST(ViewModeSetting, StartsAsDetailsAndIsKept)
+{
+    EXPECT_EQ(loadViewModeSetting(), 0x10);
+    storeViewModeSetting(0x22);
+    EXPECT_EQ(VCommonSettings().value("EskPicker/pageconfig/viewMode").toInt(), 0x22);
+    EXPECT_EQ(loadViewModeSetting(), 0x22);
+}
+
+TEST(HostServices, AreEnabledWhenInstalledAndNotDisabled)
+{
+    EXPECT_TRUE(isServiceEnabled("tevcloudsvr"));
+    EXPECT_FALSE(isServiceEnabled("unknown"));
+    test::setOption("services/tevcloudsvr", "disabled");
+    EXPECT_FALSE(isServiceEnabled("tevcloudsvr"));
+}
+
+TEST(LogLine, NamesItsOriginAndSkipsAnEmptyMessage)
+{
+    writeLogInfo("load", 12, "100%2 done");
+    writeLogInfo("load", 13, {});
+    EXPECT_TRUE(test::readFile(test::profilePath("host.log"))
+                    .endsWith("[veskpicker] load:12:100%2 done\n"));
+}
