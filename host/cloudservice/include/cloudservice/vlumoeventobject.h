@@ -12,7 +12,7 @@ class VLumoEventObject final : public QObject
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    explicit VLumoEventObject(QObject *parent = nullptr);
 
 signals:
     void signal_notifyFileAction(const NotifyFileActionArg &arg);

@@ -1,0 +1,5 @@
+#include <cloudservice/vlumoeventobject.h>
+
+VLumoEventObject::VLumoEventObject(QObject *parent)
+    : QObject(parent)
+{}
