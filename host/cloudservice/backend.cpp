@@ -65,6 +65,7 @@ void Backend::run(Lane lane, const Job &job, int delayMs, const std::function<vo
     const QDeadlineTimer due(delayMs, Qt::PreciseTimer);
 
     const auto finish = [this, context, reply] {
+        --m_runningJobs;
         // The reply's slot may run an event loop, in which anything can happen.
         const QPointer<Backend> alive(this);
         if (reply)
@@ -73,7 +74,6 @@ void Backend::run(Lane lane, const Job &job, int delayMs, const std::function<vo
             return;
         for (const Context::FollowUp &followUp : context->takeFollowUps())
             followUp(*this);
-        --m_runningJobs;
     };
     const auto finishWhenDue = [this, due, finish] {
         if (due.hasExpired())

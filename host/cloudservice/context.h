@@ -73,9 +73,10 @@ Result refused(int state = tev::lumo::ResultState::FailedOnInvalidParameters)
     return result;
 }
 
+// Qt's own conversion stops at a zero byte, which would turn a bad name into another, valid one.
 inline QString toText(const std::string &utf8)
 {
-    return QString::fromStdString(utf8);
+    return utf8.find('\0') == std::string::npos ? QString::fromStdString(utf8) : QString(QChar());
 }
 
 constexpr int64_t toSeconds(qint64 nanoseconds)

@@ -2,6 +2,7 @@
 
 #include "log.h"
 
+#include <platform/files.h>
 #include <vyn/profile.h>
 
 #include <QDateTime>
@@ -52,7 +53,7 @@ bool makeParent(const QString &path)
 // Never replaces anything.
 bool move(const QString &from, const QString &to)
 {
-    return !to.isEmpty() && makeParent(to) && QDir().rename(from, to);
+    return !to.isEmpty() && makeParent(to) && platform::renameWithoutReplacing(from, to);
 }
 
 std::filesystem::path nativePath(const QString &path)
@@ -230,7 +231,7 @@ bool Store::uploadNew(const Group &group, const QString &path)
     const auto staged = createStagingFile();
     return staged && copy.open(QIODevice::ReadOnly) && copyContent(copy, *staged)
         && ensureFolder(group, path.section('/', 0, -2))
-        && QDir().rename(staged->fileName(), joinPath(group.folder, path));
+        && move(staged->fileName(), joinPath(group.folder, path));
 }
 
 // Writes in place, so that the file keeps its id. Until that has succeeded the copy stays modified.

@@ -1,6 +1,6 @@
 #include "tree.h"
 
-#include <QFileInfo>
+#include <platform/files.h>
 
 #include <algorithm>
 
@@ -11,7 +11,6 @@ namespace cloudservice {
 
 namespace {
 
-constexpr int MaxNameBytes = 255;
 const QLatin1String SharedFilesGroupId("1002");
 const QLatin1String OwnDocumentsName("My Cloud Document");
 
@@ -82,7 +81,7 @@ bool isValidName(const QString &name)
     const auto isForbidden = [](QChar c) { return c == '/' || c == '\\' || c.isNull(); };
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
         && std::none_of(name.begin(), name.end(), isForbidden)
-        && name.toUtf8().size() <= MaxNameBytes;
+        && platform::encodedLength(name) <= platform::MaxNameBytes;
 }
 
 QString joinPath(const QString &folder, const QString &name)
@@ -236,7 +235,7 @@ std::optional<std::vector<Item>> Tree::children(const Item &folder)
     std::vector<Item> items;
     const auto entries = platform::fileStatusesIn(folder.backingPath());
     if (!entries) {
-        const bool notCreatedYet = folder.isTop() && !QFileInfo::exists(folder.backingPath());
+        const bool notCreatedYet = folder.isTop() && platform::fileKind(folder.backingPath()) == platform::FileKind::Missing;
         return notCreatedYet ? std::optional(items) : std::nullopt;
     }
 

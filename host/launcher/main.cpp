@@ -104,6 +104,10 @@ int runDialog(bool isOpen, DialogParams input)
     QTimer::singleShot(0, qApp, [&] {
         files = box->showModal(nullptr, isOpen, {});
         printResult(files, output);
+        if (VCoreApplication::instance()->getDocCenterService()) {
+            for (const QString &file : qAsConst(files))
+                cloudservice::recordRecentDocument(file);
+        }
         VCoreApplication::quit();
     });
     VCoreApplication::exec();
