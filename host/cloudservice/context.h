@@ -31,7 +31,7 @@ public:
     std::vector<FollowUp> takeFollowUps() { return std::move(m_followUps); }
 
     // Emits a push event once the reply is delivered.
-    template<typename Arg>
+    template <typename Arg>
     void push(void (VLumoEventObject::*signal)(const Arg &), const Arg &arg)
     {
         afterReply([signal, arg](Backend &backend) { emit(eventsOf(backend).*signal)(arg); });
@@ -65,7 +65,7 @@ private:
     std::vector<FollowUp> m_followUps;
 };
 
-template<typename Result>
+template <typename Result>
 Result refused(int state = tev::lumo::ResultState::FailedOnInvalidParameters)
 {
     Result result;

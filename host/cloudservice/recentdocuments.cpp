@@ -70,7 +70,7 @@ void RecentDocuments::add(const QString &localPath)
     update([&added](std::vector<Entry> &entries) {
         erase(entries, [&added](const Entry &entry) {
             return entry.localPath == added.localPath
-                || (!added.fileId.isEmpty() && entry.fileId == added.fileId);
+                   || (!added.fileId.isEmpty() && entry.fileId == added.fileId);
         });
         entries.insert(entries.begin(), added);
         entries.resize(std::min(entries.size(), MaxEntries));

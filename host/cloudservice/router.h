@@ -6,8 +6,8 @@
 
 #include <QVariant>
 
-#include <map>
 #include <functional>
+#include <map>
 #include <type_traits>
 
 namespace cloudservice {
@@ -53,10 +53,10 @@ class Router final
 public:
     using IpcArguments = std::map<std::string, std::string>;
 
-    template<typename Arg, typename Result>
+    template <typename Arg, typename Result>
     using Function = Result (*)(Context &, const Arg &);
 
-    template<typename Arg, typename Result>
+    template <typename Arg, typename Result>
     void add(const QString &method, const char *argumentType, Function<Arg, Result> function,
              HandlerFlags flags = {}, Lane lane = Lane::Ordered)
     {
@@ -65,7 +65,7 @@ public:
         insert(Channel::Records, method, handler);
     }
 
-    template<typename Arg, typename Result>
+    template <typename Arg, typename Result>
     void addDocCenter(const QString &method, Function<Arg, Result> function,
                       HandlerFlags flags = {})
     {
@@ -96,14 +96,16 @@ private:
     // A state that no version of the service has defined.
     static constexpr int MalformedState = 0x7fff;
 
-    template<typename Arg, typename = void>
+    template <typename Arg, typename = void>
     struct NamesUser : std::false_type
-    {};
-    template<typename Arg>
+    {
+    };
+    template <typename Arg>
     struct NamesUser<Arg, std::void_t<decltype(Arg::userId)>> : std::true_type
-    {};
+    {
+    };
 
-    template<typename Arg, typename Result>
+    template <typename Arg, typename Result>
     static Handler makeHandler(Function<Arg, Result> function, HandlerFlags flags, Lane lane)
     {
         qRegisterMetaType<Result>();

@@ -21,7 +21,7 @@ constexpr int RequestIdDigits = 10;
 
 Service *theService = nullptr;
 
-template<typename... Types>
+template <typename... Types>
 void registerTypes()
 {
     (qRegisterMetaType<Types>(), ...);
@@ -48,8 +48,8 @@ void deliver(const Service::Caller &caller, bool ok, const QString &requestId,
     if (!receiver || caller.slotName.isEmpty())
         return;
     const QString className = receiver->metaObject()->className();
-    if (!QMetaObject::invokeMethod(receiver, caller.slotName.toUtf8().constData(),
-                                   Q_ARG(bool, ok), Q_ARG(QString, requestId),
+    if (!QMetaObject::invokeMethod(receiver, caller.slotName.toUtf8().constData(), Q_ARG(bool, ok),
+                                   Q_ARG(QString, requestId),
                                    QGenericArgument(reply.typeName(), reply.constData()))) {
         logWarning(QStringLiteral("reply %1 found no slot %2::%3(bool,QString,%4)")
                        .arg(requestId, className, caller.slotName, reply.typeName()));
@@ -84,7 +84,8 @@ QString Service::send(Channel channel, const QString &method, QGenericArgument a
         return {};
     }
 
-    const QString requestId = QString::number(++self->m_lastRequest).rightJustified(RequestIdDigits, '0');
+    const QString requestId =
+        QString::number(++self->m_lastRequest).rightJustified(RequestIdDigits, '0');
     logInfo(QStringLiteral("request %1 %2").arg(requestId, method));
     const bool isAwaited = caller.receiver && !caller.slotName.isEmpty();
     if (isAwaited || !handler->flags.testFlag(Query))

@@ -37,7 +37,7 @@ public:
     // Returns the request's id. Only the records channel names its argument's type; the others have
     // one each: the envelope's map, a QStringList, and the bytes as a std::string.
     static QString send(Channel channel, const QString &method, QGenericArgument argument,
-                 const Caller &caller);
+                        const Caller &caller);
 
     VLumoEventObject *events() { return &m_events; }
     VCloudSvrProxy *applicationProxy();

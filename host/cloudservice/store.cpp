@@ -69,7 +69,8 @@ bool ensureTop(const Group &group)
 // The folder at the path, made where missing. Never passes through a link.
 std::optional<Item> ensureFolder(const Group &group, const QString &path)
 {
-    std::optional<Item> folder = ensureTop(group) ? std::optional(Item::topOf(group)) : std::nullopt;
+    std::optional<Item> folder =
+        ensureTop(group) ? std::optional(Item::topOf(group)) : std::nullopt;
     const QStringList names = path.split('/', Qt::SkipEmptyParts);
     for (auto name = names.begin(); folder && name != names.end(); ++name) {
         if (group.kind != Group::SharedFiles)
@@ -230,8 +231,8 @@ bool Store::uploadNew(const Group &group, const QString &path)
     QFile copy(cachePath(group, path));
     const auto staged = createStagingFile();
     return staged && copy.open(QIODevice::ReadOnly) && copyContent(copy, *staged)
-        && ensureFolder(group, path.section('/', 0, -2))
-        && move(staged->fileName(), joinPath(group.folder, path));
+           && ensureFolder(group, path.section('/', 0, -2))
+           && move(staged->fileName(), joinPath(group.folder, path));
 }
 
 // Writes in place, so that the file keeps its id. Until that has succeeded the copy stays modified.
@@ -289,7 +290,7 @@ bool Store::isNameFree(const Item &folder, const QString &name, const QString &e
     const auto siblings = m_tree.children(folder);
     return siblings && std::none_of(siblings->begin(), siblings->end(), [&](const Item &sibling) {
                return sibling.id != exceptId
-                   && sibling.name().compare(name, Qt::CaseInsensitive) == 0;
+                      && sibling.name().compare(name, Qt::CaseInsensitive) == 0;
            });
 }
 
@@ -302,8 +303,8 @@ std::optional<Item> Store::create(const Item &folder, const QString &name, FileS
 
     const QString path = joinPath(folder.backingPath(), name);
     const bool created = kind == FileStatus::Folder
-        ? QDir().mkdir(path)
-        : QFile(path).open(QIODevice::WriteOnly | QIODevice::NewOnly);
+                             ? QDir().mkdir(path)
+                             : QFile(path).open(QIODevice::WriteOnly | QIODevice::NewOnly);
     const auto item = created ? Tree::child(folder, name) : std::nullopt;
     if (item) {
         discardCopies(item->group, item->path);

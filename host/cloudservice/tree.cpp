@@ -38,7 +38,8 @@ QString itemId(const FileStatus &status, const QString &parentId, const QString 
 
 std::optional<Item> makeChild(const Item &folder, const QString &name, const FileStatus &status)
 {
-    const bool listed = status.kind == FileStatus::File
+    const bool listed =
+        status.kind == FileStatus::File
         || (status.kind == FileStatus::Folder && folder.group.kind != Group::SharedFiles);
     if (!listed || !isValidName(name))
         return std::nullopt;
@@ -80,8 +81,8 @@ bool isValidName(const QString &name)
 {
     const auto isForbidden = [](QChar c) { return c == '/' || c == '\\' || c.isNull(); };
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && std::none_of(name.begin(), name.end(), isForbidden)
-        && platform::encodedLength(name) <= platform::MaxNameBytes;
+           && std::none_of(name.begin(), name.end(), isForbidden)
+           && platform::encodedLength(name) <= platform::MaxNameBytes;
 }
 
 QString joinPath(const QString &folder, const QString &name)
@@ -235,7 +236,9 @@ std::optional<std::vector<Item>> Tree::children(const Item &folder)
     std::vector<Item> items;
     const auto entries = platform::fileStatusesIn(folder.backingPath());
     if (!entries) {
-        const bool notCreatedYet = folder.isTop() && platform::fileKind(folder.backingPath()) == platform::FileKind::Missing;
+        const bool notCreatedYet =
+            folder.isTop()
+            && platform::fileKind(folder.backingPath()) == platform::FileKind::Missing;
         return notCreatedYet ? std::optional(items) : std::nullopt;
     }
 

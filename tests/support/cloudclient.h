@@ -20,7 +20,7 @@ public:
         QVariant record;
     };
 
-    template<typename Arg>
+    template <typename Arg>
     QString send(const QString &method, const char *typeName, const Arg &arg)
     {
         return proxy.asynCallEx(method, QGenericArgument(typeName, &arg), this, "onReply");
@@ -32,7 +32,7 @@ public:
     // Runs the event loop until the reply has come. Fails the test when it does not.
     Reply replyTo(const QString &requestId);
 
-    template<typename Result>
+    template <typename Result>
     Result result(const QString &requestId)
     {
         return replyTo(requestId).record.value<Result>();
@@ -53,7 +53,10 @@ private slots:
     void onReply(bool ok, const QString &id, const GetInfoListResult &r) { keep(ok, id, r); }
     void onReply(bool ok, const QString &id, const GetGroupInfoListResult &r) { keep(ok, id, r); }
     void onReply(bool ok, const QString &id, const GetCompanyInfoListResult &r) { keep(ok, id, r); }
-    void onReply(bool ok, const QString &id, const GetCompanyGroupInfoListResult &r) { keep(ok, id, r); }
+    void onReply(bool ok, const QString &id, const GetCompanyGroupInfoListResult &r)
+    {
+        keep(ok, id, r);
+    }
     void onReply(bool ok, const QString &id, const GetCorpSpecialResult &r) { keep(ok, id, r); }
     void onReply(bool ok, const QString &id, const GetLinkInfoListResult &r) { keep(ok, id, r); }
     void onReply(bool ok, const QString &id, const GetCloudFileInfoResult &r) { keep(ok, id, r); }
@@ -66,7 +69,7 @@ private slots:
     void onReply(bool ok, const QString &id, const DownloadItemsResult &r) { keep(ok, id, r); }
 
 private:
-    template<typename Record>
+    template <typename Record>
     void keep(bool ok, const QString &requestId, const Record &record)
     {
         replies.append({ok, requestId, QVariant::fromValue(record)});

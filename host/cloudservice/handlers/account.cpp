@@ -52,7 +52,8 @@ LumoIpcResult batchGetCompanyAccessConfig(Context &context, const Router::IpcArg
         actions.append(QJsonObject{{"action", action}, {"allow", !forbidden}});
     }
     LumoIpcResult result;
-    result.resultMap["actions"] = QJsonDocument(actions).toJson(QJsonDocument::Compact).toStdString();
+    result.resultMap["actions"] =
+        QJsonDocument(actions).toJson(QJsonDocument::Compact).toStdString();
     return result;
 }
 

@@ -21,7 +21,7 @@ std::optional<Item> findWritable(const Context &context, const std::string &grou
 }
 
 // A request may name its item by either id.
-template<typename Arg>
+template <typename Arg>
 std::optional<Item> findTarget(const Context &context, const Arg &arg)
 {
     return findWritable(context, arg.groupId, arg.id.empty() ? arg.fileId : arg.id);
@@ -39,7 +39,7 @@ void pushAction(Context &context, lumo::FileActionType::type action, const Item 
                  {action, entry.id, entry.groupId, {entry}});
 }
 
-template<typename Arg>
+template <typename Arg>
 std::optional<lumo::CloudItem> create(Context &context, const Arg &arg, const std::string &name,
                                       FileStatus::Kind kind)
 {

@@ -34,7 +34,7 @@ void watchFolder(Context &context, const Item &folder)
 bool passes(const Item &item, lumo::InfoListFilter::type filter)
 {
     return filter
-        != (item.isFolder() ? lumo::InfoListFilter::OnlyFile : lumo::InfoListFilter::OnlyFolder);
+           != (item.isFolder() ? lumo::InfoListFilter::OnlyFile : lumo::InfoListFilter::OnlyFolder);
 }
 
 GetInfoListResult getInfoList(Context &context, const lumo::GetInfoListArg &arg)

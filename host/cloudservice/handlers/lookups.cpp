@@ -68,7 +68,8 @@ std::vector<Item> matchingFiles(const Context &context, const lumo::CloudDocSear
         toText(arg.exts).split(QRegularExpression("[,;|.* ]"), Qt::SkipEmptyParts);
     const auto matches = [&](const QString &name) {
         return name.contains(text, Qt::CaseInsensitive)
-            && (suffixes.isEmpty() || suffixes.contains(name.section('.', -1), Qt::CaseInsensitive));
+               && (suffixes.isEmpty()
+                   || suffixes.contains(name.section('.', -1), Qt::CaseInsensitive));
     };
 
     std::vector<Item> files;
@@ -95,7 +96,8 @@ CloudDocSearchItem searchHit(const Context &context, const Item &file)
     hit.path = context.location(file.group, file.parentPath()).path;
     hit.size = record.size;
     hit.mtime = record.mtime;
-    hit.extraParam = {{"fileState", std::to_string(int(record.fileState))}, {"cache", record.cache}};
+    hit.extraParam = {{"fileState", std::to_string(int(record.fileState))},
+                      {"cache", record.cache}};
     return hit;
 }
 
@@ -108,7 +110,7 @@ CloudDocSearchResult cloudDocSearch(Context &context, const lumo::CloudDocSearch
     std::vector<Item> files = matchingFiles(context, arg);
     std::sort(files.begin(), files.end(), [](const Item &a, const Item &b) {
         return std::tie(a.status.modifiedNs, a.path, a.id)
-            < std::tie(b.status.modifiedNs, b.path, b.id);
+               < std::tie(b.status.modifiedNs, b.path, b.id);
     });
     if (arg.order != "asc")
         std::reverse(files.begin(), files.end());

@@ -42,7 +42,7 @@ bool render(const QString &source, const QSize &bounds, const QString &target)
     const QImage image = reader.read();
     QSaveFile file(target);
     return !image.isNull() && file.open(QIODevice::WriteOnly) && image.save(&file, "PNG")
-        && file.commit();
+           && file.commit();
 }
 
 // Empty when the file is no image.
@@ -57,13 +57,13 @@ QString thumbnailOf(const Context &context, const lumo::GetFileThumbnailArgEntry
     const QSize bounds(side(wish.width), side(wish.height));
     const QString folder = context.store().statePath("thumbnails");
     const QString path = folder
-        + QStringLiteral("/%1-%2-%3x%4.png")
-              .arg(file->id)
-              .arg(file->status.modifiedNs)
-              .arg(bounds.width())
-              .arg(bounds.height());
+                         + QStringLiteral("/%1-%2-%3x%4.png")
+                               .arg(file->id)
+                               .arg(file->status.modifiedNs)
+                               .arg(bounds.width())
+                               .arg(bounds.height());
     const bool exists = QFileInfo::exists(path)
-        || (QDir().mkpath(folder) && render(file->backingPath(), bounds, path));
+                        || (QDir().mkpath(folder) && render(file->backingPath(), bounds, path));
     return exists ? path : QString();
 }
 

@@ -18,14 +18,14 @@ std::string bytes(const char *hex)
     return QByteArray::fromHex(hex).toStdString();
 }
 
-template<typename Message>
+template <typename Message>
 void expectWireForm(const Message &message, const char *hex)
 {
     EXPECT_EQ(messages::encode(message), bytes(hex));
     EXPECT_EQ(messages::decode<Message>(bytes(hex)), message);
 }
 
-template<typename Message>
+template <typename Message>
 std::optional<TProtocolException::TProtocolExceptionType> protocolError(const std::string &input)
 {
     try {
@@ -66,9 +66,8 @@ TEST(Messages, HaveTheirKnownWireForm)
     lumo::LumoIpcArg envelope;
     envelope.method = "m";
     envelope.argMap = {{"b", "2"}, {"a", "1"}};
-    expectWireForm(envelope,
-                   "0b0001 00000000 0b0002 000000016d 0d0003 0b0b00000002"
-                   "0000000161 0000000131 0000000162 0000000132 00");
+    expectWireForm(envelope, "0b0001 00000000 0b0002 000000016d 0d0003 0b0b00000002"
+                             "0000000161 0000000131 0000000162 0000000132 00");
 }
 
 TEST(Messages, StartWithTheirDeclaredDefaults)
@@ -94,8 +93,8 @@ TEST(Messages, StartWithTheirDeclaredDefaults)
 
 TEST(Messages, DecodingSkipsUnknownFieldsAndKeepsUnknownValues)
 {
-    const auto reply =
-        messages::decode<pmx::GetGroupPermissionResult>(bytes("0b0063 0000000178 080001 0000000b 00"));
+    const auto reply = messages::decode<pmx::GetGroupPermissionResult>(
+        bytes("0b0063 0000000178 080001 0000000b 00"));
     ASSERT_TRUE(reply);
     EXPECT_EQ(apache::thrift::to_string(*reply),
               "GetGroupPermissionResult(state=11, permInfos=[], extraParam={})");

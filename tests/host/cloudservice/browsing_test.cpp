@@ -54,17 +54,18 @@ TEST_F(CloudService, ListsGroupsSharesAndCompanies)
 
     auto linkArg = request<lumo::GetLinkInfoListArg>();
     linkArg.linkType = lumo::LinkType::ShareFolder;
-    const auto shares = ask<GetLinkInfoListResult>("getLinkInfoList", "GetLinkInfoListArg", linkArg);
+    const auto shares =
+        ask<GetLinkInfoListResult>("getLinkInfoList", "GetLinkInfoListArg", linkArg);
     EXPECT_EQ(shares.linkType, lumo::LinkType::ShareFolder);
     ASSERT_EQ(shares.links.size(), 2u);
     EXPECT_EQ(std::tie(shares.links[0].groupId, shares.links[0].shareType),
               std::tuple(share, "group"));
     EXPECT_EQ(shares.links[1].fileInfo.fileId, sharedFile);
 
-    const auto companies = ask<GetCompanyInfoListResult>("getCompanyInfoList",
-                                                         "GetCompanyInfoListArg",
-                                                         request<lumo::GetCompanyInfoListArg>())
-                               .companies;
+    const auto companies =
+        ask<GetCompanyInfoListResult>("getCompanyInfoList", "GetCompanyInfoListArg",
+                                      request<lumo::GetCompanyInfoListArg>())
+            .companies;
     ASSERT_EQ(companies.size(), 1u);
     auto groupArg = request<lumo::GetCompanyGroupInfoListArg>();
     groupArg.companyId = companies[0].companyId;
@@ -107,8 +108,8 @@ TEST_F(CloudService, LookupsEndAtTheFolderInTheWordsOfTheNavigation)
           cloud.key("companies/Acme/Sales/Q1")}},
     };
     for (const auto &row : rows) {
-        const auto byPath = ask<GetCloudFileInfoResult>("getCloudItemInfoByCachePath", "std::string",
-                                                        cloud.cachePath(row.item).toStdString());
+        const auto byPath = ask<GetCloudFileInfoResult>(
+            "getCloudItemInfoByCachePath", "std::string", cloud.cachePath(row.item).toStdString());
         for (const auto &result : {info(groupId(row.item), id(row.item)), byPath}) {
             EXPECT_EQ(result.itemInfo.id, id(row.item));
             EXPECT_EQ(result.path, row.path);
@@ -150,8 +151,8 @@ TEST_F(CloudService, NoIdOrPathLeadsOutOfTheCloud)
         EXPECT_NE(info(groupId("my"), hostile).state, 0);
     }
     const QString cache = cloud.cachePath("my");
-    for (const QString &path : {cache + "/../../host.log", cache + "/door/secret.docx",
-                                cache + "2", test::homePath("secret.docx")}) {
+    for (const QString &path : {cache + "/../../host.log", cache + "/door/secret.docx", cache + "2",
+                                test::homePath("secret.docx")}) {
         EXPECT_NE(ask<GetCloudFileInfoResult>("getCloudItemInfoByCachePath", "std::string",
                                               path.toStdString())
                       .state,
@@ -166,7 +167,8 @@ TEST_F(CloudService, NoIdOrPathLeadsOutOfTheCloud)
 TEST_F(CloudService, SearchFindsFilesOfEveryGroupNewestFirst)
 {
     int age = 10;
-    for (const char *path : {"my/Plans/old plan.docx", "teams/Design/PLAN.pdf", "shared/plan.xlsx"}) {
+    for (const char *path :
+         {"my/Plans/old plan.docx", "teams/Design/PLAN.pdf", "shared/plan.xlsx"}) {
         cloud.addFile(path);
         QFile file(cloud.backingPath(path));
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
@@ -182,7 +184,9 @@ TEST_F(CloudService, SearchFindsFilesOfEveryGroupNewestFirst)
         EXPECT_EQ(result.state, 0);
         return result.items;
     };
-    const auto named = [](const char *name) { return testing::Field(&CloudDocSearchItem::name, name); };
+    const auto named = [](const char *name) {
+        return testing::Field(&CloudDocSearchItem::name, name);
+    };
 
     EXPECT_THAT(search("plan", 0, 500),
                 ElementsAre(named("plan.xlsx"), named("PLAN.pdf"), named("old plan.docx")));
@@ -209,7 +213,8 @@ TEST_F(CloudService, EveryImageGetsAThumbnailByReplyOrPush)
         wish(cloud.addImage(QString("my/%1.png").arg(i), {96, 48}));
 
     const QSignalSpy pushes(cloud.events(), &VLumoEventObject::signal_notifyFileThumbnail);
-    auto all = ask<GetFileThumbnailResult>("getFileThumbnail", "GetFileThumbnailArg", arg).thumbnails;
+    auto all =
+        ask<GetFileThumbnailResult>("getFileThumbnail", "GetFileThumbnailArg", arg).thumbnails;
     ASSERT_TRUE(cloud.waitUntilIdle());
     for (const QVariantList &push : pushes) {
         const auto more = push[0].value<NotifyFileThumbnailArg>().thumbnails;

@@ -58,8 +58,17 @@ TEST_F(CloudChanges, BadAndTakenNamesAreRefused)
     cloud.addFile("my/b.docx", "b");
     test::writeFile(cloud.cachePath("my/just saved.docx"), "saved");
 
-    const std::string names[] = {"just saved.docx", "", ".", "..", "../x", "x/y", "x\\y", "b.docx",
-                                 "B.DOCX", std::string("x\0y", 3), std::string(256, 'x')};
+    const std::string names[] = {"just saved.docx",
+                                 "",
+                                 ".",
+                                 "..",
+                                 "../x",
+                                 "x/y",
+                                 "x\\y",
+                                 "b.docx",
+                                 "B.DOCX",
+                                 std::string("x\0y", 3),
+                                 std::string(256, 'x')};
     for (const std::string &name : names) {
         EXPECT_NE(rename("my/a.docx", name).state, 0) << name;
         EXPECT_NE(createFile("my", name).state, 0) << name;

@@ -59,8 +59,9 @@ TEST_F(CloudService, MistakenCallsAreNotSentOrAreLogged)
     const test::ExpectedWarning noSlot("No such method");
     client.proxy.asyncCall("getLoginInfo", {}, &client, "onMisspelt");
     ASSERT_TRUE(cloud.waitUntilIdle());
-    EXPECT_THAT(test::readFile(test::profilePath("host.log")).toStdString(),
-                HasSubstr("found no slot test::CloudClient::onMisspelt(bool,QString,VRpcResponse)"));
+    EXPECT_THAT(
+        test::readFile(test::profilePath("host.log")).toStdString(),
+        HasSubstr("found no slot test::CloudClient::onMisspelt(bool,QString,VRpcResponse)"));
 }
 
 TEST_F(CloudService, AFaultyRequestIsNotCarriedOut)
@@ -115,9 +116,9 @@ TEST_F(CloudService, SigningInIsSignalledOnceAndOpensTheCloud)
 
     lumo::GetCompanyInfoListArg stranger;
     stranger.userId = "7";
-    EXPECT_EQ(
-        ask<GetCompanyInfoListResult>("getCompanyInfoList", "GetCompanyInfoListArg", stranger).state,
-        lumo::ResultState::FailedOnAccountChanged);
+    EXPECT_EQ(ask<GetCompanyInfoListResult>("getCompanyInfoList", "GetCompanyInfoListArg", stranger)
+                  .state,
+              lumo::ResultState::FailedOnAccountChanged);
 }
 
 TEST_F(CloudService, KeepsTheAccountsSettingsAndItsCompanysRules)
@@ -152,7 +153,7 @@ protected:
     DocCenter() { test::setOption("product/docCenter", true); }
     ~DocCenter() override { test::setOption("product/docCenter", {}); }
 
-    template<typename Result>
+    template <typename Result>
     std::optional<Result> call(const QString &method, const apache::thrift::TBase &arg)
     {
         VDocCenterService *service = VCoreApplication::instance()->getDocCenterService();
@@ -183,7 +184,8 @@ TEST_F(DocCenter, ListsRecentDocumentsUnderTheirPresentNames)
 
     lumo::DelRoamingRecordArg forget;
     forget.fileId = records[0].fileId;
-    client.proxy.asynCallEx("delRoamingFileRecord", QGenericArgument("DelRoamingRecordArg", &forget));
+    client.proxy.asynCallEx("delRoamingFileRecord",
+                            QGenericArgument("DelRoamingRecordArg", &forget));
     EXPECT_EQ(recent().value().recordList.size(), 1u);
     EXPECT_THAT(names("my"), ElementsAre("b.docx"));
 

@@ -11,10 +11,13 @@ namespace lumo = tev::lumo;
 class CloudService : public testing::Test
 {
 protected:
-    std::string id(const QString &path) const { return cloud.key(path).section('@', 0, 0).toStdString(); }
+    std::string id(const QString &path) const
+    {
+        return cloud.key(path).section('@', 0, 0).toStdString();
+    }
     std::string groupId(const QString &path) const { return cloud.groupId(path).toStdString(); }
 
-    template<typename Arg>
+    template <typename Arg>
     Arg request() const
     {
         Arg arg;
@@ -22,7 +25,7 @@ protected:
         return arg;
     }
 
-    template<typename Result, typename Arg>
+    template <typename Result, typename Arg>
     Result ask(const QString &method, const char *typeName, const Arg &arg)
     {
         return client.result<Result>(client.send(method, typeName, arg));
