@@ -8,6 +8,7 @@ namespace VeskFileListUtil {
 
 // One backslash, in id paths and display paths alike.
 QString displayPathSeparator();
+QString childCloudPath(const QString &parent, const QString &child);
 
 QString myCloudDocumentName();
 QString myCompanyDocumentName();

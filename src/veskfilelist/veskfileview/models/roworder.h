@@ -35,6 +35,7 @@ private:
     enum class Placement { Before, NotBefore, Undecided };
 
     void makeKeys(const FileInfoList &rows, int role);
+    void rankPaths(const FileInfoList &rows);
     Key keyOf(const FileInfo &row) const;
     Placement fixedPlacement(const FileInfoList &rows, int row, int other) const;
     bool roleLessThan(const FileInfoList &rows, int left, int right) const;

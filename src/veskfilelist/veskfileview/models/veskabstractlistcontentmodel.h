@@ -129,6 +129,8 @@ protected:
 private:
     bool isOwnRow(const QModelIndex &index) const;
     int rowOfItem(const FileInfo &item) const;
+    void removeAsRanges(const QVector<int> &sortedRows);
+    void removeByReset(const QVector<int> &sortedRows);
 
     const int m_sortMode;
     bool m_silent = false;

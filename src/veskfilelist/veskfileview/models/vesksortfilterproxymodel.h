@@ -54,9 +54,10 @@ protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 private:
-    void watchSource();
+    void watchSource(const VeskAbstractListContentModel *source);
     void beginPass();
     void refilter();
+    const FileInfoList &sourceItems() const;
     const FileInfo &itemAt(int row) const;
 
     QPointer<VeskAbstractListContentModel> m_source;

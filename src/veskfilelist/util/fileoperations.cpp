@@ -1,0 +1,59 @@
+#include "fileoperations.h"
+
+#include "filetypes.h"
+#include "localpaths.h"
+
+#include <platform/files.h>
+
+#include <QDir>
+#include <QScopeGuard>
+
+#include <atomic>
+
+namespace VeskFileListUtil {
+namespace {
+
+// A name that cannot lead out of its folder.
+bool isPlainName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains('/') && !name.contains(QChar::Null);
+}
+
+} // namespace
+
+bool deleteToRecycleBin(const QStringList &paths)
+{
+    static std::atomic_bool busy = false;
+    if (paths.isEmpty() || busy.exchange(true))
+        return false;
+    const auto release = qScopeGuard([] { busy = false; });
+
+    bool allGone = true;
+    for (const QString &path : paths)
+        allGone &= !path.isEmpty() && platform::moveToTrash(toExtendedLengthPath(path));
+    return allGone;
+}
+
+bool removeFiles(const QStringList &paths)
+{
+    return deleteToRecycleBin(paths);
+}
+
+bool renameLocalFile(const QString &path, const QString &newName)
+{
+    // With a trailing "/" the system would take a link for the folder behind it.
+    const QString from = toExtendedLengthPath(path);
+    const QString oldName = fileNameOf(from);
+    if (!isPlainName(oldName) || !isPlainName(newName) || oldName.trimmed() == newName.trimmed())
+        return false;
+    return platform::renameWithoutReplacing(from, from.chopped(oldName.size()) + newName);
+}
+
+bool createFolder(const QString &parent, const QString &name)
+{
+    // Joined by hand: QDir takes a name that starts with ":" for a resource's absolute path.
+    return isPlainName(name) && isDirectory(parent) && QDir().mkdir(parent + '/' + name);
+}
+
+} // namespace VeskFileListUtil

@@ -1,0 +1,91 @@
+#include "hostsettings.h"
+
+#include "cloudnames.h"
+#include "common/callsources.h"
+#include "common/pickersettings.h"
+#include "dialogflags.h"
+
+#include <brulite/vcoreapplication.h>
+#include <brulite/vdcinfoc.h>
+#include <brulite/vsettings.h>
+#include <vyn/product.h>
+
+namespace VeskFileListUtil {
+namespace {
+
+QStringList locationKeys()
+{
+    return {LastLocationKey::Path, LastLocationKey::Id, LastLocationKey::GroupId,
+            LastLocationKey::FileId};
+}
+
+QString locationGroup(const QString &businessFrom)
+{
+    const QString memory = QLatin1String(PickerSettingsGroup) + "/PathMemoryInfo/";
+    if (fileDialogType() == SaveDialog)
+        return memory + "saveTypeCommonPathInfo";
+    if (isOpenFileBusinessFrom(businessFrom))
+        return memory + "openTypeOpenFileBusinessPathInfo";
+    return memory + "openTypeCommonPathInfo";
+}
+
+} // namespace
+
+QMap<QString, QString> loadLastLocation(const QString &businessFrom)
+{
+    VCommonSettings settings;
+    settings.beginGroup(locationGroup(businessFrom));
+    QMap<QString, QString> location;
+    for (const QString &key : locationKeys())
+        location.insert(key, settings.value(key).toString());
+
+    QString &path = location[LastLocationKey::Path];
+    if (vyn::product::isOverseasVersion() && path == QLatin1String("My Cloud Document"))
+        path = myCloudDocumentName();
+    return location;
+}
+
+void saveLastLocation(const QMap<QString, QString> &info, const QString &businessFrom)
+{
+    VCommonSettings settings;
+    settings.beginGroup(locationGroup(businessFrom));
+    for (const QString &key : locationKeys())
+        settings.setValue(key, info.value(key));
+}
+
+bool isRecentFile2020Enabled()
+{
+    return VTEVCloudSettings().value("usercenter/recentFile2020").toString() != "false";
+}
+
+bool isTransferAssistanceEnabled()
+{
+    return !vyn::product::isSupported("TEVLiteVersion")
+           && VCommonSettings().value("enableTransferAssistance", false).toBool();
+}
+
+bool isCloudDocsEnabled()
+{
+    return vyn::product::isSupported(QStringLiteral("EnableCloudDocs"));
+}
+
+bool isRecentFile2020()
+{
+    static const bool enabled = isRecentFile2020Enabled();
+    return enabled;
+}
+
+bool isTransferAssistanceOn()
+{
+    static const bool enabled = isTransferAssistanceEnabled();
+    return enabled;
+}
+
+void postEvent(const QString &eventName, const QHash<QString, QString> &fields)
+{
+    const VCoreApplication *application = VCoreApplication::instance();
+    if (VDcInfoC *statistics = application ? application->getDcInfo() : nullptr)
+        statistics->postGeneralEvent(eventName, fields);
+}
+
+} // namespace VeskFileListUtil

@@ -1,0 +1,68 @@
+#include "veskfilelistdrawingprops.h"
+
+#include <brulite/vdrawhelper.h>
+
+namespace {
+
+constexpr QChar Ellipsis = u'\u2026';
+
+} // namespace
+
+void VeskFileListDrawingProps::registerThemeClass(const QString &className, int kind)
+{
+    font(className, kind);
+}
+
+int VeskFileListDrawingProps::textWidth(const QString &className, int kind, const QString &text)
+{
+    const Font *found = font(className, kind);
+    return found ? found->metrics.horizontalAdvance(text) : 0;
+}
+
+QString VeskFileListDrawingProps::fittingPrefix(const QString &className, int kind,
+                                                const QString &text, int width)
+{
+    const Font *found = font(className, kind);
+    if (!found)
+        return {};
+    const QFontMetrics &metrics = found->metrics;
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+
+    QString cut = metrics.elidedText(text, Qt::ElideRight, width + found->ellipsisWidth);
+    if (cut.endsWith(Ellipsis))
+        return cut.chopped(1);
+    while (!cut.isEmpty() && metrics.horizontalAdvance(cut) > width)
+        cut.chop(cut.at(cut.size() - 1).isLowSurrogate() ? 2 : 1);
+    return cut;
+}
+
+QString VeskFileListDrawingProps::themeKey(const QString &className, int kind)
+{
+    const QString key = fontKey(kind);
+    return className.isEmpty() || key.isEmpty() ? QString() : className + '-' + key;
+}
+
+QString VeskFileListDrawingProps::fontKey(int kind)
+{
+    switch (kind) {
+    case TitleFont:
+        return VDrawHelper::Prop_Title;
+    case TextFont:
+        return VDrawHelper::Prop_Text;
+    default:
+        return {};
+    }
+}
+
+const VeskFileListDrawingProps::Font *VeskFileListDrawingProps::font(const QString &className,
+                                                                     int kind)
+{
+    if (const auto found = m_fonts.constFind({className, kind}); found != m_fonts.cend())
+        return &*found;
+    if (themeKey(className, kind).isEmpty())
+        return nullptr;
+
+    const QFontMetrics metrics(VDrawHelper::getFontFromTheme(className, fontKey(kind)));
+    return &*m_fonts.insert({className, kind}, {metrics, metrics.horizontalAdvance(Ellipsis)});
+}

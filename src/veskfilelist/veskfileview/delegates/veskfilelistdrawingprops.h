@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QFontMetrics>
+#include <QHash>
+#include <QObject>
+
+// Measures text in the item delegates' theme fonts. The file list service owns the one that all
+// delegates share. A font is looked up once; a later change of the theme is not seen.
+class VeskFileListDrawingProps final : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum FontKind : int { TitleFont, TextFont };
+
+    using QObject::QObject;
+
+    // Looks the font up ahead of its first use.
+    void registerThemeClass(const QString &className, int kind);
+
+    int textWidth(const QString &className, int kind, const QString &text);
+    // The longest start of the text that fits the width, without an ellipsis.
+    QString fittingPrefix(const QString &className, int kind, const QString &text, int width);
+
+    // "CLASS-title" and "title"; empty for an unknown kind.
+    static QString themeKey(const QString &className, int kind);
+    static QString fontKey(int kind);
+
+private:
+    struct Font
+    {
+        QFontMetrics metrics;
+        int ellipsisWidth;
+    };
+
+    // Null for an empty class name or an unknown kind.
+    const Font *font(const QString &className, int kind);
+
+    QHash<QPair<QString, int>, Font> m_fonts;
+};

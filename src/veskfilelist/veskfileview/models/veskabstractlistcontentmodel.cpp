@@ -1,0 +1,358 @@
+#include "veskabstractlistcontentmodel.h"
+
+#include "veskfilelist/fileinfoorder.h"
+
+#include <QAbstractProxyModel>
+#include <QApplication>
+#include <QFont>
+
+#include <algorithm>
+
+namespace {
+
+// A proxy pays for all its rows with every gap that a removal leaves in it, and any row may leave
+// a gap of its own. Beyond this many rows one reset is cheaper.
+constexpr int MostRowsRemovedInPlace = 64;
+
+using Comparator = bool (*)(const FileInfo &, const FileInfo &);
+
+Comparator comparatorOf(int sortMode)
+{
+    switch (sortMode) {
+    case VeskAbstractListContentModel::ByAccessTime:
+        return fileInfoLessByAccessTime;
+    case VeskAbstractListContentModel::ByRecentPos:
+        return fileInfoLessByRecentPos;
+    default:
+        return fileInfoLessFolderPinnedTime;
+    }
+}
+
+bool hasSameText(const FileInfo &row, const QString &rowText, const QString &text)
+{
+    return rowText.size() == text.size()
+           && rowText.compare(text, row.kind & LocalMask ? Qt::CaseSensitive : Qt::CaseInsensitive)
+                  == 0;
+}
+
+bool hasIdentityOf(const FileInfo &row, const FileInfo &item)
+{
+    switch (item.kind) {
+    case LocalFolderKind:
+    case LocalFileKind:
+        return row.filePath == item.filePath;
+    case CloudFolderKind:
+        return hasSameText(row, row.details->itemKey, item.details->itemKey);
+    case CloudFileKind:
+        return hasSameText(row, row.details->fileId, item.details->fileId);
+    default:
+        return false;
+    }
+}
+
+bool hasRoleValue(const FileInfo &row, int role, const QVariant &value)
+{
+    if (value.userType() == QMetaType::QString)
+        return hasSameText(row, roleValue(row, role).toString(), value.toString());
+    return roleValue(row, role) == value;
+}
+
+} // namespace
+
+VeskAbstractListContentModel::VeskAbstractListContentModel(
+    QObject *parent, provider::VeskViewConfigProvider *provider, int sortMode)
+    : QAbstractListModel(parent)
+    , m_sortMode(sortMode)
+    , m_viewConfigProvider(provider)
+{}
+
+VeskAbstractListContentModel::~VeskAbstractListContentModel()
+{
+    if (m_rows.isEmpty())
+        return;
+    beginRemoveRows({}, 0, m_rows.size() - 1);
+    m_rows.clear();
+    endRemoveRows();
+}
+
+QModelIndex VeskAbstractListContentModel::index(int row, int column,
+                                                const QModelIndex &parent) const
+{
+    const bool exists = !parent.isValid() && column == 0 && row >= 0 && row < rowCount();
+    return exists ? createIndex(row, column) : QModelIndex();
+}
+
+int VeskAbstractListContentModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows.size();
+}
+
+int VeskAbstractListContentModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 1;
+}
+
+QVariant VeskAbstractListContentModel::data(const QModelIndex &index, int role) const
+{
+    if (!isOwnRow(index))
+        return {};
+    if (role == Qt::FontRole)
+        return QApplication::font();
+    return roleValue(m_rows.at(index.row()), role);
+}
+
+bool VeskAbstractListContentModel::setData(const QModelIndex &index, const QVariant &value,
+                                           int role)
+{
+    if (!isOwnRow(index))
+        return false;
+    const RoleWrite write = setRoleValue(m_rows[index.row()], role, value);
+    if (write == RoleWrite::Stored && !m_silent)
+        notifyItemChanged(index);
+    return write == RoleWrite::Stored || write == RoleWrite::StoredQuietly;
+}
+
+QStringList VeskAbstractListContentModel::mimeTypes() const
+{
+    QStringList types = QAbstractListModel::mimeTypes();
+    if (const QString own = dragMimeType(); !own.isEmpty())
+        types.append(own);
+    return types;
+}
+
+bool VeskAbstractListContentModel::dropMimeData(const QMimeData *, Qt::DropAction, int, int,
+                                                const QModelIndex &)
+{
+    return false;
+}
+
+bool VeskAbstractListContentModel::insertRows(int row, int count, const QModelIndex &parent)
+{
+    if (parent.isValid() || row < 0 || count <= 0 || count > m_rows.size() - row)
+        return false;
+
+    // Whoever hears that rows are about to come must not find them there already.
+    const FileInfoList inserted = m_rows.mid(row, count);
+    const auto first = m_rows.begin() + row;
+    m_rows.erase(first, first + count);
+    beginInsertRows({}, row, row + count - 1);
+    for (const FileInfo &item : inserted)
+        m_rows.insert(row++, item);
+    endInsertRows();
+    return true;
+}
+
+bool VeskAbstractListContentModel::removeRows(int row, int count, const QModelIndex &parent)
+{
+    const int rows = rowCount(parent);
+    if (parent.isValid() || row < 0 || row >= rows || count <= 0 || count > rows)
+        return false;
+
+    const int end = std::min(row + count, rows);
+    beginRemoveRows({}, row, end - 1);
+    if (end - row == m_rows.size()) {
+        m_rows.clear(); // without detaching first
+    } else {
+        const auto first = m_rows.begin();
+        m_rows.erase(first + row, first + end);
+    }
+    endRemoveRows();
+    return true;
+}
+
+const FileInfo *VeskAbstractListContentModel::itemOf(const QModelIndex &index)
+{
+    if (const auto *proxy = qobject_cast<const QAbstractProxyModel *>(index.model()))
+        return itemOf(proxy->mapToSource(index));
+    const auto *model = qobject_cast<const VeskAbstractListContentModel *>(index.model());
+    return model && model->isOwnRow(index) ? &model->m_rows.at(index.row()) : nullptr;
+}
+
+void VeskAbstractListContentModel::appendItems(const FileInfoList &items, bool sort)
+{
+    if (items.isEmpty())
+        return;
+
+    FileInfoList ranked = items;
+    if (!hasNameRank(items.first()) || !hasNameRank(items.last()))
+        rankByName(ranked);
+
+    const int first = rowCount();
+    beginInsertRows({}, first, first + ranked.size() - 1);
+    if (m_rows.isEmpty())
+        m_rows = std::move(ranked);
+    else
+        m_rows += ranked;
+    endInsertRows();
+
+    if (sort)
+        sortItems();
+    refreshContent();
+}
+
+void VeskAbstractListContentModel::insertItemSorted(const FileInfo &item, bool refresh)
+{
+    const int row = std::min(sortedPosition(item), rowCount());
+    beginInsertRows({}, row, row);
+    m_rows.insert(row, item);
+    endInsertRows();
+
+    if (refresh)
+        refreshContent();
+}
+
+bool VeskAbstractListContentModel::removeItem(const FileInfo &item)
+{
+    return removeRow(rowOfItem(item));
+}
+
+bool VeskAbstractListContentModel::containsItem(const FileInfo &item) const
+{
+    return rowOfItem(item) >= 0;
+}
+
+bool VeskAbstractListContentModel::updateItem(const FileInfo &item, const QModelIndex &index)
+{
+    if (!isOwnRow(index))
+        return false;
+    m_rows[index.row()] = item;
+    notifyItemChanged(index);
+    return true;
+}
+
+bool VeskAbstractListContentModel::updateItemWhere(const FileInfo &item, int role,
+                                                   const QVariant &value)
+{
+    return updateItem(item, indexOfRoleValue(role, value));
+}
+
+void VeskAbstractListContentModel::removeLastItem()
+{
+    removeRow(rowCount() - 1);
+}
+
+void VeskAbstractListContentModel::clearItems()
+{
+    // A subclass may hold more rows than it shows. Nobody was told of those.
+    if (const int shown = rowCount(); shown < m_rows.size()) {
+        const auto first = m_rows.begin();
+        m_rows.erase(first + shown, m_rows.end());
+    }
+    removeRows(fixedRowCount(), rowCount() - fixedRowCount());
+}
+
+bool VeskAbstractListContentModel::removeItems(QVector<int> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (rows.isEmpty() || rows.first() < 0 || rows.last() >= rowCount())
+        return false;
+
+    if (rows.size() == rowCount())
+        return removeRows(0, rows.size());
+    if (rows.size() <= MostRowsRemovedInPlace)
+        removeAsRanges(rows);
+    else
+        removeByReset(rows);
+    return true;
+}
+
+void VeskAbstractListContentModel::removeAsRanges(const QVector<int> &sortedRows)
+{
+    for (int last = sortedRows.size() - 1; last >= 0;) {
+        int first = last;
+        while (first > 0 && sortedRows.at(first - 1) == sortedRows.at(first) - 1)
+            --first;
+        removeRows(sortedRows.at(first), last - first + 1);
+        last = first - 1;
+    }
+}
+
+void VeskAbstractListContentModel::removeByReset(const QVector<int> &sortedRows)
+{
+    beginResetModel();
+    int kept = 0;
+    auto nextRemoved = sortedRows.cbegin();
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (nextRemoved != sortedRows.cend() && *nextRemoved == row)
+            ++nextRemoved;
+        else
+            m_rows.swapItemsAt(kept++, row);
+    }
+    m_rows.erase(m_rows.begin() + kept, m_rows.end());
+    endResetModel();
+}
+
+QModelIndex VeskAbstractListContentModel::indexOfRoleValue(int role, const QVariant &value) const
+{
+    for (int row = fixedRowCount(), rows = rowCount(); row < rows; ++row) {
+        if (hasRoleValue(m_rows.at(row), role, value))
+            return index(row);
+    }
+    return {};
+}
+
+bool VeskAbstractListContentModel::containsRoleValue(int role, const QVariant &value) const
+{
+    return indexOfRoleValue(role, value).isValid();
+}
+
+QPointer<provider::VeskViewConfigProvider> VeskAbstractListContentModel::viewConfigProvider() const
+{
+    return m_viewConfigProvider;
+}
+
+void VeskAbstractListContentModel::setHoverState(const QModelIndex &index, int state)
+{
+    setData(index, state, HoverStateRole);
+}
+
+void VeskAbstractListContentModel::setHoverPart(const QModelIndex &index, int part)
+{
+    setData(index, part, HoverPartRole);
+}
+
+void VeskAbstractListContentModel::notifyItemChanged(const QModelIndex &index)
+{
+    if (isOwnRow(index))
+        emit dataChanged(index, index);
+}
+
+void VeskAbstractListContentModel::sortItems()
+{
+    if (const int fixed = fixedRowCount(); fixed < m_rows.size()) {
+        const auto first = m_rows.begin();
+        std::stable_sort(first + fixed, m_rows.end(), comparatorOf(m_sortMode));
+    }
+}
+
+void VeskAbstractListContentModel::refreshContent()
+{
+    if (m_rows.isEmpty())
+        return;
+    beginResetModel();
+    endResetModel();
+    if (!m_silent) {
+        QMetaObject::invokeMethod(this, &VeskAbstractListContentModel::contentRefreshed,
+                                  Qt::QueuedConnection);
+    }
+}
+
+int VeskAbstractListContentModel::sortedPosition(const FileInfo &item) const
+{
+    const auto first = m_rows.cbegin() + std::min(fixedRowCount(), m_rows.size());
+    return int(std::lower_bound(first, m_rows.cend(), item, comparatorOf(m_sortMode))
+               - m_rows.cbegin());
+}
+
+bool VeskAbstractListContentModel::isOwnRow(const QModelIndex &index) const
+{
+    return index.isValid() && index.model() == this && index.row() < m_rows.size();
+}
+
+int VeskAbstractListContentModel::rowOfItem(const FileInfo &item) const
+{
+    const auto found = std::find_if(m_rows.cbegin(), m_rows.cend(),
+                                    [&](const FileInfo &row) { return hasIdentityOf(row, item); });
+    return found == m_rows.cend() ? -1 : int(found - m_rows.cbegin());
+}

@@ -1,0 +1,289 @@
+#include "support/listmodel.h"
+#include "support/testing.h"
+#include "veskfilelist/recentfilter.h"
+#include "veskfilelist/util/naturalorder.h"
+#include "veskfilelist/veskfileview/models/veskfilelistsearchmodel.h"
+#include "veskfilelist/veskfileview/models/vesksortfilterproxymodel.h"
+
+#include <QAbstractItemModelTester>
+#include <QRandomGenerator>
+
+using test::item;
+using test::items;
+using testing::ElementsAre;
+
+namespace {
+
+class ProxyModel : public testing::Test
+{
+protected:
+    ProxyModel() { proxy.setSourceModel(&model); }
+
+    QStringList shown() const { return test::displayNames(proxy); }
+    QStringList sortedBy(int role, Qt::SortOrder order = Qt::AscendingOrder)
+    {
+        proxy.setSortRole(role);
+        proxy.sort(0, order);
+        return shown();
+    }
+
+    test::ListModel model;
+    VeskSortFilterProxyModel proxy;
+    QAbstractItemModelTester tester{&proxy,
+                                    QAbstractItemModelTester::FailureReportingMode::Warning};
+};
+
+FileInfo inGroup(const QString &name, int group, int accessed, bool title = false)
+{
+    FileInfo info = item(name, title ? NoKind : LocalFileKind);
+    info.group = group;
+    info.grouped = title;
+    info.accessTime = QDateTime::fromSecsSinceEpoch(accessed);
+    return info;
+}
+
+} // namespace
+
+TEST_F(ProxyModel, FixedRowsAndFoldersLeadInBothDirections)
+{
+    FileInfoList rows = items({"A10", "y/", "top2", "b1", "x/", "top1", "a2"});
+    rows[2].sortable = rows[5].sortable = false;
+    rows[2].group = 2;
+    rows[5].group = 1;
+    model.appendItems(rows, false);
+
+    EXPECT_THAT(shown(), ElementsAre("top1", "top2", "x", "y", "a2", "A10", "b1"));
+    EXPECT_THAT(sortedBy(DisplayNameRole, Qt::DescendingOrder),
+                ElementsAre("top1", "top2", "y", "x", "b1", "A10", "a2"));
+}
+
+TEST_F(ProxyModel, SortsByEachColumn)
+{
+    FileInfoList rows = items({"a", "b", "c", "d/"});
+    rows[0].size = quint64(1) << 63;
+    rows[1].size = 1;
+    rows[2].size = 2;
+    rows[0].modifyTime = rows[1].accessTime = QDateTime::fromSecsSinceEpoch(10);
+    rows[1].modifyTime = rows[0].accessTime = QDateTime::fromSecsSinceEpoch(-10, Qt::UTC);
+    rows[0].path = "/p9";
+    rows[1].path = "/P10";
+    rows[2].path = "/p1";
+    model.appendItems(rows, false);
+
+    EXPECT_THAT(sortedBy(SizeRole), ElementsAre("d", "b", "c", "a"));
+    EXPECT_THAT(sortedBy(ModifyTimeRole), ElementsAre("d", "c", "b", "a"));
+    EXPECT_THAT(sortedBy(AccessTimeRole, Qt::DescendingOrder), ElementsAre("d", "b", "a", "c"));
+    EXPECT_THAT(sortedBy(PathRole), ElementsAre("d", "c", "a", "b"));
+    EXPECT_EQ(sortedBy(KindRole).last(), "d");
+    EXPECT_EQ(sortedBy(KindRole, Qt::DescendingOrder).first(), "d");
+}
+
+TEST_F(ProxyModel, TheDocumentCentreTurnsAccessTimesRound)
+{
+    test::setOption("product/docCenter", true);
+    model.appendItems({inGroup("old", -1, 1), inGroup("new", -1, 2)}, false);
+
+    EXPECT_THAT(sortedBy(AccessTimeRole), ElementsAre("new", "old"));
+}
+
+TEST_F(ProxyModel, GroupsStayNewestFirstUnderTheirTitles)
+{
+    model.appendItems({inGroup("a", 2, 11), inGroup("y", 1, 21), inGroup("older", 2, 19, true),
+                       inGroup("x", 1, 22), inGroup("newer", 1, 29, true)},
+                      false);
+
+    EXPECT_THAT(shown(), ElementsAre("newer", "x", "y", "older", "a"));
+    EXPECT_THAT(sortedBy(DisplayNameRole, Qt::DescendingOrder),
+                ElementsAre("newer", "y", "x", "older", "a"));
+
+    for (const auto &[group, range] :
+         {std::pair(1, QPoint(0, 3)), {2, QPoint(3, 2)}, {3, QPoint(-1, 0)}, {-1, QPoint(-1, 0)}}) {
+        QPoint found;
+        proxy.groupRowRange(group, &found.rx(), &found.ry());
+        EXPECT_EQ(found, range) << group;
+    }
+}
+
+// The sort keys are a cache, and must follow every kind of change.
+TEST_F(ProxyModel, StaysInOrderThroughRandomChanges)
+{
+    QRandomGenerator random(4);
+    const auto randomItem = [&] {
+        FileInfo info = item(QString("%1%2.%3")
+                                 .arg(QChar("aAbB"[random.bounded(4)]))
+                                 .arg(random.bounded(300))
+                                 .arg(random.bounded(4) ? "doc" : "txt"));
+        info.size = random.bounded(1000);
+        info.path = '/' + QString::number(random.bounded(20));
+        info.accessTime = QDateTime::fromSecsSinceEpoch(random.bounded(1000), Qt::UTC);
+        return info;
+    };
+    const auto isLess = [this](const FileInfo &a, const FileInfo &b) {
+        if (proxy.sortRole() == SizeRole)
+            return a.size < b.size;
+        return VeskFileListUtil::naturalLessThan(roleValue(a, proxy.sortRole()).toString(),
+                                                 roleValue(b, proxy.sortRole()).toString());
+    };
+    const auto anyRow = [&] { return model.index(random.bounded(model.rowCount() + 1)); };
+    const std::function<void()> changes[] = {
+        [&] {
+            model.appendItems({randomItem(), randomItem(), randomItem()}, random.bounded(2));
+        },
+        [&] { model.insertItemSorted(randomItem(), false); },
+        [&] { model.updateItem(randomItem(), anyRow()); },
+        [&] { model.setData(anyRow(), randomItem().displayName, DisplayNameRole); },
+        [&] { model.removeRow(anyRow().row()); },
+        [&] { proxy.removeRows(random.bounded(20), 2); },
+        [&] {
+            sortedBy(std::array{DisplayNameRole, SizeRole, PathRole}[random.bounded(3)]);
+        },
+    };
+    proxy.setNameFilter("*.doc");
+
+    for (int step = 0; step < 600; ++step) {
+        changes[random.bounded(int(std::size(changes)))]();
+
+        FileInfoList rows;
+        for (int row = 0; row < proxy.rowCount(); ++row)
+            rows.append(*VeskAbstractListContentModel::itemOf(proxy.index(row, 0)));
+        ASSERT_TRUE(std::is_sorted(rows.cbegin(), rows.cend(), isLess)) << step;
+        ASSERT_EQ(rows.size(),
+                  std::count_if(model.items().begin(), model.items().end(),
+                                [](const FileInfo &row) { return row.fileName.endsWith("doc"); }));
+    }
+}
+
+TEST_F(ProxyModel, AChangeThatMovesNoRowIsNoLayoutChange)
+{
+    model.appendItems(items({"c", "a", "b"}), false);
+    int layouts = 0;
+    QObject::connect(&proxy, &QAbstractItemModel::layoutChanged, [&] { ++layouts; });
+
+    model.setHoverState(model.index(2), 1);
+
+    EXPECT_EQ(layouts, 0);
+}
+
+TEST_F(ProxyModel, FollowsAnotherSourceAndOutlivesIt)
+{
+    model.appendItems(items({"b", "a", "c"}), false);
+    {
+        test::ListModel other(items({"z", "y", "x"}));
+        proxy.setSourceModel(&other);
+        model.removeRow(2);
+        EXPECT_THAT(shown(), ElementsAre("x", "y", "z"));
+    }
+    EXPECT_FALSE(proxy.lastIndex().isValid());
+    proxy.setSourceModel(&model);
+    EXPECT_THAT(shown(), ElementsAre("a", "b"));
+}
+
+TEST_F(ProxyModel, RemovesTheShownRowsAndNoOthers)
+{
+    model.appendItems(items({"c.doc", "b.txt", "a.doc", "d.doc"}), false);
+    proxy.setNameFilter("*.doc");
+
+    EXPECT_FALSE(proxy.removeRows(2, 2));
+    EXPECT_TRUE(proxy.removeRows(0, 2));
+    EXPECT_THAT(test::displayNames(model), ElementsAre("b.txt", "d.doc"));
+}
+
+TEST_F(ProxyModel, WildcardsChooseFilesAndNeverHideFolders)
+{
+    model.appendItems(
+        items({"dir/", "a.c++", "a.DOC", "a.docx", "b(1).txt", "README", "report1.txt", "x.lnk"}),
+        false);
+    const QStringList all = shown().mid(1);
+    const std::pair<const char *, QStringList> cases[] = {
+        {"*.doc", {"a.DOC"}},
+        {"*.docx ;*.doc", {"a.DOC", "a.docx"}},
+        {"*.docx;;", {"a.docx"}},
+        {"report*.txt", {"report1.txt"}},
+        {"*.c++; ?(1).txt", {"a.c++", "b(1).txt"}},
+        {"*.do??", {"a.docx"}},
+        {"*.lnk", {"x.lnk"}},
+        {"[a-z", {}},
+        {"*.docx;*.*", all},
+        {"*", all},
+        {"", all},
+    };
+    for (const auto &[wildcards, files] : cases) {
+        EXPECT_TRUE(proxy.setNameFilter(wildcards)) << wildcards;
+        EXPECT_EQ(shown(), QStringList{"dir"} + files) << wildcards;
+    }
+}
+
+TEST_F(ProxyModel, AMalformedFilterChangesNothing)
+{
+    model.appendItems(items({"a.doc", "b.txt"}), false);
+    proxy.setNameFilter("*.doc");
+
+    EXPECT_FALSE(proxy.setNameFilter(" ; ;"));
+    EXPECT_FALSE(proxy.setNameFilter(QString("a*") + QChar(0xd800)));
+    EXPECT_THAT(shown(), ElementsAre("a.doc"));
+}
+
+TEST(WildcardToRegExp, GivesOneAlternativeForEachPattern)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"", ""},
+        {"*.*;", ""},
+        {" *.pdf; ", "[.]pdf$"},
+        {"*.tev; *.tez;", "[.]tev$|[.]tez$"},
+        {"a*.c+?", "a.*[.]c\\+.$"},
+    };
+    for (const auto &[wildcards, expression] : cases)
+        EXPECT_EQ(VeskSortFilterProxyModel::wildcardToRegExp(wildcards), expression);
+}
+
+TEST_F(ProxyModel, ALinkIsFilteredByItsTarget)
+{
+    FileInfoList rows = items({"notes", "trap.docx", "unknown.docx"});
+    rows[0].isLink = rows[1].isLink = rows[2].isLink = true;
+    rows[0].linkTargetName = "a.docx";
+    rows[1].linkTargetName = "a.txt";
+    model.appendItems(rows, false);
+
+    proxy.setNameFilter("*.docx");
+
+    EXPECT_THAT(shown(), ElementsAre("notes", "unknown.docx"));
+}
+
+TEST_F(ProxyModel, DisabledPdfIsHiddenOnlyWithoutANameFilter)
+{
+    test::setOption("switches/DisablePDF", true);
+    model.appendItems(items({"x.pdf", "y.PDF"}), false);
+    EXPECT_THAT(shown(), ElementsAre("y.PDF"));
+
+    proxy.setNameFilter("*.pdf");
+    EXPECT_THAT(shown(), ElementsAre("x.pdf", "y.PDF"));
+}
+
+TEST_F(ProxyModel, TheDocumentFilterNarrowsTheNameFilter)
+{
+    model.appendItems(items({"a.docx", "abcofd", "b.XLSX", "c.uof", "d.pdf"}), false);
+
+    proxy.setDocumentTypeFilter(RecentFilterOfd);
+    EXPECT_THAT(shown(), ElementsAre("abcofd"));
+    proxy.setDocumentTypeFilter(RecentFilterSpreadsheets);
+    EXPECT_THAT(shown(), ElementsAre("b.XLSX", "c.uof"));
+    proxy.setNameFilter("*.uof;*.pdf");
+    EXPECT_THAT(shown(), ElementsAre("c.uof"));
+    proxy.clearWildcardFilter();
+    model.refreshContent();
+    EXPECT_THAT(shown(), ElementsAre("c.uof", "d.pdf"));
+    proxy.setDocumentTypeFilter(RecentFilterNone);
+    EXPECT_EQ(proxy.rowCount(), 5);
+}
+
+TEST_F(ProxyModel, TypeAheadWrapsRoundAndSkipsTheCurrentRow)
+{
+    EXPECT_FALSE(proxy.findNextRow(DisplayNameRole, "a", 0).isValid());
+    model.appendItems(items({"ad", "ab", "ac"}), false);
+
+    const std::tuple<const char *, int, int> cases[] = {
+        {"A", 1, 2}, {"a", 2, 0}, {"ac", 2, 1}, {"ac", 1, -1}, {"a", -1, 1}, {"ab", 7, -1},
+    };
+    for (const auto &[prefix, current, found] : cases)
+        EXPECT_EQ(proxy.findNextRow(DisplayNameRole, prefix, current).row(), found) << prefix;
+}
