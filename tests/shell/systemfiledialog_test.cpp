@@ -1,0 +1,155 @@
+#include "inputboxtest.h"
+
+#include "shell/systemfiledialog.h"
+
+#include <brulite/vsettings.h>
+
+#include <QFileDialog>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int Open = 1;
+constexpr int Save = 0;
+
+QLineEdit *nameEdit(QFileDialog &dialog)
+{
+    return dialog.findChild<QLineEdit *>("fileNameEdit");
+}
+
+void enter(QFileDialog &dialog, const QString &text)
+{
+    nameEdit(dialog)->setText(text);
+    QTest::keyClick(nameEdit(dialog), Qt::Key_Return);
+}
+
+class SystemFileDialog : public InputBoxTest
+{
+protected:
+    SystemFileDialog() { test::setOption("plugins/forceShowSysFileDialog", true); }
+
+    // The dialog is cancelled unless the user has closed it.
+    QStringList run(int mode, const std::function<void(QFileDialog &)> &user)
+    {
+        QTimer::singleShot(0, qApp, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            user(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        return box.showModal(nullptr, mode, {});
+    }
+};
+
+} // namespace
+
+TEST(NameFilters, AreMadeFromTheHostsPairs)
+{
+    const struct
+    {
+        QString filters;
+        int index;
+        QString nameFilters;
+        QString selected;
+    } cases[] = {
+        {"A|*.a|B|*.b|", 1, "A(*.a);;B(*.b)", "B(*.b)"},
+        {"|*.x|C|*.c", -1, "C(*.c)", "C(*.c)"},
+        {"W （*.doc; *.docx）| *.doc;*.docx ", 0, "W (*.doc *.docx)", "W (*.doc *.docx)"},
+        {"A|*.a|Odd (*.o)", 2, "A(*.a);;Odd (*.o)", "untouched"},
+        {"", 0, "", "untouched"},
+    };
+    for (const auto &row : cases) {
+        QString selected = "untouched";
+        EXPECT_EQ(hostFiltersToNameFilters(row.filters, &selected, row.index), row.nameFilters);
+        EXPECT_EQ(selected, row.selected);
+    }
+}
+
+TEST_F(SystemFileDialog, SavesUnderANewName)
+{
+    input = {{"Filters", "A|*.a|B|*.b"},
+             {"DefaultFilterIndex", "2"},
+             {"DefaultExt", "b"},
+             {"InitialName", test::homePath("Report")},
+             {"ConfirmButton", "Export"}};
+    const QStringList files = run(Save, [](QFileDialog &dialog) {
+        EXPECT_EQ(dialog.directory().path(), "/");
+        EXPECT_EQ(nameEdit(dialog)->text(), "Report");
+        EXPECT_EQ(dialog.labelText(QFileDialog::Accept), "Export");
+        enter(dialog, test::homePath("new"));
+    });
+    EXPECT_EQ(files, QStringList{test::homePath("new.b")});
+    EXPECT_EQ(output, (DialogParams{{"SaveFileName", files.value(0)}, {"GetFileExtendSel", "2"}}));
+}
+
+TEST_F(SystemFileDialog, AsksBeforeReplacingOnlyWhenTheCallerWantsIt)
+{
+    for (const bool confirm : {true, false}) {
+        input = {{"IsConfirmOverwrite", confirm ? "true" : ""}};
+        run(Save, [&](QFileDialog &dialog) {
+            EXPECT_EQ(dialog.testOption(QFileDialog::DontConfirmOverwrite), !confirm);
+        });
+    }
+    EXPECT_TRUE(output.isEmpty());
+}
+
+TEST_F(SystemFileDialog, ReturnsAllChosenFilesAndReportsTheFirst)
+{
+    const QStringList chosen = {test::writeFile("ä.txt"), test::writeFile("b.txt")};
+    input = {{"AllowMultiSel", "1"}};
+    const QStringList files = run(Open, [](QFileDialog &dialog) {
+        EXPECT_FALSE(dialog.testOption(QFileDialog::DontResolveSymlinks));
+        dialog.setDirectory(test::homePath());
+        enter(dialog, R"("ä.txt" "b.txt")");
+    });
+    EXPECT_EQ(files, chosen);
+    EXPECT_EQ(output["OpenFileNames"], chosen[0]);
+    EXPECT_EQ(QByteArray::fromBase64(output["LocalBase64FileNames"].toLatin1()),
+              chosen[0].toUtf8());
+}
+
+TEST_F(SystemFileDialog, ASaveCallMayPickAFolder)
+{
+    const QString folder = test::makeFolder("target");
+    input = {{"IsOpenDirDialog", "true"}};
+    const QStringList files = run(Save, [&](QFileDialog &dialog) {
+        EXPECT_TRUE(dialog.testOption(QFileDialog::ShowDirsOnly));
+        enter(dialog, folder);
+    });
+    EXPECT_EQ(files, QStringList{folder});
+    EXPECT_EQ(output["SaveFileName"], folder);
+}
+
+TEST_F(SystemFileDialog, ARunInheritsNothingFromTheOneBefore)
+{
+    for (const char *key : {"requestSysFileDialog", "SaveFileName", "AllowMultiSel"})
+        box.setValue(key, "1");
+    run(Save, [](QFileDialog &) {});
+    for (const char *key : {"requestSysFileDialog", "SaveFileName", "AllowMultiSel"})
+        EXPECT_FALSE(box.value(key).isValid()) << key;
+}
+
+TEST_F(SystemFileDialog, AListedCallerGetsTheHostsOlderBox)
+{
+    test::setOption("switches/useOldFileDialog", true);
+    VCommonSettings().setValue("EskPicker/useOldFileDialogSources", "FD_Old;FD_Older");
+    input = {{"BusinessFrom", "FD_Older"}, {"InitialDir", test::homePath()}, {"DefaultExt", "a"}};
+    const QStringList files = run(Save, [](QFileDialog &dialog) {
+        EXPECT_EQ(dialog.objectName(), "VblInputBox");
+        enter(dialog, "new");
+    });
+    EXPECT_EQ(files, QStringList{test::homePath("new.a")});
+    EXPECT_EQ(output["SaveFileName"], files.value(0));
+    EXPECT_FALSE(box.value("BusinessFrom").isValid());
+
+    input = {{"BusinessFrom", "FD_New"}};
+    run(Save, [](QFileDialog &dialog) { EXPECT_NE(dialog.objectName(), "VblInputBox"); });
+}
+
+TEST_F(SystemFileDialog, NothingIsShownWithoutBothMaps)
+{
+    box.init(nullptr, nullptr, &input, nullptr, false);
+    EXPECT_EQ(box.showModal(nullptr, Open, {}), QStringList());
+    EXPECT_EQ(box.outputValue("OpenFileNames"), QString());
+}
