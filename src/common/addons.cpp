@@ -1,5 +1,7 @@
 #include "addons.h"
 
+#include "paths.h"
+
 #include <brulite/vcoreapplication.h>
 #include <brulite/vpluginmanager.h>
 #include <platform/libraries.h>
@@ -13,11 +15,6 @@ namespace {
 constexpr char CloudSkinAddon[] = "dozedaredovev";
 constexpr char CloudSkinInterfaceVersion[] = "1.0.0";
 constexpr char CloudSkinExport[] = "getTevCloudSkinProxy";
-
-bool isWithin(const QString &path, const QString &folder)
-{
-    return path == folder || path.startsWith(folder.endsWith('/') ? folder : folder + '/');
-}
 
 QFunctionPointer resolveCloudSkinExport()
 {

@@ -1,0 +1,38 @@
+#include "veskprogresswidget.h"
+
+#include "veskprogressbar.h"
+
+#include <brulite/vlitestyle.h>
+
+#include <QVBoxLayout>
+
+VeskProgressWidget::VeskProgressWidget(QWidget *parent)
+    : VLiteUiDelayInit<QWidget>(parent)
+{}
+
+void VeskProgressWidget::setValue(int value, bool checkCompletion)
+{
+    m_value = value;
+    m_checkCompletion = checkCompletion;
+    if (m_bar)
+        updateBar();
+}
+
+void VeskProgressWidget::initUi()
+{
+    m_bar = new VeskProgressBar(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(VLiteStyle::dpiScaledInt(18));
+    layout->setContentsMargins(VLiteStyle::dpiScaledMargins(0, 16, 0, 0));
+    layout->addWidget(m_bar);
+    updateBar();
+}
+
+void VeskProgressWidget::updateBar()
+{
+    m_bar->setValue(m_value);
+    if (m_checkCompletion && m_value == m_bar->maximum())
+        emit sig_finished();
+    else if (m_checkCompletion && m_value < 0)
+        emit sig_canceled();
+}

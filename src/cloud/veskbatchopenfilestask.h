@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cloudservice/records.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMap>
+#include <QModelIndex>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class VeskDialogExProxy;
+class VeskDownloadProgressDlg;
+
+// Turns the local and cloud files that the user opens into the dialog's batch-open result, and
+// first downloads the cloud files where the caller needs local copies. One task serves one open
+// action: it deletes itself once it has finished, shown a failure or been cancelled.
+class VeskBatchOpenFilesTask final : public QObject
+{
+    Q_OBJECT
+
+public:
+    VeskBatchOpenFilesTask(QObject *parent, const QString &groupId, VeskDialogExProxy *params);
+
+    // While the other providers' browser lives, the result names its serverId().
+    template <typename ThirdCloudCtrl>
+    VeskBatchOpenFilesTask(QObject *parent, const QString &groupId, VeskDialogExProxy *params,
+                           QPointer<ThirdCloudCtrl> thirdCloudCtrl)
+        : VeskBatchOpenFilesTask(parent, groupId, params)
+    {
+        m_thirdCloudServerId = [thirdCloudCtrl]() -> std::optional<QString> {
+            if (!thirdCloudCtrl)
+                return std::nullopt;
+            return thirdCloudCtrl->serverId();
+        };
+    }
+
+    ~VeskBatchOpenFilesTask() override;
+
+    // True when the result has been emitted, from within this call, or the download is under way.
+    bool start(const QModelIndexList &indexes);
+
+    // The local paths that the dialog hands back.
+    const QStringList &openFileNameList() const { return m_openFileNames; }
+
+signals:
+    // At most once, and never after a failure or a cancel.
+    void sig_finished(const QJsonObject &result);
+
+private slots:
+    void slot_batchOpenFiles(bool ok, const QString &requestId, const DownloadItemsResult &result);
+    void slot_downloadFinished(const QStringList &localPaths, const QStringList &failedFileIds);
+    void slot_downloadCanceled();
+
+private:
+    struct Selection;
+
+    Selection collect(const QModelIndexList &indexes);
+    void addCloudItem(const QModelIndex &index, Selection &selection);
+    void addLocalPath(const QString &path);
+    bool callerTakesCloudInfo() const;
+    bool callerNeedsLocalCopies() const;
+    void requestDownload(const Selection &selection);
+    void showProgress();
+    void finish();
+    QJsonObject buildResult() const;
+    static QJsonObject cloudEntryJson(const tev::lumo::CloudItem &item);
+    QJsonArray localEntriesJson() const;
+    void failDownload(const QStringList &fileIds);
+    void showDownloadFailure(const QString &fileName, int count);
+    void showOnlineFormatTips();
+    void endWithMessage(const QString &text);
+    QWidget *parentWidget() const;
+
+    const QString m_groupId;
+    QMap<QString, QString> m_localEntries;            // path to link target
+    QMap<QString, tev::lumo::CloudItem> m_cloudItems; // by file id
+    std::function<std::optional<QString>()> m_thirdCloudServerId;
+    QStringList m_openFileNames;
+    VeskDialogExProxy *const m_params;
+    QPointer<VeskDownloadProgressDlg> m_progressDialog;
+    QStringList m_requestedFileIds;
+};

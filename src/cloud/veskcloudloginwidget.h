@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+class VeskCloudIntroWidget;
+
+// The page shown in place of a cloud folder while nobody is logged in. It only starts the host's
+// login; the outcome reaches the dialog as a login change.
+class VeskCloudLoginWidget final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit VeskCloudLoginWidget(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private slots:
+    void onLoginBtnClicked();
+
+private:
+    static VeskCloudIntroWidget *createIntroWidget(QWidget *parent, const QIcon &icon,
+                                                   const QString &title, const QString &text);
+    QLayout *createHeader();
+    QLayout *createCards();
+    QWidget *createLoginButton();
+};

@@ -1,0 +1,120 @@
+// Who is logged in, and what their company allows.
+
+#include "veskcloudproxy_p.h"
+
+#include "common/featureswitches.h"
+
+#include <brulite/jsonhelper.h>
+#include <cloudservice/vdoccenterservice.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+
+constexpr char NoLandingAction[] = "not_landing";
+
+VDocCenterUserInfo docCenterUser()
+{
+    const VDocCenterService *centre = docCenterService();
+    return centre ? centre->userInfo() : VDocCenterUserInfo();
+}
+
+} // namespace
+
+QString VeskCloudProxy::currentUserId()
+{
+    return isDocCenterMode() ? docCenterUser().userId
+                             : VeskCloudSvrProxy::instance()->loginInfo().userId;
+}
+
+bool VeskCloudProxy::isLogined()
+{
+    if (!isDocCenterMode())
+        return VeskCloudSvrProxy::instance()->isLogined();
+    const VDocCenterService *centre = docCenterService();
+    return centre && centre->isLogined();
+}
+
+bool VeskCloudProxy::isAutoLoginUser()
+{
+    if (isDocCenterMode())
+        return false;
+    const VLumoIpcLoginCache info = VeskCloudSvrProxy::instance()->loginInfo();
+    return info.loginType == "auto" && info.autoLogin;
+}
+
+void VeskCloudProxy::getUserCompanyInfo(VCompanyInfoCache *cache)
+{
+    if (!isDocCenterMode())
+        VeskCloudSvrProxy::instance()->getUserCompanyInfo(cache);
+}
+
+void VeskCloudProxy::login()
+{
+    if (!isDocCenterMode())
+        VeskCloudSvrProxy::instance()->login(AdType::None, {}, {});
+    else if (VDocCenterService *centre = docCenterService())
+        centre->call("login", nullptr);
+}
+
+void VeskCloudProxy::onLoginStatusChanged()
+{
+    emit loginStatusChanged();
+
+    ++m_loginCount;
+    m_rootItem.reset();
+    m_itemCache.clear();
+    m_pendingItemRequests.clear();
+    m_pendingCalls.clear();
+    m_deferredLoads.clear();
+    m_companyDocNoLand = false;
+    m_drivePermissions.clear();
+    m_drivesAskedFor.clear();
+
+    emit userLoginStatusChange(readLogin());
+}
+
+// Takes the host's user over. Returns whether there is one.
+bool VeskCloudProxy::readLogin()
+{
+    m_userId = currentUserId();
+    if (!isLogined())
+        return false;
+    m_lastPrivateSpaceKey.clear();
+    if (!isDocCenterMode())
+        updateCompanyDocNoLandFlag();
+    return true;
+}
+
+void VeskCloudProxy::updateCompanyDocNoLandFlag()
+{
+    const VLumoIpcLoginCache info = VeskCloudSvrProxy::instance()->loginInfo();
+    if (!info.companyAccess)
+        return;
+    const QString requestId = sendIpcCall(
+        "batchGetCompanyAccessConfig",
+        {{"userId", m_userId}, {"companyId", info.companyId}, {"actions", NoLandingAction}}, this,
+        "onUpdateCompanyDocNoLandFlagFinished");
+    // Nobody waits, but the entry tells this user's reply from an earlier user's.
+    registerPendingCall(requestId, nullptr, {});
+}
+
+void VeskCloudProxy::onUpdateCompanyDocNoLandFlagFinished(bool ok, const QString &requestId,
+                                                          const LumoIpcResult &result)
+{
+    const PendingCallGuard guard(this, requestId);
+    if (!succeeded(ok, result) || !m_pendingCalls.contains(requestId))
+        return;
+
+    const QJsonArray actions = JsonHelper::convertByteArrayToQJsonArray(
+        extensionValue(result.resultMap, "actions").toUtf8());
+    for (const QJsonValue &element : actions) {
+        const QJsonObject action = element.toObject();
+        if (action.value("action").toString() != NoLandingAction)
+            continue;
+        if (!action.contains("allow"))
+            return;
+        m_companyDocNoLand = !action.value("allow").toBool();
+    }
+}

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "veskcloudfileiteminfo.h"
+#include "veskfilelist/fileinfo.h"
+
+#include <cloudservice/records.h>
+
+#include <QModelIndex>
+#include <QObject>
+#include <QVector>
+
+#include <vector>
+
+class VeskAbstractListContentModel;
+class VReferencedTimer;
+
+struct CompanyInfo
+{
+    QString companyId;
+    QString companyName;
+};
+using CompanyInfoList = QList<CompanyInfo>;
+
+struct CompanyGroupInfo
+{
+    QString companyId;
+    QString groupId;
+    QString groupType;
+    QString groupName;
+};
+
+// The cloud data source of one list model, which is its parent. It hands the model's needs to the
+// dispatcher, turns the answers into rows, and keeps the rows' transfer states and thumbnails
+// current. It shows no message: a failure is a signal.
+class VeskContentModelCloudLogic final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit VeskContentModelCloudLogic(VeskAbstractListContentModel *model);
+    ~VeskContentModelCloudLogic() override;
+
+    // Fills the model with a folder, and again whenever the folder changes.
+    void loadCloudDir(const QString &path, const QString &itemKey);
+    // Stops following that folder.
+    void clearRequestedDir();
+    QString currentCloudPath() const;
+
+    // An empty id stands for that of the model's current location.
+    void createCloudFile(const QString &name, const QString &groupId = {},
+                         const QString &parentId = {});
+    void createCloudFolder(const QString &name, const QString &groupId = {},
+                           const QString &parentId = {});
+    // Call these while the row still has its old name.
+    void renameCloudItem(const QModelIndex &index, const QString &newName);
+    void renameCloudGroup(const QModelIndex &index, const QString &newName);
+    void removeCloudItems(const QString &itemId, const QString &fileId, const QString &groupId);
+
+    void loadCloudCompanyList();
+    void loadCloudCompanySpecialGroup(const QString &companyId);
+    // Ends in sigPinFavoriteLocRequest(). Only a count of 1 is served.
+    void requestPinLocationInfo(const QModelIndex &index, bool favoriteIds, int count);
+    // Takes an index of the model itself, not of a proxy.
+    void cancelSyncTask(const QModelIndex &index);
+    void requestImageThumbnails();
+
+    static bool isLogined();
+    static void deleteRoamingRecord(const QString &fileId);
+    static void updateCompanyDocNoLandFlag();
+    static QString joinCloudPath(const QString &parent, const QString &child);
+    // At the top of a cloud area parentKeyPath becomes empty and parentPath is left alone.
+    static void cloudParentLocation(const QString &path, const QString &keyPath,
+                                    QString &parentPath, QString &parentKeyPath);
+    static FileInfo cloudItemToFileInfo(const VeskCloudFileItemInfo &item,
+                                        const QString &locationPath);
+    static void fillNewItemInfo(FileInfo &record, const QString &name, const QString &locationPath);
+
+    // Thumbnails for any model with cloud rows; both do nothing outside the icon modes.
+    // The request covers every cloud image of the model. It returns its id, empty when nothing was
+    // sent, and the host answers (bool ok, QString requestId, GetFileThumbnailResult).
+    static QString sendThumbnailRequest(VeskAbstractListContentModel *model, QObject *receiver,
+                                        const QString &slotName);
+    // The images are decoded on a worker and reach the rows later.
+    static void applyFileThumbnails(VeskAbstractListContentModel *model,
+                                    const std::vector<FileThumbnailEntry> &entries);
+
+signals:
+    void loginStateChanged(bool loggedIn);
+    void cloudCompanyAdded(const CompanyInfoList &companies);
+    void itemsAdded(const FileInfoList &items);
+    void cloudActionRequestFailed();
+    void sig_CreateFolderFinished();
+    void cloudDirLoadFailed();
+    void cloudDirLoadSuccessed(const FileInfo &folder);
+    void cloudCompanyListGetFinished();
+    void sigPinFavoriteLocRequest(const QString &path, const QString &keyPath,
+                                  const QString &groupId, const QString &fileId, int kind);
+    void cloudCompanySpecialGroupArrived(const CompanyGroupInfo &group);
+    void itemSyncCanceled(const QModelIndex &index);
+    void itemSwitchToBrowserOpenInform(const QModelIndex &index);
+    void cloudFileDownloaded();
+
+public slots:
+    // Answers, which the dispatcher calls by name.
+    void onLoadCloudDirFinished(bool ok, const QString &key, const VeskCloudFileItemInfo &folder,
+                                const VeskCloudFileItemInfoList &items, bool incremental);
+    void onCloudCompanyListFinished(bool ok, const VeskCloudCompanyItemInfoList &companies);
+    void onLoadCloudCompanySpecialGroupFinished(bool ok, const GetCorpSpecialResult &result);
+    void onRenameGroupFinished(bool ok, const VeskCloudTeamItemInfo &team);
+    void onCloudFileRenameFinished(bool ok);
+    void onCloudFileRemoveFinished(bool ok);
+    void onCloudCreateFolderFinished(bool ok, const VeskCloudFileItemInfo &info);
+    void onCloudCreateFileFinished(bool ok, const VeskCloudFileItemInfo &info);
+    void onUploadFileFinished(bool ok);
+    void onGetCloudFileInfoForPinLocFinished(bool ok, const VeskCloudFileItemInfo &info,
+                                             const QString &path, const QString &keyPath);
+
+private slots:
+    void onFileDownloadStarted(const DownloadCloudFileResult &result);
+    void onFileCloudStateChanged(const QVector<tev::lumo::CloudItem> &items);
+    void onCloudFileSyncing(const QModelIndex &index, const tev::lumo::CloudItem &item, int state);
+    void onCloudFileDownloaded(const QModelIndex &index, const tev::lumo::CloudItem &item);
+    void onCloudFileSyncCanceled(const QModelIndex &index, int state);
+    void onDownloadStartEffectUpdate();
+    void onCheckUpDownCancelBtnUsableState();
+    void onCancelCloudSyncTaskFinished(const QString &requestId);
+    void onCloudProxyNotify(VeskCloudNotifyType type, const VeskCloudFileItemInfoList &items);
+    void slot_getFileThumbnail(bool ok, const QString &requestId,
+                               const GetFileThumbnailResult &result);
+    void slot_notifyFileThumbnail(const NotifyFileThumbnailArg &arg);
+
+private:
+    const FileInfo &currentLocation() const;
+    bool isInCurrentFolder(const VeskCloudFileItemInfo &info) const;
+    FileInfoList collectFileInfos(const VeskCloudFileItemInfo &folder,
+                                  const VeskCloudFileItemInfoList &items) const;
+    VeskCloudFileItemInfoList notShownYet(const VeskCloudFileItemInfoList &items) const;
+    void reportAction(bool ok);
+    void reportCompanyAnswer();
+
+    QVector<QList<QPersistentModelIndex>>
+    findRowsForCloudItems(const QVector<tev::lumo::CloudItem> &items) const;
+    QModelIndex findRow(int role, const QString &value) const;
+    void applyTransferState(const QModelIndex &index, const tev::lumo::CloudItem &item);
+    void endTransfer(const QModelIndex &index, int state);
+    void endDownloadEffect(const QModelIndex &index);
+
+    VeskAbstractListContentModel *const m_model;
+    QString m_requestedPath;
+    QString m_requestedKey;
+    bool m_companyListDone = true;
+    bool m_specialGroupDone = true;
+    VReferencedTimer *const m_downloadEffectTimer;
+    VReferencedTimer *const m_cancelStateTimer;
+    QString m_thumbnailRequestId;
+};
+
+Q_DECLARE_METATYPE(CompanyInfo)
+Q_DECLARE_METATYPE(CompanyGroupInfo)

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// The local path is the folder or lies below it, by whole elements. Nothing is within "".
+inline bool isWithin(const QString &path, const QString &folder)
+{
+    return !folder.isEmpty()
+           && (path == folder || path.startsWith(folder.endsWith('/') ? folder : folder + '/'));
+}
