@@ -178,6 +178,11 @@ void VLiteButton::prepareTextArea(const VStyleOptionLiteButton *option, QRect &r
     flags |= Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
 }
 
+void VLiteButton::drawIcon(QPainter *painter, const VStyleOptionLiteButton *option, const QRect &rect) const
+{
+ VDrawHelper::drawIcon(painter, rect, option->icon, option);
+}
+
 void VLiteButton::drawText(QPainter *painter, const VStyleOptionLiteButton *option,
                            const QRect &rect) const
 {
@@ -223,7 +228,7 @@ void VLiteButton::paintEvent(QPaintEvent *)
     if (hasFocus() && (option.state & QStyle::State_KeyboardFocusChange))
         drawFocusRing(&painter, option);
     if (parts.icon.isValid())
-        VDrawHelper::drawIcon(&painter, parts.icon, option.icon, &option);
+        drawIcon(&painter, &option, parts.icon);
     if (parts.text.isValid())
         drawText(&painter, &option, parts.text);
     if (parts.arrow.isValid()) {

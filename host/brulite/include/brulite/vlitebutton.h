@@ -63,6 +63,8 @@ protected:
     void initStyleOption(VStyleOptionLiteButton *option) const;
     // Completes the rectangle and the text flags with which the option's text is drawn.
     void prepareTextArea(const VStyleOptionLiteButton *option, QRect &rect, int &flags) const;
+    virtual void drawIcon(QPainter *painter, const VStyleOptionLiteButton *option,
+ const QRect &rect) const;
     virtual void drawText(QPainter *painter, const VStyleOptionLiteButton *option,
                           const QRect &rect) const;
     virtual void drawDownArrowIcon(QPainter *painter, const VStyleOptionLiteButton *option,

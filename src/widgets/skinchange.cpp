@@ -1,0 +1,8 @@
+#include "skinchange.h"
+
+#include "cloud/veskcloudskinproxy.h"
+
+VLiteSkin *cloudSkin()
+{
+    return VeskCloudSkinProxy::instance()->skin();
+}

@@ -1,0 +1,85 @@
+#include "veskcomboboxdelegate.h"
+
+#include "plaintext.h"
+
+#include <brulite/vdrawhelper.h>
+#include <brulite/vlitestyle.h>
+#include <vyn/i18n.h>
+
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace {
+
+const QString ThemeClass = QStringLiteral("VeskComboBoxDelegate");
+
+QTextOption textOptionFor(const QStyleOptionViewItem &option)
+{
+    const Qt::Alignment wanted = option.displayAlignment;
+    Qt::Alignment vertical = Qt::AlignVCenter;
+    if (wanted & Qt::AlignTop)
+        vertical = Qt::AlignTop;
+    else if (wanted & Qt::AlignBottom)
+        vertical = Qt::AlignBottom;
+
+    QTextOption textOption(vertical | (wanted & Qt::AlignRight ? Qt::AlignRight : Qt::AlignLeft));
+    textOption.setWrapMode(option.features & QStyleOptionViewItem::WrapText
+                               ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                               : QTextOption::NoWrap);
+    return textOption;
+}
+
+QFont paintedFont(const QFont &themeFont)
+{
+    static const bool japanese = vyn::i18n::language(vyn::i18n::LocaleName) == "ja_JP";
+    if (!japanese)
+        return themeFont;
+    QFont font;
+    font.setFamily(QStringLiteral("Meiryo UI"));
+    return font;
+}
+
+} // namespace
+
+VeskComboBoxDelegate::VeskComboBoxDelegate(QObject *parent)
+    : QStyledItemDelegate(parent)
+{
+    setProperty("qtspyName", "qs_pn_VeskComboBoxDelegate");
+}
+
+void VeskComboBoxDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                 const QModelIndex &index) const
+{
+    QStyleOptionViewItem row = option;
+    initStyleOption(&row, index);
+
+    painter->save();
+    painter->setClipRect(row.rect);
+    VDrawHelper::drawBackGround(painter, row.rect, ThemeClass, &row);
+
+    const QRect textRect = row.rect - VLiteStyle::dpiScaledMargins(10, 0, 10, 0);
+    const QFont font = VDrawHelper::getFontFromTheme(ThemeClass, VDrawHelper::Prop_Text);
+    const QString text = QFontMetrics(font).elidedText(index.data(Qt::EditRole).toString(),
+                                                       row.textElideMode, textRect.width());
+    painter->setFont(paintedFont(font));
+    painter->setPen(VDrawHelper::getColorFromTheme(ThemeClass, VDrawHelper::Prop_Text, Qt::black));
+    painter->drawText(textRect, text, textOptionFor(row));
+    painter->restore();
+}
+
+QSize VeskComboBoxDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    return {option.rect.width(), VLiteStyle::dpiScaledInt(32)};
+}
+
+bool VeskComboBoxDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
+                                     const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (!index.isValid() || event->type() != QEvent::ToolTip)
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+
+    // Not passed on: the base class would replace the tip by the row's own, which is empty.
+    QToolTip::showText(QCursor::pos(), plainToolTip(index.data(Qt::EditRole).toString()));
+    return true;
+}

@@ -1,0 +1,5 @@
+#include "vesktextbutton.h"
+
+VeskTextButton::VeskTextButton(QWidget *parent)
+    : VLiteButton(parent, VLiteThemeSupports::Medium)
+{}

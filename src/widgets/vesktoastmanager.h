@@ -1,0 +1,34 @@
+#pragma once
+
+#include "vesktoast.h"
+
+#include <QObject>
+#include <QPointer>
+
+// Shows toasts, one at a time: a new one closes the one before.
+class VeskToastManager final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Never null.
+    static VeskToastManager *instance();
+    // Deletes the manager. A toast that is still on screen fades out by itself.
+    static void release();
+
+    // The type is a ToastType. The duration is that of fading in and staying; a negative one, like
+    // a null offset, keeps the toast's own. Without a parent, the toast goes on the cursor's screen.
+    void showToast(int type, const QString &text, QWidget *parent, int durationMs = 2000,
+                   Qt::WindowFlags flags = Qt::Tool, const QPoint &anchorOffset = {});
+
+    // Null when none is showing.
+    VeskToast *currentToast() const { return m_toast; }
+
+private:
+    VeskToastManager();
+
+    QPointer<VeskToast> m_toast;
+};
+
+// The way to report a failure that needs no answer.
+void showErrorToast(const QString &text, QWidget *parent);
