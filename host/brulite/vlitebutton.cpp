@@ -178,9 +178,10 @@ void VLiteButton::prepareTextArea(const VStyleOptionLiteButton *option, QRect &r
     flags |= Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
 }
 
-void VLiteButton::drawIcon(QPainter *painter, const VStyleOptionLiteButton *option, const QRect &rect) const
+void VLiteButton::drawIcon(QPainter *painter, const VStyleOptionLiteButton *option,
+                           const QRect &rect) const
 {
- VDrawHelper::drawIcon(painter, rect, option->icon, option);
+    VDrawHelper::drawIcon(painter, rect, option->icon, option);
 }
 
 void VLiteButton::drawText(QPainter *painter, const VStyleOptionLiteButton *option,

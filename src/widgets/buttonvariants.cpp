@@ -23,9 +23,10 @@ VeskCheckBoxButton::VeskCheckBoxButton(QWidget *parent)
 
 void VeskCheckBoxButton::onChecked(bool checked)
 {
-    setIcon(VDrawHelper::loadIcon(
-        checked ? "filelist_checkbox_checked;filelist_checkbox_checked-hover;filelist_checkbox_checked-down"
-                : "filelist_checkbox_unchecked;filelist_checkbox_unchecked-hover;filelist_checkbox_unchecked-down"));
+    setIcon(VDrawHelper::loadIcon(checked ? "filelist_checkbox_checked;filelist_checkbox_checked-"
+                                            "hover;filelist_checkbox_checked-down"
+                                          : "filelist_checkbox_unchecked;filelist_checkbox_"
+                                            "unchecked-hover;filelist_checkbox_unchecked-down"));
 }
 
 void VTransferIconButton::enterEvent(QEvent *event)

@@ -64,9 +64,9 @@ QRect partRect(const QStyleOptionSlider &option, QStyle::SubControl part, const 
     const int thickness = size.height();
     const int arrow = withArrows ? thickness : 0;
     const int length = sliderLength(option, bar, minimumSliderLength);
-    const int start = QStyle::sliderPositionFromValue(option.minimum, option.maximum,
-                                                      option.sliderPosition, barLength - length,
-                                                      option.upsideDown);
+    const int start =
+        QStyle::sliderPositionFromValue(option.minimum, option.maximum, option.sliderPosition,
+                                        barLength - length, option.upsideDown);
     const auto span = [&](int from, int extent) {
         return option.orientation == Qt::Horizontal ? QRect(from, 0, extent, thickness)
                                                     : QRect(0, from, thickness, extent);

@@ -76,8 +76,8 @@ void drawPushButton(QPainter *painter, const QStyleOption &option,
     }
     const QString themeClass = classOf(button) + QLatin1String("-Highlight");
     const QColor fill = VDrawHelper::getColorFromTheme(
-        themeClass,
-        looksDisabled ? QStringLiteral("background-disable") : VDrawHelper::Prop_Background + ending);
+        themeClass, looksDisabled ? QStringLiteral("background-disable")
+                                  : VDrawHelper::Prop_Background + ending);
     drawRoundedBox(painter, option.rect, dpi(radiusOf(themeClass)), fill, fill);
 }
 
@@ -106,7 +106,8 @@ void drawPushButtonBevel(QPainter *painter, const QStyleOption &option,
                          const VeskCustomPushButton *button)
 {
     drawPushButton(painter, option, button,
-                   !(option.state & QStyle::State_Enabled) && pointerEnding(option.state).isEmpty());
+                   !(option.state & QStyle::State_Enabled)
+                       && pointerEnding(option.state).isEmpty());
 }
 
 void drawTitleButtonPanel(QPainter *painter, const QStyleOption &option,
@@ -146,16 +147,17 @@ void drawRecentFilterItem(QPainter *painter, const QStyleOption &option,
 
     QFont font = VDrawHelper::getFontFromTheme(classOf(item), VDrawHelper::Prop_Text);
     font.setPixelSize(dpi(12));
-    VDrawHelper::drawText(painter, rect, item->text(), Qt::AlignCenter, font, classOf(item), &option,
-                          Qt::ElideNone, key, color);
+    VDrawHelper::drawText(painter, rect, item->text(), Qt::AlignCenter, font, classOf(item),
+                          &option, Qt::ElideNone, key, color);
 }
 
 void drawMenuItem(QPainter *painter, const QStyleOptionMenuItem &option, const QWidget *menu)
 {
     // A subclass without a theme class of its own looks like its base.
     const QString themeClass = VDrawHelper::getObjectThemeClassName(menu);
-    const auto color
-        = [&](const QString &key) { return VDrawHelper::getColorFromTheme(themeClass, key); };
+    const auto color = [&](const QString &key) {
+        return VDrawHelper::getColorFromTheme(themeClass, key);
+    };
 
     if ((option.state & QStyle::State_Selected) && (option.state & QStyle::State_Enabled))
         painter->fillRect(option.rect, color(QStringLiteral("background-hover")));

@@ -67,8 +67,8 @@ VToastMultiExtLinkWidget::VToastMultiExtLinkWidget(const QList<ToastLinkEntry> &
     : QWidget(parent)
     , m_stacked(stacked)
 {
-    QBoxLayout *items
-        = createLayout(this, stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, 6);
+    QBoxLayout *items =
+        createLayout(this, stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, 6);
     for (int i = 0; i < entries.size(); ++i) {
         QWidget *item = createItem(entries[i], i);
         if (!stacked && i + 1 < entries.size())

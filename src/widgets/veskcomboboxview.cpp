@@ -36,9 +36,10 @@ VeskComboPopupList::VeskComboPopupList(const QString &backgroundClass, QWidget *
 
 void VeskComboPopupList::paintEvent(QPaintEvent *event)
 {
-    QPainter(viewport()).fillRect(
-        viewport()->rect(),
-        VDrawHelper::getColorFromTheme(m_backgroundClass, VDrawHelper::Prop_Background, Qt::white));
+    QPainter(viewport())
+        .fillRect(viewport()->rect(),
+                  VDrawHelper::getColorFromTheme(m_backgroundClass, VDrawHelper::Prop_Background,
+                                                 Qt::white));
     VeskListView::paintEvent(event);
 }
 

@@ -3,7 +3,8 @@
 #include <brulite/vlitebutton.h>
 
 // A small button that is as large as its icon and its contents margins. Its theme class is the one
-// named in its VDrawHelper::ObjectThemeClassName property, or "VIconButton" if the theme lacks that.
+// named in its VDrawHelper::ObjectThemeClassName property, or "VIconButton" if the theme lacks
+// that.
 class VeskIconButton : public VLiteButton
 {
     Q_OBJECT

@@ -138,7 +138,8 @@ void VeskMessageDlg::setContent(const QString &content)
 
 void VeskMessageDlg::setWrappedContent(const QString &content)
 {
-    const int available = size().shrunkBy(contentsMargins() + m_mainLayout->contentsMargins()).width();
+    const int available =
+        size().shrunkBy(contentsMargins() + m_mainLayout->contentsMargins()).width();
     setContent(breakWideLines(content, QFontMetricsF(contentFont()), available));
 }
 

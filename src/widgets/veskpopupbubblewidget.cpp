@@ -41,8 +41,9 @@ VeskPopupBubbleWidget::VeskPopupBubbleWidget(ArrowSide arrowSide, QWidget *paren
     auto *row = new QHBoxLayout(this);
     row->setSpacing(0);
     row->setSizeConstraint(QLayout::SetFixedSize);
-    row->setContentsMargins(marginsAroundBody()
-                            + VLiteStyle::dpiScaledMargins(VDrawHelper::getMarginsFromTheme(ThemeClass)));
+    row->setContentsMargins(
+        marginsAroundBody()
+        + VLiteStyle::dpiScaledMargins(VDrawHelper::getMarginsFromTheme(ThemeClass)));
 }
 
 void VeskPopupBubbleWidget::setContentWidget(QWidget *content)
@@ -88,7 +89,8 @@ void VeskPopupBubbleWidget::paintEvent(QPaintEvent *)
 
 void VeskPopupBubbleWidget::place()
 {
-    move(m_anchor - (m_arrowSide == ArrowOnLeft ? QPoint(0, height() / 2) : QPoint(width() / 2, 0)));
+    move(m_anchor
+         - (m_arrowSide == ArrowOnLeft ? QPoint(0, height() / 2) : QPoint(width() / 2, 0)));
 }
 
 // The arrow's strip on its side; the shadow on the others, shifted away from the arrow.
@@ -144,10 +146,12 @@ void VeskPopupBubbleWidget::drawShadow(QPainter *painter) const
     painter->setPen(Qt::NoPen);
     painter->setClipPath(VDrawHelper::getBoundPath(rect(), shadow));
     for (int side = 0; side < 4; ++side) {
-        QLinearGradient fade((outer[side] + outer[side + 1]) / 2, (inner[side] + inner[side + 1]) / 2);
+        QLinearGradient fade((outer[side] + outer[side + 1]) / 2,
+                             (inner[side] + inner[side + 1]) / 2);
         fade.setStops({{0, Qt::transparent}, {1, color}});
         painter->setBrush(fade);
-        painter->drawPolygon(QPolygonF({outer[side], outer[side + 1], inner[side + 1], inner[side]}));
+        painter->drawPolygon(
+            QPolygonF({outer[side], outer[side + 1], inner[side + 1], inner[side]}));
     }
     // What the body's rounded corners leave uncovered.
     painter->fillRect(inner.boundingRect(), color);

@@ -50,7 +50,8 @@ void VeskScrollBarStyle::drawComplexControl(ComplexControl control,
 
     painter->fillRect(bar->rect, m_background);
     if ((bar->state & State_Enabled) && (bar->subControls & SC_ScrollBarSlider)) {
-        scrollbarslider::draw(painter, *bar, subControlRect(control, bar, SC_ScrollBarSlider, widget),
+        scrollbarslider::draw(painter, *bar,
+                              subControlRect(control, bar, SC_ScrollBarSlider, widget),
                               m_sliderColors, m_thickness);
     }
 }

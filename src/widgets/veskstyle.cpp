@@ -245,8 +245,9 @@ void VeskStyle::drawScrollBar(const QStyleOptionSlider &option, QPainter *painte
     if (!(option.state & State_Enabled))
         return;
 
-    const auto rectOf
-        = [&](SubControl part) { return subControlRect(CC_ScrollBar, &option, part, widget); };
+    const auto rectOf = [&](SubControl part) {
+        return subControlRect(CC_ScrollBar, &option, part, widget);
+    };
     if (option.subControls & SC_ScrollBarSlider) {
         scrollbarslider::draw(painter, option, rectOf(SC_ScrollBarSlider), m_sliderColors,
                               scrollBarThickness());

@@ -17,7 +17,8 @@ public:
     static void release();
 
     // The type is a ToastType. The duration is that of fading in and staying; a negative one, like
-    // a null offset, keeps the toast's own. Without a parent, the toast goes on the cursor's screen.
+    // a null offset, keeps the toast's own. Without a parent, the toast goes on the cursor's
+    // screen.
     void showToast(int type, const QString &text, QWidget *parent, int durationMs = 2000,
                    Qt::WindowFlags flags = Qt::Tool, const QPoint &anchorOffset = {});
 

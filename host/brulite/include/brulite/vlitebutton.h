@@ -64,7 +64,7 @@ protected:
     // Completes the rectangle and the text flags with which the option's text is drawn.
     void prepareTextArea(const VStyleOptionLiteButton *option, QRect &rect, int &flags) const;
     virtual void drawIcon(QPainter *painter, const VStyleOptionLiteButton *option,
- const QRect &rect) const;
+                          const QRect &rect) const;
     virtual void drawText(QPainter *painter, const VStyleOptionLiteButton *option,
                           const QRect &rect) const;
     virtual void drawDownArrowIcon(QPainter *painter, const VStyleOptionLiteButton *option,

@@ -275,11 +275,10 @@ QModelIndex VeskListView::nextVisibleItem(bool downwards) const
 QModelIndex VeskListView::closestItem(const QRect &target,
                                       const QVector<QModelIndex> &candidates) const
 {
-    return *std::min_element(candidates.cbegin(), candidates.cend(),
-                             [&](const QModelIndex &a, const QModelIndex &b) {
-                                 return distanceBetween(target, visualRect(a))
-                                        < distanceBetween(target, visualRect(b));
-                             });
+    return *std::min_element(
+        candidates.cbegin(), candidates.cend(), [&](const QModelIndex &a, const QModelIndex &b) {
+            return distanceBetween(target, visualRect(a)) < distanceBetween(target, visualRect(b));
+        });
 }
 
 void VeskListView::fillUncoveredRegion()

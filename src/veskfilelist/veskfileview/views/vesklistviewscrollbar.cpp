@@ -53,7 +53,7 @@ void VeskListViewScrollBar::regrabSlider()
 
     QStyleOptionSlider option;
     initStyleOption(&option);
-    const QRect slider
-        = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+    const QRect slider =
+        style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
     state->clickOffset = mapFromGlobal(QCursor::pos()).y() - slider.top();
 }
