@@ -122,10 +122,19 @@ private:
                             refused<Result>(tev::lumo::ResultState::FailedOnAccountChanged));
                     }
                 }
-                return QVariant::fromValue(function(context, arg));
+                return moveIntoVariant(function(context, arg));
             };
         };
         return handler;
+    }
+
+    // QVariant::fromValue() would copy, and a listing can weigh megabytes.
+    template <typename Result>
+    static QVariant moveIntoVariant(Result result)
+    {
+        QVariant variant = QVariant::fromValue(Result());
+        *static_cast<Result *>(variant.data()) = std::move(result);
+        return variant;
     }
 
     static QVariant encoded(const apache::thrift::TBase &message);

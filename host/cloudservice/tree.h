@@ -45,7 +45,7 @@ struct Item
 
     bool isTop() const { return path.isEmpty(); }
     bool isFolder() const { return status.kind == platform::FileStatus::Folder; }
-    QString name() const { return isTop() ? group.name : path.section('/', -1); }
+    QString name() const { return isTop() ? group.name : path.mid(path.lastIndexOf('/') + 1); }
     QString parentPath() const { return path.section('/', 0, -2); }
     QString backingPath() const;
 

@@ -2,8 +2,7 @@
 
 #include "testing.h"
 
-#include <QEventLoop>
-#include <QTimer>
+#include <algorithm>
 
 namespace test {
 
@@ -25,18 +24,14 @@ QString CloudClient::sendListing(const QString &groupId, const QString &folderId
     return send("getInfoList", "GetInfoListArg", arg);
 }
 
-// Wakes on the reply itself and not by polling, so that a benchmark can time it.
 CloudClient::Reply CloudClient::replyTo(const QString &requestId)
 {
-    QEventLoop loop;
-    connect(this, &CloudClient::replied, &loop, &QEventLoop::quit);
-    QTimer::singleShot(DefaultTimeoutMs, &loop, [&loop] { loop.exit(1); });
-    do {
-        for (const Reply &reply : qAsConst(replies)) {
-            if (reply.requestId == requestId)
-                return reply;
-        }
-    } while (!requestId.isEmpty() && loop.exec() == 0);
+    const auto find = [&] {
+        return std::find_if(replies.cbegin(), replies.cend(),
+                            [&](const Reply &reply) { return reply.requestId == requestId; });
+    };
+    if (!requestId.isEmpty() && waitFor([&] { return find() != replies.cend(); }))
+        return *find();
     ADD_FAILURE() << "No reply to request " << requestId.toStdString();
     return {};
 }

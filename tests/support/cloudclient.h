@@ -43,9 +43,6 @@ public:
     VCloudSvrProxy proxy;
     QVector<Reply> replies;
 
-signals:
-    void replied();
-
 private slots:
     void onReply(bool ok, const QString &id, const std::string &r) { keep(ok, id, r); }
     void onReply(bool ok, const QString &id, const VRpcResponse &r) { keep(ok, id, r); }
@@ -73,7 +70,6 @@ private:
     void keep(bool ok, const QString &requestId, const Record &record)
     {
         replies.append({ok, requestId, QVariant::fromValue(record)});
-        emit replied();
     }
 };
 

@@ -131,7 +131,7 @@ TEST_F(CloudService, AnIdFollowsItsFileAndNeverPassesToAnother)
 
     ASSERT_TRUE(QFile::rename(cloud.backingPath("my/Notes/a.docx"),
                               cloud.backingPath("teams/Design/moved.docx")));
-    ASSERT_TRUE(QFile::rename(cloud.backingPath("my/Notes/b.docx"), test::homePath("b.docx")));
+    ASSERT_TRUE(QFile::rename(cloud.backingPath("my/Notes/b.docx"), cloud.backingPath("aside")));
     cloud.addFile("my/Notes/b.docx");
 
     for (int process = 0; process < 2; ++process) {
