@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QStringBuilder>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -19,42 +20,54 @@ namespace {
 
 const QString OfficeFiles = "*.docx; *.xlsx; *.pptx; *.pdf; *.doc; *.xls; *.ppt; *.txt";
 
-// Records as a listing makes them, in no order.
-FileInfoList listing(int count)
+QStringList mixedNames(int count)
 {
     const QStringList stems = {"Report ", "IMG_", "invoice-2024-", "Übersicht ", "会议记录"};
     const QStringList suffixes = {".docx", ".xlsx", ".pdf", ".jpg", ".txt"};
-    const QString folder = "/home/someone/Documents/Projects";
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
     QRandomGenerator random(1);
-    RelativeTimeFormatter times;
-
-    FileInfoList items;
+    QStringList names;
     for (int i = 0; i < count; ++i) {
-        FileInfo item;
-        item.kind = i % 20 ? LocalFileKind : LocalFolderKind;
-        item.fileName = stems[random.bounded(stems.size())] + QString::number(random.generate())
-                        + suffixes[random.bounded(suffixes.size())];
-        item.displayName = item.aliasName = item.fileName;
-        item.baseName = completeBaseNameOf(item.fileName);
-        item.path = folder;
-        item.filePath = folder + '/' + item.fileName;
-        item.icon = localFileIcon(item.fileName, false);
-        item.size = random.generate();
-        item.sizeText = formatFileSize(item.size);
-        item.modifyTime = QDateTime::fromSecsSinceEpoch(now - random.bounded(100'000'000), Qt::UTC);
-        item.accessTime = item.modifyTime;
-        item.modifyTimeText = times.format(item.modifyTime);
-        items.append(item);
+        names.append(stems[random.bounded(stems.size())] % QString::number(random.generate())
+                     % suffixes[random.bounded(suffixes.size())]);
     }
+    return names;
+}
+
+// A record as a listing makes it.
+FileInfo record(const QString &name)
+{
+    static const QString folder = "/home/someone/Documents/Projects";
+    static const qint64 now = QDateTime::currentSecsSinceEpoch();
+    static QRandomGenerator random(1);
+    static RelativeTimeFormatter times;
+
+    FileInfo item;
+    item.kind = random.bounded(20) ? LocalFileKind : LocalFolderKind;
+    item.fileName = item.displayName = item.aliasName = name;
+    item.baseName = completeBaseNameOf(name);
+    item.path = folder;
+    item.filePath = folder % '/' % name;
+    item.icon = localFileIcon(name, false);
+    item.size = random.generate();
+    item.sizeText = formatFileSize(item.size);
+    item.modifyTime = QDateTime::fromSecsSinceEpoch(now - random.bounded(100'000'000), Qt::UTC);
+    item.accessTime = item.modifyTime;
+    item.modifyTimeText = times.format(item.modifyTime);
+    return item;
+}
+
+FileInfoList listing(int count)
+{
+    FileInfoList items;
+    for (const QString &name : mixedNames(count))
+        items.append(record(name));
     return items;
 }
 
 FileInfoList preparedListing(int count)
 {
-    FileInfoList items = listing(count);
-    sortByName(items);
-    return items;
+    const QStringList names = mixedNames(count);
+    return makeSortedByName(names, [](int, const QString &name) { return record(name); });
 }
 
 struct List

@@ -4,7 +4,17 @@
 
 #include <algorithm>
 #include <atomic>
-#include <utility>
+#include <numeric>
+
+namespace {
+
+quint32 newSeries()
+{
+    static std::atomic<quint32> last = 0;
+    return ++last;
+}
+
+} // namespace
 
 bool fileInfoLessByAccessTime(const FileInfo &a, const FileInfo &b)
 {
@@ -42,9 +52,7 @@ bool fileInfoLessByOrder(const FileInfo &a, const FileInfo &b)
 
 void rankByName(FileInfoList &items)
 {
-    static std::atomic<quint32> lastSeries = 0;
-    const quint32 series = ++lastSeries;
-
+    const quint32 series = newSeries();
     QStringList names;
     names.reserve(items.size());
     for (const FileInfo &item : std::as_const(items))
@@ -55,24 +63,21 @@ void rankByName(FileInfoList &items)
         items[i].nameRank = {names.at(i), series, ranks[i]};
 }
 
-void sortByName(FileInfoList &items)
+FileInfoList makeSortedByName(const QStringList &displayNames,
+                              const std::function<FileInfo(int, const QString &)> &makeItem)
 {
-    rankByName(items);
+    const quint32 series = newSeries();
+    const std::vector<quint32> ranks = VeskFileListUtil::naturalRanks(displayNames);
+    std::vector<int> order(ranks.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return ranks[a] < ranks[b]; });
 
-    std::vector<std::pair<quint32, int>> rankedRows;
-    rankedRows.reserve(items.size());
-    for (int row = 0; row < items.size(); ++row)
-        rankedRows.emplace_back(items.at(row).nameRank.rank, row);
-    std::sort(rankedRows.begin(), rankedRows.end());
-
-    // Swaps along each cycle of the permutation, which moves the list's pointers and no record.
-    for (int start = 0; start < items.size(); ++start) {
-        int row = start;
-        while (rankedRows[row].second != start) {
-            const int from = std::exchange(rankedRows[row].second, row);
-            items.swapItemsAt(row, from);
-            row = from;
-        }
-        rankedRows[row].second = row;
+    FileInfoList items;
+    items.reserve(displayNames.size());
+    for (const int i : order) {
+        const QString name(displayNames.at(i).constData(), displayNames.at(i).size());
+        items.append(makeItem(i, name));
+        items.last().nameRank = {name, series, ranks[i]};
     }
+    return items;
 }

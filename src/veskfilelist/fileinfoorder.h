@@ -2,6 +2,10 @@
 
 #include "fileinfo.h"
 
+#include <QStringList>
+
+#include <functional>
+
 // Orders of records. Each comparator is true when a goes before b.
 
 // The later access first.
@@ -16,9 +20,12 @@ bool fileInfoLessByOrder(const FileInfo &a, const FileInfo &b);
 // Collates the display names once and notes each one's place in FileInfo::nameRank, after which
 // sorting these records by name compares integers. The list keeps its order. Any thread.
 void rankByName(FileInfoList &items);
-// rankByName(), then puts the list in that order. The last step of a worker that builds a long
-// list: it leaves the GUI thread next to nothing to do.
-void sortByName(FileInfoList &items);
+// How a worker builds a long list, leaving the GUI thread next to nothing to do. It calls
+// makeItem(i, name) for each display name, in name order, so the records come ranked and lie in memory in
+// the order in which they will be filtered, laid out and freed. `name` is displayNames[i], copied
+// to lie beside its record: the record keeps its rank only if it takes that for its displayName.
+FileInfoList makeSortedByName(const QStringList &displayNames,
+                              const std::function<FileInfo(int, const QString &)> &makeItem);
 // Whether nameRank still describes displayName.
 inline bool hasNameRank(const FileInfo &info)
 {

@@ -174,7 +174,7 @@ void VeskAbstractListContentModel::appendItems(const FileInfoList &items, bool s
         return;
 
     FileInfoList ranked = items;
-    if (!hasNameRank(items.first()) || !hasNameRank(items.last()))
+    if (items.first().nameRank.series == 0 || items.last().nameRank.series == 0)
         rankByName(ranked);
 
     const int first = rowCount();

@@ -46,8 +46,8 @@ public:
     virtual void reload() = 0;
     virtual bool isAtItemLimit() const = 0;
 
-    // One insertion, then refreshContent(). A list that went through sortByName() on a worker is
-    // taken over without a copy; any other is ranked here.
+    // One insertion, then refreshContent(). A list from makeSortedByName() is taken
+    // over without a copy; any other is ranked here.
     virtual void appendItems(const FileInfoList &items, bool sort);
     // Inserts before the rows that compare equal.
     virtual void insertItemSorted(const FileInfo &item, bool refresh);
