@@ -21,9 +21,10 @@ bool fileInfoLessByOrder(const FileInfo &a, const FileInfo &b);
 // sorting these records by name compares integers. The list keeps its order. Any thread.
 void rankByName(FileInfoList &items);
 // How a worker builds a long list, leaving the GUI thread next to nothing to do. It calls
-// makeItem(i, name) for each display name, in name order, so the records come ranked and lie in memory in
-// the order in which they will be filtered, laid out and freed. `name` is displayNames[i], copied
-// to lie beside its record: the record keeps its rank only if it takes that for its displayName.
+// makeItem(i, name) for each display name, in name order, so the records come ranked and lie in
+// memory in the order in which they will be filtered, laid out and freed. `name` is
+// displayNames[i], copied to lie beside its record: the record keeps its rank only if it takes that
+// for its displayName.
 FileInfoList makeSortedByName(const QStringList &displayNames,
                               const std::function<FileInfo(int, const QString &)> &makeItem);
 // Whether nameRank still describes displayName.

@@ -1,13 +1,13 @@
 #include "cloudpaths.h"
 
+#include "cloud/cloudaccount.h"
+#include "cloud/veskcloudproxy.h"
 #include "cloudnames.h"
 #include "common/featureswitches.h"
 #include "veskfilelist/fileinfo.h"
 #include "veskfilelist/locationidentifiers.h"
 
 #include <optional>
-
-bool isCompanyAccount();
 
 namespace VeskFileListUtil {
 namespace {
@@ -273,6 +273,14 @@ bool isCloudLocation(const QString &displayPath, const QString &idPath)
 bool isMyCloudDocumentRoot(const QString &displayPath, const QString &idPath)
 {
     return equals(displayPath, myCloudDocumentName()) && equals(idPath, myCloudVirtualId());
+}
+
+bool isMyCloudDocumentPath(const QString &displayPath, const QString &idPath)
+{
+    return startsWith(displayPath, myCloudDocumentName())
+           && (startsWith(idPath, myCloudVirtualId())
+               || startsWith(idPath,
+                             GroupPrefix + VeskCloudProxy::instance()->privateSpaceGroupId()));
 }
 
 bool isSharesRoot(const QString &displayPath, const QString &idPath)

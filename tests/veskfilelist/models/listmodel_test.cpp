@@ -286,7 +286,8 @@ TEST(FileInfoOrder, OrderKeysCompareAsNumbersBeforePositions)
 TEST(FileInfoOrder, NamesAreRankedNaturallyUntilTheyChange)
 {
     const QStringList names = {"b1", "A10", "a2", "Z", "é", "A2", "f", "10", "9"};
-    FileInfoList items = makeSortedByName(names, [](int, const QString &name) { return item(name); });
+    FileInfoList items =
+        makeSortedByName(names, [](int, const QString &name) { return item(name); });
 
     EXPECT_THAT(displayNames(test::ListModel(items)),
                 ElementsAre("9", "10", "a2", "A2", "A10", "b1", "é", "f", "Z"));
