@@ -1,0 +1,62 @@
+#include "vthirdclouderrorpage.h"
+
+#include "thirdcloudstyle.h"
+
+#include <brulite/vlitestyle.h>
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace V3rdCloud;
+
+namespace {
+
+constexpr QSize ImageSize(160, 120);
+constexpr int MessageHeight = 19;
+
+constexpr char ButtonSheet[]
+    = "border-radius: %1px;background: #ffffff;min-width: %2px;border: %3px solid;"
+      "border-color: #c2c6cd;margin-top: %4px;min-height: %5px;font: %6px;padding: 0 %7px;";
+
+} // namespace
+
+VThirdCloudErrorPage::VThirdCloudErrorPage(QWidget *parent)
+    : QWidget(parent)
+    , m_button(createButton({}, scaledSheet(ButtonSheet, {4, 116, 1, 17, 30, 14, 8})))
+    , m_message(createStatusLabel())
+    , m_image(new QLabel)
+{
+    m_image->setFixedSize(VLiteStyle::dpiScaledSize(ImageSize));
+    m_message->setMinimumHeight(VLiteStyle::dpiScaledInt(MessageHeight));
+    connect(m_button, &QPushButton::clicked, this, &VThirdCloudErrorPage::onRetryButtonClicked);
+
+    QBoxLayout *layout = tight(new QVBoxLayout(this));
+    layout->addStretch();
+    layout->addWidget(m_image, 0, Qt::AlignHCenter);
+    layout->addWidget(m_message, 0, Qt::AlignHCenter);
+    layout->addWidget(m_button, 0, Qt::AlignHCenter);
+    layout->addStretch();
+}
+
+void VThirdCloudErrorPage::setErrorType(ErrorPageType type)
+{
+    m_type = type;
+    if (type == ListFailed) {
+        m_button->setText(tr("Try again"));
+        m_message->setText(tr("Failed to load the file list."));
+        m_image->setStyleSheet("border-image: url(:/vliteui/filedialog/load_failed.svg);");
+    } else {
+        m_button->setText(tr("Authorize again"));
+        m_message->setText(tr("Authorized sign-in is invalid."));
+        m_image->setStyleSheet("border-image: url(:/vliteui/filedialog/auth_failed.svg);");
+    }
+}
+
+void VThirdCloudErrorPage::onRetryButtonClicked()
+{
+    if (m_type == ListFailed)
+        emit retryOpenFolder();
+    else
+        emit reAuthorize();
+}

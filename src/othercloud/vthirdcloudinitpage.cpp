@@ -1,0 +1,52 @@
+#include "vthirdcloudinitpage.h"
+
+#include "thirdcloudstyle.h"
+
+#include <brulite/vlitestyle.h>
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace V3rdCloud;
+
+namespace {
+
+constexpr QSize ImageSize(205, 120);
+constexpr int TextWidth = 363;
+constexpr int TextGap = 8;
+constexpr int ButtonGap = 24;
+
+constexpr char ImageSheet[] = "border-image: url(:/vliteui/filedialog/auth_init.svg);";
+constexpr char TextSheet[] = "QLabel {color: #36425A;font-size: %1px;}";
+constexpr char ButtonSheet[]
+    = "QPushButton{border-radius: %1px;background: #417FF9;color: #ffffff;min-width: %2px;"
+      "border: none;min-height: %3px;font: %4px;}"
+      "QPushButton:hover{background: #608DFA;}QPushButton:pressed{background: #1F72F1;}";
+
+} // namespace
+
+VThirdCloudInitPage::VThirdCloudInitPage(QWidget *parent)
+    : QWidget(parent)
+{
+    QLabel *image = createLabel({}, ImageSheet);
+    image->setFixedSize(VLiteStyle::dpiScaledSize(ImageSize));
+
+    QLabel *text
+        = createLabel(tr("Authorize the cloud storage to operate the files in the cloud disk."),
+                      scaledSheet(TextSheet, {14}));
+    text->setWordWrap(true);
+    text->setFixedWidth(VLiteStyle::dpiScaledInt(TextWidth));
+
+    QPushButton *button = createButton(tr("Authorize"), scaledSheet(ButtonSheet, {2, 128, 30, 14}));
+    connect(button, &QPushButton::clicked, this, &VThirdCloudInitPage::signal_authorize);
+
+    auto *inner = new QWidget;
+    QBoxLayout *layout = tight(new QVBoxLayout(inner));
+    layout->addWidget(image, 0, Qt::AlignHCenter);
+    addSpacing(layout, TextGap);
+    layout->addWidget(text);
+    addSpacing(layout, ButtonGap);
+    layout->addWidget(button, 0, Qt::AlignHCenter);
+    (new QHBoxLayout(this))->addWidget(inner, 0, Qt::AlignCenter);
+}

@@ -1,0 +1,150 @@
+#include "vthirdcloudipc.h"
+
+#include <brulite/jsonhelper.h>
+#include <brulite/vcoreapplication.h>
+#include <cloudservice/vcloudsvrproxy.h>
+#include <messages/lumo_types.h>
+
+#include <QJsonDocument>
+
+#include <optional>
+
+using namespace V3rdCloud;
+
+namespace {
+
+// JSON numbers are doubles; whatever is no whole, exactly held number counts as no size.
+qint64 sizeFrom(const QJsonValue &value)
+{
+    constexpr double LargestExact = 9007199254740992.0;
+    const double number = value.toDouble();
+    const bool isSize = number >= 0 && number <= LargestExact && number == std::floor(number);
+    return isSize ? qint64(number) : 0;
+}
+
+VCloudFileItemInfo itemFrom(const QJsonObject &object)
+{
+    VCloudFileItemInfo item;
+    item.type = object["type"].toString();
+    item.fileId = object["fileId"].toString();
+    item.name = object["name"].toString();
+    item.path = object["path"].toString();
+    item.size = sizeFrom(object["size"]);
+    item.modifyTm = QDateTime::fromString(object["modifyTm"].toString(), "yyyy-MM-dd hh:mm:ss");
+    item.hash = object["hash"].toString();
+    item.customSuffix = object["customSuffix"].toString();
+    return item;
+}
+
+// Nothing for a text that is no listing, which must not pass for an empty folder.
+std::optional<QList<VCloudFileItemInfo>> parseListing(const std::string &text)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(text));
+    if (!text.empty() && !document.isArray())
+        return std::nullopt;
+
+    QList<VCloudFileItemInfo> items;
+    const QJsonArray elements = document.array();
+    for (const QJsonValue &element : elements) {
+        if (const QJsonObject object = element.toObject(); !object.isEmpty())
+            items.append(itemFrom(object));
+    }
+    return items;
+}
+
+QString sourceOf(const LumoIpcResult &result)
+{
+    const auto found = result.resultMap.find("source");
+    return found == result.resultMap.end() ? QString() : QString::fromStdString(found->second);
+}
+
+} // namespace
+
+VThirdCloudIpc::VThirdCloudIpc()
+{
+    if (const VCloudSvrProxy *proxy = hostProxy()) {
+        connect(proxy->lumoEventObject(), &VLumoEventObject::signal_broadcastEx, this,
+                &VThirdCloudIpc::onBroadCastEx);
+    }
+}
+
+VThirdCloudIpc *VThirdCloudIpc::instance()
+{
+    static VThirdCloudIpc channel;
+    return &channel;
+}
+
+VCloudSvrProxy *VThirdCloudIpc::hostProxy()
+{
+    const VCoreApplication *application = VCoreApplication::instance();
+    return application ? application->getCloudSvrProxy() : nullptr;
+}
+
+void VThirdCloudIpc::getOtherCloudService()
+{
+    send("getOtherCloudService", {}, "onGetAuthAccounts");
+}
+
+void VThirdCloudIpc::loadOtherCloudFiles(const QString &svrId, const QString &foldId)
+{
+    m_listingRequestId
+        = send("loadOtherCloudFiles",
+               {{"svrId", svrId.toStdString()}, {"foldId", foldId.toStdString()}},
+               "onGetFilesInfoList");
+}
+
+void VThirdCloudIpc::onGetAuthAccounts(bool ok, const QString &, const LumoIpcResult &result)
+{
+    if (ok)
+        emit notifyAuthAccounts(result.resultMap);
+}
+
+void VThirdCloudIpc::onBroadCastEx(const QVariant &value)
+{
+    const QVariantMap event = value.type() == QVariant::Map ? value.toMap() : QVariantMap();
+    if (event["action"] != "othercloud")
+        return;
+
+    const QString step = event["step"].toString();
+    const QString details = event["res"].toString();
+    if (step == "login")
+        emit thirdCloudLogin(details);
+    else if (step == "loginFail")
+        emit authFailed();
+    else if (step == "logout")
+        emit thirdCloudLogout(JsonHelper::convertStringToQJson(details)["source"].toString());
+}
+
+void VThirdCloudIpc::onGetFilesInfoList(bool ok, const QString &requestId,
+                                        const LumoIpcResult &result)
+{
+    if (requestId != m_listingRequestId)
+        return;
+
+    const QString source = sourceOf(result);
+    if (!ok || result.resultText == "authError") {
+        emit notifyGetFileListFailed(source, AuthError);
+        return;
+    }
+
+    // The text "listFailed" is one of those that are no listing.
+    const auto items = parseListing(result.resultText);
+    if (items && result.state == tev::lumo::ResultState::Succeeded)
+        emit notifyGetFileList(source, *items);
+    else
+        emit notifyGetFileListFailed(source, ListFailed);
+}
+
+QString VThirdCloudIpc::send(const std::string &method,
+                             const std::map<std::string, std::string> &arguments,
+                             const QString &replySlot)
+{
+    VCloudSvrProxy *proxy = hostProxy();
+    if (!proxy)
+        return {};
+
+    tev::lumo::LumoIpcArg arg;
+    arg.method = method;
+    arg.argMap = arguments;
+    return proxy->asynCallEx("lumoIpcCall", QGenericArgument("LumoIpcArg", &arg), this, replySlot);
+}
