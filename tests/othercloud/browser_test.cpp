@@ -1,0 +1,248 @@
+#include "support/cloud.h"
+
+#include "othercloud/vthirdcloudctrl.h"
+#include "othercloud/vthirdcloudfiletableview.h"
+
+#include <cloudservice/vlumoeventobject.h>
+#include <vyn/dirs.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResource>
+#include <QStackedWidget>
+#include <QTimer>
+
+using testing::ElementsAre;
+
+class OtherCloud : public testing::Test
+{
+protected:
+    OtherCloud()
+    {
+        QResource::registerResource(vyn::dirs::frameworks() + "/mui/default/vliteui.rcc");
+        for (const char *file : {"a.docx", "b.docx", "c.pdf", "Docs/inner.docx", "Docs/Deep/x.pdf"})
+            test::writeFile(drive("dropbox/") + file, "content");
+    }
+
+    static QString drive(const QString &path) { return test::profilePath("cloud/" + path); }
+
+    void open(bool download, const QString &source = "dropbox")
+    {
+        m_browser.setDownloadMode(download);
+        m_browser.setFileTypeFilters("Documents|*.doc;*.docx|PDF|*.pdf|All|*.*", 0);
+        m_browser.setFileName("/home/u/plan v1.2.docx");
+        m_browser.resize(760, 520);
+        m_browser.show();
+        m_browser.onShowThirdCloudPage(source);
+        settle();
+    }
+
+    void settle() { ASSERT_TRUE(m_cloud.waitUntilIdle()); }
+
+    QString page() const
+    {
+        return m_browser.findChild<QStackedWidget *>()->currentWidget()->metaObject()->className();
+    }
+
+    QString title() const { return m_browser.findChild<QLabel *>("thirdcloud_title")->text(); }
+
+    QStringList rows() const
+    {
+        QStringList names;
+        for (int row = 0; row < m_table->model()->rowCount(); ++row)
+            names.append(m_table->model()->index(row, 0).data().toString());
+        return names;
+    }
+
+    void clickRow(const QString &name)
+    {
+        const QRect cell = m_table->visualRect(m_table->model()->index(rows().indexOf(name), 0));
+        QTest::mouseClick(m_table->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    void clickButton(const QString &textOrName)
+    {
+        for (QPushButton *button : m_browser.findChildren<QPushButton *>()) {
+            if (button->text() == textOrName || button->objectName() == textOrName)
+                return QTest::mouseClick(button, Qt::LeftButton);
+        }
+        ADD_FAILURE() << "No button " << qPrintable(textOrName);
+    }
+
+    void pressReturn() { QTest::keyClick(m_table, Qt::Key_Return); }
+
+    void enter(const QString &folder)
+    {
+        clickRow(folder);
+        pressReturn();
+        settle();
+    }
+
+    void broadcast(const QString &step, const QString &details)
+    {
+        emit m_cloud.events()->signal_broadcastEx(
+            QVariantMap{{"action", "othercloud"}, {"step", step}, {"res", details}});
+        settle();
+    }
+
+    QString savedPath() const
+    {
+        return m_browser.selectedFilePath() + '/'
+               + m_uploads.last()[0].toMap()["fileName"].toString();
+    }
+
+    test::Cloud m_cloud;
+    VThirdCloudCtrl m_browser;
+    QTableView *m_table = m_browser.findChild<QTableView *>();
+    QLineEdit *m_name = m_browser.findChild<QLineEdit *>();
+    QComboBox *m_types = m_browser.findChild<QComboBox *>();
+    QSignalSpy m_downloads{&m_browser, &VThirdCloudCtrl::sigDownloadThirdCloudFile};
+    QSignalSpy m_uploads{&m_browser, &VThirdCloudCtrl::sigUploadThirdCloudFile};
+};
+
+TEST_F(OtherCloud, BrowsesFiltersAndGoesBack)
+{
+    open(true);
+    EXPECT_THAT(rows(), ElementsAre("Docs", "a.docx", "b.docx"));
+    enter("Docs");
+    enter("Deep");
+    m_types->setCurrentIndex(1);
+    EXPECT_EQ(title(), "Dropbox/Docs/Deep");
+    EXPECT_THAT(rows(), ElementsAre("x.pdf"));
+
+    clickButton("last_folder");
+    clickButton("parent_folder");
+    settle();
+    EXPECT_EQ(title(), "Dropbox/");
+    EXPECT_THAT(rows(), ElementsAre("Docs", "c.pdf"));
+    EXPECT_FALSE(m_browser.findChild<QPushButton *>("parent_folder")->isEnabled());
+}
+
+TEST_F(OtherCloud, DownloadsTheHighlightedFileAndNoHiddenOne)
+{
+    constexpr qint64 HugeSize = 3'000'000'000;
+    ASSERT_TRUE(QFile::resize(drive("dropbox/b.docx"), HugeSize));
+    open(true);
+    clickRow("a.docx");
+    QTest::keyClick(m_table, Qt::Key_Down);
+    clickButton("Download");
+    ASSERT_EQ(m_downloads.size(), 1);
+    const QVariantMap chosen = m_downloads[0][0].toMap();
+    EXPECT_EQ(chosen["fileName"], "b.docx");
+    EXPECT_EQ(chosen["filePath"], "/b.docx");
+    EXPECT_EQ(chosen["fileSize"], HugeSize);
+
+    m_types->setCurrentIndex(1);
+    pressReturn();
+    settle();
+    EXPECT_EQ(m_downloads.size(), 1);
+    EXPECT_EQ(title(), "Dropbox/");
+}
+
+TEST_F(OtherCloud, UploadsIntoTheOpenFolderUnderAPlainName)
+{
+    open(false);
+    pressReturn();
+    EXPECT_EQ(savedPath(), drive("dropbox/plan v1.2.docx"));
+
+    enter("Docs");
+    for (const char *refused : {"", " ", ".", "..", "../x.docx", "a\\b"}) {
+        m_name->setText(refused);
+        pressReturn();
+    }
+    EXPECT_EQ(m_uploads.size(), 1);
+
+    const std::tuple<int, QString, QString> cases[]
+        = {{0, "a", "a.docx"}, {0, "report.final", "report.final"}, {2, "notes", "notes"}};
+    for (const auto &[type, typed, saved] : cases) {
+        m_types->setCurrentIndex(type);
+        m_name->setText(typed);
+        pressReturn();
+        EXPECT_EQ(savedPath(), drive("dropbox/Docs/" + saved));
+    }
+    EXPECT_EQ(m_browser.fileTypeIndex(), "3");
+}
+
+TEST_F(OtherCloud, AsksBeforeOverwritingEvenAHiddenFile)
+{
+    open(false);
+    m_name->setText("c.pdf");
+    for (const char *answer : {"No", "Yes"}) {
+        EXPECT_EQ(m_uploads.size(), 0);
+        QTimer::singleShot(0, [&] { clickButton(answer); });
+        pressReturn();
+    }
+    ASSERT_EQ(m_uploads.size(), 1);
+    EXPECT_EQ(savedPath(), drive("dropbox/c.pdf"));
+}
+
+TEST_F(OtherCloud, OldRowsAreInertAndALateListingIsDropped)
+{
+    open(false);
+    m_cloud.setFault("loadOtherCloudFiles", "delay:200");
+    clickRow("Docs");
+    pressReturn();
+    clickRow("Docs");
+    pressReturn();
+    m_name->setText("inner.docx");
+    pressReturn();
+    EXPECT_EQ(title(), "Dropbox/Docs");
+    EXPECT_EQ(m_uploads.size(), 0);
+
+    m_cloud.setFault("loadOtherCloudFiles", {});
+    clickButton("parent_folder");
+    settle();
+    EXPECT_THAT(rows(), ElementsAre("Docs", "a.docx", "b.docx"));
+}
+
+TEST_F(OtherCloud, AFailedListingIsAnErrorAndARetryStartsAtTheRoot)
+{
+    open(false);
+    for (const char *fault : {"garbage", "fail"}) {
+        m_cloud.setFault("loadOtherCloudFiles", fault);
+        enter("Docs");
+        EXPECT_EQ(page(), "VThirdCloudErrorPage") << fault;
+        m_name->setText("new");
+        pressReturn();
+        EXPECT_EQ(m_uploads.size(), 0);
+
+        m_cloud.setFault("loadOtherCloudFiles", {});
+        m_browser.findChild<QStackedWidget *>()->currentWidget()->findChild<QPushButton *>()->click();
+        settle();
+        EXPECT_EQ(page(), "VThirdCloudFileListPage");
+        EXPECT_EQ(title(), "Dropbox/");
+    }
+}
+
+TEST_F(OtherCloud, NewsOfAnotherProviderNeverSwitchTheDrive)
+{
+    open(false, "google");
+    EXPECT_EQ(page(), "VThirdCloudInitPage");
+    clickButton("Authorize");
+    settle();
+    EXPECT_EQ(page(), "VThirdCloudFileListPage");
+    EXPECT_EQ(title(), "Google Drive/");
+
+    m_browser.onShowThirdCloudPage("dropbox");
+    settle();
+    enter("Docs");
+    broadcast("login", R"({"source": "google", "svrId": "x", "cachePath": "/x"})");
+    broadcast("logout", R"({"source": "google"})");
+    EXPECT_EQ(title(), "Dropbox/Docs");
+
+    broadcast("logout", R"({"source": "dropbox"})");
+    EXPECT_EQ(page(), "VThirdCloudInitPage");
+    EXPECT_FALSE(m_browser.findChild<QPushButton *>("last_folder")->isEnabled());
+}
+
+TEST_F(OtherCloud, LosingTheServiceForgetsTheAccounts)
+{
+    open(true);
+    emit m_cloud.events()->SocketDisConnected();
+    EXPECT_EQ(page(), "VThirdCloudErrorPage");
+    m_browser.onShowThirdCloudPage("dropbox");
+    EXPECT_EQ(page(), "VThirdCloudInitPage");
+}
