@@ -12,6 +12,7 @@ void addChangeHandlers(Router &router);
 void addDocCenterHandlers(Router &router);
 void addListingHandlers(Router &router);
 void addLookupHandlers(Router &router);
+void addOtherCloudHandlers(Router &router);
 void addThumbnailHandlers(Router &router);
 void addDownloadHandlers(Router &router);
 
@@ -22,6 +23,7 @@ inline void addAllHandlers(Router &router)
     addDocCenterHandlers(router);
     addListingHandlers(router);
     addLookupHandlers(router);
+    addOtherCloudHandlers(router);
     addThumbnailHandlers(router);
     addDownloadHandlers(router);
 }
