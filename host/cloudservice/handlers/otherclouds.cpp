@@ -1,6 +1,6 @@
 #include "handlers.h"
 
-#include "cloudservice/router.h"
+#include "../router.h"
 
 #include <platform/listing.h>
 
