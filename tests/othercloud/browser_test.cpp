@@ -1,4 +1,4 @@
-#include "support/cloud.h"
+#include "support/testcloud.h"
 
 #include "othercloud/vthirdcloudctrl.h"
 #include "othercloud/vthirdcloudfiletableview.h"
