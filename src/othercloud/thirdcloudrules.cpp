@@ -6,14 +6,15 @@ namespace V3rdCloud {
 
 const QStringList &documentSuffixes()
 {
-    static const QStringList suffixes = {"tev", "tez", "doc", "dot", "docx", "dotx", "docm", "dotm"};
+    static const QStringList suffixes = {"tev",  "tez",  "doc",  "dot",
+                                         "docx", "dotx", "docm", "dotm"};
     return suffixes;
 }
 
 const QStringList &spreadsheetSuffixes()
 {
-    static const QStringList suffixes
-        = {"ub", "ubz", "xls", "xlt", "xlsx", "xlsm", "xltx", "xltm", "xlsb"};
+    static const QStringList suffixes = {"ub",   "ubz",  "xls",  "xlt", "xlsx",
+                                         "xlsm", "xltx", "xltm", "xlsb"};
     return suffixes;
 }
 
@@ -34,7 +35,8 @@ QString extensionOf(const QString &fileType)
 {
     const QStringList patterns = wildcardPatterns(fileType);
     const QString ending = patterns.isEmpty() ? QString() : patterns.last().section('*', -1);
-    return ending.startsWith('.') && ending.size() > 1 && !ending.contains('?') ? ending : QString();
+    return ending.startsWith('.') && ending.size() > 1 && !ending.contains('?') ? ending
+                                                                                : QString();
 }
 
 bool isSinglePathElement(const QString &name)

@@ -26,8 +26,9 @@ QLabel *createLabel(const QString &text, const QString &sheet)
 QLabel *createStatusLabel(const QString &text)
 {
     return createLabel(
-        text, scaledSheet("QLabel {margin-top: %1px;color: #8b97af;font-size: %2px;font-weight: bold;}",
-                          {10, 14}));
+        text,
+        scaledSheet("QLabel {margin-top: %1px;color: #8b97af;font-size: %2px;font-weight: bold;}",
+                    {10, 14}));
 }
 
 QPushButton *createButton(const QString &text, const QString &sheet)

@@ -32,9 +32,9 @@ constexpr int TitleGap = 21;
 constexpr int MaxTitleWidth = 480;
 
 constexpr char TitleSheet[] = "color: #36425a;font-size: %1px;min-height: %2px;min-width: %3px;";
-constexpr char FolderButtonSheet[]
-    = "QPushButton {border-image: url(:/vliteui/filedialog/%1.svg);}"
-      "QPushButton:disabled {border-image: url(:/vliteui/filedialog/%1_disable.svg);}";
+constexpr char FolderButtonSheet[] =
+    "QPushButton {border-image: url(:/vliteui/filedialog/%1.svg);}"
+    "QPushButton:disabled {border-image: url(:/vliteui/filedialog/%1_disable.svg);}";
 
 QString providerName(const QString &source)
 {

@@ -15,9 +15,9 @@ namespace {
 constexpr QSize ImageSize(160, 120);
 constexpr int MessageHeight = 19;
 
-constexpr char ButtonSheet[]
-    = "border-radius: %1px;background: #ffffff;min-width: %2px;border: %3px solid;"
-      "border-color: #c2c6cd;margin-top: %4px;min-height: %5px;font: %6px;padding: 0 %7px;";
+constexpr char ButtonSheet[] =
+    "border-radius: %1px;background: #ffffff;min-width: %2px;border: %3px solid;"
+    "border-color: #c2c6cd;margin-top: %4px;min-height: %5px;font: %6px;padding: 0 %7px;";
 
 } // namespace
 

@@ -26,39 +26,27 @@ constexpr int ButtonGap = 8;
 constexpr int MaxVisibleTypes = 20;
 
 constexpr char CaptionSheet[] = "min-width: %1px;font-size: %2px;color: #242f44;";
-constexpr char EditSheet[]
-    = "border: %1px solid #d4dbe9;border-radius: %2px;min-height: %3px;color: #242f44;";
-constexpr char OkSheet[]
-    = "QPushButton { background:#417FF9; border-radius: %1px; font-size: %2px; min-height: %3px; "
-      "min-width: %4px; color:#FFFFFF;}QPushButton:disabled{background:#B3CCFD;}";
-constexpr char CancelSheet[]
-    = "background: #ffffff;color: #4f5d79;border-radius: %1px;font-size: %2px;min-height: %3px;"
-      "border: %4px solid;min-width: %5px;border-color: #c2c6cd;";
-constexpr char FileTypeSheet[]
-    = "QComboBox {min-height: %1px;border: %2px solid #d4dbe9;border-radius: %3px;color: #242f44;}"
-      "QComboBox::drop-down {subcontrol-origin: padding;subcontrol-position: right center;"
-      "width: %4px;height: %4px;margin-right: %5px;border: none;"
-      "border-image: url(:/vliteui/filedialog/dropdown_arrow.svg);}"
-      "QComboBox QAbstractItemView::item {height: %6px;}";
+constexpr char EditSheet[] =
+    "border: %1px solid #d4dbe9;border-radius: %2px;min-height: %3px;color: #242f44;";
+constexpr char OkSheet[] =
+    "QPushButton { background:#417FF9; border-radius: %1px; font-size: %2px; min-height: %3px; "
+    "min-width: %4px; color:#FFFFFF;}QPushButton:disabled{background:#B3CCFD;}";
+constexpr char CancelSheet[] =
+    "background: #ffffff;color: #4f5d79;border-radius: %1px;font-size: %2px;min-height: %3px;"
+    "border: %4px solid;min-width: %5px;border-color: #c2c6cd;";
+constexpr char FileTypeSheet[] =
+    "QComboBox {min-height: %1px;border: %2px solid #d4dbe9;border-radius: %3px;color: #242f44;}"
+    "QComboBox::drop-down {subcontrol-origin: padding;subcontrol-position: right center;"
+    "width: %4px;height: %4px;margin-right: %5px;border: none;"
+    "border-image: url(:/vliteui/filedialog/dropdown_arrow.svg);}"
+    "QComboBox QAbstractItemView::item {height: %6px;}";
 
-QBoxLayout *createRow(QLabel *caption, QWidget *field, QPushButton *button)
+void addRow(QGridLayout *grid, const QString &caption, QWidget *field, QPushButton *button)
 {
-    QBoxLayout *row = tight(new QHBoxLayout);
-    row->addWidget(caption);
-    row->addWidget(field);
-    addSpacing(row, ButtonGap);
-    row->addWidget(button);
-    addSpacing(row, ButtonGap);
-    return row;
-}
-
-// Keeps the two fields flush, and clear of their captions, in any font and language.
-void alignWidths(QLabel *first, QLabel *second)
-{
-    const int width = std::max(first->sizeHint().width(), second->sizeHint().width())
-                      + VLiteStyle::dpiScaledInt(ButtonGap);
-    first->setFixedWidth(width);
-    second->setFixedWidth(width);
+    const int row = grid->count() == 0 ? 0 : grid->rowCount();
+    grid->addWidget(createLabel(caption, scaledSheet(CaptionSheet, {73, 12})), row, 0);
+    grid->addWidget(field, row, 1);
+    grid->addWidget(button, row, 2);
 }
 
 } // namespace
@@ -162,17 +150,16 @@ void VThirdCloudFileListPage::initUi()
     QPushButton *cancel = createButton(tr("Cancel"), scaledSheet(CancelSheet, {2, 12, 26, 1, 114}));
     connect(cancel, &QPushButton::clicked, this, &VThirdCloudFileListPage::sig_cancelBtnClicked);
 
-    const QString captionSheet = scaledSheet(CaptionSheet, {73, 12});
-    QLabel *nameCaption = createLabel(tr("File Name(N):"), captionSheet);
-    QLabel *typeCaption = createLabel(tr("File Type(T):"), captionSheet);
+    auto *bottom = new QGridLayout;
+    bottom->setContentsMargins(VLiteStyle::dpiScaledMargins(0, TableGap, ButtonGap, 0));
+    bottom->setHorizontalSpacing(VLiteStyle::dpiScaledInt(ButtonGap));
+    bottom->setVerticalSpacing(VLiteStyle::dpiScaledInt(RowGap));
 
     QBoxLayout *layout = tight(new QVBoxLayout(this));
     layout->addWidget(m_view);
-    addSpacing(layout, TableGap);
-    layout->addLayout(createRow(nameCaption, m_fileNameEdit, m_okButton));
-    addSpacing(layout, RowGap);
-    layout->addLayout(createRow(typeCaption, m_fileTypeBox, cancel));
-    alignWidths(nameCaption, typeCaption);
+    layout->addLayout(bottom);
+    addRow(bottom, tr("File Name(N):"), m_fileNameEdit, m_okButton);
+    addRow(bottom, tr("File Type(T):"), m_fileTypeBox, cancel);
 }
 
 void VThirdCloudFileListPage::initFileTypeBox()

@@ -46,15 +46,16 @@ QVariant VThirdCloudFileTableModel::headerData(int section, Qt::Orientation orie
     return QVariantList{tr("Name"), tr("Modified"), tr("Type"), tr("Size")}.value(section);
 }
 
-VThirdCloudFileTableModel::Fields VThirdCloudFileTableModel::itemData(const QModelIndex &index) const
+VThirdCloudFileTableModel::Fields
+VThirdCloudFileTableModel::itemData(const QModelIndex &index) const
 {
     if (!hasRow(index))
         return {};
 
     const VCloudFileItemInfo &item = m_items[index.row()];
-    Fields fields = {{NameField, item.name}, {FileIdField, item.fileId},
+    Fields fields = {{NameField, item.name},         {FileIdField, item.fileId},
                      {ModifiedField, item.modifyTm}, {TypeField, item.type},
-                     {SizeField, item.size}, {PathField, item.path}};
+                     {SizeField, item.size},         {PathField, item.path}};
     if (!item.customSuffix.isEmpty())
         fields.insert(CustomSuffixField, item.customSuffix);
     return fields;

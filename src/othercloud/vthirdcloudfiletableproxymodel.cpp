@@ -17,8 +17,8 @@ bool VThirdCloudFileTableProxyModel::filterAcceptsRow(int sourceRow,
     if (filter.pattern().isEmpty())
         return true;
 
-    const Model::Fields fields
-        = sourceModel()->itemData(sourceModel()->index(sourceRow, 0, sourceParent));
+    const Model::Fields fields =
+        sourceModel()->itemData(sourceModel()->index(sourceRow, 0, sourceParent));
     const QString customSuffix = fields[Model::CustomSuffixField].toString();
     return Model::isFolder(fields) || fields[Model::NameField].toString().contains(filter)
            || (!customSuffix.isEmpty() && QString('.' + customSuffix).contains(filter));

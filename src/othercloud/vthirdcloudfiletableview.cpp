@@ -17,15 +17,15 @@ namespace {
 constexpr int RowHeight = 22;
 constexpr int ColumnWidths[VThirdCloudFileTableModel::ColumnCount] = {280, 156, 108, 90};
 
-constexpr char ScrollBarSheet[]
-    = "QScrollBar:vertical {border: none;width: %1px;}"
-      "QScrollBar::handle:vertical {border: none;border-radius: %2px;"
-      "background: rgba(54, 66, 90, 0.1);min-height: %3px;}"
-      "QScrollBar::up-arrow:vertical, QScrollBar::down-arrow:vertical "
-      "{border: none;background: none;}"
-      "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical "
-      "{border: none;background: none;}"
-      "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {background: none;}";
+constexpr char ScrollBarSheet[] =
+    "QScrollBar:vertical {border: none;width: %1px;}"
+    "QScrollBar::handle:vertical {border: none;border-radius: %2px;"
+    "background: rgba(54, 66, 90, 0.1);min-height: %3px;}"
+    "QScrollBar::up-arrow:vertical, QScrollBar::down-arrow:vertical "
+    "{border: none;background: none;}"
+    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical "
+    "{border: none;background: none;}"
+    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {background: none;}";
 
 QStringList officePatterns()
 {
@@ -60,8 +60,8 @@ VThirdCloudFileTableView::VThirdCloudFileTableView(QWidget *parent)
 
 QString VThirdCloudFileTableView::filterToRegExp(const QString &fileType)
 {
-    const QStringList patterns
-        = fileType.startsWith(tr("Normal Files")) ? officePatterns() : wildcardPatterns(fileType);
+    const QStringList patterns =
+        fileType.startsWith(tr("Normal Files")) ? officePatterns() : wildcardPatterns(fileType);
     if (patterns.contains("*") || patterns.contains("*.*"))
         return {};
 

@@ -19,10 +19,10 @@ constexpr int ButtonGap = 24;
 
 constexpr char ImageSheet[] = "border-image: url(:/vliteui/filedialog/auth_init.svg);";
 constexpr char TextSheet[] = "QLabel {color: #36425A;font-size: %1px;}";
-constexpr char ButtonSheet[]
-    = "QPushButton{border-radius: %1px;background: #417FF9;color: #ffffff;min-width: %2px;"
-      "border: none;min-height: %3px;font: %4px;}"
-      "QPushButton:hover{background: #608DFA;}QPushButton:pressed{background: #1F72F1;}";
+constexpr char ButtonSheet[] =
+    "QPushButton{border-radius: %1px;background: #417FF9;color: #ffffff;min-width: %2px;"
+    "border: none;min-height: %3px;font: %4px;}"
+    "QPushButton:hover{background: #608DFA;}QPushButton:pressed{background: #1F72F1;}";
 
 } // namespace
 
@@ -32,9 +32,9 @@ VThirdCloudInitPage::VThirdCloudInitPage(QWidget *parent)
     QLabel *image = createLabel({}, ImageSheet);
     image->setFixedSize(VLiteStyle::dpiScaledSize(ImageSize));
 
-    QLabel *text
-        = createLabel(tr("Authorize the cloud storage to operate the files in the cloud disk."),
-                      scaledSheet(TextSheet, {14}));
+    QLabel *text =
+        createLabel(tr("Authorize the cloud storage to operate the files in the cloud disk."),
+                    scaledSheet(TextSheet, {14}));
     text->setWordWrap(true);
     text->setFixedWidth(VLiteStyle::dpiScaledInt(TextWidth));
 

@@ -87,10 +87,9 @@ void VThirdCloudIpc::getOtherCloudService()
 
 void VThirdCloudIpc::loadOtherCloudFiles(const QString &svrId, const QString &foldId)
 {
-    m_listingRequestId
-        = send("loadOtherCloudFiles",
-               {{"svrId", svrId.toStdString()}, {"foldId", foldId.toStdString()}},
-               "onGetFilesInfoList");
+    m_listingRequestId = send("loadOtherCloudFiles",
+                              {{"svrId", svrId.toStdString()}, {"foldId", foldId.toStdString()}},
+                              "onGetFilesInfoList");
 }
 
 void VThirdCloudIpc::onGetAuthAccounts(bool ok, const QString &, const LumoIpcResult &result)

@@ -22,9 +22,9 @@ VeskMenuBar::VeskMenuBar(QWidget *parent)
     : QWidget(parent)
     , m_maxButton(createButton("maximize_button", "esk_max_normal;esk_max_hover;esk_max_click"))
     , m_restoreButton(createButton("restore_button", "esk_min_normal;esk_min_hover;esk_min_click"))
-    , m_closeButton(
-          createButton("close_button",
-                       "dialogbox_close_s_16;dialogbox_close_s_16_hover;dialogbox_close_s_16_click"))
+    , m_closeButton(createButton(
+          "close_button",
+          "dialogbox_close_s_16;dialogbox_close_s_16_hover;dialogbox_close_s_16_click"))
 {
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

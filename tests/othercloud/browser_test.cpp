@@ -1,28 +1,26 @@
+#include "images.h"
 #include "support/testcloud.h"
 
 #include "othercloud/vthirdcloudctrl.h"
 #include "othercloud/vthirdcloudfiletableview.h"
 
 #include <cloudservice/vlumoeventobject.h>
-#include <vyn/dirs.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QResource>
 #include <QStackedWidget>
 #include <QTimer>
 
 using testing::ElementsAre;
 
-class OtherCloud : public testing::Test
+class OtherCloud : public WithBrowserImages
 {
 protected:
     OtherCloud()
     {
-        QResource::registerResource(vyn::dirs::frameworks() + "/mui/default/vliteui.rcc");
         for (const char *file : {"a.docx", "b.docx", "c.pdf", "Docs/inner.docx", "Docs/Deep/x.pdf"})
             test::writeFile(drive("dropbox/") + file, "content");
     }
@@ -155,8 +153,8 @@ TEST_F(OtherCloud, UploadsIntoTheOpenFolderUnderAPlainName)
     }
     EXPECT_EQ(m_uploads.size(), 1);
 
-    const std::tuple<int, QString, QString> cases[]
-        = {{0, "a", "a.docx"}, {0, "report.final", "report.final"}, {2, "notes", "notes"}};
+    const std::tuple<int, QString, QString> cases[] = {
+        {0, "a", "a.docx"}, {0, "report.final", "report.final"}, {2, "notes", "notes"}};
     for (const auto &[type, typed, saved] : cases) {
         m_types->setCurrentIndex(type);
         m_name->setText(typed);
@@ -210,7 +208,10 @@ TEST_F(OtherCloud, AFailedListingIsAnErrorAndARetryStartsAtTheRoot)
         EXPECT_EQ(m_uploads.size(), 0);
 
         m_cloud.setFault("loadOtherCloudFiles", {});
-        m_browser.findChild<QStackedWidget *>()->currentWidget()->findChild<QPushButton *>()->click();
+        m_browser.findChild<QStackedWidget *>()
+            ->currentWidget()
+            ->findChild<QPushButton *>()
+            ->click();
         settle();
         EXPECT_EQ(page(), "VThirdCloudFileListPage");
         EXPECT_EQ(title(), "Dropbox/");

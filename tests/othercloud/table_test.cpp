@@ -1,4 +1,4 @@
-#include "support/testing.h"
+#include "images.h"
 
 #include "othercloud/vthirdcloudfilelistdelegate.h"
 #include "othercloud/vthirdcloudfiletableview.h"
@@ -6,6 +6,7 @@
 #include <QAbstractItemModelTester>
 
 using Delegate = VThirdCloudFileListDelegate;
+using OtherCloudTable = WithBrowserImages;
 using V3rdCloud::VCloudFileItemInfo;
 
 namespace {
@@ -21,7 +22,7 @@ VCloudFileItemInfo file(const QString &name, const QString &customSuffix = {}, q
 
 } // namespace
 
-TEST(OtherCloudTable, AFileTypeShowsExactlyItsFiles)
+TEST_F(OtherCloudTable, AFileTypeShowsExactlyItsFiles)
 {
     VThirdCloudFileTableView view;
     const QAbstractItemModelTester tester(view.model(),
@@ -44,7 +45,7 @@ TEST(OtherCloudTable, AFileTypeShowsExactlyItsFiles)
     }
 }
 
-TEST(OtherCloudTable, KindsGoByWholeSuffixesAndSizesStayPlain)
+TEST_F(OtherCloudTable, KindsGoByWholeSuffixesAndSizesStayPlain)
 {
     const std::tuple<VCloudFileItemInfo, Delegate::Kind, QString> cases[] = {
         {file("a.DOCX", {}, 999), Delegate::DocumentKind, "0KB"},

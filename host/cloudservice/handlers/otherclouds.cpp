@@ -92,8 +92,8 @@ LumoIpcResult getOtherCloudService(Context &context, const Router::IpcArguments 
     LumoIpcResult result;
     for (const Drive &drive : drives(context)) {
         if (drive.isAuthorised()) {
-            result.resultMap[drive.serverId().toStdString()]
-                = QString(drive.source + "|drive|" + drive.folder).toStdString();
+            result.resultMap[drive.serverId().toStdString()] =
+                QString(drive.source + "|drive|" + drive.folder).toStdString();
         }
     }
     return result;
@@ -118,8 +118,8 @@ VRpcResponse loginOtherCloud(Context &context, const QStringList &arguments)
     for (const Drive &drive : drives(context)) {
         if (drive.source != arguments.value(0) || !QDir().mkpath(drive.folder))
             continue;
-        const QJsonObject account
-            = {{"source", drive.source}, {"svrId", drive.serverId()}, {"cachePath", drive.folder}};
+        const QJsonObject account = {
+            {"source", drive.source}, {"svrId", drive.serverId()}, {"cachePath", drive.folder}};
         event["step"] = "login";
         event["res"] = QString::fromStdString(compactJson(QJsonDocument(account)));
     }
