@@ -1,0 +1,217 @@
+#pragma once
+
+#include "vesklistview.h"
+#include "wheelscaler.h"
+
+#include <QTimer>
+
+#include <optional>
+
+class QAbstractProxyModel;
+class QMovie;
+class VeskAbstractFileModeDelegate;
+class VeskAbstractListContentModel;
+class VeskFileListViewHeader;
+class VeskItemRenamingEditor;
+
+// The content pane's one list view, for every view mode. It shows a proxy over one of the list
+// models or, in place of the rows, a page that says why there are none. It tells the delegate what
+// the pointer is over, and hosts dragging and the rename editor. Each of these concerns has a
+// source file of its own.
+//
+// QListView measures every row at every layout, so the view takes care to lay out only when a row's
+// place can have changed.
+class VeskFileListView final : public VeskListView
+{
+    Q_OBJECT
+
+public:
+    // What the view shows unless it is loading.
+    enum StateType : int {
+        RowsState = 0,
+        EmptyFolderState = 1,
+        EmptyRecentState = 3,
+        NoResultState = 4,
+        DefaultEmptyState = 8,
+    };
+
+    explicit VeskFileListView(QWidget *parent = nullptr);
+    ~VeskFileListView() override;
+
+    // None of the three is owned.
+    void setProxyModel(QAbstractProxyModel *proxy);
+    void setDelegate(VeskAbstractFileModeDelegate *delegate, bool relayout);
+    void setHeader(VeskFileListViewHeader *header) { m_header = header; }
+    VeskFileListViewHeader *header() const { return m_header; }
+
+    // Hides QListView's, which switches dragging and dropping off.
+    void setViewMode(ViewMode mode);
+
+    int stateType() const { return m_stateType; }
+    void setStateType(int type, bool forceUpdate = false);
+    bool isLoading() const { return m_loading; }
+    // The loading page appears only when the load takes long enough to be noticed.
+    void setLoading(bool loading);
+    void setSearchMode(bool searching, const QString &keyword);
+    void setLocalSearch(bool local) { m_localSearch = local; }
+    // The lines of the page that stands for the rows; none while rows or a blank page show.
+    QStringList pageTexts() const;
+
+    // While locked, clicks and keys do not change the selection.
+    void setSelectionLocked(bool locked) { m_selectionLocked = locked; }
+    // The current index if it is selected, else the first selected one.
+    QModelIndex currentSelectedIndex() const;
+    static QModelIndex currentSelectedIndex(const QAbstractItemView &view);
+
+    bool isRecentListShown() const;
+    void setDelegateMenuIndex(const QModelIndex &index);
+    bool visibleIndexRange(QModelIndex &first, QModelIndex &last) const;
+
+    // Repaints once the event loop is reached; until then no drag starts.
+    void scheduleDelayedUpdate();
+    // Repaints, and lays out once however often it is called before.
+    void scheduleLayout();
+
+    // With keepSuffix the suffix is edited too; without, it is hidden and put back.
+    void startRenaming(const QModelIndex &index, bool keepSuffix, bool newFolder);
+    bool isRenaming() const;
+
+    // What a drag of these rows carries, or null; the caller owns it. Rows that cannot be dragged
+    // are taken out of the list.
+    QMimeData *dragData(QModelIndexList &indexes) const;
+    QPixmap dragPixmap(const QModelIndexList &indexes) const;
+
+    void doItemsLayout() override;
+    void keyboardSearch(const QString &search) override;
+    using VeskListView::edit;
+
+public slots:
+    void scrollBitsForward();
+    void scrollBitsBackward();
+
+signals:
+    void blankAreaContextPressed(const QPoint &globalPos);
+    // Before the view handles the key.
+    void keyPressed(int key, int modifiers);
+    void renamingRequest(const QModelIndex &index, const QString &newName, bool newFolder);
+    void renamingCancel(const QModelIndex &index, bool newFolder);
+    // The view has room for more rows.
+    void checkContentExtentionRequest();
+    // The rename editor lacks that much room.
+    void enlargeAreaRequest(const QSize &size);
+    // Whether the list is scrolled away from its top.
+    void scrollDistanceDetectStatus(bool detected);
+    void viewSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
+    void stateTypeChanged(int type);
+
+protected slots:
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QVector<int> &roles) override;
+    void rowsInserted(const QModelIndex &parent, int start, int end) override;
+    void selectionChanged(const QItemSelection &selected,
+                          const QItemSelection &deselected) override;
+    void updateGeometries() override;
+
+    void onShowLoadingStatus();
+    void onDelayedUpdateView();
+    void onVerticalScrollChanged(int value);
+    void onVerticalScrollRangeChanged(int min, int max);
+    void slot_localSearchIniting();
+    void slot_localSearchResult();
+
+    void onRenamingComplete(const QString &location, const QString &newName);
+    void onRenamingRestore(const QString &location);
+    void onRenamingCancel(const QString &location);
+    void onRenamingEditorLineCountChange();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override;
+    void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection &selection) const override;
+    void startDrag(Qt::DropActions supportedActions) override;
+
+private:
+    struct Page;
+
+    // Null unless the proxy shows one of the list models.
+    VeskAbstractListContentModel *sourceModel() const;
+    void enableDragAndDrop();
+    bool requestContentExtension();
+
+    // Layout
+    bool hasLaidOutSize(const QModelIndex &index) const;
+    bool needsLayoutAfterResize(int oldWidth, int newWidth) const;
+    QModelIndex lastVisibleIndex(const QRect &inner) const;
+
+    // Pages
+    bool showsRows() const { return m_stateType == RowsState && !m_loading; }
+    Page currentPage() const;
+    void paintPage(const Page &page);
+    void runLoadingAnimation(bool run);
+
+    // Mouse
+    bool isInContentArea(const QModelIndex &index, const QPoint &pos) const;
+    bool isOnlySelected(const QModelIndex &index) const;
+    void prepareLeftPress(const QPoint &pos);
+    bool isItemContextPress(const QPoint &pos) const;
+    void repaintHoveredPart(const QModelIndex &index);
+    void disarmRename();
+    bool updateHoverState(const QPoint &pos);
+    int partAt(const QModelIndex &index, const QPoint &pos) const;
+    void clearHoverState();
+    void updateCursor(const QModelIndex &index, int part);
+
+    // Renaming
+    void createRenameEditor();
+    bool anchorRenameEditor();
+    void followRenamedItem();
+    void keepRenameEditorInView();
+    bool isRenamedItemAt(const QString &location) const;
+    QPoint scrollOffset() const;
+
+    VeskAbstractFileModeDelegate *m_delegate = nullptr;
+    QAbstractProxyModel *m_proxy = nullptr;
+    VeskFileListViewHeader *m_header = nullptr;
+
+    int m_stateType = RowsState;
+    bool m_loading = false;
+    bool m_loadingPageShown = false;
+    QTimer m_loadingTimer;
+    QMovie *m_loadingAnimation = nullptr;
+    bool m_searchMode = false;
+    bool m_localSearch = false;
+    bool m_searchEngineInitialising = false;
+    QString m_searchKeyword;
+
+    QPersistentModelIndex m_hoverIndex; // of the source model
+    QPersistentModelIndex m_renameArmedIndex;
+    std::optional<QPoint> m_pressPoint; // of a left press on an item, from which a drag may start
+    bool m_selectionLocked = false;
+    bool m_updatePending = false;
+    WheelScaler m_wheelScaler;
+    int m_lastScrollValue = -1;
+    bool m_scrollDistanceDetected = false;
+    int m_tileWidth = 0; // while all that is laid out are tiles of one width
+
+    VeskItemRenamingEditor *m_renameEditor = nullptr;
+    QPersistentModelIndex m_renamedIndex;
+    bool m_renamingNewFolder = false;
+    bool m_enlarging = false;
+};
