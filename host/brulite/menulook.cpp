@@ -74,7 +74,7 @@ void compensateShadow(QMenu *menu)
 QSize itemSize(const QStyleOptionMenuItem &option, const QSize &contents)
 {
     if (option.menuItemType == QStyleOptionMenuItem::Separator)
-        return {0, dpi(SeparatorHeight)};
+        return {dpi(2 * Padding), dpi(SeparatorHeight)};
     const int leading = option.maxIconWidth > 0 ? IconColumn : 0;
     return {contents.width() + dpi(leading + IconColumn + 2 * Padding),
             qMax(contents.height(), dpi(ItemHeight))};

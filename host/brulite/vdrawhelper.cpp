@@ -285,7 +285,7 @@ void drawText(QPainter *painter, const QRect &rect, const QString &text, int fla
               const QFont &font, const QString &themeClass, const QStyleOption *option,
               Qt::TextElideMode elideMode, const QString &key, const QColor &color)
 {
-    if (!(flags & Qt::AlignVertical_Mask))
+    if (!(flags & (Qt::AlignTop | Qt::AlignBottom)))
         flags |= Qt::AlignVCenter;
 
     painter->save();

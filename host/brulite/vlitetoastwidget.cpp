@@ -8,32 +8,60 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPropertyAnimation>
 #include <QScreen>
 #include <QSequentialAnimationGroup>
 #include <QStyleOption>
+#include <QVariantAnimation>
 
 namespace {
 
 constexpr int MaxTextWidth = 560;
 
-QPropertyAnimation *createFade(QWidget *window, qreal from, qreal to, int duration,
-                               QEasingCurve::Type curve)
+// Lies over a window and thins out all that is painted beneath it. Unlike the window's own opacity,
+// this does not depend on what the window manager and the compositor make of it.
+class Veil final : public QWidget
 {
-    auto *fade = new QPropertyAnimation(window, "windowOpacity");
-    fade->setStartValue(from);
-    fade->setEndValue(to);
-    fade->setDuration(duration);
-    fade->setEasingCurve(curve);
-    return fade;
-}
+public:
+    explicit Veil(QWidget *window)
+        : QWidget(window)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(window->rect());
+        setVisible(VLiteStyle::supportsTranslucency());
+    }
+
+    QVariantAnimation *createFade(qreal from, qreal to, int duration, QEasingCurve::Type curve)
+    {
+        auto *fade = new QVariantAnimation;
+        fade->setStartValue(from);
+        fade->setEndValue(to);
+        fade->setDuration(duration);
+        fade->setEasingCurve(curve);
+        connect(fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+            m_opacity = qBound(0.0, value.toReal(), 1.0);
+            update();
+        });
+        return fade;
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        painter.fillRect(rect(), QColor::fromRgbF(0, 0, 0, m_opacity));
+    }
+
+private:
+    qreal m_opacity = 0;
+};
 
 } // namespace
 
 VLiteToastWidget::VLiteToastWidget(QWidget *parent, Qt::WindowFlags flags)
-    // A tool window belongs to its parent's window, so it shows above that even when it is modal.
+    // Like a tool tip it bypasses the window manager, which might keep it below a modal dialog.
     : VLiteUiDelayInit(parent, (flags & ~Qt::WindowType_Mask) | Qt::Tool | Qt::FramelessWindowHint
-                                   | Qt::WindowDoesNotAcceptFocus)
+                                   | Qt::WindowDoesNotAcceptFocus | Qt::BypassWindowManagerHint)
     , m_layout(new QHBoxLayout(this))
     , m_textLabel(new VLiteLabel(this))
     , m_defaultIconSize(VLiteStyle::dpiScaledSize(16, 16))
@@ -158,11 +186,12 @@ void VLiteToastWidget::resizeEvent(QResizeEvent *event)
 
 void VLiteToastWidget::startFading()
 {
+    auto *veil = new Veil(this);
     // The steep curves keep the text readable through most of a long fade.
     auto *phases = new QSequentialAnimationGroup(this);
-    phases->addAnimation(createFade(this, 0, 1, m_showUpDuration, QEasingCurve::OutExpo));
+    phases->addAnimation(veil->createFade(0, 1, m_showUpDuration, QEasingCurve::OutExpo));
     phases->addPause(m_stayDuration);
-    phases->addAnimation(createFade(this, 1, 0, m_showOffDuration, QEasingCurve::InQuart));
+    phases->addAnimation(veil->createFade(1, 0, m_showOffDuration, QEasingCurve::InQuart));
     connect(phases, &QAbstractAnimation::finished, this, &QWidget::close, Qt::QueuedConnection);
     phases->start(QAbstractAnimation::DeleteWhenStopped);
 }

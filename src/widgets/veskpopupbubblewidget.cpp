@@ -80,9 +80,13 @@ void VeskPopupBubbleWidget::paintEvent(QPaintEvent *)
     const QPainterPath inner = outline(scaledHint(VDrawHelper::Prop_BorderWidth),
                                        scaledHint(QStringLiteral("arrowBorderWidth")));
     QPainter painter(this);
-    drawShadow(&painter);
+    const QColor border = VDrawHelper::getColorFromTheme(ThemeClass, VDrawHelper::Prop_Border);
+    if (mask().isEmpty())
+        drawShadow(&painter);
+    else
+        painter.fillRect(rect(), border); // or the smoothed edge would blend with black
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(outer, VDrawHelper::getColorFromTheme(ThemeClass, VDrawHelper::Prop_Border));
+    painter.fillPath(outer, border);
     painter.fillPath(inner,
                      VDrawHelper::getColorFromTheme(ThemeClass, VDrawHelper::Prop_Background));
 }

@@ -111,6 +111,7 @@ void VeskToast::initShadow()
     shadow->setOffset(0, 0);
     shadow->setColor(VDrawHelper::getColorFromTheme(staticMetaObject.className(),
                                                     VDrawHelper::Prop_Shadow, QColor(0, 0, 0, 77)));
+    shadow->setEnabled(VLiteStyle::supportsTranslucency());
     setGraphicsEffect(shadow);
     setContentsMargins(VLiteStyle::dpiScaledMargins(12, 8, 12, 8) + m_shadowWidth);
 }

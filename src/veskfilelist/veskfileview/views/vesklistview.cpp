@@ -33,7 +33,7 @@ VeskListView::VeskListView(QWidget *parent)
 
 VeskListView::~VeskListView()
 {
-    if (selectionModel())
+    if (selectionModel() && selectionModel()->model())
         selectionModel()->clearSelection();
 }
 

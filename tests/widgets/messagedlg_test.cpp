@@ -1,0 +1,102 @@
+#include "support/testing.h"
+#include "widgets/plaintext.h"
+#include "widgets/veskmessagedlg.h"
+
+namespace {
+
+template <typename Widget>
+Widget *named(const QWidget &box, const QString &name)
+{
+    for (Widget *child : box.findChildren<Widget *>()) {
+        if (child->property("qtspyName") == name || child->objectName() == name)
+            return child;
+    }
+    return nullptr;
+}
+
+void showActive(QWidget &box)
+{
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+}
+
+} // namespace
+
+TEST(MessageDlg, IsAnsweredFromTheKeyboard)
+{
+    const std::pair<QVector<Qt::Key>, int> cases[] = {
+        {{Qt::Key_Return}, QMessageBox::Ok},
+        {{Qt::Key_Tab, Qt::Key_Return}, QMessageBox::Cancel},
+        {{Qt::Key_Backtab, Qt::Key_Return}, QMessageBox::Ok}, // from the check box
+        {{Qt::Key_Escape}, QMessageBox::NoButton},
+    };
+    for (const auto &[keys, result] : cases) {
+        VeskMessageDlg box(QMessageBox::Question, "Delete", "Really?");
+        box.setCheckBoxText("Do not ask again");
+        box.addButton(QMessageBox::Ok, "Yes", true);
+        box.addButton(QMessageBox::Cancel);
+        showActive(box);
+        for (const Qt::Key key : keys)
+            QTest::keyClick(QApplication::focusWidget(), key);
+
+        EXPECT_FALSE(box.isVisible());
+        EXPECT_EQ(box.result(), result);
+    }
+}
+
+TEST(MessageDlg, CloseButtonGivesNoAnswer)
+{
+    VeskMessageDlg box;
+    box.addButton(QMessageBox::Yes, true);
+    QTimer::singleShot(0, named<QAbstractButton>(box, "closeButton"), &QAbstractButton::click);
+    EXPECT_EQ(box.exec(), QMessageBox::NoButton);
+}
+
+TEST(MessageDlg, ShowsALongNameThatLooksLikeMarkupWhole)
+{
+    const QString text = "<h1>" + QString("name").repeated(60) + ".docx";
+    QWidget parent;
+    VeskMessageDlg box(&parent);
+    box.setFixedWidth(454);
+    box.setWrappedContent(text);
+    box.addButton(QMessageBox::Ok, true);
+    showActive(box);
+
+    const QLabel *label = named<QLabel>(box, "ContentLabel");
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label->text().remove('\n'), text);
+    for (const QString &line : label->text().split('\n'))
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->width());
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+}
+
+TEST(MessageDlg, OnlyTheLeftButtonDragsIt)
+{
+    VeskMessageDlg box;
+    showActive(box);
+    const QPoint start = box.pos();
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::LeftButton}) {
+        QMouseEvent press(QEvent::MouseButtonPress, {}, QPoint(50, 50), button, button, {});
+        QMouseEvent move(QEvent::MouseMove, {}, QPoint(60, 70), Qt::NoButton, button, {});
+        QApplication::sendEvent(&box, &press);
+        QApplication::sendEvent(&box, &move);
+        EXPECT_EQ(box.pos() - start, button == Qt::LeftButton ? QPoint(10, 20) : QPoint());
+    }
+}
+
+TEST(PlainText, LinesAreNeverCutInsideACharacter)
+{
+    const QString face = QString::fromUcs4(U"\U0001F600");
+    const QFontMetricsF metrics{QFont()};
+
+    EXPECT_EQ(breakWideLines("\n" + face + face + "\n\ne\u0301", metrics, 1),
+              face + "\n" + face + "\n\ne\u0301");
+    EXPECT_EQ(breakWideLines("\nfits", metrics, 500), "\nfits");
+}
+
+TEST(PlainText, ToolTipShowsMarkupLiterally)
+{
+    EXPECT_EQ(plainToolTip("R&D 1 < 2.docx"), "R&D 1 < 2.docx");
+    for (const QString text : {"<img src=x>  a.docx", "a&lt;b.docx"})
+        EXPECT_EQ(QTextDocumentFragment::fromHtml(plainToolTip(text)).toPlainText(), text);
+}
