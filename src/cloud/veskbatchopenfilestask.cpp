@@ -1,0 +1,301 @@
+#include "veskbatchopenfilestask.h"
+
+#include "cloudconversion.h"
+#include "common/callsources.h"
+#include "common/dialogkeys.h"
+#include "common/log.h"
+#include "common/veskdialogexproxy.h"
+#include "progress/veskdownloadprogressdlg.h"
+#include "veskcloudproxy.h"
+#include "veskcloudsvrproxy.h"
+#include "veskfilelist/fileinfo.h"
+#include "veskfilelist/util/filetypes.h"
+#include "veskfilelist/util/localpaths.h"
+#include "widgets/veskmessagedlg.h"
+
+using namespace VeskFileListUtil;
+using tev::lumo::CloudItem;
+using tev::lumo::DownloadItemsArg;
+
+namespace {
+
+// A download that is over by then shows no progress box at all.
+constexpr int ProgressDelayMs = 300;
+
+CloudItem cloudItemOf(const QModelIndex &index)
+{
+    const auto text = [&](int role) { return index.data(role).toString().toStdString(); };
+    CloudItem item;
+    item.groupId = text(GroupIdRole);
+    item.fileId = text(FileIdRole);
+    item.name = text(FileNameRole);
+    item.cache = text(FilePathRole);
+    item.size = index.data(SizeRole).toLongLong();
+    item.parentId = text(ParentIdRole);
+    item.id = text(ItemIdRole);
+    return item;
+}
+
+bool hasLocalCopy(const QModelIndex &index)
+{
+    const int state = index.data(FileStateRole).toInt();
+    return (state == CloudState::Downloaded || state == CloudState::DownloadOK)
+           && isContentLocal(index.data(FilePathRole).toString());
+}
+
+} // namespace
+
+// The selected cloud files, by what it takes to have them on the disk.
+struct VeskBatchOpenFilesTask::Selection
+{
+    std::vector<CloudItem> toDownload;
+    QStringList localCopies;
+    bool hasOnlineFormat = false;
+    // The host fetches its own kinds of document itself, but nothing else.
+    bool hasForeignDownload = false;
+};
+
+VeskBatchOpenFilesTask::VeskBatchOpenFilesTask(QObject *parent, const QString &groupId,
+                                               VeskDialogExProxy *params)
+    : QObject(parent)
+    , m_groupId(groupId)
+    , m_params(params)
+{}
+
+VeskBatchOpenFilesTask::~VeskBatchOpenFilesTask()
+{
+    delete m_progressDialog;
+}
+
+bool VeskBatchOpenFilesTask::start(const QModelIndexList &indexes)
+{
+    if (indexes.isEmpty() || !m_params)
+        return false;
+
+    const Selection selection = collect(indexes);
+    if (callerTakesCloudInfo()) {
+        finish();
+        return true;
+    }
+
+    m_openFileNames += selection.localCopies;
+    const bool needsCopies = selection.hasForeignDownload || callerNeedsLocalCopies();
+    if (needsCopies && selection.hasOnlineFormat) {
+        showOnlineFormatTips();
+        return false;
+    }
+    if (needsCopies && !selection.toDownload.empty())
+        requestDownload(selection);
+    else
+        finish();
+    return true;
+}
+
+VeskBatchOpenFilesTask::Selection VeskBatchOpenFilesTask::collect(const QModelIndexList &indexes)
+{
+    m_localEntries.clear();
+    m_cloudItems.clear();
+    m_openFileNames.clear();
+    m_requestedFileIds.clear();
+
+    Selection selection;
+    for (const QModelIndex &index : indexes) {
+        const int kind = index.data(KindRole).toInt();
+        if (kind == CloudFileKind)
+            addCloudItem(index, selection);
+        else if (kind == LocalFileKind)
+            addLocalPath(index.data(FilePathRole).toString());
+    }
+    return selection;
+}
+
+void VeskBatchOpenFilesTask::addCloudItem(const QModelIndex &index, Selection &selection)
+{
+    const CloudItem item = cloudItemOf(index);
+    const QString fileId = index.data(FileIdRole).toString();
+    const QString name = index.data(FileNameRole).toString();
+    m_cloudItems.insert(fileId, item);
+
+    if (isNoteOrReshFile(name) || isLinkFile(name)) {
+        selection.hasOnlineFormat = true;
+    } else if (hasLocalCopy(index)) {
+        selection.localCopies.append(index.data(FilePathRole).toString());
+    } else {
+        selection.toDownload.push_back(item);
+        selection.hasForeignDownload |= !isOfficeDocument(name);
+        m_requestedFileIds.append(fileId);
+    }
+}
+
+void VeskBatchOpenFilesTask::addLocalPath(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    const bool leadsSomewhere = pathExists(path) && isValidShortcut(path);
+    m_localEntries.insert(path, leadsSomewhere ? shortcutTarget(path) : QString());
+    m_openFileNames.append(path);
+}
+
+// Such a caller opens cloud files by their ids.
+bool VeskBatchOpenFilesTask::callerTakesCloudInfo() const
+{
+    return isOpenFileBusinessFrom(m_params->value(DialogKey::BusinessFrom).toString())
+           || m_params->value(DialogKey::IsReturnCloudInfo).toBool();
+}
+
+// A dialog that is not titled "Open" inserts or imports, and that takes a file on the disk.
+bool VeskBatchOpenFilesTask::callerNeedsLocalCopies() const
+{
+    const QString title = m_params->value(DialogKey::Title).toString();
+    const bool opens =
+        title.contains(QObject::tr("Open")) || title.contains("Open", Qt::CaseInsensitive);
+    return !opens || m_params->value(DialogKey::ReturnFilePath).toBool();
+}
+
+void VeskBatchOpenFilesTask::requestDownload(const Selection &selection)
+{
+    DownloadItemsArg arg;
+    arg.userId = VeskCloudProxy::currentUserId().toStdString();
+    arg.groupId = m_groupId.toStdString();
+    arg.subItems = selection.toDownload;
+    arg.extraParam["source"] = "eskBatchOpen";
+
+    // No push could ever name a file without an id, so its download would never be seen to end.
+    const bool sent = !m_requestedFileIds.contains(QString())
+                      && !VeskCloudSvrProxy::instance()
+                              ->asynCallEx("downloadItems", Q_ARG(DownloadItemsArg, arg), this,
+                                           "slot_batchOpenFiles")
+                              .isEmpty();
+    if (!sent) {
+        QMetaObject::invokeMethod(
+            this, [this] { slot_batchOpenFiles(false, {}, {}); }, Qt::QueuedConnection);
+    }
+}
+
+void VeskBatchOpenFilesTask::slot_batchOpenFiles(bool ok, const QString &,
+                                                 const DownloadItemsResult &result)
+{
+    const auto verdict = result.extraParam.find("downloadFileResult");
+    if (!succeeded(ok, result)) {
+        logInfo("downloadOpenCloudFiles fail");
+        failDownload(m_requestedFileIds);
+    } else if (verdict != result.extraParam.end() && verdict->second != "true") {
+        failDownload(m_requestedFileIds);
+    } else if (m_requestedFileIds.isEmpty()) {
+        logInfo("downloadOpenCloudFiles downloadId is empty");
+        failDownload({});
+    } else {
+        showProgress();
+    }
+}
+
+void VeskBatchOpenFilesTask::showProgress()
+{
+    delete m_progressDialog;
+    m_progressDialog = new VeskDownloadProgressDlg(parentWidget());
+    // Queued, so that the box has closed before a message takes its place.
+    connect(m_progressDialog, &VeskDownloadProgressDlg::sig_downloadFinished, this,
+            &VeskBatchOpenFilesTask::slot_downloadFinished, Qt::QueuedConnection);
+    connect(m_progressDialog, &VeskDownloadProgressDlg::sig_canceled, this,
+            &VeskBatchOpenFilesTask::slot_downloadCanceled, Qt::QueuedConnection);
+    m_progressDialog->setDownloadFiles(m_requestedFileIds);
+    m_progressDialog->showDelayed(ProgressDelayMs);
+}
+
+void VeskBatchOpenFilesTask::slot_downloadFinished(const QStringList &localPaths,
+                                                   const QStringList &failedFileIds)
+{
+    if (!failedFileIds.isEmpty()) {
+        failDownload(failedFileIds);
+        return;
+    }
+    m_openFileNames += localPaths;
+    finish();
+}
+
+void VeskBatchOpenFilesTask::slot_downloadCanceled()
+{
+    deleteLater();
+}
+
+void VeskBatchOpenFilesTask::finish()
+{
+    emit sig_finished(buildResult());
+    deleteLater();
+}
+
+QJsonObject VeskBatchOpenFilesTask::buildResult() const
+{
+    QJsonArray cloudEntries;
+    for (const CloudItem &item : m_cloudItems)
+        cloudEntries.append(cloudEntryJson(item));
+
+    QJsonObject result{{"cloud", cloudEntries}, {"local", localEntriesJson()}};
+    if (const auto serverId = m_thirdCloudServerId ? m_thirdCloudServerId() : std::nullopt)
+        result.insert("cloudSvrId", *serverId);
+    return result;
+}
+
+QJsonObject VeskBatchOpenFilesTask::cloudEntryJson(const CloudItem &item)
+{
+    return {{"groupId", QString::fromStdString(item.groupId)},
+            {"fileId", QString::fromStdString(item.fileId)},
+            {"fileName", QString::fromStdString(item.name)},
+            {"cachePath", QString::fromStdString(item.cache)},
+            {"fileSize", QString::number(item.size)}};
+}
+
+QJsonArray VeskBatchOpenFilesTask::localEntriesJson() const
+{
+    const bool dereference = m_params->value(DialogKey::DereferenceLinks).toBool();
+    QJsonArray entries;
+    for (auto entry = m_localEntries.begin(); entry != m_localEntries.end(); ++entry) {
+        const bool useTarget = dereference && !entry.value().isEmpty();
+        entries.append(QJsonObject{{"path", useTarget ? entry.value() : entry.key()}});
+    }
+    return entries;
+}
+
+void VeskBatchOpenFilesTask::failDownload(const QStringList &fileIds)
+{
+    const QString name = fileIds.isEmpty()
+                             ? QString()
+                             : QString::fromStdString(m_cloudItems.value(fileIds.first()).name);
+    showDownloadFailure(name, fileIds.size());
+}
+
+void VeskBatchOpenFilesTask::showDownloadFailure(const QString &fileName, int count)
+{
+    QString text = m_params->value(DialogKey::Title).toString() + tr(" occurs exception, ");
+    if (!fileName.isEmpty())
+        text += '"' + fileName + '"';
+    if (count > 1)
+        text += tr("and other %1 files ").arg(count);
+    endWithMessage(text + tr("failed to download. "));
+}
+
+void VeskBatchOpenFilesTask::showOnlineFormatTips()
+{
+    endWithMessage(tr("Online format files are not currently supported, you can try:") + '\n'
+                   + tr("1. Copy file's share link to paste and view") + '\n'
+                   + tr("2. Choose other format files and continue this action"));
+}
+
+void VeskBatchOpenFilesTask::endWithMessage(const QString &text)
+{
+    // The window, and this task with it, may be destroyed while the message is up.
+    const QPointer<VeskBatchOpenFilesTask> self(this);
+    const QPointer<VeskMessageDlg> box =
+        new VeskMessageDlg(QMessageBox::NoIcon, tr("Tips"), {}, parentWidget());
+    box->setWrappedContent(text);
+    box->addButton(QMessageBox::Ok, true);
+    box->exec();
+    delete box;
+    if (self)
+        deleteLater();
+}
+
+QWidget *VeskBatchOpenFilesTask::parentWidget() const
+{
+    return qobject_cast<QWidget *>(parent());
+}

@@ -1,0 +1,136 @@
+#include "veskcloudloginwidget.h"
+
+#include "veskcloudintrowidget.h"
+#include "veskcloudproxy.h"
+#include "widgets/veskcustompushbutton.h"
+
+#include <brulite/vdrawhelper.h>
+#include <brulite/vlitestyle.h>
+#include <vyn/product.h>
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+QColor themeColor(const QString &key, const QColor &fallback)
+{
+    return VDrawHelper::getColorFromTheme(VeskCloudLoginWidget::staticMetaObject.className(), key,
+                                          fallback);
+}
+
+void setPixelSize(QWidget *widget, int designPixels)
+{
+    QFont font = widget->font();
+    font.setPixelSize(VLiteStyle::dpiScaledInt(designPixels));
+    widget->setFont(font);
+}
+
+} // namespace
+
+VeskCloudLoginWidget::VeskCloudLoginWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setAlignment(Qt::AlignCenter);
+    layout->addLayout(createHeader());
+    layout->addSpacing(VLiteStyle::dpiScaledInt(18));
+    layout->addLayout(createCards());
+    if (vyn::product::isOverseasVersion()) {
+        layout->setContentsMargins(VLiteStyle::dpiScaledMargins(24, 24, 24, 48));
+        layout->addStretch();
+    } else {
+        layout->addSpacing(VLiteStyle::dpiScaledInt(24));
+    }
+    layout->addWidget(createLoginButton(), 0, Qt::AlignCenter);
+}
+
+QLayout *VeskCloudLoginWidget::createHeader()
+{
+    auto *icon = new QLabel(this);
+    icon->setFixedSize(VLiteStyle::dpiScaledSize(40, 40));
+    icon->setPixmap(VDrawHelper::loadIcon("esk_cloud_loginIcon").pixmap(icon->size()));
+
+    auto *title = new QLabel(tr("Login to TEV and save to cloud document"), this);
+    title->setFixedHeight(VLiteStyle::dpiScaledInt(37));
+    setPixelSize(title, 28);
+    QPalette colors = title->palette();
+    colors.setColor(QPalette::WindowText, themeColor(VDrawHelper::Prop_Text, Qt::black));
+    title->setPalette(colors);
+
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins({});
+    row->setSpacing(VLiteStyle::dpiScaledInt(8));
+    row->setAlignment(Qt::AlignCenter);
+    row->addWidget(icon, 0, Qt::AlignCenter);
+    row->addSpacing(VLiteStyle::dpiScaledInt(8));
+    row->addWidget(title, 0, Qt::AlignCenter);
+    return row;
+}
+
+QLayout *VeskCloudLoginWidget::createCards()
+{
+    const QString product = vyn::product::isOverseasVersion()
+                                ? tr("TEV Cloud")
+                                : vyn::product::getTEVDriveDisplayName();
+
+    auto *row = new QHBoxLayout;
+    row->setSpacing(VLiteStyle::dpiScaledInt(25));
+    const auto addCard = [&](const QString &icon, const QString &title, const QString &text) {
+        row->addWidget(createIntroWidget(this, VDrawHelper::loadIcon(icon), title, text));
+    };
+    addCard("esk_cloud_cooperation", tr("Document collaboration"),
+            tr("Upload to %1\nQuickly share with your friends").arg(product));
+    addCard("esk_cloud_security", tr("Document security"),
+            tr("Historical version, file recycle bin\nEscort document security"));
+    addCard("esk_cloud_backup", tr("Cloud backup"),
+            tr("One-click backup to the cloud\nComputer multi-terminal can be synchronized "
+               "management"));
+
+    // The small cards suit a terse language. In any other all three become the tall ones.
+    const auto cards = findChildren<VeskCloudIntroWidget *>();
+    if (vyn::product::isOverseasVersion()
+        || !std::all_of(cards.begin(), cards.end(), std::mem_fn(&VeskCloudIntroWidget::textsFit))) {
+        for (VeskCloudIntroWidget *card : cards) {
+            card->setFixedSize(VLiteStyle::dpiScaledSize(180, 240));
+            card->useVerticalLayout();
+        }
+    }
+    return row;
+}
+
+VeskCloudIntroWidget *VeskCloudLoginWidget::createIntroWidget(QWidget *parent, const QIcon &icon,
+                                                              const QString &title,
+                                                              const QString &text)
+{
+    auto *card = new VeskCloudIntroWidget(parent);
+    card->setContent(icon, title, text);
+    card->setFixedSize(VLiteStyle::dpiScaledSize(140, 151));
+    return card;
+}
+
+QWidget *VeskCloudLoginWidget::createLoginButton()
+{
+    auto *button = new VeskCustomPushButton(this);
+    button->setHighlight(true);
+    button->setText(tr("login with tev account"));
+    setPixelSize(button, 14);
+    const QSize size = VLiteStyle::dpiScaledSize(124, 40);
+    button->setFixedSize(std::max(size.width(), button->sizeHint().width()), size.height());
+    connect(button, &QAbstractButton::clicked, this, &VeskCloudLoginWidget::onLoginBtnClicked);
+    return button;
+}
+
+void VeskCloudLoginWidget::onLoginBtnClicked()
+{
+    VeskCloudProxy::instance()->login();
+}
+
+void VeskCloudLoginWidget::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), themeColor(VDrawHelper::Prop_Background, Qt::white));
+}
