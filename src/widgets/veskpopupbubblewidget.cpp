@@ -110,7 +110,7 @@ QMargins VeskPopupBubbleWidget::marginsAroundBody() const
 QPainterPath VeskPopupBubbleWidget::arrowShape() const
 {
     const qreal half = arrowHeight() / 2.0;
-    const int k = int(half / M_SQRT2);
+    const qreal k = half / M_SQRT2; // where the sides touch the tip's circle
     const qreal halfBase = half + 2 * k;
 
     // Pointing up, around the strip's centre. The stem reaches under the body's border.

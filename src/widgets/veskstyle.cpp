@@ -215,6 +215,13 @@ int VeskStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidg
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
+QIcon VeskStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
+                              const QWidget *widget) const
+{
+    return icon == SP_LineEditClearButton ? VDrawHelper::loadIcon("line_edit_clear")
+                                          : QProxyStyle::standardIcon(icon, option, widget);
+}
+
 void VeskStyle::drawComboBox(const QStyleOptionComplex &option, QPainter *painter,
                              const QWidget *widget) const
 {
