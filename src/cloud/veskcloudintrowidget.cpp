@@ -14,6 +14,7 @@ VeskCloudIntroWidget::VeskCloudIntroWidget(QWidget *parent)
     , m_titleLabel(createLabel(VDrawHelper::Prop_Text))
     , m_textLabel(createLabel("sub-text"))
 {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_iconLabel->setFixedSize(VLiteStyle::dpiScaledSize(80, 80));
     useCompactLayout();
 }

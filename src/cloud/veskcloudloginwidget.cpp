@@ -30,6 +30,25 @@ void setPixelSize(QWidget *widget, int designPixels)
     widget->setFont(font);
 }
 
+// The small cards suit a terse language. In any other, all of them wrap their texts and grow.
+void fitCards(const QList<VeskCloudIntroWidget *> &cards)
+{
+    const bool overseas = vyn::product::isOverseasVersion();
+    if (!overseas
+        && std::all_of(cards.begin(), cards.end(), std::mem_fn(&VeskCloudIntroWidget::textsFit))) {
+        return;
+    }
+
+    int height = overseas ? VLiteStyle::dpiScaledInt(240) : 0;
+    for (VeskCloudIntroWidget *card : cards) {
+        card->setFixedWidth(VLiteStyle::dpiScaledInt(180));
+        card->useVerticalLayout();
+        height = std::max(height, card->layout()->minimumSize().height());
+    }
+    for (VeskCloudIntroWidget *card : cards)
+        card->setFixedHeight(height);
+}
+
 } // namespace
 
 VeskCloudLoginWidget::VeskCloudLoginWidget(QWidget *parent)
@@ -91,15 +110,7 @@ QLayout *VeskCloudLoginWidget::createCards()
             tr("One-click backup to the cloud\nComputer multi-terminal can be synchronized "
                "management"));
 
-    // The small cards suit a terse language. In any other all three become the tall ones.
-    const auto cards = findChildren<VeskCloudIntroWidget *>();
-    if (vyn::product::isOverseasVersion()
-        || !std::all_of(cards.begin(), cards.end(), std::mem_fn(&VeskCloudIntroWidget::textsFit))) {
-        for (VeskCloudIntroWidget *card : cards) {
-            card->setFixedSize(VLiteStyle::dpiScaledSize(180, 240));
-            card->useVerticalLayout();
-        }
-    }
+    fitCards(findChildren<VeskCloudIntroWidget *>());
     return row;
 }
 
@@ -117,6 +128,7 @@ QWidget *VeskCloudLoginWidget::createLoginButton()
 {
     auto *button = new VeskCustomPushButton(this);
     button->setHighlight(true);
+    button->setContentsMargins(VLiteStyle::dpiScaledMargins(16, 0, 16, 0));
     button->setText(tr("login with tev account"));
     setPixelSize(button, 14);
     const QSize size = VLiteStyle::dpiScaledSize(124, 40);

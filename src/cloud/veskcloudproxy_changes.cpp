@@ -103,8 +103,10 @@ void VeskCloudProxy::onCreateFolderFinished(bool ok, const QString &requestId,
         const CloudItem item = createdFolder(result);
         folder = placeItem(findCachedItem(parentKeyOf(item)), key, item);
     }
-    if (folder)
-        onPublishFileItemResult(requestId, true, folder->info);
+    if (!folder)
+        return;
+    onPublishFileItemResult(requestId, true, folder->info);
+    emit sigCreateFolderFinished();
 }
 
 void VeskCloudProxy::rename(const QString &groupId, const QString &id, const QString &fileId,

@@ -75,6 +75,8 @@ VeskContentModelCloudLogic::VeskContentModelCloudLogic(VeskAbstractListContentMo
     , m_downloadEffectTimer(new VReferencedTimer(this))
     , m_cancelStateTimer(new VReferencedTimer(this))
 {
+    qRegisterMetaType<CompanyInfoList>("CompanyInfoList");
+
     using Self = VeskContentModelCloudLogic;
     m_downloadEffectTimer->setInterval(DownloadEffectIntervalMs);
     m_cancelStateTimer->setInterval(CancelStateIntervalMs);

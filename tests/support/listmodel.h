@@ -14,6 +14,10 @@ public:
         appendItems(items, false);
     }
 
+    explicit ListModel(provider::VeskViewConfigProvider *viewConfig)
+        : VeskAbstractListContentModel(nullptr, viewConfig)
+    {}
+
     void reload() override {}
     bool isAtItemLimit() const override { return false; }
 
