@@ -100,9 +100,9 @@ using CloudPush = BridgeTest;
 TEST_F(CloudPush, AChangeOnTheServerUpdatesTheShownFolder)
 {
     test::setOption("cloud/pushChanges", true);
-    cloud.addFolder("my/Work");
-    open("my/Work");
-    cloud.addFile("my/Work/a.docx");
+    cloud.addFolder("my/Drafts");
+    open("my/Drafts");
+    cloud.addFile("my/Drafts/a.docx");
     EXPECT_TRUE(test::waitFor([&] { return names() == QStringList{"a.docx"}; }));
 }
 

@@ -13,19 +13,19 @@ INSTANTIATE_FOR_BOTH_MODES(CloudAreas);
 
 TEST_P(CloudAreas, OwnDocumentsListForAUserWhoWasSignedInAlready)
 {
-    const QString id = cloud.addFile("my/Work/Plan.docx", "12345");
+    const QString id = cloud.addFile("my/Drafts/Plan.docx", "12345");
     open();
-    EXPECT_THAT(names(), ElementsAre("Work"));
+    EXPECT_THAT(names(), ElementsAre("Drafts"));
     EXPECT_EQ(dispatcher()->privateSpaceGroupId(), cloud.groupId("my"));
 
-    open("my/Work");
+    open("my/Drafts");
     ASSERT_THAT(names(), ElementsAre("Plan.docx"));
     const FileInfo &row = list().model.items().first();
     EXPECT_EQ(row.kind, CloudFileKind);
     EXPECT_EQ(row.details->fileId, id);
-    EXPECT_EQ(row.details->locationPath, "My Cloud Document\\Work");
-    EXPECT_EQ(row.filePath, cloud.cachePath("my/Work/Plan.docx"));
-    EXPECT_EQ(row.path, cloud.cachePath("my/Work"));
+    EXPECT_EQ(row.details->locationPath, "My Cloud Document\\Drafts");
+    EXPECT_EQ(row.filePath, cloud.cachePath("my/Drafts/Plan.docx"));
+    EXPECT_EQ(row.path, cloud.cachePath("my/Drafts"));
     EXPECT_EQ(row.size, 5U);
 }
 
@@ -294,28 +294,28 @@ TEST_F(CloudListing, AMovedFolderKeepsItsNewNodeWhenTheOldParentIsListedLater)
 
 TEST_F(CloudListing, AFolderOpenedBeforeItsParentStillFollowsPushes)
 {
-    cloud.addFolder("my/Work");
-    open("my/Work");
+    cloud.addFolder("my/Drafts");
+    open("my/Drafts");
     pushAction("my");
     settle();
 
-    cloud.addFile("my/Work/new.docx");
-    pushAction("my/Work");
+    cloud.addFile("my/Drafts/new.docx");
+    pushAction("my/Drafts");
     settle();
     EXPECT_THAT(names(), ElementsAre("new.docx"));
     open();
-    EXPECT_THAT(names(), ElementsAre("Work"));
+    EXPECT_THAT(names(), ElementsAre("Drafts"));
 }
 
 TEST_F(CloudListing, AFolderPickerShowsOnlyFolders)
 {
-    cloud.addFile("my/Work/a.docx");
+    cloud.addFile("my/Drafts/a.docx");
     cloud.addFile("my/b.docx");
     list();
     setOpenDirDialog(true);
     open();
-    EXPECT_THAT(names(), ElementsAre("Work"));
-    open("my/Work");
+    EXPECT_THAT(names(), ElementsAre("Drafts"));
+    open("my/Drafts");
     EXPECT_THAT(names(), IsEmpty());
     EXPECT_EQ(list().listings, 2);
 }
@@ -334,9 +334,9 @@ TEST_F(CloudListing, OnlyAWholeFirstKeyBecomesTheRootKey)
 
 TEST_F(CloudListing, TheGroupOfAPathComesFromTheCacheOrFromAGroupKey)
 {
-    cloud.addFolder("my/Work");
+    cloud.addFolder("my/Drafts");
     open();
-    EXPECT_EQ(groupIdFromVirtualPath(RootKey + '\\' + cloud.key("my/Work")), cloud.groupId("my"));
+    EXPECT_EQ(groupIdFromVirtualPath(RootKey + '\\' + cloud.key("my/Drafts")), cloud.groupId("my"));
     EXPECT_EQ(groupIdFromVirtualPath(RootKey + "\\0@77"), "77");
     for (const char *key : {"\\0@0", "\\0@abc", "\\5@77", "\\"})
         EXPECT_EQ(groupIdFromVirtualPath(RootKey + key), "") << key;

@@ -51,28 +51,28 @@ protected:
 
 TEST_F(CloudRequests, ACachePathLeadsToItsFoldersWhichJoinTheTree)
 {
-    cloud.addFile("my/Work/Deep/a.docx");
+    cloud.addFile("my/Drafts/Deep/a.docx");
     open();
-    const QString path = cloud.cachePath("my/Work/Deep/a.docx");
+    const QString path = cloud.cachePath("my/Drafts/Deep/a.docx");
     ASSERT_TRUE(dispatcher()->getCloudItemInfoByCachePath(path, &caller, "onPathInfo"));
     const QString keyPath =
-        RootKey + '\\' + cloud.key("my/Work") + '\\' + cloud.key("my/Work/Deep");
-    EXPECT_THAT(takeAnswer(), ElementsAre(true, "My Cloud Document\\Work\\Deep", keyPath));
-    ASSERT_TRUE(dispatcher()->findCachedItem(cloud.key("my/Work/Deep")));
+        RootKey + '\\' + cloud.key("my/Drafts") + '\\' + cloud.key("my/Drafts/Deep");
+    EXPECT_THAT(takeAnswer(), ElementsAre(true, "My Cloud Document\\Drafts\\Deep", keyPath));
+    ASSERT_TRUE(dispatcher()->findCachedItem(cloud.key("my/Drafts/Deep")));
 
     dispatcher()->getCloudItemInfoByCachePath(path.toUpper(), &caller, "onPathInfo");
     EXPECT_EQ(takeAnswer().value(0), false);
-    open("my/Work");
+    open("my/Drafts");
     EXPECT_THAT(names(), ElementsAre("Deep"));
 }
 
 TEST_F(CloudRequests, TheBrowseNoticeTellsTheCachePath)
 {
     VeskCloudFileItemInfo folder;
-    folder.fileId = cloud.addFolder("my/Work");
+    folder.fileId = cloud.addFolder("my/Drafts");
     folder.groupId = cloud.groupId("my");
     dispatcher()->notifyCloudFolderBrowseMessage(folder, &caller, "onText");
-    EXPECT_THAT(takeAnswer(), ElementsAre(true, cloud.cachePath("my/Work")));
+    EXPECT_THAT(takeAnswer(), ElementsAre(true, cloud.cachePath("my/Drafts")));
 
     cloud.setFault("notifyCloudFolderBrowseMessage", "fail");
     dispatcher()->notifyCloudFolderBrowseMessage(folder, &caller, "onText");
@@ -81,14 +81,14 @@ TEST_F(CloudRequests, TheBrowseNoticeTellsTheCachePath)
 
 TEST_F(CloudRequests, PinningARowFetchesItsLocation)
 {
-    const QString id = cloud.addFolder("my/Work");
+    const QString id = cloud.addFolder("my/Drafts");
     open();
     const QSignalSpy pins(source(), &VeskContentModelCloudLogic::sigPinFavoriteLocRequest);
-    source()->requestPinLocationInfo(list().row("Work"), true, 1);
+    source()->requestPinLocationInfo(list().row("Drafts"), true, 1);
     settle();
     ASSERT_EQ(pins.size(), 1);
     EXPECT_THAT(pins.first(),
-                ElementsAre("My Cloud Document\\Work", RootKey + '\\' + cloud.key("my/Work"),
+                ElementsAre("My Cloud Document\\Drafts", RootKey + '\\' + cloud.key("my/Drafts"),
                             cloud.groupId("my"), id, int(CloudFolderKind)));
 }
 
@@ -204,7 +204,7 @@ TEST_F(CloudRequests, GroupRepliesReachWhoeverRegisteredForThem)
     EXPECT_THAT(takeAnswer(), ElementsAre(true, "7"));
 
     GetNseIdPathResult paths;
-    paths.entries.push_back({"1@2", "Work"});
+    paths.entries.push_back({"1@2", "Drafts"});
     dispatcher()->registerPendingCall("id", &caller, "onIdPath");
     reply("onGetNseIdPath", "id", paths);
     EXPECT_THAT(takeAnswer(), ElementsAre(true, "1@2", cloud.userId()));
@@ -212,7 +212,7 @@ TEST_F(CloudRequests, GroupRepliesReachWhoeverRegisteredForThem)
 
 TEST_F(CloudRequests, ASearchIsAnsweredUnderItsIdAlsoWhenItFails)
 {
-    cloud.addFile("my/Work/budget.xlsx");
+    cloud.addFile("my/Drafts/budget.xlsx");
     cloud.addFile("my/other.docx");
     VeskCloudUtil *util = VeskCloudUtil::instance();
     QMap<QString, CloudDocSearchResult> results;
