@@ -2,6 +2,7 @@
 
 #include "veskfileview/delegates/veskfilelistdrawingprops.h"
 #include "veskfileview/models/veskabstractlocationlistmodel.h"
+#include "veskfileview/tasks/veskfilelistasynctask.h"
 
 #include <brulite/vthreadtaskposter.h>
 
@@ -68,5 +69,10 @@ bool VeskFileListService::containsLocationId(const QString &id) const
 void VeskFileListService::onAppAboutToQuit()
 {
     m_quitting = true;
+    if (!m_threadTaskPoster)
+        return;
+    // The poster waits for the tasks that run. Only a delete is worth that, and it goes on anyway.
+    for (auto *task : m_threadTaskPoster->findChildren<VeskFileListAsyncTask *>())
+        task->cancel();
     delete std::exchange(m_threadTaskPoster, nullptr);
 }

@@ -1,5 +1,6 @@
 #include "localpaths.h"
 
+#include "drives.h"
 #include "filetypes.h"
 #include "veskfilelist/locationidentifiers.h"
 
@@ -28,6 +29,12 @@ QString toNativePath(const QString &path)
 QString toExtendedLengthPath(const QString &path)
 {
     return path.size() > 1 && path.endsWith('/') ? path.chopped(1) : path;
+}
+
+QString childPath(const QString &folder, const QString &name)
+{
+    const QChar separator = isUncPath(folder) ? u'\\' : u'/';
+    return folder.endsWith(separator) ? folder + name : folder + separator + name;
 }
 
 bool pathExists(const QString &path)

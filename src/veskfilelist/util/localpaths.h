@@ -8,6 +8,8 @@ namespace VeskFileListUtil {
 QString toNativePath(const QString &path);
 // The form in which a path goes to the system: without a trailing "/", unless it is the root.
 QString toExtendedLengthPath(const QString &path);
+// The path of a name in a folder, or of a share below "\\server".
+QString childPath(const QString &folder, const QString &name);
 
 // False only when the path is known not to exist; one that may not be looked at counts as there.
 bool pathExists(const QString &path);

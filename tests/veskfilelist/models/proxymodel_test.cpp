@@ -2,7 +2,6 @@
 #include "support/testing.h"
 #include "veskfilelist/recentfilter.h"
 #include "veskfilelist/util/naturalorder.h"
-#include "veskfilelist/veskfileview/models/veskfilelistsearchmodel.h"
 #include "veskfilelist/veskfileview/models/vesksortfilterproxymodel.h"
 
 #include <QAbstractItemModelTester>
@@ -286,19 +285,4 @@ TEST_F(ProxyModel, TypeAheadWrapsRoundAndSkipsTheCurrentRow)
     };
     for (const auto &[prefix, current, found] : cases)
         EXPECT_EQ(proxy.findNextRow(DisplayNameRole, prefix, current).row(), found) << prefix;
-}
-
-TEST(SearchModel, SearchesWhereTheUserIs)
-{
-    VeskFileListSearchModel model(nullptr, nullptr);
-    QSignalSpy cloud(&model, &VeskFileListSearchModel::cloudSearchRequested);
-    QSignalSpy local(&model, &VeskFileListSearchModel::localSearchRequested);
-
-    EXPECT_FALSE(model.search("", "/home", ""));
-    EXPECT_FALSE(model.search("a", "", ""));
-    EXPECT_TRUE(model.search("here", "/home", ""));
-    EXPECT_TRUE(model.search("there", "Shares", "share@virutal_item"));
-
-    EXPECT_THAT(local, ElementsAre(QVariantList{"here"}));
-    EXPECT_THAT(cloud, ElementsAre(QVariantList{"there"}));
 }

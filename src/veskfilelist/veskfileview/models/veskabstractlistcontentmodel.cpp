@@ -98,6 +98,8 @@ QVariant VeskAbstractListContentModel::data(const QModelIndex &index, int role) 
         return {};
     if (role == Qt::FontRole)
         return QApplication::font();
+    if (role == ThumbnailRole)
+        emit thumbnailWanted(index.row());
     return roleValue(m_rows.at(index.row()), role);
 }
 
@@ -310,6 +312,14 @@ void VeskAbstractListContentModel::setHoverState(const QModelIndex &index, int s
 void VeskAbstractListContentModel::setHoverPart(const QModelIndex &index, int part)
 {
     setData(index, part, HoverPartRole);
+}
+
+void VeskAbstractListContentModel::setThumbnail(const QModelIndex &index, const QPixmap &thumbnail)
+{
+    if (!isOwnRow(index))
+        return;
+    m_rows[index.row()].details.edit().thumbnail = thumbnail;
+    emit dataChanged(index, index, {ThumbnailRole});
 }
 
 void VeskAbstractListContentModel::notifyItemChanged(const QModelIndex &index)

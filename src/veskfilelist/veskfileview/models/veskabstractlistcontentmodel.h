@@ -107,6 +107,8 @@ public:
 
     void setHoverState(const QModelIndex &index, int state);
     void setHoverPart(const QModelIndex &index, int part);
+    // Unlike setData(), it names the role in its dataChanged().
+    void setThumbnail(const QModelIndex &index, const QPixmap &thumbnail);
     void notifyItemChanged(const QModelIndex &index);
 
     // Emits nothing: the caller resets the model or calls refreshContent().
@@ -117,6 +119,9 @@ public:
 signals:
     // Queued after refreshContent().
     void contentRefreshed();
+    // data() was asked for the row's ThumbnailRole. Local thumbnails are made on this demand, so a
+    // delegate reads the role, not the record, and only for a row that it paints.
+    void thumbnailWanted(int row) const;
 
 protected:
     // The row at which insertItemSorted() would put the item.

@@ -1,10 +1,12 @@
 #include "veskfilelistsearchmodel.h"
 
 #include "veskfilelist/util/cloudpaths.h"
+#include "veskfilelist/veskfileview/sources/veskcontentmodelsearchlogic.h"
 
 VeskFileListSearchModel::VeskFileListSearchModel(QObject *parent,
                                                  provider::VeskViewConfigProvider *provider)
     : VeskAbstractListContentModel(parent, provider)
+    , m_searchLogic(new VeskContentModelSearchLogic(this))
 {}
 
 bool VeskFileListSearchModel::search(const QString &keyword, const QString &displayPath,
@@ -13,8 +15,8 @@ bool VeskFileListSearchModel::search(const QString &keyword, const QString &disp
     if (keyword.isEmpty() || displayPath.isEmpty())
         return false;
     if (VeskFileListUtil::isCloudLocation(displayPath, idPath))
-        emit cloudSearchRequested(keyword);
+        m_searchLogic->startCloudSearch(keyword);
     else
-        emit localSearchRequested(keyword);
+        m_searchLogic->startLocalSearch(keyword);
     return true;
 }

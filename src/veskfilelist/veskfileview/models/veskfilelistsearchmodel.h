@@ -2,6 +2,8 @@
 
 #include "veskabstractlistcontentmodel.h"
 
+class VeskContentModelSearchLogic;
+
 // The rows of the search page. It decides where a search goes; the results arrive later, through
 // the base model's operations.
 class VeskFileListSearchModel final : public VeskAbstractListContentModel
@@ -11,6 +13,9 @@ class VeskFileListSearchModel final : public VeskAbstractListContentModel
 public:
     VeskFileListSearchModel(QObject *parent, provider::VeskViewConfigProvider *provider);
 
+    // Never null.
+    VeskContentModelSearchLogic *searchLogic() const { return m_searchLogic; }
+
     // Searches the cloud from a cloud location, and the computer from any other. False when the
     // keyword or the display path is empty.
     bool search(const QString &keyword, const QString &displayPath, const QString &idPath);
@@ -18,7 +23,6 @@ public:
     void reload() override {}
     bool isAtItemLimit() const override { return false; }
 
-signals:
-    void cloudSearchRequested(const QString &keyword);
-    void localSearchRequested(const QString &keyword);
+private:
+    VeskContentModelSearchLogic *const m_searchLogic;
 };

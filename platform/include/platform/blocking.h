@@ -1,0 +1,19 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+namespace platform {
+
+using CancelTest = std::function<bool()>;
+
+// A call into a file system that has stopped answering cannot be interrupted; it can only be left
+// behind. This runs the work on a thread of its own and waits for it, but once isCancelled() holds
+// for no longer than `grace`. False when the work was left behind.
+//
+// The work must therefore own all that it touches, and ask only the test that it is given.
+// isCancelled is called on the calling thread.
+bool runUnlessStuck(std::function<void(const CancelTest &)> work, const CancelTest &isCancelled,
+                    std::chrono::milliseconds grace = std::chrono::milliseconds(200));
+
+} // namespace platform

@@ -1,0 +1,215 @@
+#include "veskcontentmodellocallogic.h"
+
+#include "common/log.h"
+#include "common/paths.h"
+#include "localthumbnailloader.h"
+#include "veskfilelist/locationidentifiers.h"
+#include "veskfilelist/util/cloudpaths.h"
+#include "veskfilelist/util/dialogflags.h"
+#include "veskfilelist/util/drives.h"
+#include "veskfilelist/util/fileicons.h"
+#include "veskfilelist/util/filetypes.h"
+#include "veskfilelist/util/itemtexts.h"
+#include "veskfilelist/util/localpaths.h"
+#include "veskfilelist/util/userfolders.h"
+#include "veskfilelist/veskfileview/models/veskabstractlistcontentmodel.h"
+#include "veskfilelist/veskfileview/tasks/shellicons.h"
+#include "veskfilelist/veskfileview/tasks/veskfilelistlocaldirloadasynctask.h"
+
+#include <brulite/vdrawhelper.h>
+#include <platform/network.h>
+
+#include <QDir>
+
+#include <utility>
+
+using namespace VeskFileListUtil;
+
+namespace {
+
+FileInfoList userFolderRows()
+{
+    const std::pair<QString, QString> folders[] = {
+        {desktopPath(), QObject::tr("My Desktop")},
+        {documentsPath(), VeskContentModelLocalLogic::tr("Documents")},
+        {downloadsPath(), QObject::tr("download")},
+        {picturesPath(), QObject::tr("Pictures")},
+    };
+    FileInfoList rows;
+    for (const auto &[path, name] : folders) {
+        if (isDirectory(path))
+            rows.append(computerPageRow(path, fileNameOf(path), name));
+    }
+    return rows;
+}
+
+// Opens the system's own file dialog.
+FileInfo otherPositionRow()
+{
+    FileInfo row;
+    row.kind = LocalFolderKind;
+    row.filePath = sysDialogVirtualPath();
+    row.displayName = VeskContentModelLocalLogic::tr("Other Position");
+    row.icon = VDrawHelper::loadIcon(QStringLiteral("esk_disk_16"));
+    row.sortable = row.canRename = row.canDelete = row.canPin = false;
+    return row;
+}
+
+QString parentOfAddress(platform::NetworkAddress address)
+{
+    if (address.isServer())
+        return {};
+    if (address.path.isEmpty())
+        address.share.clear();
+    else
+        address.path.removeLast();
+    return address.toString();
+}
+
+} // namespace
+
+VeskContentModelLocalLogic::VeskContentModelLocalLogic(VeskAbstractListContentModel *model)
+    : QObject(model)
+    , m_model(model)
+    , m_thumbnails(new LocalThumbnailLoader(model, this))
+{}
+
+VeskContentModelLocalLogic::~VeskContentModelLocalLogic()
+{
+    clearRequestingPath();
+}
+
+void VeskContentModelLocalLogic::loadDirectory(VThreadTaskPoster *poster, const QString &path,
+                                               bool foldersOnly)
+{
+    if (!poster || path == LocationIdentifier::OtherLocation)
+        return;
+    clearRequestingPath();
+    if (!isShown(path))
+        m_model->clearItems();
+    m_requestingPath = path;
+
+    if (path == rootIdentifier()) {
+        auto *task = new VeskLocalRootLoadAsyncTask(poster);
+        connect(task, &VeskLocalRootLoadAsyncTask::sig_finished, this,
+                &VeskContentModelLocalLogic::slot_rootDirAssemble);
+        m_task = task;
+    } else {
+        auto *task = new VeskFileListLocalDirLoadAsyncTask(
+            poster, path, foldersOnly || isOpenDirDialog(), isRemovableDrivePath(path));
+        connect(task, &VeskFileListLocalDirLoadAsyncTask::sigLocalDirLoaded, this,
+                &VeskContentModelLocalLogic::onDataSourceLocalItemsArrived);
+        m_task = task;
+    }
+    m_task->execute();
+}
+
+void VeskContentModelLocalLogic::clearRequestingPath()
+{
+    m_requestingPath.clear();
+    if (m_task) {
+        // What is left of a cancelled listing must not pass for a later one of the same folder.
+        m_task->disconnect(this);
+        m_task->cancel();
+        m_task.clear();
+    }
+}
+
+void VeskContentModelLocalLogic::requestThumbnails()
+{
+    m_thumbnails->prefetch();
+}
+
+QString VeskContentModelLocalLogic::driveDisplayName(const QString &path, bool *removable) const
+{
+    if (const auto drive = m_driveMap.constFind(path); drive != m_driveMap.cend())
+        return drive->displayName;
+
+    const int type = driveType(path);
+    if (type != FixedDrive && type != RemovableDrive && type != RemoteDrive)
+        return {};
+    if (removable)
+        *removable = type != FixedDrive;
+    return (type == FixedDrive ? tr("Local Drive") : tr("Removable Drive"))
+           + QStringLiteral(" (%1)").arg(path);
+}
+
+QString VeskContentModelLocalLogic::rootIdentifier()
+{
+    return LocationIdentifier::LocalRootDir;
+}
+
+QString VeskContentModelLocalLogic::parentPath(const QString &path)
+{
+    if (const auto address = platform::parseNetworkAddress(path))
+        return parentOfAddress(*address);
+
+    const QString folder = QDir::cleanPath(path);
+    const int separator = folder.lastIndexOf('/');
+    if (separator < 0 || folder == "/")
+        return {};
+    return folder.left(std::max(separator, 1));
+}
+
+void VeskContentModelLocalLogic::fillFolderItem(FileInfo &item, const QString &name,
+                                                const QString &parentPath)
+{
+    item.kind = LocalFolderKind;
+    item.fileName = item.displayName = name;
+    item.path = parentPath;
+    item.filePath = childPath(parentPath, name);
+    item.accessTime = item.modifyTime = QDateTime::currentDateTimeUtc();
+    item.modifyTimeText = formatRelativeTime(item.modifyTime);
+    item.icon = defaultFolderIcon();
+    item.networkPath = isNetworkPath(item.filePath);
+}
+
+void VeskContentModelLocalLogic::onDataSourceLocalItemsArrived(const QString &path,
+                                                               const FileInfoList &items)
+{
+    writeLogInfo("onDataSourceLocalItemsArrived", __LINE__,
+                 QStringLiteral("data arrived:%1, requestingData:%2").arg(path, m_requestingPath));
+    if (!path.isEmpty() && path == m_requestingPath)
+        showItems(items);
+}
+
+void VeskContentModelLocalLogic::slot_rootDirAssemble(FileInfoList items,
+                                                      const DriveInfoMap &driveMap)
+{
+    if (m_requestingPath != rootIdentifier())
+        return;
+    m_driveMap = driveMap;
+
+    items += userFolderRows();
+    for (FileInfo &item : items)
+        item.icon = systemFileIcon(item.path);
+    items.append(otherPositionRow());
+    showItems(items);
+}
+
+void VeskContentModelLocalLogic::showItems(const FileInfoList &items)
+{
+    m_currentPath = std::exchange(m_requestingPath, {});
+    m_model->clearItems();
+    m_model->appendItems(items, false);
+    m_thumbnails->prefetch();
+    emit itemsAdded(items);
+}
+
+// The cloud source may have filled the model since.
+bool VeskContentModelLocalLogic::isShown(const QString &path) const
+{
+    const FileInfoList &rows = m_model->items();
+    return path == m_currentPath && !rows.isEmpty() && (rows.first().kind & LocalMask);
+}
+
+// The map is sorted, so the last mount point that holds the path is the innermost.
+bool VeskContentModelLocalLogic::isRemovableDrivePath(const QString &path) const
+{
+    bool removable = false;
+    for (auto drive = m_driveMap.cbegin(); drive != m_driveMap.cend(); ++drive) {
+        if (isWithin(path, drive.key()))
+            removable = drive->removable;
+    }
+    return removable;
+}

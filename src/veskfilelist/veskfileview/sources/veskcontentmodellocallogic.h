@@ -1,0 +1,60 @@
+#pragma once
+
+#include "veskfilelist/fileinfo.h"
+#include "veskfilelist/veskfileview/tasks/vesklocalrootloadasynctask.h"
+
+#include <QObject>
+#include <QPointer>
+
+class LocalThumbnailLoader;
+class VeskAbstractListContentModel;
+
+// The local data source of a list model, which is its parent. It fills the model with a folder,
+// the shares of a server or the computer page. One location is awaited at a time; the answer to
+// any earlier request never reaches the model.
+class VeskContentModelLocalLogic final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit VeskContentModelLocalLogic(VeskAbstractListContentModel *model);
+    ~VeskContentModelLocalLogic() override;
+
+    // Empties the model at once, unless it shows this very location: then the rows stay until the
+    // new ones replace them. Does nothing without a poster, or for "Other Location".
+    void loadDirectory(VThreadTaskPoster *poster, const QString &path, bool foldersOnly);
+    // The location that is awaited, if any.
+    QString requestingPath() const { return m_requestingPath; }
+    void clearRequestingPath();
+
+    // For a change to an icon mode. Beyond the first rows, thumbnails follow what the view paints.
+    void requestThumbnails();
+
+    // Empty for a path that is no drive. `removable` is written only for a drive that the last
+    // computer page did not show.
+    QString driveDisplayName(const QString &path, bool *removable = nullptr) const;
+
+    static QString rootIdentifier();
+    // By the text alone. Empty for "/", a server and the computer page.
+    static QString parentPath(const QString &path);
+    // The row of a folder that was just created.
+    static void fillFolderItem(FileInfo &item, const QString &name, const QString &parentPath);
+
+signals:
+    // Ends every load, also with no items.
+    void itemsAdded(const FileInfoList &items);
+
+private:
+    void onDataSourceLocalItemsArrived(const QString &path, const FileInfoList &items);
+    void slot_rootDirAssemble(FileInfoList items, const DriveInfoMap &driveMap);
+    void showItems(const FileInfoList &items);
+    bool isShown(const QString &path) const;
+    bool isRemovableDrivePath(const QString &path) const;
+
+    VeskAbstractListContentModel *const m_model;
+    LocalThumbnailLoader *const m_thumbnails;
+    DriveInfoMap m_driveMap;
+    QString m_currentPath;
+    QString m_requestingPath;
+    QPointer<VeskFileListAsyncTask> m_task; // that loads m_requestingPath
+};

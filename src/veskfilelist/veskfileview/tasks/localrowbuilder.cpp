@@ -1,0 +1,134 @@
+#include "localrowbuilder.h"
+
+#include "shellicons.h"
+#include "veskfilelist/fileinfoorder.h"
+#include "veskfilelist/util/drives.h"
+#include "veskfilelist/util/fileicons.h"
+#include "veskfilelist/util/filetypes.h"
+#include "veskfilelist/util/localpaths.h"
+#include "veskfilelist/util/userfolders.h"
+
+#include <brulite/vdrawhelper.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStringBuilder>
+
+#include <algorithm>
+
+using namespace VeskFileListUtil;
+
+namespace {
+
+// The only name that is known wherever it stands.
+const QLatin1String DownloadsName("Downloads");
+
+QDateTime timeOf(qint64 secondsSinceEpoch)
+{
+    return QDateTime::fromSecsSinceEpoch(secondsSinceEpoch, Qt::UTC);
+}
+
+void lockInPlace(FileInfo &row)
+{
+    row.canDragOut = row.canRename = row.canDelete = row.sortable = false;
+}
+
+} // namespace
+
+LocalRowBuilder::LocalRowBuilder(bool removable)
+    : m_removable(removable)
+    , m_folderIcon(defaultFolderIcon())
+{
+    for (const QString &path : {desktopPath(), documentsPath(), musicPath(), picturesPath(),
+                                downloadsPath(), moviesPath()}) {
+        if (!path.isEmpty())
+            m_specialFolders.insert(path, {systemFileIcon(path), true});
+    }
+
+    const auto addHomeFolder = [this](const QString &suffix, const QString &icon) {
+        const QString path = QDir::homePath() + suffix;
+        if (!m_specialFolders.contains(path))
+            m_specialFolders.insert(path, {VDrawHelper::loadIcon(icon), false});
+    };
+    addHomeFolder(QCoreApplication::translate("VeskContentModelLocalLogic", "/Template"),
+                  "esk_home_template_16");
+    addHomeFolder(QCoreApplication::translate("VeskContentModelLocalLogic", "/Public"),
+                  "esk_home_public_16");
+}
+
+FileInfoList LocalRowBuilder::build(const QString &folder, const LocalEntryInfoList &entries)
+{
+    m_folder = folder;
+    m_pathPrefix = childPath(folder, {});
+    m_holdsShares = isUncServerRoot(folder);
+    m_holdsKnownFolders =
+        std::any_of(m_specialFolders.keyBegin(), m_specialFolders.keyEnd(),
+                    [this](const QString &path) { return path.startsWith(m_pathPrefix); });
+
+    QStringList displayNames;
+    displayNames.reserve(entries.size());
+    for (const LocalEntryInfo &entry : entries)
+        displayNames.append(displayNameOf(entry));
+    return makeSortedByName(displayNames, [&](int i, const QString &displayName) {
+        return rowOf(entries.at(i), displayName);
+    });
+}
+
+QString LocalRowBuilder::displayNameOf(const LocalEntryInfo &entry) const
+{
+    if (!entry.isFolder || entry.isNetwork || !(m_holdsKnownFolders || entry.name == DownloadsName))
+        return entry.name;
+    return knownFolderDisplayName(entry.name, m_pathPrefix % entry.name);
+}
+
+FileInfo LocalRowBuilder::rowOf(const LocalEntryInfo &entry, const QString &displayName)
+{
+    FileInfo row;
+    row.kind = entry.isFolder ? LocalFolderKind : LocalFileKind;
+    row.displayName = displayName;
+    row.fileName = displayName == entry.name ? displayName : entry.name;
+    row.baseName = completeBaseNameOf(displayName);
+    row.path = m_folder;
+    row.filePath = m_pathPrefix % entry.name;
+    row.networkPath = entry.isNetwork;
+    if (entry.isLink) {
+        row.isLink = true;
+        row.linkTarget = entry.linkTarget;
+        row.linkTargetName = fileNameOf(entry.linkTarget);
+    }
+
+    row.size = quint64(entry.size);
+    row.modifyTime = timeOf(entry.lastModified);
+    row.accessTime = m_removable ? row.modifyTime : timeOf(entry.lastRead);
+    if (!m_holdsShares)
+        row.modifyTimeText = m_times.format(row.modifyTime);
+
+    row.locationEntryFlag = row.cloudFolderFlag = false;
+    row.capabilityFlag3 = row.capabilityFlag9 = row.capabilityFlag11 = false;
+
+    if (entry.isFolder) {
+        describeFolder(row);
+    } else {
+        row.sizeText = formatFileSize(row.size);
+        row.icon = localFileIcon(entry.isLink ? entry.linkTarget : entry.name, false);
+    }
+    return row;
+}
+
+void LocalRowBuilder::describeFolder(FileInfo &row) const
+{
+    row.icon = m_folderIcon;
+    if (m_holdsShares)
+        lockInPlace(row);
+    if (row.networkPath || !m_holdsKnownFolders)
+        return;
+
+    const auto special = m_specialFolders.constFind(row.filePath);
+    if (special == m_specialFolders.cend())
+        return;
+    row.icon = special->icon;
+    if (special->standard) {
+        row.aliasName = userFolderDisplayName(row.filePath);
+        lockInPlace(row);
+    }
+}

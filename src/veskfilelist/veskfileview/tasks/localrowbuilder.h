@@ -1,0 +1,40 @@
+#pragma once
+
+#include "localentryinfo.h"
+#include "veskfilelist/fileinfo.h"
+#include "veskfilelist/util/itemtexts.h"
+
+#include <QHash>
+
+// Turns the entries of one folder into rows, sorted and ranked by name. It is made on the GUI
+// thread, where it fetches the icons that only that thread may ask for, and then used on a worker.
+class LocalRowBuilder
+{
+public:
+    // A removable drive keeps no access times, so its rows take the modification time for them.
+    explicit LocalRowBuilder(bool removable);
+
+    // `folder` is a local folder, or "\\server" for its shares.
+    FileInfoList build(const QString &folder, const LocalEntryInfoList &entries);
+
+private:
+    // A folder with an icon of its own.
+    struct SpecialFolder
+    {
+        QIcon icon;
+        bool standard; // stays on top, and can be neither moved, renamed nor deleted
+    };
+
+    QString displayNameOf(const LocalEntryInfo &entry) const;
+    FileInfo rowOf(const LocalEntryInfo &entry, const QString &displayName);
+    void describeFolder(FileInfo &row) const;
+
+    bool m_removable;
+    QHash<QString, SpecialFolder> m_specialFolders; // by path
+    QIcon m_folderIcon;
+    VeskFileListUtil::RelativeTimeFormatter m_times;
+    QString m_folder;
+    QString m_pathPrefix;
+    bool m_holdsShares = false;
+    bool m_holdsKnownFolders = false;
+};
