@@ -136,8 +136,13 @@ void VeskFileListContentModel::setCurrentLocationMeta(const QModelIndex &index)
     if (!index.isValid())
         return;
     const auto text = [&index](int role) { return index.data(role).toString(); };
-    m_currentMeta = {text(FileIdRole),  text(ItemGroupIdRole),  text(GroupIdRole), text(FileNameRole),
-                     text(ItemKeyRole), text(LocationPathRole), true};
+    m_currentMeta = {text(FileIdRole),
+                     text(ItemGroupIdRole),
+                     text(GroupIdRole),
+                     text(FileNameRole),
+                     text(ItemKeyRole),
+                     text(LocationPathRole),
+                     true};
 }
 
 void VeskFileListContentModel::announceState()

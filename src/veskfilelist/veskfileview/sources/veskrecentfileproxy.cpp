@@ -93,12 +93,15 @@ void VeskRecentFileProxy::loadCloudFavoriteItems()
     call(EXPORT(LoadCloudFavoriteItems));
 }
 
-void VeskRecentFileProxy::cancelFavoriteItem(const QString &favoriteId, const QString &fileId, const QString &groupId)
+void VeskRecentFileProxy::cancelFavoriteItem(const QString &favoriteId, const QString &fileId,
+                                             const QString &groupId)
 {
     call(EXPORT(CancelFavoriteItem), favoriteId, fileId, groupId);
 }
 
-void VeskRecentFileProxy::setFavoriteItem(const QString &fileId, const QString &groupId, const QString &itemId, const QString &previousId, const QString &nextId)
+void VeskRecentFileProxy::setFavoriteItem(const QString &fileId, const QString &groupId,
+                                          const QString &itemId, const QString &previousId,
+                                          const QString &nextId)
 {
     call(EXPORT(SetFavoriteItem), fileId, groupId, itemId, previousId, nextId);
 }
