@@ -6,16 +6,17 @@
 
 #include <QAbstractItemView>
 #include <QItemSelection>
-#include <QListView>
+#include <QTimer>
 #include <QWidget>
 
+#include <vector>
+
 class QStackedWidget;
-class QTimer;
+class RemovalPlan;
 class VeskAbstractFileModeDelegate;
 class VeskAbstractListContentModel;
 class VeskCloudLoginWidget;
 class VeskContentModelCloudLogic;
-class VeskContentModelRecentLogic;
 class VeskFileDirMenu;
 class VeskFileListContentModel;
 class VeskFileListRecentModel;
@@ -26,7 +27,6 @@ class VeskFileMenu;
 class VeskKeyPredictor;
 class VeskSortFilterProxyModel;
 struct LocationMeta;
-struct RemovalPlan;
 
 // The file list area of the dialog. It owns three lists (a folder's content, the recent files, the
 // search results) and shows one of them through one proxy and one view. It turns what the user does
@@ -125,4 +125,131 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    struct RemovedItem;
+    enum class PageBeforeSearch { None, Location, RecentList };
+
+    // Construction and pages
+    void setUpDelegates();
+    void setUpListView();
+    void connectListView();
+    void connectDataSources();
+    VeskAbstractListContentModel *shownModel() const;
+    bool isFolderListShown() const;
+    // Of the list that is shown; search results have none.
+    VeskContentModelCloudLogic *currentCloudLogic() const;
+    bool isListPageCurrent() const;
+    void showListPage();
+    void showLoginPage();
+    void showRowsOrEmptyContent();
+    void revealRow(const QModelIndex &index);
+    void requestThumbnails();
+
+    // Locations
+    bool loadLocation(const QString &path, const QString &id, bool selectAfterLoad);
+    void loadLocalFolder(const QString &path);
+    bool loadCloudFolder(const QString &path, const QString &id);
+    void rememberSelection();
+    void moveInHistory(bool forward);
+    void openLocalFolder(const QModelIndex &index);
+    void openCloudFolder(const QModelIndex &index);
+    // The path and the identifier of a cloud row of the current folder.
+    QPair<QString, QString> cloudLocationOf(const QModelIndex &index) const;
+    void onRefreshView();
+    void onContentModelItemsAdd(const VeskAbstractListContentModel *model);
+    void onContentModelCloudDirLoadFailed();
+    void onCloudActionFailed();
+    void slot_createFolderFinished();
+    void slot_recentFileRecordsAdded();
+    void updateButtonStates();
+    void announceFolderStates();
+    void notifyNavigationStatus();
+    void notifyNavTreeActive();
+    void notifyFileNameList();
+    QStringList shownFileNames() const;
+
+    // Selection, opening, menus, pins and keys
+    void onCurrentSelectionChanged(const QItemSelection &selected);
+    void requestCloudFileInfo(const QItemSelection &selected) const;
+    void onItemDoubleClicked(const QModelIndex &index);
+    void onItemOpenBtnclicked(const QModelIndexList &indexes);
+    VeskFileMenu *itemMenu();
+    VeskFileDirMenu *blankMenu();
+    bool isMenuOpen() const;
+    void onItemCustomContextMenuRequested(const QPoint &pos);
+    void onItemMenuButtonClicked(const QModelIndex &index);
+    void onBlankCustomContextMenuRequested();
+    void onItemPinButtonClicked(const QModelIndex &index);
+    void pin(const QModelIndex &index);
+    void unpin(const QModelIndex &index);
+    void onItemCancelUpDownButtonClicked(const QModelIndex &index);
+    void onKeyPressed(int key, int modifiers);
+    bool typeAhead(int key);
+
+    // Search and filters
+    void createSearchModel();
+    void showSearchResults(bool inCloud);
+    void onSearchFinish();
+    void onSearchTimeout();
+    void finishPendingLocalSearch();
+    void applyFilters();
+    void setNameFilter(const QString &filter);
+    void setDocumentTypeFilter(EnumRecentFilter filter);
+
+    // Removing
+    void removeItems(const QModelIndexList &indexes);
+    bool confirmRemove(const RemovalPlan &plan, bool *removeFiles);
+    std::vector<RemovedItem> removeListRows(const RemovalPlan &plan);
+    RemovedItem describeRow(int sourceRow) const;
+    void forgetItem(const RemovedItem &item);
+    void deleteItems(const std::vector<RemovedItem> &items);
+    void trashLocalPaths(const QStringList &paths, bool inBackground);
+    void onAsyncLocalRemoveActionComplete(bool ok, const QString &folder);
+    void reportTrashFailure();
+
+    // Renaming
+    void onItemRenameButtonClicked(const QModelIndex &index);
+    void onViewSingleFocusPressed();
+    void onItemRenamingRequested(const QModelIndex &index, const QString &newName, bool isNew);
+    QString availableName(const FileInfo &item, const QString &typed) const;
+    void renameLocalItem(const QModelIndex &row, const FileInfo &old, const FileInfo &renamed);
+    void renameCloudItem(const QModelIndex &row, const FileInfo &renamed, bool isNew);
+    void showRenamedRow(const QModelIndex &row, const FileInfo &renamed);
+    void reportVanishedItem();
+
+    provider::VeskViewConfigProvider *const m_viewConfig;
+    VeskFileListContentModel *const m_contentModel;
+    VeskFileListRecentModel *const m_recentModel;
+    VeskSortFilterProxyModel *const m_proxy;
+    QStackedWidget *const m_stack;
+    VeskFileListViewWithHeader *const m_viewWithHeader;
+    VeskFileListView *const m_listView;
+    VeskAbstractFileModeDelegate *const m_detailDelegate;
+    VeskAbstractFileModeDelegate *const m_coverDelegate;
+    VeskAbstractFileModeDelegate *const m_iconDelegate;
+    VeskKeyPredictor *const m_keyPredictor;
+    QTimer m_searchTimer;
+    QTimer m_nameListTimer;
+
+    // Made on first use
+    VeskFileListSearchModel *m_searchModel = nullptr;
+    VeskFileMenu *m_itemMenu = nullptr;
+    VeskFileDirMenu *m_blankMenu = nullptr;
+    VeskCloudLoginWidget *m_loginPage = nullptr;
+
+    // The caller's options
+    QString m_templatesPath;
+    bool m_templatesJumpable = true;
+    bool m_allowMyCloudRoot = true;
+    bool m_newFolderEnabled = true;
+    bool m_multiSelectionRequested = false;
+    bool m_openDirDialog = false;
+
+    QString m_nameFilter;
+    EnumRecentFilter m_recentFilter = RecentFilterNone;
+    QString m_searchKeyword;
+    PageBeforeSearch m_pageBeforeSearch = PageBeforeSearch::None;
+    bool m_selectAfterLoad = true;
+    bool m_listedDuringRemoval = false; // the rows may hold files that have gone since
 };

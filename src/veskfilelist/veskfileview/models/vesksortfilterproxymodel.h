@@ -48,6 +48,8 @@ public:
     // The next row whose text starts with the prefix, wrapping round; never currentRow itself.
     QModelIndex findNextRow(int role, const QString &prefix, int currentRow) const;
     QModelIndex lastIndex() const;
+    // The record of a row that exists, for a pass over many rows.
+    const FileInfo &itemAt(int row) const;
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
@@ -58,7 +60,6 @@ private:
     void beginPass();
     void refilter();
     const FileInfoList &sourceItems() const;
-    const FileInfo &itemAt(int row) const;
 
     QPointer<VeskAbstractListContentModel> m_source;
     QVector<QMetaObject::Connection> m_sourceConnections;

@@ -1,0 +1,323 @@
+// Building and wiring the pane, its pages and its view modes.
+
+#include "veskcontentwidget.h"
+
+#include "cloud/veskcloudloginwidget.h"
+#include "cloud/veskcontentmodelcloudlogic.h"
+#include "common/pickersettings.h"
+#include "util/dialogflags.h"
+#include "veskfilelistservice.h"
+#include "veskfileview/delegates/veskcovermodedelegate.h"
+#include "veskfileview/delegates/veskdetailmodedelegate.h"
+#include "veskfileview/delegates/veskiconmodedelegate.h"
+#include "veskfileview/models/veskfilelistcontentmodel.h"
+#include "veskfileview/models/veskfilelistrecentmodel.h"
+#include "veskfileview/models/veskfilelistsearchmodel.h"
+#include "veskfileview/models/vesksortfilterproxymodel.h"
+#include "veskfileview/sources/veskcontentmodellocallogic.h"
+#include "veskfileview/sources/veskcontentmodelrecentlogic.h"
+#include "veskfileview/sources/veskcontentmodelsearchlogic.h"
+#include "veskfileview/views/veskfilelistview.h"
+#include "veskfileview/views/veskfilelistviewwithheader.h"
+#include "veskfileview/views/veskkeypredictor.h"
+#include "widgets/veskscrollbarstyle.h"
+
+#include <brulite/vlitestyle.h>
+
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace VeskFileListUtil;
+
+namespace {
+
+using Self = VeskContentWidget;
+
+constexpr int ScrollBarThickness = 6;
+constexpr int OverlayScrollBarOffset = -4;
+constexpr std::chrono::seconds SearchTimeout(60);
+
+void makeThin(QScrollBar *bar, QObject *styleOwner)
+{
+    auto *style = new VeskScrollBarStyle(nullptr, ScrollBarThickness);
+    style->setParent(styleOwner);
+    style->setTransparentBackground();
+    bar->setStyle(style);
+}
+
+} // namespace
+
+VeskContentWidget::VeskContentWidget(QWidget *parent)
+    : QWidget(parent)
+    , m_viewConfig(new provider::VeskViewConfigProvider(this))
+    , m_contentModel(new VeskFileListContentModel(this, m_viewConfig))
+    , m_recentModel(new VeskFileListRecentModel(this, m_viewConfig))
+    , m_proxy(new VeskSortFilterProxyModel(this))
+    , m_stack(new QStackedWidget(this))
+    , m_viewWithHeader(new VeskFileListViewWithHeader(m_stack))
+    , m_listView(new VeskFileListView(m_viewWithHeader))
+    , m_detailDelegate(new VeskDetailModeDelegate(m_listView))
+    , m_coverDelegate(new VeskCoverModeDelegate(m_listView))
+    , m_iconDelegate(new VeskIconModeDelegate(m_listView))
+    , m_keyPredictor(new VeskKeyPredictor(this))
+{
+    // An earlier dialog has left its own values.
+    setDetailMode(true);
+    setFolderSelected(false);
+
+    setUpDelegates();
+    setUpListView();
+    connectListView();
+    connectDataSources();
+
+    m_viewWithHeader->setListView(m_listView);
+    m_stack->addWidget(m_viewWithHeader);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addWidget(m_stack);
+
+    m_searchTimer.setSingleShot(true);
+    m_searchTimer.setInterval(SearchTimeout);
+    connect(&m_searchTimer, &QTimer::timeout, this, &Self::onSearchTimeout);
+    m_nameListTimer.setSingleShot(true);
+    connect(&m_nameListTimer, &QTimer::timeout, this,
+            [this] { emit sig_fileNameListChanged(shownFileNames()); });
+}
+
+// The view goes first: a dying model changes the selection, and a dying editor commits its name.
+VeskContentWidget::~VeskContentWidget()
+{
+    m_listView->disconnect(this);
+    delete m_stack;
+    delete m_proxy;
+}
+
+void VeskContentWidget::setUpDelegates()
+{
+    using Delegate = VeskAbstractFileModeDelegate;
+    for (Delegate *delegate : {m_detailDelegate, m_coverDelegate, m_iconDelegate}) {
+        delegate->setDrawingProps(VeskFileListService::instance()->drawingProps());
+        connect(delegate, &Delegate::singleFocusPressed, this, &Self::onViewSingleFocusPressed);
+        connect(delegate, &Delegate::cancelUpDownButtonClicked, this,
+                &Self::onItemCancelUpDownButtonClicked);
+    }
+    connect(m_detailDelegate, &Delegate::itemNameClicked, this, &Self::onItemRenameButtonClicked);
+    connect(m_detailDelegate, &Delegate::pinButtonClicked, this, &Self::onItemPinButtonClicked);
+    connect(m_detailDelegate, &Delegate::menuButtonClicked, this, &Self::onItemMenuButtonClicked);
+}
+
+void VeskContentWidget::setUpListView()
+{
+    m_listView->setMouseTracking(true);
+    m_listView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_listView->setResizeMode(QListView::Adjust);
+    m_listView->setFrameStyle(QFrame::NoFrame);
+    m_listView->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_listView->viewport()->setAutoFillBackground(false);
+
+    makeThin(m_listView->verticalScrollBar(), this);
+    m_listView->setOverlayScrollBar(true, VLiteStyle::dpiScaledInt(OverlayScrollBarOffset), true);
+    makeThin(m_listView->horizontalScrollBar(), this);
+    m_listView->horizontalScrollBar()->setTracking(true);
+    m_listView->horizontalScrollBar()->setAttribute(Qt::WA_OpaquePaintEvent, false);
+
+    m_listView->setDelegate(m_detailDelegate, false);
+    m_listView->setProxyModel(m_proxy);
+}
+
+void VeskContentWidget::connectListView()
+{
+    using View = VeskFileListView;
+    connect(m_listView, &View::doubleClicked, this, &Self::onItemDoubleClicked);
+    connect(m_listView, &View::viewSelectionChanged, this, &Self::onCurrentSelectionChanged);
+    connect(m_listView, &View::customContextMenuRequested, this,
+            &Self::onItemCustomContextMenuRequested);
+    connect(m_listView, &View::blankAreaContextPressed, this,
+            &Self::onBlankCustomContextMenuRequested);
+    connect(m_listView, &View::renamingRequest, this, &Self::onItemRenamingRequested);
+    connect(m_listView, &View::keyPressed, this, &Self::onKeyPressed);
+}
+
+void VeskContentWidget::connectDataSources()
+{
+    using Cloud = VeskContentModelCloudLogic;
+    using Recent = VeskContentModelRecentLogic;
+
+    const auto onFolderItems = [this] { onContentModelItemsAdd(m_contentModel); };
+    connect(m_contentModel->localLogic(), &VeskContentModelLocalLogic::itemsAdded, this,
+            onFolderItems);
+
+    const Cloud *cloud = m_contentModel->cloudLogic();
+    connect(cloud, &Cloud::itemsAdded, this, onFolderItems);
+    connect(cloud, &Cloud::cloudActionRequestFailed, this, &Self::onRefreshView);
+    connect(cloud, &Cloud::cloudDirLoadFailed, this, &Self::onContentModelCloudDirLoadFailed);
+    connect(cloud, &Cloud::sigPinFavoriteLocRequest, this, &Self::sigPinFavoriteLocRequest);
+    connect(cloud, &Cloud::sig_CreateFolderFinished, this, &Self::slot_createFolderFinished);
+
+    const Recent *recent = m_recentModel->recentLogic();
+    connect(recent, &Recent::itemsAdded, this, [this] { onContentModelItemsAdd(m_recentModel); });
+    connect(recent, &Recent::sig_recentFileRecordsAdded, this, &Self::slot_recentFileRecordsAdded);
+
+    for (const Cloud *source : {m_contentModel->cloudLogic(), m_recentModel->cloudLogic()}) {
+        connect(source, &Cloud::cloudActionRequestFailed, this, &Self::onCloudActionFailed);
+        connect(source, &Cloud::cloudFileDownloaded, this, &Self::sigCloudFileDownloaded);
+    }
+}
+
+QModelIndex VeskContentWidget::currentIndex() const
+{
+    return m_listView->currentIndex();
+}
+
+QModelIndexList VeskContentWidget::selectedIndexes() const
+{
+    return m_listView->selectedIndexes();
+}
+
+QAbstractItemModel *VeskContentWidget::viewModel() const
+{
+    return m_proxy;
+}
+
+void VeskContentWidget::currentLocation(QString &path, QString &id) const
+{
+    path = m_contentModel->currentLocationPath();
+    id = m_contentModel->currentLocationId();
+}
+
+LocationMeta VeskContentWidget::currentLocationMeta() const
+{
+    return m_contentModel->currentLocationMeta();
+}
+
+QString VeskContentWidget::currentCloudPath() const
+{
+    return m_contentModel->cloudLogic()->currentCloudPath();
+}
+
+bool VeskContentWidget::isNameFree(const QString &name) const
+{
+    return !name.isEmpty() && !m_contentModel->containsRoleValue(FileNameRole, name);
+}
+
+void VeskContentWidget::setSelectionMode(QAbstractItemView::SelectionMode mode)
+{
+    m_listView->setSelectionMode(mode);
+    m_multiSelectionRequested |= mode == QAbstractItemView::ExtendedSelection;
+}
+
+void VeskContentWidget::setExcludeCloudFilesForRecentTab(bool exclude)
+{
+    m_recentModel->setExcludeCloudFiles(exclude);
+}
+
+VeskAbstractListContentModel *VeskContentWidget::shownModel() const
+{
+    return static_cast<VeskAbstractListContentModel *>(m_proxy->sourceModel());
+}
+
+bool VeskContentWidget::isFolderListShown() const
+{
+    return shownModel() == m_contentModel;
+}
+
+bool VeskContentWidget::isRecentModelActive() const
+{
+    return shownModel() == m_recentModel;
+}
+
+bool VeskContentWidget::isSearchModelActive() const
+{
+    return m_searchModel && shownModel() == m_searchModel;
+}
+
+VeskContentModelCloudLogic *VeskContentWidget::currentCloudLogic() const
+{
+    if (isRecentModelActive())
+        return m_recentModel->cloudLogic();
+    return isFolderListShown() ? m_contentModel->cloudLogic() : nullptr;
+}
+
+bool VeskContentWidget::isListPageCurrent() const
+{
+    return m_stack->currentWidget() == m_viewWithHeader;
+}
+
+// The login page is taken out, since a stack is as large as the largest of its pages.
+void VeskContentWidget::showListPage()
+{
+    m_stack->setCurrentWidget(m_viewWithHeader);
+    if (m_loginPage)
+        m_stack->removeWidget(m_loginPage);
+}
+
+void VeskContentWidget::showLoginPage()
+{
+    if (!m_loginPage)
+        m_loginPage = new VeskCloudLoginWidget(this);
+    if (isListPageCurrent())
+        m_stack->setCurrentIndex(m_stack->addWidget(m_loginPage));
+    emit sigToolBarVisibal(false);
+    emit sigRecentFilterVisible(false);
+}
+
+void VeskContentWidget::showRowsOrEmptyContent()
+{
+    using View = VeskFileListView;
+    m_listView->setStateType(m_proxy->rowCount() > 0 ? View::RowsState
+                             : isRecentModelActive() ? View::EmptyRecentState
+                             : isFolderListShown()   ? View::EmptyFolderState
+                             : isSearchModelActive() ? View::NoResultState
+                                                     : View::DefaultEmptyState);
+}
+
+void VeskContentWidget::revealRow(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    m_listView->setCurrentIndex(index);
+    m_listView->scrollTo(index);
+}
+
+void VeskContentWidget::setViewMode(int mode)
+{
+    const bool details = mode == provider::DetailsMode;
+    const bool icons = mode == provider::LargeIconsMode || mode == provider::ExtraLargeIconsMode;
+    if (mode == viewMode() || !(details || icons || mode == provider::CoverMode))
+        return;
+
+    if (icons)
+        m_iconDelegate->setViewModeParams(m_viewConfig->config(mode));
+    m_viewConfig->setViewMode(mode);
+    m_viewWithHeader->setHeaderVisible(details);
+    m_listView->setDelegate(details ? m_detailDelegate
+                            : icons ? m_iconDelegate
+                                    : m_coverDelegate,
+                            icons);
+    m_listView->setViewMode(details ? QListView::ListMode : QListView::IconMode);
+    setDetailMode(details);
+    if (!details)
+        requestThumbnails();
+}
+
+provider::ViewMode VeskContentWidget::viewMode() const
+{
+    return provider::ViewMode(m_viewConfig->viewMode());
+}
+
+void VeskContentWidget::saveViewMode() const
+{
+    storeViewModeSetting(viewMode());
+}
+
+void VeskContentWidget::requestThumbnails()
+{
+    if (isSearchModelActive())
+        m_searchModel->searchLogic()->requestThumbnails();
+    else if (isFolderListShown() && m_contentModel->currentLocationId().isEmpty())
+        m_contentModel->localLogic()->requestThumbnails();
+    else if (isFolderListShown())
+        m_contentModel->cloudLogic()->requestImageThumbnails();
+}

@@ -1,0 +1,274 @@
+// What the user does with rows: selecting, opening, menus, pins and keys.
+
+#include "veskcontentwidget.h"
+
+#include "cloud/veskcloudsvrproxy.h"
+#include "cloud/veskcontentmodelcloudlogic.h"
+#include "util/dialogflags.h"
+#include "util/rowqueries.h"
+#include "veskfileview/menus/veskfiledirmenu.h"
+#include "veskfileview/menus/veskfilemenu.h"
+#include "veskfileview/models/veskfilelistcontentmodel.h"
+#include "veskfileview/models/vesksortfilterproxymodel.h"
+#include "veskfileview/views/veskfilelistview.h"
+#include "veskfileview/views/veskkeypredictor.h"
+
+#include <QKeyEvent>
+
+using namespace VeskFileListUtil;
+
+namespace {
+
+using Self = VeskContentWidget;
+
+int kindOf(const QModelIndex &index)
+{
+    return index.data(KindRole).toInt();
+}
+
+// In a save dialog the window decides what a local folder is for.
+bool isOpenedByThePane(int kind)
+{
+    return kind == CloudFolderKind || (kind == LocalFolderKind && fileDialogType() == OpenDialog);
+}
+
+} // namespace
+
+void VeskContentWidget::onCurrentSelectionChanged(const QItemSelection &selected)
+{
+    setFolderSelected(false);
+    updateButtonStates();
+    requestCloudFileInfo(selected);
+
+    const QModelIndexList indexes = selectedIndexes();
+    const QModelIndex first = indexes.value(0);
+    const int kind = kindOf(first);
+    // A cloud folder is listed anew at each change, which must not bring back an earlier choice.
+    if (m_selectAfterLoad && first.isValid())
+        m_selectAfterLoad = m_proxy->mapToSource(first) == m_contentModel->pendingSelectionIndex();
+
+    emit sigCurrentSelectionFileChanged(indexes);
+    if (!first.isValid())
+        return;
+    setFolderSelected(isOpenedByThePane(kind));
+    if (fileDialogType() == OpenDialog)
+        emit sigOpenSaveBtnEnable(true);
+}
+
+// Has the service bring its knowledge of a recent cloud file up to date; nobody awaits the answer.
+void VeskContentWidget::requestCloudFileInfo(const QItemSelection &selected) const
+{
+    if (!isRecentModelActive())
+        return;
+    using tev::lumo::GetCloudFileInfoArg;
+    for (const QModelIndex &index : selected.indexes()) {
+        GetCloudFileInfoArg arg;
+        arg.groudId = index.data(GroupIdRole).toString().toStdString();
+        arg.fileId = index.data(FileIdRole).toString().toStdString();
+        if (arg.groudId.empty() || arg.fileId.empty())
+            continue;
+        arg.__set_cacheOnly(false);
+        arg.__set_subFileInfo(true);
+        VeskCloudSvrProxy::instance()->asynCallEx("getCloudFileInfo",
+                                                  Q_ARG(GetCloudFileInfoArg, arg));
+    }
+}
+
+void VeskContentWidget::onItemDoubleClicked(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    if (kindOf(index) & FileMask)
+        emit sigCurrentSelectionFileChanged({index});
+    onItemOpenBtnclicked({index});
+}
+
+void VeskContentWidget::onItemOpenBtnclicked(const QModelIndexList &indexes)
+{
+    if (!isFolderSelected())
+        emit sigMenuOpenFile();
+    else if (!indexes.isEmpty())
+        slot_openFolder(indexes.last());
+}
+
+// The selection rewrites the name box, so a.doc must not end on a.docx.
+void VeskContentWidget::onFileNameComboBoxTextCompleted(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+
+    int found = -1;
+    for (int row = 0, rows = m_proxy->rowCount(); row < rows; ++row) {
+        const QString &name = m_proxy->itemAt(row).fileName;
+        if (name == text) {
+            found = row;
+            break;
+        }
+        if (found < 0 && name.startsWith(text, Qt::CaseInsensitive))
+            found = row;
+    }
+    if (found >= 0)
+        m_listView->selectIndex(m_proxy->index(found, 0), QItemSelectionModel::ClearAndSelect);
+}
+
+VeskFileMenu *VeskContentWidget::itemMenu()
+{
+    if (m_itemMenu)
+        return m_itemMenu;
+
+    using Menu = VeskFileMenu;
+    m_itemMenu = new Menu(this);
+    m_itemMenu->setProxyModel(m_proxy);
+    connect(m_itemMenu, &Menu::sigActionOpen, this, &Self::onItemOpenBtnclicked);
+    connect(m_itemMenu, &Menu::sigActionRename, this, &Self::onItemRenameButtonClicked);
+    connect(m_itemMenu, &Menu::sigActionDelete, this, &Self::removeItems);
+    connect(m_itemMenu, &Menu::sigActionPinOftenUse, this, &Self::onItemPinButtonClicked);
+    connect(m_itemMenu, &Menu::sigShowMenu, m_listView, &VeskFileListView::setDelegateMenuIndex);
+    return m_itemMenu;
+}
+
+VeskFileDirMenu *VeskContentWidget::blankMenu()
+{
+    if (m_blankMenu)
+        return m_blankMenu;
+
+    m_blankMenu = new VeskFileDirMenu(this);
+    connect(m_blankMenu, &VeskFileDirMenu::sigActionRefresh, this, &Self::onRefreshView);
+    connect(m_blankMenu, &VeskFileDirMenu::sigActionNewFolder, this, &Self::onNewFolder);
+    return m_blankMenu;
+}
+
+bool VeskContentWidget::isMenuOpen() const
+{
+    return (m_itemMenu && m_itemMenu->isVisible()) || (m_blankMenu && m_blankMenu->isVisible());
+}
+
+void VeskContentWidget::onItemCustomContextMenuRequested(const QPoint &pos)
+{
+    if (isMenuOpen() || isRecentModelActive())
+        return;
+    const QModelIndex cursorRow = m_proxy->mapToSource(m_listView->indexAt(pos));
+    if (cursorRow.data(IsGroupedRole).toBool())
+        return;
+
+    QModelIndexList targets;
+    for (const QItemSelectionRange &range : m_listView->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            const QModelIndex target = m_proxy->mapToSource(m_proxy->index(row, 0));
+            if (!shownModel()->items().at(target.row()).grouped)
+                targets.append(target);
+        }
+    }
+    if (targets.size() > 1 ? itemMenu()->setIndexes(targets, cursorRow)
+                           : itemMenu()->setCurrentIndex(cursorRow)) {
+        itemMenu()->popupAtCursor();
+    }
+}
+
+void VeskContentWidget::onItemMenuButtonClicked(const QModelIndex &index)
+{
+    if (!isMenuOpen() && !index.data(IsGroupedRole).toBool()
+        && itemMenu()->setCurrentIndex(m_proxy->mapToSource(index))) {
+        itemMenu()->popupAtCursor();
+    }
+}
+
+void VeskContentWidget::onBlankCustomContextMenuRequested()
+{
+    if (isMenuOpen() || m_listView->isLoading())
+        return;
+    blankMenu()->setRecentListShown(isRecentModelActive());
+    blankMenu()->setNewFolderEnabled(m_newFolderEnabled);
+    blankMenu()->popupAtCursor();
+}
+
+void VeskContentWidget::onItemPinButtonClicked(const QModelIndex &index)
+{
+    if (isPinnedToLocationList(index))
+        unpin(index);
+    else if (index.isValid())
+        pin(index);
+}
+
+void VeskContentWidget::pin(const QModelIndex &index)
+{
+    const FileInfo item = *VeskAbstractListContentModel::itemOf(index);
+    if (!(item.kind & CloudMask)) {
+        emit sigPinFavoriteLocRequest(item.kind & LocalMask ? item.filePath : QString(), {}, {}, {},
+                                      item.kind);
+        return;
+    }
+    // Only the service knows where a shared item really lies; its answer makes the request.
+    if (m_contentModel->isInShareLocation()) {
+        m_contentModel->cloudLogic()->requestPinLocationInfo(index, true, 1);
+        return;
+    }
+
+    const FileDetails &ids = *item.details;
+    const QString fileId = ids.fileId.isEmpty() ? ids.itemId : ids.fileId;
+    const bool isLinkedFolder =
+        (item.kind & FolderLikeMask) && item.sharedItem && fileId.toULongLong() != 0;
+    const auto [path, id] = cloudLocationOf(index);
+    emit sigPinFavoriteLocRequest(path, id, isLinkedFolder ? ids.itemGroupId : ids.groupId, fileId,
+                                  item.kind);
+}
+
+void VeskContentWidget::unpin(const QModelIndex &index)
+{
+    const FileInfo item = *VeskAbstractListContentModel::itemOf(index);
+    const QString path = item.kind & LocalMask ? item.filePath : QString();
+    if ((item.kind & CloudMask) || item.roaming) {
+        const auto [fileId, groupId] = cloudIdsOfIndex(index);
+        emit sigCancelPinFavoriteLocRequest(path, item.details->itemKey, groupId, fileId);
+    } else {
+        emit sigCancelPinFavoriteLocRequest(path, {}, {}, {});
+    }
+}
+
+void VeskContentWidget::onItemCancelUpDownButtonClicked(const QModelIndex &index)
+{
+    if (VeskContentModelCloudLogic *cloud = currentCloudLogic(); cloud && index.isValid())
+        cloud->cancelSyncTask(m_proxy->mapToSource(index));
+}
+
+// The keys that the view has passed on. Return on a file is the window's.
+void VeskContentWidget::keyPressEvent(QKeyEvent *event)
+{
+    const int key = isListPageCurrent() ? event->key() : Qt::Key_unknown;
+    const bool isReturn = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (isReturn && (kindOf(currentIndex()) & FolderLikeMask))
+        onItemDoubleClicked(currentIndex());
+    else if (key == Qt::Key_Delete)
+        removeItems(selectedIndexes());
+    else if (key != Qt::Key_F2)
+        QWidget::keyPressEvent(event);
+    else if (!m_listView->isRenaming())
+        onItemRenameButtonClicked(currentIndex());
+}
+
+void VeskContentWidget::onKeyPressed(int key, int modifiers)
+{
+    if (!isListPageCurrent() || (modifiers == Qt::NoModifier && typeAhead(key)))
+        return;
+    if (key == Qt::Key_Backspace && !isRecentModelActive())
+        returnToPrevLocation();
+    else if (key == Qt::Key_F5)
+        refresh(true, true, true);
+}
+
+bool VeskContentWidget::typeAhead(int key)
+{
+    const QString prefix = m_keyPredictor->predict(key);
+    if (prefix.isEmpty())
+        return false;
+
+    // The search passes over the row that it starts from, which is right once that is selected.
+    const QModelIndex start = currentIndex().isValid() ? currentIndex() : m_proxy->index(0, 0);
+    const bool takesStart =
+        !m_listView->isIndexSelected(start)
+        && start.data(DisplayNameRole).toString().startsWith(prefix, Qt::CaseInsensitive);
+    const QModelIndex found =
+        takesStart ? start : m_proxy->findNextRow(DisplayNameRole, prefix, start.row());
+    revealRow(found);
+    return found.isValid();
+}

@@ -1,0 +1,387 @@
+// Showing a folder or the recent list, moving through the history, and what the window is told.
+
+#include "veskcontentwidget.h"
+
+#include "cloud/cloudaccount.h"
+#include "cloud/veskcontentmodelcloudlogic.h"
+#include "common/featureswitches.h"
+#include "common/log.h"
+#include "util/cloudnames.h"
+#include "util/cloudpaths.h"
+#include "util/dialogflags.h"
+#include "util/drives.h"
+#include "util/localpaths.h"
+#include "veskfilelistservice.h"
+#include "veskfileview/models/veskfilelistcontentmodel.h"
+#include "veskfileview/models/veskfilelistrecentmodel.h"
+#include "veskfileview/models/vesksortfilterproxymodel.h"
+#include "veskfileview/sources/veskcontentmodellocallogic.h"
+#include "veskfileview/views/veskfilelistview.h"
+#include "veskfileview/views/veskfilelistviewwithheader.h"
+#include "widgets/vesktoastmanager.h"
+
+using namespace VeskFileListUtil;
+
+namespace {
+
+// As many as the system follows; more means a loop.
+constexpr int MostLinksFollowed = 40;
+
+// To the end of a chain, so that a path from the history leads to itself.
+QString followLinks(QString path)
+{
+    for (int links = 0; links < MostLinksFollowed && path.startsWith('/'); ++links) {
+        const QString target = shortcutTarget(path);
+        if (target.isEmpty())
+            break;
+        path = target;
+    }
+    return path;
+}
+
+} // namespace
+
+void VeskContentWidget::requestLocationFiles(const QString &requestedPath, const QString &id)
+{
+    if (m_multiSelectionRequested)
+        m_listView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    finishPendingLocalSearch();
+
+    QString path = id.isEmpty() ? followLinks(requestedPath) : requestedPath;
+    emit sig_notifyDoRequestLocationFiles(path, id);
+    if (path.isEmpty() && id.isEmpty())
+        path = VeskContentModelLocalLogic::rootIdentifier();
+
+    if (isRecentModelActive())
+        m_recentModel->clearItems();
+    m_proxy->setSourceModel(m_contentModel);
+    m_pageBeforeSearch = PageBeforeSearch::Location;
+    if (!loadLocation(path, id, false)) {
+        emit sigOpenSaveBtnEnable(false);
+        return;
+    }
+
+    m_viewWithHeader->setHeaderVisible(!isOtherLocation(path) && !m_viewConfig->isIconMode());
+    m_contentModel->requestLocation(path, id, false, true);
+    notifyNavigationStatus();
+    updateButtonStates();
+    applyFilters();
+    m_viewWithHeader->setSortEnabled(true);
+    m_viewWithHeader->showNormalColumns();
+}
+
+bool VeskContentWidget::loadLocation(const QString &path, const QString &id, bool selectAfterLoad)
+{
+    if (path.isEmpty())
+        return false;
+
+    rememberSelection();
+    m_contentModel->cloudLogic()->clearRequestedDir();
+    m_contentModel->localLogic()->clearRequestingPath();
+    m_selectAfterLoad = selectAfterLoad;
+    m_listedDuringRemoval = true;
+
+    // Should the load fail, one folder's files must not stand under another's name.
+    if (!m_contentModel->isCurrentLocation(path, id))
+        m_contentModel->clearItems();
+    m_listView->setSearchMode(false, {});
+    if (!id.isEmpty())
+        return loadCloudFolder(path, id);
+    loadLocalFolder(path);
+    return true;
+}
+
+// A reload keeps the old rows on screen until the new ones are there.
+void VeskContentWidget::loadLocalFolder(const QString &path)
+{
+    showListPage();
+    if (isOtherLocation(path)) {
+        onContentModelItemsAdd(m_contentModel); // nothing lists it
+        return;
+    }
+    if (m_contentModel->rowCount() == 0)
+        m_listView->setLoading(true);
+    m_contentModel->localLogic()->loadDirectory(VeskFileListService::instance()->threadTaskPoster(),
+                                                path, m_openDirDialog);
+}
+
+bool VeskContentWidget::loadCloudFolder(const QString &path, const QString &id)
+{
+    if (!VeskContentModelCloudLogic::isLogined()) {
+        m_contentModel->clearItems();
+        showLoginPage();
+        return false;
+    }
+    showListPage();
+    m_listView->setLoading(true);
+    m_contentModel->cloudLogic()->loadCloudDir(path, id);
+    return true;
+}
+
+void VeskContentWidget::rememberSelection()
+{
+    if (const FileInfo *item =
+            VeskAbstractListContentModel::itemOf(m_listView->currentSelectedIndex())) {
+        m_contentModel->updateCurrentHistoryEntry(item->fileName, item->details->itemKey,
+                                                  item->details->selectionKey);
+    } else if (!m_listView->isLoading()) {
+        m_contentModel->clearPendingSelection();
+    }
+}
+
+void VeskContentWidget::requestRecentFiles()
+{
+    if (m_listView->selectionMode() == QAbstractItemView::ExtendedSelection)
+        m_listView->setSelectionMode(QAbstractItemView::SingleSelection);
+    finishPendingLocalSearch();
+
+    if (isFolderListShown())
+        m_contentModel->clearItems();
+    if (isDocCenterMode())
+        m_proxy->setSortRole(AccessTimeRole);
+    showListPage();
+    m_viewWithHeader->setHeaderVisible(!m_viewConfig->isIconMode());
+    m_viewWithHeader->setSortEnabled(false);
+    m_viewWithHeader->showPathColumns();
+
+    m_proxy->setSourceModel(m_recentModel);
+    m_pageBeforeSearch = PageBeforeSearch::RecentList;
+    m_listView->scrollToTop();
+    m_listView->setSearchMode(false, {});
+    m_listView->setLoading(false);
+    m_recentModel->reload();
+    applyFilters();
+    updateButtonStates();
+}
+
+void VeskContentWidget::returnToPrevLocation()
+{
+    moveInHistory(false);
+}
+
+void VeskContentWidget::forwardToNextLocation()
+{
+    moveInHistory(true);
+}
+
+void VeskContentWidget::moveInHistory(bool forward)
+{
+    QString id;
+    bool external = false;
+    const QString path = forward ? m_contentModel->nextHistoryEntry(id, external)
+                                 : m_contentModel->previousHistoryEntry(id, external);
+    if (path.isEmpty() && id.isEmpty())
+        return;
+
+    m_contentModel->setHistoryEnabled(false);
+    if (external)
+        emit externalLocationFilesRequest(path, id);
+    else
+        requestLocationFiles(path, id);
+    m_contentModel->setHistoryEnabled(true);
+
+    if (m_contentModel->isCurrentLocation(path, id)) {
+        m_contentModel->moveInHistory(forward, 1);
+        notifyNavigationStatus();
+        notifyNavTreeActive();
+    }
+}
+
+void VeskContentWidget::goToParentLocation()
+{
+    QString id;
+    bool external = false;
+    const QString path = m_contentModel->parentLocation(id, external);
+    requestLocationFiles(path, id);
+    notifyNavTreeActive();
+}
+
+void VeskContentWidget::refresh(bool selectAfterLoad, bool keepSelection, bool roamingFlag)
+{
+    if (isRecentModelActive()) {
+        m_listView->scrollToTop();
+        if (!keepSelection) {
+            m_listView->setCurrentIndex({});
+            m_proxy->clearNameFilters();
+        }
+        m_recentModel->refreshRoamingRecords(true, roamingFlag);
+    } else if (isFolderListShown()) {
+        m_contentModel->setRestoreSelection(keepSelection);
+        loadLocation(m_contentModel->currentLocationPath(), m_contentModel->currentLocationId(),
+                     selectAfterLoad);
+        m_contentModel->setRestoreSelection(false);
+    } else if (isSearchModelActive()) {
+        onRequestSearchFile(m_searchKeyword);
+    }
+}
+
+void VeskContentWidget::onRefreshView()
+{
+    refresh(true, false, false);
+}
+
+void VeskContentWidget::slot_createFolderFinished()
+{
+    refresh(true, true, false);
+}
+
+void VeskContentWidget::slot_recentFileRecordsAdded()
+{
+    if (!isRecentModelActive())
+        return;
+    m_recentModel->reload();
+    showRowsOrEmptyContent();
+}
+
+void VeskContentWidget::onContentModelItemsAdd(const VeskAbstractListContentModel *model)
+{
+    if (model != shownModel())
+        return;
+
+    m_listView->setLoading(false);
+    if (m_proxy->rowCount() == 0)
+        writeLogInfo("onContentModelItemsAdd", __LINE__, "sort proxy model is empty");
+    showRowsOrEmptyContent();
+    if (m_selectAfterLoad && isFolderListShown())
+        revealRow(m_proxy->mapFromSource(m_contentModel->pendingSelectionIndex()));
+    notifyFileNameList();
+}
+
+void VeskContentWidget::onContentModelCloudDirLoadFailed()
+{
+    if (!isFolderListShown())
+        return;
+    m_listView->setLoading(false);
+    showRowsOrEmptyContent();
+    notifyFileNameList();
+    if (VeskContentModelCloudLogic::isLogined())
+        showErrorToast(tr("Failed to load the folder, please try again."), this);
+}
+
+void VeskContentWidget::onCloudActionFailed()
+{
+    showErrorToast(tr("The cloud operation failed, please try again."), this);
+}
+
+void VeskContentWidget::slot_openFolder(const QModelIndex &index)
+{
+    const int kind = index.data(KindRole).toInt();
+    if (kind == LocalFolderKind)
+        openLocalFolder(index);
+    else if (kind == CloudFolderKind)
+        openCloudFolder(index);
+}
+
+void VeskContentWidget::openLocalFolder(const QModelIndex &index)
+{
+    QString path = index.data(FilePathRole).toString();
+    if (path.isEmpty())
+        return;
+    if (path == sysDialogVirtualPath()) {
+        emit sig_requestSysFileDialog();
+        return;
+    }
+    if (index.data(IsLinkRole).toBool())
+        path = index.data(LinkTargetRole).toString();
+
+    if (isNetworkPath(path)) {
+        emit sig_goToLocation(path, {});
+    } else if (!pathExists(path)) {
+        showErrorToast(tr("Target path is not exist"), this);
+    } else if (!isPathAccessible(path)) {
+        showErrorToast(tr("Please turn on folder access first"), this);
+    } else {
+        if (isOpenDirDialog())
+            m_contentModel->setCurrentLocationMeta(index);
+        requestLocationFiles(path);
+    }
+}
+
+void VeskContentWidget::openCloudFolder(const QModelIndex &index)
+{
+    if (isOpenDirDialog())
+        m_contentModel->setCurrentLocationMeta(index);
+    const auto [path, id] = cloudLocationOf(index);
+    requestLocationFiles(path, id);
+}
+
+QPair<QString, QString> VeskContentWidget::cloudLocationOf(const QModelIndex &index) const
+{
+    const auto join = &VeskContentModelCloudLogic::joinCloudPath;
+    return {join(m_contentModel->currentLocationPath(), index.data(FileNameRole).toString()),
+            join(m_contentModel->currentLocationId(), index.data(ItemKeyRole).toString())};
+}
+
+void VeskContentWidget::updateButtonStates()
+{
+    if (isFolderListShown()) {
+        announceFolderStates();
+        if (isOpenDirDialog())
+            return;
+    } else if (isRecentModelActive()) {
+        emit sigToolBarVisibal(false);
+        emit sigRecentFilterVisible(true);
+    } else if (isSearchModelActive()) {
+        emit sigRecentFilterVisible(false);
+        if (fileDialogType() == SaveDialog)
+            emit sigOpenSaveBtnEnable(false);
+        emit sigNewDirBtnEnable(false);
+    }
+
+    if (m_openDirDialog)
+        emit sigOpenSaveBtnEnable(true);
+    else if (fileDialogType() == OpenDialog)
+        emit sigOpenSaveBtnEnable(false); // until something is selected
+}
+
+void VeskContentWidget::announceFolderStates()
+{
+    emit sigRequestLocationFilesSuccess();
+
+    const QString path = m_contentModel->currentLocationPath();
+    const QString id = m_contentModel->currentLocationId();
+    emit sigToolBarVisibal(!isOtherLocation(path));
+    emit sigRecentFilterVisible(false);
+
+    const bool takesItems = !isOtherLocation(path) && !isTeamRootPath(path, id, isCompanyAccount())
+                            && !isSharesRoot(path, id);
+    emit sigNewDirBtnEnable(takesItems);
+    if (isOpenDirDialog() && !isDocCenterMode())
+        emit sigOpenSaveBtnEnable(m_allowMyCloudRoot || path != myCloudDocumentName());
+    else if (isOpenDirDialog() || fileDialogType() == SaveDialog)
+        emit sigOpenSaveBtnEnable(takesItems);
+}
+
+void VeskContentWidget::notifyNavigationStatus()
+{
+    emit locationNavStatusChanged(m_contentModel->currentLocationPath(),
+                                  m_contentModel->currentLocationId(),
+                                  !m_contentModel->previousHistoryPath().isEmpty(),
+                                  !m_contentModel->nextHistoryPath().isEmpty(),
+                                  !m_contentModel->parentLocationPath().isEmpty(), true, true);
+}
+
+void VeskContentWidget::notifyNavTreeActive()
+{
+    emit sigNavTreeActiveChanged(m_contentModel->currentLocationPath(),
+                                 m_contentModel->currentLocationId());
+}
+
+// In a turn of the event loop of its own, and once: the change before it may have taken a while.
+void VeskContentWidget::notifyFileNameList()
+{
+    m_nameListTimer.start();
+}
+
+QStringList VeskContentWidget::shownFileNames() const
+{
+    const int rows = m_proxy->rowCount();
+    QStringList names;
+    names.reserve(rows);
+    for (int row = 0; row < rows; ++row) {
+        const QString &name = m_proxy->itemAt(row).fileName;
+        if (!name.isEmpty())
+            names.append(name);
+    }
+    return names;
+}

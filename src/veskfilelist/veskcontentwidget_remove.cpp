@@ -1,0 +1,237 @@
+// Removing rows, and the files, cloud items, records and pins behind them.
+
+#include "veskcontentwidget.h"
+
+#include "cloud/veskcloudproxy.h"
+#include "cloud/veskcontentmodelcloudlogic.h"
+#include "removalplan.h"
+#include "util/fileoperations.h"
+#include "util/hostsettings.h"
+#include "util/itemtexts.h"
+#include "util/rowqueries.h"
+#include "veskfilelistservice.h"
+#include "veskfileview/models/veskfilelistcontentmodel.h"
+#include "veskfileview/models/veskfilelistrecentmodel.h"
+#include "veskfileview/models/vesksortfilterproxymodel.h"
+#include "veskfileview/sources/veskcontentmodelrecentlogic.h"
+#include "veskfileview/tasks/veskfilelistlocalremoveasynctask.h"
+#include "veskfileview/views/veskfilelistview.h"
+#include "widgets/veskmessagedlg.h"
+#include "widgets/vesktoastmanager.h"
+
+#include <QCheckBox>
+
+#include <algorithm>
+
+using namespace VeskFileListUtil;
+
+namespace {
+
+// Each costs a rename and a small file, written safely. More go to a worker.
+constexpr int MostFilesTrashedAtOnce = 8;
+
+} // namespace
+
+// What is still needed of a row once it has left the list.
+struct VeskContentWidget::RemovedItem
+{
+    int kind;
+    bool available;
+    bool roaming;
+    bool sharedItem;
+    QString filePath;
+    LazyShared<FileDetails> details;
+    QString recordText; // its key in the recent list, if it was there
+    QString roamingId;  // the cloud file whose roaming record stands for it
+};
+
+void VeskContentWidget::removeItems(const QModelIndexList &indexes)
+{
+    const RemovalPlan plan(indexes);
+    if (plan.isEmpty())
+        return;
+
+    const bool recent = isRecentModelActive();
+    bool removeFiles = !recent;
+    if (!recent || plan.hasAvailableItem()) {
+        const VeskAbstractListContentModel *const model = shownModel();
+        const bool confirmed = confirmRemove(plan, &removeFiles);
+        m_listView->setFocus();
+        if (!confirmed || shownModel() != model)
+            return;
+    }
+
+    const std::vector<RemovedItem> items = removeListRows(plan);
+    for (const RemovedItem &item : items)
+        forgetItem(item);
+
+    const bool keepsRoamingFile = items.size() == 1 && items.front().roaming
+                                  && items.front().kind == LocalFileKind && isRecentFile2020()
+                                  && VeskCloudProxy::isAutoLoginUser();
+    if (removeFiles && !keepsRoamingFile)
+        deleteItems(items);
+}
+
+bool VeskContentWidget::confirmRemove(const RemovalPlan &plan, bool *removeFiles)
+{
+    using Transfer = RemovalPlan::Transfer;
+    struct Question
+    {
+        QString title;
+        QString content;
+        QString accept;
+    };
+
+    const bool recent = isRecentModelActive();
+    const Transfer transfer = plan.transfer();
+    const Question question = [&]() -> Question {
+        switch (transfer) {
+        case Transfer::AmongSeveral:
+            return {tr("Remove File"),
+                    tr("The file is opened by another process. "
+                       "Please confirm it before deleting it."),
+                    tr("I known")};
+        case Transfer::Uploading:
+            return {tr("Remove Record"),
+                    tr("The file is uploading, please stop uploading and retry."),
+                    tr("Cancel uploading")};
+        case Transfer::Downloading:
+            return {tr("Remove Record"),
+                    tr("The file is downloading, please stop downloading and retry."),
+                    tr("Cancel downloading")};
+        case Transfer::None:
+            break;
+        }
+        if (recent)
+            return {tr("Remove Record"), tr("Are you sure to remove the selected item?"),
+                    tr("Yes")};
+        return {tr("Remove File"), tr("Are you sure to remove the selected file/folder?"),
+                tr("Yes")};
+    }();
+
+    VeskMessageDlg box(transfer == Transfer::None ? QMessageBox::Question : QMessageBox::Warning,
+                       question.title, question.content, this);
+    box.addButton(QMessageBox::Ok, question.accept, true);
+    if (transfer != Transfer::AmongSeveral)
+        box.addButton(QMessageBox::No, tr("No"), false);
+    if (recent && transfer == Transfer::None)
+        box.setCheckBoxText(tr("remove file simultaneously"));
+
+    const int answer = box.exec();
+    *removeFiles = !recent || box.checkBox()->isChecked();
+    return answer == QMessageBox::Ok && transfer != Transfer::AmongSeveral;
+}
+
+// One change of the selection and one of the model, however many rows go.
+std::vector<VeskContentWidget::RemovedItem>
+VeskContentWidget::removeListRows(const RemovalPlan &plan)
+{
+    QItemSelectionModel *const selection = m_listView->selectionModel();
+    selection->clear();
+
+    const QVector<int> rows = plan.rowsIn(*shownModel());
+    std::vector<RemovedItem> items;
+    items.reserve(rows.size());
+    for (const int row : rows)
+        items.push_back(describeRow(row));
+
+    m_listView->setSelectionLocked(true);
+    shownModel()->removeItems(rows);
+    m_listView->setSelectionLocked(false);
+
+    const int successor = std::min(plan.firstRow(), m_proxy->rowCount() - 1);
+    selection->setCurrentIndex(m_proxy->index(successor, 0), QItemSelectionModel::NoUpdate);
+    showRowsOrEmptyContent();
+    notifyFileNameList();
+    return items;
+}
+
+VeskContentWidget::RemovedItem VeskContentWidget::describeRow(int sourceRow) const
+{
+    const FileInfo &row = shownModel()->items().at(sourceRow);
+    RemovedItem item{row.kind,     row.available, row.roaming, row.sharedItem,
+                     row.filePath, row.details,   {},          {}};
+
+    const bool roams = row.kind == LocalFileKind && !row.details->roamingPath.isEmpty();
+    if (row.kind == CloudFileKind || roams)
+        item.roamingId = row.details->fileId;
+    if (isRecentModelActive()) {
+        const QModelIndex index = m_recentModel->index(sourceRow);
+        item.recordText = row.kind & FolderLikeMask ? VeskContentModelCloudLogic::joinCloudPath(
+                              m_contentModel->currentLocationId(), itemIdentity(index))
+                                                    : itemPathText(index);
+    }
+    return item;
+}
+
+void VeskContentWidget::forgetItem(const RemovedItem &item)
+{
+    if (!item.roamingId.isEmpty())
+        VeskContentModelCloudLogic::deleteRoamingRecord(item.roamingId);
+    emit sigCancelPinFavoriteLocRequest(item.filePath, item.details->itemKey, item.details->groupId,
+                                        item.details->fileId);
+    if (item.recordText.isEmpty())
+        return;
+    VeskContentModelRecentLogic::removeRecentRecord(item.recordText);
+    if (item.kind == LocalFileKind && !item.roamingId.isEmpty())
+        VeskContentModelRecentLogic::removeRecentRecord(item.roamingId);
+}
+
+void VeskContentWidget::deleteItems(const std::vector<RemovedItem> &items)
+{
+    VeskContentModelCloudLogic *const cloud = currentCloudLogic();
+    QStringList paths;
+    bool hasFolder = false;
+    for (const RemovedItem &item : items) {
+        const FileDetails &ids = *item.details;
+        const bool isLocal = (item.kind & LocalMask) && item.available;
+        if (isLocal) {
+            paths.append(item.filePath);
+            hasFolder |= item.kind == LocalFolderKind;
+        }
+
+        // A linked folder belongs to somebody else.
+        const bool isLinkedFolder = item.kind == CloudFolderKind && item.sharedItem;
+        const bool isInCloud =
+            isLocal ? !ids.fileId.isEmpty() : (item.kind & CloudMask) && !isLinkedFolder;
+        if (cloud && isInCloud)
+            cloud->removeCloudItems(ids.itemId, ids.fileId, ids.groupId);
+    }
+    if (!paths.isEmpty())
+        trashLocalPaths(paths, hasFolder || paths.size() > MostFilesTrashedAtOnce);
+}
+
+void VeskContentWidget::trashLocalPaths(const QStringList &paths, bool inBackground)
+{
+    if (inBackground) {
+        using Task = VeskFileListLocalRemoveAsyncTask;
+        auto *task = new Task(VeskFileListService::instance()->threadTaskPoster(), paths,
+                              !isRecentModelActive());
+        connect(task, &Task::actionComplete, this,
+                &VeskContentWidget::onAsyncLocalRemoveActionComplete);
+        m_listedDuringRemoval = false;
+        task->execute();
+    } else if (removeFiles(paths)) {
+        m_listView->scheduleDelayedUpdate();
+    } else {
+        reportTrashFailure();
+        onRefreshView();
+    }
+}
+
+void VeskContentWidget::onAsyncLocalRemoveActionComplete(bool ok, const QString &folder)
+{
+    if (!ok)
+        reportTrashFailure();
+    if (folder.isEmpty() || isRecentModelActive() || !m_contentModel->isCurrentLocation(folder, {}))
+        return;
+    if (!ok)
+        onRefreshView();
+    else if (m_listedDuringRemoval)
+        refresh(true, true, false);
+}
+
+void VeskContentWidget::reportTrashFailure()
+{
+    showErrorToast(tr("Some items could not be moved to the trash."), this);
+}

@@ -1,0 +1,214 @@
+// Renaming in place, and new folders.
+
+#include "veskcontentwidget.h"
+
+#include "cloud/veskcontentmodelcloudlogic.h"
+#include "common/featureswitches.h"
+#include "util/dialogflags.h"
+#include "util/fileicons.h"
+#include "util/fileoperations.h"
+#include "util/filetypes.h"
+#include "veskfileview/models/veskfilelistcontentmodel.h"
+#include "veskfileview/models/veskfilelistrecentmodel.h"
+#include "veskfileview/models/vesksortfilterproxymodel.h"
+#include "veskfileview/sources/veskcontentmodelrecentlogic.h"
+#include "veskfileview/views/veskfilelistview.h"
+#include "widgets/veskmessagedlg.h"
+
+#include <platform/files.h>
+
+#include <QCursor>
+
+using namespace VeskFileListUtil;
+
+namespace {
+
+// Its name ends in ".link", which is neither shown nor edited.
+bool isCloudLink(const FileInfo &item)
+{
+    return item.kind == CloudFileKind && isLinkFile(item.fileName);
+}
+
+FileInfo withName(const FileInfo &old, const QString &name)
+{
+    FileInfo item = old;
+    item.fileName = name;
+    item.displayName = isCloudLink(old) ? completeBaseNameOf(name) : name;
+    if (item.kind != CloudFolderKind)
+        item.baseName = completeBaseNameOf(item.displayName);
+    if (!old.filePath.isEmpty())
+        item.filePath = old.filePath.chopped(fileNameOf(old.filePath).size()) + name;
+    if (item.kind == LocalFileKind && !item.isLink && suffixOf(name) != suffixOf(old.fileName))
+        item.icon = localFileIcon(item.filePath, false);
+    return item;
+}
+
+QString appTypeOf(const FileInfo &item)
+{
+    return appTypeOfSuffix(suffixOf(item.fileName));
+}
+
+} // namespace
+
+void VeskContentWidget::onItemRenameButtonClicked(const QModelIndex &index)
+{
+    const FileInfo *item = VeskAbstractListContentModel::itemOf(index);
+    if (!item || !item->available || !item->canRename || isFormItem(index))
+        return;
+    if (isDocCenterMode() && (item->cloudShareFlag || isRecentModelActive()))
+        return;
+    m_listView->startRenaming(index, item->kind == LocalFileKind, false);
+}
+
+void VeskContentWidget::onViewSingleFocusPressed()
+{
+    const QModelIndex current = currentIndex();
+    const QPoint cursor = m_listView->viewport()->mapFromGlobal(QCursor::pos());
+    QModelIndex first;
+    QModelIndex last;
+    if (current.isValid() && current == m_listView->indexAt(cursor)
+        && m_listView->visibleIndexRange(first, last) && current.row() >= first.row()
+        && current.row() <= last.row()) {
+        onItemRenameButtonClicked(current);
+    }
+}
+
+void VeskContentWidget::onItemRenamingRequested(const QModelIndex &index, const QString &newName,
+                                                bool isNew)
+{
+    const FileInfo *found = VeskAbstractListContentModel::itemOf(index);
+    if (!found)
+        return;
+    const FileInfo old = *found;
+    const QString name = availableName(old, newName);
+    if (name.isEmpty())
+        return;
+    const FileInfo renamed = withName(old, name);
+    if (renamed.displayName == old.displayName && !isNew)
+        return;
+
+    const QModelIndex row = m_proxy->mapToSource(index);
+    if ((old.kind & LocalMask) && old.available)
+        renameLocalItem(row, old, renamed);
+    else if (old.kind & CloudMask)
+        renameCloudItem(row, renamed, isNew);
+}
+
+// Empty when every variant of the name is taken.
+QString VeskContentWidget::availableName(const FileInfo &item, const QString &typed) const
+{
+    const QString name = isCloudLink(item) ? typed + '.' + linkTypeName() : typed;
+    const Qt::CaseSensitivity sensitivity =
+        item.kind & LocalMask ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    // The rows of the other lists are no siblings of the folder's.
+    if (name.compare(item.fileName, sensitivity) == 0 || !isFolderListShown())
+        return name;
+    return m_contentModel->uniqueItemName(name, item.kind & FolderLikeMask);
+}
+
+void VeskContentWidget::renameLocalItem(const QModelIndex &row, const FileInfo &old,
+                                        const FileInfo &renamed)
+{
+    if (!renameLocalFile(old.filePath, renamed.fileName)) {
+        if (!platform::isNameTaken(old.filePath))
+            reportVanishedItem();
+    } else if (!isRecentModelActive()) {
+        showRenamedRow(row, renamed);
+    } else if (appTypeOf(renamed).isEmpty()) {
+        m_recentModel->recentLogic()->checkLocalFileRecordsExist();
+    } else {
+        m_recentModel->recentLogic()->updateRecentRecord(
+            {{KindRole, int(LocalFileKind)},
+             {AppTypeRole, appTypeOf(renamed)},
+             {FilePathRole, old.filePath},
+             {FileNameRole, renamed.fileName},
+             {IsRoamingRole, old.roaming},
+             {AccessTimeRole, QDateTime::currentDateTime()}});
+    }
+}
+
+// The row takes the name at once. Should the cloud refuse, the folder is loaded again.
+void VeskContentWidget::renameCloudItem(const QModelIndex &row, const FileInfo &renamed, bool isNew)
+{
+    VeskContentModelCloudLogic *const cloud = m_contentModel->cloudLogic();
+    if (!isNew && renamed.cloudShareFlag)
+        cloud->renameCloudGroup(row, renamed.fileName);
+    else if (!isNew)
+        cloud->renameCloudItem(row, renamed.fileName);
+    else if (renamed.kind == CloudFolderKind)
+        cloud->createCloudFolder(renamed.fileName);
+
+    if (isRecentModelActive() && !appTypeOf(renamed).isEmpty()) {
+        m_recentModel->recentLogic()->updateRecentRecord({{KindRole, int(CloudFileKind)},
+                                                          {AppTypeRole, appTypeOf(renamed)},
+                                                          {FileIdRole, renamed.details->fileId},
+                                                          {FileNameRole, renamed.fileName}});
+    } else {
+        showRenamedRow(row, renamed);
+    }
+}
+
+void VeskContentWidget::showRenamedRow(const QModelIndex &row, const FileInfo &renamed)
+{
+    shownModel()->updateItem(renamed, row);
+    if (m_viewConfig->isIconMode())
+        m_listView->scheduleLayout(); // the name may take another number of lines
+    revealRow(m_proxy->mapFromSource(row));
+    showRowsOrEmptyContent(); // the new suffix may not pass the filter
+    notifyFileNameList();
+
+    // The name box still holds the old name, which can no longer be opened.
+    if (fileDialogType() == OpenDialog)
+        emit sigCurrentSelectionFileChanged(selectedIndexes());
+}
+
+void VeskContentWidget::reportVanishedItem()
+{
+    VeskMessageDlg box(QMessageBox::NoIcon, tr("Rename Fail"),
+                       tr("Current File may have been moved, deleted or renamed"), this);
+    box.addButton(QMessageBox::Ok, true);
+    box.exec();
+
+    if (isRecentModelActive())
+        m_recentModel->recentLogic()->checkLocalFileRecordsExist();
+    else
+        onRefreshView();
+}
+
+// A local folder is made at once and then renamed; a cloud folder is made when it has its name.
+void VeskContentWidget::onNewFolder()
+{
+    // No name is known to be free until the folder is listed.
+    if (!isFolderListShown() || m_listView->isLoading())
+        return;
+
+    const QString parent = m_contentModel->currentLocationPath();
+    const QString name = m_contentModel->uniqueItemName(tr("NewFolder"), true);
+    const bool local = m_contentModel->currentLocationId().isEmpty();
+    if (local && !createFolder(parent, name)) {
+        VeskMessageDlg(QMessageBox::Warning, tr("TEV Office"),
+                       tr("Failed to create folder, please check your operation-rights."), this)
+            .exec();
+        return;
+    }
+    if (name.isEmpty())
+        return;
+
+    FileInfo folder;
+    m_contentModel->fillNewItemInfo(folder, local ? LocalFolderKind : CloudFolderKind, name,
+                                    parent);
+    m_contentModel->insertItemSorted(folder, false);
+    showRowsOrEmptyContent();
+    notifyFileNameList();
+
+    const QModelIndex index =
+        m_proxy->mapFromSource(m_contentModel->indexOfRoleValue(FileNameRole, name));
+    revealRow(index);
+    m_listView->startRenaming(index, false, true);
+}
+
+void VeskContentWidget::onCreateNewCloudFile(const QString &name)
+{
+    if (!isRecentModelActive() && !isSearchModelActive())
+        m_contentModel->cloudLogic()->createCloudFile(name);
+}
