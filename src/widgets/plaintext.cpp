@@ -37,6 +37,13 @@ QString plainToolTip(const QString &text)
     return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text.toHtmlEscaped());
 }
 
+QString oneLine(QString text)
+{
+    for (const char16_t breaker : {u'\n', u'\r', u'\t', u'\u2028', u'\u2029'})
+        text.replace(QChar(breaker), ' ');
+    return text;
+}
+
 QString breakWideLines(const QString &text, const QFontMetricsF &metrics, qreal width)
 {
     if (metrics.horizontalAdvance(text) <= width)

@@ -208,6 +208,12 @@ bool isOnlineFormatItem(const QModelIndex &index)
     return onlineFormatSuffixes().contains('.' + itemSuffix(index), Qt::CaseInsensitive);
 }
 
+bool isWebLinkItem(const QModelIndex &index)
+{
+    const QString origin = index.data(OriginTypeRole).toString();
+    return origin.compare(QLatin1String("url"), Qt::CaseInsensitive) == 0;
+}
+
 QString linkTypeName()
 {
     return QStringLiteral("link");

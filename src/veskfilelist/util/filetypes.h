@@ -51,6 +51,7 @@ bool isFormItem(const QModelIndex &index);
 bool isNoteItem(const QModelIndex &index);
 bool isMindMapOrFlowchartItem(const QModelIndex &index);
 bool isOnlineFormatItem(const QModelIndex &index);
+bool isWebLinkItem(const QModelIndex &index);
 
 // The cloud's type texts of a linked file and a linked folder.
 QString linkTypeName();

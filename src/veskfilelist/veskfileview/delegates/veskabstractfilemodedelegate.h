@@ -11,6 +11,7 @@
 
 class QHeaderView;
 class QMouseEvent;
+struct FileInfo;
 
 // The bits of HoverStateRole: the part of an item that the pointer is over.
 enum ItemPart : int {
@@ -119,6 +120,8 @@ public:
     static qreal dimmedOpacity() { return 0.3; }
     static bool isTransferring(const QModelIndex &index);
     static bool isDriveRootFolder(const QModelIndex &index);
+    // A hidden row, or a file that is not there.
+    static bool takesNoRoom(const FileInfo &item);
     static bool hasColorMarks(const QModelIndex &index);
     int colorMarksWidth(int marks) const;
     int colorMarksWidth(const QModelIndex &index) const;
@@ -154,6 +157,9 @@ protected:
 
     // As the insets of drawThumbnail(): no plate, no type badge.
     static constexpr int NoInset = -1;
+    // Design values.
+    static constexpr int GroupTitleHeight = 28;
+    static constexpr int GroupTitlePadding = 4;
 
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
@@ -201,6 +207,8 @@ protected:
                                const QRect &rect, const QColor &color, int markIndex) const;
     void drawThumbnailFrame(QPainter *painter, const QStyleOptionViewItem &option,
                             const QRect &rect) const;
+    // With the theme's rounding; nothing when the theme lacks the colour.
+    void fillThumbnailPlate(QPainter *painter, const QRect &rect, const QString &colorKey) const;
     // The theme's background inside backgroundMargins(), if that leaves room for such an icon.
     void drawThemedBackground(QPainter *painter, const QStyleOptionViewItem &option,
                               int iconWidth) const;
@@ -222,6 +230,9 @@ protected:
     static bool isPartHovered(const QStyleOptionViewItem &option, int part);
 
 private:
+    // The title row above the whole recent list, as against that of a time group.
+    static bool isListHeading(const QModelIndex &index);
+    static int colorMarkStep();
     void followDragHover(QStyleOptionViewItem &option) const;
     bool isRenameClick(const QPoint &pos, const QStyleOptionViewItem &option,
                        const QModelIndex &index, const QRect &textRect) const;

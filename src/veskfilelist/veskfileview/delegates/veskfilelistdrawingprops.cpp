@@ -19,6 +19,13 @@ int VeskFileListDrawingProps::textWidth(const QString &className, int kind, cons
     return found ? found->metrics.horizontalAdvance(text) : 0;
 }
 
+int VeskFileListDrawingProps::lineCount(const QString &className, int kind, const QString &text,
+                                        int width)
+{
+    Font *found = font(className, kind);
+    return found && width > 0 ? (found->widths.width(text) + width - 1) / width : 0;
+}
+
 QString VeskFileListDrawingProps::fittingPrefix(const QString &className, int kind,
                                                 const QString &text, int width)
 {
@@ -30,8 +37,9 @@ QString VeskFileListDrawingProps::fittingPrefix(const QString &className, int ki
         return text;
 
     QString cut = metrics.elidedText(text, Qt::ElideRight, width + found->ellipsisWidth);
-    if (cut.endsWith(Ellipsis))
-        return cut.chopped(1);
+    // Before its ellipsis Qt may put joiners and direction marks that the text does not have there.
+    cut.truncate(int(std::mismatch(cut.cbegin(), cut.cend(), text.cbegin(), text.cend()).first
+                     - cut.cbegin()));
     while (!cut.isEmpty() && metrics.horizontalAdvance(cut) > width)
         cut.chop(cut.at(cut.size() - 1).isLowSurrogate() ? 2 : 1);
     return cut;
@@ -55,14 +63,15 @@ QString VeskFileListDrawingProps::fontKey(int kind)
     }
 }
 
-const VeskFileListDrawingProps::Font *VeskFileListDrawingProps::font(const QString &className,
+VeskFileListDrawingProps::Font *VeskFileListDrawingProps::font(const QString &className,
                                                                      int kind)
 {
-    if (const auto found = m_fonts.constFind({className, kind}); found != m_fonts.cend())
+    if (const auto found = m_fonts.find({className, kind}); found != m_fonts.end())
         return &*found;
     if (themeKey(className, kind).isEmpty())
         return nullptr;
 
-    const QFontMetrics metrics(VDrawHelper::getFontFromTheme(className, fontKey(kind)));
-    return &*m_fonts.insert({className, kind}, {metrics, metrics.horizontalAdvance(Ellipsis)});
+    const QFont font = VDrawHelper::getFontFromTheme(className, fontKey(kind));
+    const QFontMetrics metrics(font);
+    return &*m_fonts.insert({className, kind}, {metrics, metrics.horizontalAdvance(Ellipsis), TextWidthTable(font)});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "textwidthtable.h"
+
 #include <QFontMetrics>
 #include <QHash>
 #include <QObject>
@@ -19,6 +21,8 @@ public:
     void registerThemeClass(const QString &className, int kind);
 
     int textWidth(const QString &className, int kind, const QString &text);
+    // The text's width in lines of that width, rounded up. Fast enough for every row of a layout.
+    int lineCount(const QString &className, int kind, const QString &text, int width);
     // The longest start of the text that fits the width, without an ellipsis.
     QString fittingPrefix(const QString &className, int kind, const QString &text, int width);
 
@@ -31,10 +35,11 @@ private:
     {
         QFontMetrics metrics;
         int ellipsisWidth;
+        TextWidthTable widths;
     };
 
     // Null for an empty class name or an unknown kind.
-    const Font *font(const QString &className, int kind);
+    Font *font(const QString &className, int kind);
 
     QHash<QPair<QString, int>, Font> m_fonts;
 };

@@ -22,10 +22,9 @@ protected:
 
 private slots:
     void slotSearchActionTriggered();
-    void slotSkinChanged();
+    void applyTheme();
 
 private:
-    void applyThemeColors();
     bool takesKey(int key) const;
 
     QAction *const m_searchAction;

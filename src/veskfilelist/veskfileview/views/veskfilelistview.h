@@ -3,11 +3,12 @@
 #include "vesklistview.h"
 #include "wheelscaler.h"
 
+#include <QAbstractProxyModel>
+#include <QPointer>
 #include <QTimer>
 
 #include <optional>
 
-class QAbstractProxyModel;
 class QMovie;
 class VeskAbstractFileModeDelegate;
 class VeskAbstractListContentModel;
@@ -82,6 +83,7 @@ public:
     QPixmap dragPixmap(const QModelIndexList &indexes) const;
 
     void doItemsLayout() override;
+    QModelIndex indexAt(const QPoint &pos) const override;
     void keyboardSearch(const QString &search) override;
     using VeskListView::edit;
 
@@ -157,7 +159,8 @@ private:
 
     // Layout
     bool hasLaidOutSize(const QModelIndex &index) const;
-    bool needsLayoutAfterResize(int oldWidth, int newWidth) const;
+    bool needsLayoutAfterResize() const;
+    QModelIndex indexAtEither(const QPoint &pos, const QPoint &fallback) const;
     QModelIndex lastVisibleIndex(const QRect &inner) const;
 
     // Pages
@@ -180,14 +183,16 @@ private:
 
     // Renaming
     void createRenameEditor();
-    bool anchorRenameEditor();
+    QRect renamedNameRect() const;
     void followRenamedItem();
+    void abandonRenamingIfItemIsGone();
     void keepRenameEditorInView();
     bool isRenamedItemAt(const QString &location) const;
     QPoint scrollOffset() const;
 
     VeskAbstractFileModeDelegate *m_delegate = nullptr;
-    QAbstractProxyModel *m_proxy = nullptr;
+    QPointer<QAbstractProxyModel> m_proxy;
+    QObject m_modelWatcher; // the context of what this class, not Qt, connects to the proxy
     VeskFileListViewHeader *m_header = nullptr;
 
     int m_stateType = RowsState;
@@ -208,7 +213,10 @@ private:
     WheelScaler m_wheelScaler;
     int m_lastScrollValue = -1;
     bool m_scrollDistanceDetected = false;
-    int m_tileWidth = 0; // while all that is laid out are tiles of one width
+
+    // As of the last layout
+    int m_laidOutWidth = 0;
+    bool m_onlyPlainRows = false; // no title row, and none without a size
 
     VeskItemRenamingEditor *m_renameEditor = nullptr;
     QPersistentModelIndex m_renamedIndex;

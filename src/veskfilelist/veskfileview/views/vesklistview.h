@@ -52,10 +52,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
-private:
     // Qt offers no other way to the hover index, the rubber band and the items in a rectangle.
     QListViewPrivate *qtState() const;
 
+private:
     bool isOwnIndex(const QModelIndex &index) const;
     bool isOverOverlay(const QPoint &pos) const;
     void clearHover();

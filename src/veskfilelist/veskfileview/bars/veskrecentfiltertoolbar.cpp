@@ -1,0 +1,101 @@
+#include "veskrecentfiltertoolbar.h"
+
+#include "veskswitchviewbutton.h"
+#include "widgets/veskrecentfilteritem.h"
+
+#include <brulite/vlitesperatorwidget.h>
+#include <brulite/vlitestyle.h>
+#include <vyn/product.h>
+
+#include <QHBoxLayout>
+
+VeskRecentFilterToolBar::VeskRecentFilterToolBar(EnumRecentFilter initial,
+                                                 const QVector<EnumRecentFilter> &filters,
+                                                 QWidget *parent)
+    : QWidget(parent)
+{
+    QVector<EnumRecentFilter> offered = filters;
+    if (offered.isEmpty()) {
+        offered = {RecentFilterDocuments, RecentFilterSpreadsheets, RecentFilterPresentations,
+                   RecentFilterPdf, RecentFilterOfd};
+    }
+    if (!offered.contains(RecentFilterAll))
+        offered.prepend(RecentFilterAll);
+
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(VLiteStyle::dpiScaledMargins(16, 0, 0, 0));
+    row->setSpacing(0);
+    for (const EnumRecentFilter filter : std::as_const(offered))
+        addItem(row, filter);
+    if (!vyn::product::isOverseasVersion())
+        addViewModeButton(row);
+    row->addStretch();
+
+    if (m_items.contains(initial))
+        m_currentFilter = initial;
+    m_items.value(m_currentFilter)->setChecked(true);
+}
+
+void VeskRecentFilterToolBar::setCurrentFilter(EnumRecentFilter filter)
+{
+    if (m_items.contains(filter)) {
+        m_items.value(m_currentFilter)->setChecked(false);
+        m_currentFilter = filter;
+        m_items.value(filter)->setChecked(true);
+    }
+    emit signalSelectFilter(m_currentFilter);
+}
+
+void VeskRecentFilterToolBar::setViewMode(int mode)
+{
+    if (m_viewModeButton)
+        m_viewModeButton->setViewMode(mode);
+}
+
+QString VeskRecentFilterToolBar::labelOf(EnumRecentFilter filter)
+{
+    switch (filter) {
+    case RecentFilterAll:
+        return tr("ALL");
+    case RecentFilterDocuments:
+        return tr("TEV");
+    case RecentFilterSpreadsheets:
+        return tr("UB");
+    case RecentFilterPresentations:
+        return tr("ROL");
+    case RecentFilterPdf:
+        return tr("PDF");
+    case RecentFilterOfd:
+        return tr("OFD");
+    default:
+        return {};
+    }
+}
+
+void VeskRecentFilterToolBar::addItem(QHBoxLayout *row, EnumRecentFilter filter)
+{
+    const QString label = labelOf(filter);
+    if (label.isEmpty() || m_items.contains(filter))
+        return;
+
+    auto *item = new VeskRecentFilterItem(this, label, filter);
+    item->setFixedSize(VLiteStyle::dpiScaledSize(46, 20));
+    connect(item, &VeskRecentFilterItem::signalItemClicked, this,
+            &VeskRecentFilterToolBar::setCurrentFilter);
+    row->addWidget(item);
+    m_items.insert(filter, item);
+}
+
+void VeskRecentFilterToolBar::addViewModeButton(QHBoxLayout *row)
+{
+    auto *separator = new VLiteSperatorWidget(Qt::Vertical, this);
+    separator->setFixedSize(VLiteStyle::dpiScaledSize(1, 16));
+    m_viewModeButton = new VeskSwitchViewButton(this);
+    connect(m_viewModeButton, &VeskSwitchViewButton::sig_ViewModeChange, this,
+            &VeskRecentFilterToolBar::sig_ViewModeChange);
+
+    row->addSpacing(VLiteStyle::dpiScaledInt(13));
+    row->addWidget(separator);
+    row->addSpacing(VLiteStyle::dpiScaledInt(8));
+    row->addWidget(m_viewModeButton);
+}

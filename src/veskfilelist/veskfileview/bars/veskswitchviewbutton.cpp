@@ -1,0 +1,95 @@
+#include "veskswitchviewbutton.h"
+
+#include <brulite/vdrawhelper.h>
+#include <brulite/vlitemenu.h>
+#include <brulite/vlitestyle.h>
+
+namespace {
+
+// Older settings hold these.
+constexpr int StoredDetailsMode = 0;
+constexpr int StoredCoverMode = 1;
+
+QIcon iconOf(int mode)
+{
+    switch (mode) {
+    case provider::DetailsMode:
+        return VDrawHelper::loadIcon("esk_list_view");
+    case provider::CoverMode:
+        return VDrawHelper::loadIcon("esk_medium_view");
+    case provider::LargeIconsMode:
+        return VDrawHelper::loadIcon("esk_large_view");
+    case provider::ExtraLargeIconsMode:
+        return VDrawHelper::loadIcon("esk_extralarge_view");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+VeskSwitchViewButton::VeskSwitchViewButton(QWidget *parent)
+    : VLiteButton(parent, VLiteThemeSupports::Medium)
+{
+    setProperty(VDrawHelper::ObjectThemeClassName, staticMetaObject.className());
+    setObjectName("viewModeBtn");
+    setToolTip(tr("Switch View Mode"));
+    setAccessibleName(toolTip());
+    setIconSize(VLiteStyle::dpiScaledSize(16, 16));
+    setFixedSize(VLiteStyle::dpiScaledSize(38, 24));
+    setContentsMargins(VLiteStyle::dpiScaledMargins(4, 4, 4, 4));
+    setArrowType(Qt::DownArrow);
+    setArrowPosition(ArrowAtRightEdge);
+    setArrowSize(VLiteStyle::dpiScaledSize(16, 16));
+    setArrowSpacing(0);
+    connect(this, &QAbstractButton::pressed, this, &VeskSwitchViewButton::slot_showMenu);
+}
+
+void VeskSwitchViewButton::setViewMode(int mode)
+{
+    if (mode == StoredDetailsMode)
+        mode = provider::DetailsMode;
+    else if (mode == StoredCoverMode)
+        mode = provider::CoverMode;
+    m_viewMode = mode;
+    setIcon(iconOf(mode));
+}
+
+void VeskSwitchViewButton::drawDownArrowIcon(QPainter *painter,
+                                             const VStyleOptionLiteButton *option,
+                                             const QRect &rect, const QIcon &icon) const
+{
+    if (rect.isValid() && (!option->icon.isNull() || !icon.availableSizes().isEmpty()))
+        VDrawHelper::drawIcon(painter, rect, icon, option);
+}
+
+void VeskSwitchViewButton::slot_showMenu()
+{
+    auto *menu = new VLiteMenu(this, VLiteMenu::SoftDropShadow);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setFixedWidth(VLiteStyle::dpiScaledInt(180));
+    menu->setNoReplayFor(this);
+    addModeAction(menu, provider::DetailsMode, tr("list"));
+    addModeAction(menu, provider::CoverMode, tr("cover"));
+    addModeAction(menu, provider::LargeIconsMode, tr("big icon"));
+    addModeAction(menu, provider::ExtraLargeIconsMode, tr("oversized icon"));
+
+    // The menu takes the release that would let the button come up.
+    connect(menu, &QMenu::aboutToHide, this, [this] { setDown(false); });
+    menu->popup(mapToGlobal(rect().bottomLeft()) + VLiteStyle::dpiScaledPoint(0, 4));
+}
+
+void VeskSwitchViewButton::addModeAction(QMenu *menu, provider::ViewMode mode, const QString &text)
+{
+    auto *entry = new VLiteCompositeMenuAction(menu);
+    entry->addSplitActions(new QAction(iconOf(mode), text, menu));
+    entry->setCheckIcon(VDrawHelper::loadIcon("esk_menu_check"), VLiteStyle::dpiScaledSize(16, 16));
+    entry->setCheckable(true);
+    entry->setChecked(mode == m_viewMode);
+    entry->setData(int(mode));
+    connect(entry, &QAction::toggled, this, [this, mode] {
+        setViewMode(mode);
+        emit sig_ViewModeChange(mode);
+    });
+    menu->addAction(entry);
+}

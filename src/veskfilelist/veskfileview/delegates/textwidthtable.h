@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFontMetricsF>
+#include <QHash>
+
+#include <vector>
+
+// The widths of very many texts in one font. Shaping a text takes microseconds, too long for every
+// name of a large folder, so the width is added up from what each character adds after the one
+// before it, kerning included, and those steps are measured once. A text in a script whose shapes
+// depend on more than that is measured whole, and remembered.
+class TextWidthTable
+{
+public:
+    explicit TextWidthTable(const QFont &font);
+
+    int width(const QString &text);
+
+private:
+    float step(char16_t previous, char16_t character);
+    float measureStep(char16_t previous, char16_t character) const;
+    int shapedWidth(const QString &text);
+
+    QFontMetricsF m_metrics;
+    std::vector<float> m_asciiSteps; // by both characters; made on first use
+    QHash<quint32, float> m_otherSteps;
+    QHash<QString, int> m_shapedWidths;
+};

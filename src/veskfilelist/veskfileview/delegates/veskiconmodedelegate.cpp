@@ -1,0 +1,5 @@
+#include "veskiconmodedelegate.h"
+
+VeskIconModeDelegate::VeskIconModeDelegate(QObject *parent)
+    : VeskTileModeDelegate(parent)
+{}

@@ -1,0 +1,240 @@
+#include "vesktilemodedelegate.h"
+
+#include "veskfilelist/veskfileview/models/veskabstractlistcontentmodel.h"
+#include "widgets/plaintext.h"
+
+#include <brulite/vdrawhelper.h>
+#include <brulite/vlitestyle.h>
+#include <brulite/vuiopt.h>
+
+#include <QAbstractItemView>
+#include <QToolTip>
+
+namespace {
+
+constexpr auto NameFont = VeskFileListDrawingProps::TitleFont;
+
+// How far the name reaches out on each side of the icon.
+constexpr int NameOverhang = 18;
+
+void appendToolTipLines(QStringList &lines, const QString &text)
+{
+    constexpr int LineLength = 60;
+    for (int start = 0; start < text.size(); start += lines.last().size()) {
+        const bool splitsPair =
+            start + LineLength < text.size() && text.at(start + LineLength).isLowSurrogate();
+        lines.append(text.mid(start, splitsPair ? LineLength - 1 : LineLength));
+    }
+}
+
+} // namespace
+
+QSize VeskTileModeDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                     const QModelIndex &index) const
+{
+    const FileInfo *item = VeskAbstractListContentModel::itemOf(index);
+    if (!item || takesNoRoom(*item))
+        return {0, 0};
+    if (item->grouped && option.widget)
+        return {option.widget->width(), VLiteStyle::dpiScaledInt(GroupTitleHeight)};
+
+    const int width = iconSize().width() + 2 * VLiteStyle::dpiScaledInt(NameOverhang);
+    int lines = item->cloudMark > 0 && addsLineForColorMarks() ? 1 : 0;
+    if (VeskFileListDrawingProps *props = drawingProps())
+        lines += props->lineCount(themeClass(), NameFont, item->displayName, width);
+
+    const int height = iconSize().height() + iconGap() + qMin(lines, maxLines()) * lineHeight();
+    return QSize(width, height).grownBy(contentMargins() + backgroundMargins());
+}
+
+qreal VeskTileModeDelegate::wheelScrollFactor() const
+{
+    return 0.2;
+}
+
+// A short tile leaves that much of its row empty.
+QMargins VeskTileModeDelegate::visibleAreaMargins() const
+{
+    const int gap = VLiteStyle::dpiScaledInt(5) + (maxLines() - 1) * lineHeight();
+    return {0, gap, 0, gap};
+}
+
+VeskTileModeDelegate::ItemRects VeskTileModeDelegate::calcItemRects(const QRect &rect,
+                                                                    const QModelIndex &index) const
+{
+    if (!rect.isValid())
+        return {};
+
+    const QRect outer = rect - backgroundMargins();
+    QRect content = outer - contentMargins();
+    const QSize small = smallIconSize();
+
+    ItemRects rects;
+    if (outer.width() > iconSize().width()) {
+        const QPoint corner(content.right() + 1 - small.width(),
+                            content.top() - VLiteStyle::dpiScaledInt(1));
+        calcStateBadgeRect(index, corner, BadgeDirection::Downward, 0, rects);
+        rects.button = {};
+    }
+    rects.cancel = QRect({}, small);
+    rects.cancel.moveCenter(
+        content.topLeft()
+        + QPoint(small.width() / 2, small.height() * 5 / 2 - VLiteStyle::dpiScaledInt(3)));
+    rects.icon = vuiopt::cutRectTop(content, iconSize());
+    rects.text = content.adjusted(0, iconGap(), 0, 0);
+    return rects;
+}
+
+VeskTileModeDelegate::TextRects VeskTileModeDelegate::calcTextRects(const QHeaderView *,
+                                                                    const QRect &textRect,
+                                                                    const QModelIndex &index) const
+{
+    return {calcInfoRects(textRect, index).name, {}};
+}
+
+VeskTileModeDelegate::InfoRects VeskTileModeDelegate::calcInfoRects(const QRect &textRect,
+                                                                    const QModelIndex &index) const
+{
+    if (!textRect.isValid() || !drawingProps())
+        return {};
+
+    // The marks never take the name's only line.
+    InfoRects rects{textRect, {}};
+    if (colorMarksWidth(index) > 0 && textRect.height() >= 2 * lineHeight()) {
+        rects.name.setHeight(textRect.height() - lineHeight());
+        rects.marks = textRect.adjusted(0, rects.name.height(), 0, 0);
+    }
+    return rects;
+}
+
+QRect VeskTileModeDelegate::calcColorMarkRect(const QRect &textRect, const QModelIndex &index) const
+{
+    return calcInfoRects(textRect, index).marks;
+}
+
+VeskTileModeDelegate::TitleStyle VeskTileModeDelegate::titleStyle(const QRect &titleRect) const
+{
+    return {{titleRect.width(), lineHeight()},
+            themeFont(VDrawHelper::Prop_Title),
+            lineHeight() > 0 ? titleRect.height() / lineHeight() : 0};
+}
+
+QStringList VeskTileModeDelegate::wrappedName(const QString &name, int width, int lines) const
+{
+    if (lines < 1 || !drawingProps())
+        return {};
+
+    const QFontMetrics metrics(themeFont(VDrawHelper::Prop_Title));
+    QString rest = oneLine(name);
+    if (lines == 1)
+        return {metrics.elidedText(rest, Qt::ElideMiddle, width)};
+
+    QStringList wrapped;
+    const QLatin1String dots("...");
+    for (; lines > 1 && !rest.isEmpty(); --lines) {
+        // Trailing dots stay together, on the last line.
+        const QString candidate =
+            lines == 2 && rest.endsWith(dots) ? rest.chopped(dots.size()) : rest;
+        const QString line = drawingProps()->fittingPrefix(themeClass(), NameFont, candidate, width);
+        if (line.isEmpty())
+            break;
+        wrapped.append(line);
+        rest.remove(0, line.size());
+    }
+    // Elided at its start, so that the suffix shows.
+    if (!rest.isEmpty())
+        wrapped.append(metrics.elidedText(rest, Qt::ElideLeft, width));
+    return wrapped;
+}
+
+bool VeskTileModeDelegate::showToolTip(QAbstractItemView *view, const QStyleOptionViewItem &option,
+                                       const QModelIndex &index)
+{
+    if (!view)
+        return false;
+
+    const bool overMarks = calcColorMarkRect(calcItemRects(option.rect, index).text, index)
+                               .contains(view->viewport()->mapFromGlobal(QCursor::pos()));
+    const QString text = overMarks ? QString() : toolTipText(index);
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(QCursor::pos(), plainToolTip(text), view, option.rect);
+    return !overMarks;
+}
+
+void VeskTileModeDelegate::drawBackground(QPainter *painter,
+                                          const QStyleOptionViewItem &option) const
+{
+    drawThemedBackground(painter, option, iconSize().width());
+}
+
+void VeskTileModeDelegate::drawItem(QPainter *painter, const QStyleOptionViewItem &option,
+                                    const QModelIndex &index) const
+{
+    if (index.data(IsGroupedRole).toBool()) {
+        drawGroupTitle(painter, option, index, calcGroupTitleRects(option.rect, index));
+        return;
+    }
+
+    const ItemRects rects = calcItemRects(option.rect, index);
+    const InfoRects info = calcInfoRects(rects.text, index);
+    drawIconOrThumbnail(painter, option, rects.icon);
+    if (!isTitleEditingFor(&option))
+        drawWrappedName(painter, option, index, info.name);
+
+    QStyleOptionViewItem centred = option;
+    centred.viewItemPosition = QStyleOptionViewItem::Middle;
+    drawColorMarks(painter, centred, info.marks);
+    drawMoreButton(painter, option, rects.button, index);
+}
+
+void VeskTileModeDelegate::drawIconOrThumbnail(QPainter *painter,
+                                               const QStyleOptionViewItem &option,
+                                               const QRect &iconRect) const
+{
+    const QPixmap thumbnail = option.index.data(ThumbnailRole).value<QPixmap>();
+    if (thumbnail.isNull() || !isThumbnailBackground()
+        || !option.index.data(AvailableRole).toBool()) {
+        VeskAbstractFileModeDelegate::drawIconOrThumbnail(painter, option, iconRect);
+        return;
+    }
+    fillThumbnailPlate(painter, iconRect, QStringLiteral("thumbnail-background"));
+    drawThumbnail(painter, option, thumbnail, iconRect, NoInset, NoInset, true);
+    fillThumbnailPlate(painter, iconRect, QStringLiteral("thumbnail-foreground"));
+}
+
+void VeskTileModeDelegate::drawWrappedName(QPainter *painter, const QStyleOptionViewItem &option,
+                                           const QModelIndex &index, const QRect &rect) const
+{
+    if (rect.isEmpty() || lineHeight() < 1)
+        return;
+
+    QStyleOptionViewItem line = withThemeFont(option, VDrawHelper::Prop_Title);
+    line.textElideMode = Qt::ElideNone;
+    line.displayAlignment = Qt::AlignLeft;
+    const QColor color = nameColor(index);
+    const QStringList texts = wrappedName(index.data(DisplayNameRole).toString(), rect.width(),
+                                          rect.height() / lineHeight());
+
+    QRect band(rect.topLeft(), QSize(rect.width(), lineHeight()));
+    for (const QString &text : texts) {
+        line.text = text;
+        const int indent = qMax(0, (band.width() - line.fontMetrics.horizontalAdvance(text)) / 2);
+        drawElidedText(painter, line, band.translated(indent, 0), color);
+        band.translate(0, lineHeight());
+    }
+}
+
+QString VeskTileModeDelegate::toolTipText(const QModelIndex &index) const
+{
+    if (!(index.data(KindRole).toInt() & FileMask))
+        return {};
+
+    QStringList lines;
+    appendToolTipLines(lines, index.data(FileNameRole).toString());
+    if (isPathDisplay())
+        appendToolTipLines(lines, index.data(LocationPathRole).toString());
+    appendToolTipLines(lines, infoText(index));
+    return lines.join('\n');
+}

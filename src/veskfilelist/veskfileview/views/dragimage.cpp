@@ -1,0 +1,121 @@
+#include "dragimage.h"
+
+#include "veskfilelist/fileitemroles.h"
+#include "veskfilelist/veskfileview/delegates/veskabstractfilemodedelegate.h"
+
+#include <brulite/vdrawhelper.h>
+#include <brulite/vlitestyle.h>
+#include <brulite/vuiopt.h>
+
+#include <QPainter>
+#include <QSet>
+
+namespace {
+
+constexpr int MostThumbnails = 5;
+constexpr int MostIcons = 10;
+
+struct Stacks
+{
+    QModelIndexList thumbnails;
+    QModelIndexList icons;
+};
+
+// Documents pile up; of any other icon one is enough.
+Stacks itemsToDraw(const QModelIndexList &indexes)
+{
+    Stacks stacks;
+    QSet<qint64> iconKeys;
+    for (const QModelIndex &index : indexes) {
+        if (stacks.thumbnails.size() == MostThumbnails && stacks.icons.size() == MostIcons)
+            break;
+        if (!index.data(ThumbnailRole).value<QPixmap>().isNull()) {
+            if (stacks.thumbnails.size() < MostThumbnails)
+                stacks.thumbnails.append(index);
+        } else if (stacks.icons.size() < MostIcons) {
+            const qint64 key = index.data(Qt::DecorationRole).value<QIcon>().cacheKey();
+            const bool isDocument =
+                !index.data(AppTypeRole).toString().isEmpty() && index.data(AvailableRole).toBool();
+            if (isDocument || !iconKeys.contains(key))
+                stacks.icons.append(index);
+            iconKeys.insert(key);
+        }
+    }
+    return stacks;
+}
+
+// Leaves the painter clipped to the card's face.
+void drawCard(QPainter &painter, const QRect &card)
+{
+    const auto outline = [&](int shadow) {
+        return VDrawHelper::getBoundPath(card.adjusted(0, 0, -shadow, -shadow),
+                                         VLiteStyle::dpiScaled(5));
+    };
+    const QColor shadow(0, 0, 0, 20);
+    const QColor face(224, 242, 251, 120);
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(outline(0), shadow);
+    painter.fillPath(outline(1), shadow);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillPath(outline(2), face);
+    painter.restore();
+    painter.setClipRect(card.adjusted(0, 0, -2, -2));
+}
+
+void drawStack(QPainter &painter, const QModelIndexList &indexes,
+               const VeskAbstractFileModeDelegate &delegate, QStyleOptionViewItem option)
+{
+    const QPoint step = VLiteStyle::dpiScaledPoint(2, 2);
+    QRect box(step, VLiteStyle::dpiScaledSize(92, 92));
+    for (const QModelIndex &index : indexes) {
+        option.index = index;
+        option.icon = index.data(Qt::DecorationRole).value<QIcon>();
+        delegate.drawItemDecoration(&painter, option, box);
+        box.translate(step);
+    }
+}
+
+void drawCount(QPainter &painter, const QRect &card, int count, const QFont &font)
+{
+    const QString text = QString::number(count);
+    const QFontMetrics metrics(font);
+    const QRect badge =
+        vuiopt::calcCenterRect(card, QSize(metrics.horizontalAdvance(text), metrics.height())
+                                         + VLiteStyle::dpiScaledSize(10, 2));
+    const QRect face = badge - VLiteStyle::dpiScaledMargins(1, 1, 1, 1);
+    const qreal radius = VLiteStyle::dpiScaled(2);
+    QLinearGradient gradient(face.topLeft(), face.bottomLeft());
+    gradient.setStops({{0, Qt::blue}, {1, Qt::cyan}});
+
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(VDrawHelper::getBoundPath(badge, radius), Qt::white);
+    painter.fillPath(VDrawHelper::getBoundPath(face, radius), gradient);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(badge, Qt::AlignCenter, text);
+}
+
+} // namespace
+
+QPixmap dragImage(const QModelIndexList &indexes, VeskAbstractFileModeDelegate &delegate,
+                  const QStyleOptionViewItem &viewOptions, qreal devicePixelRatio)
+{
+    const QRect card({}, VLiteStyle::dpiScaledSize(96, 96));
+    QPixmap image(card.size() * devicePixelRatio);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+
+    QPainter painter(&image);
+    drawCard(painter, card);
+    const Stacks stacks = itemsToDraw(indexes);
+    delegate.setThumbnailBackground(false);
+    drawStack(painter, stacks.thumbnails, delegate, viewOptions);
+    drawStack(painter, stacks.icons, delegate, viewOptions);
+    delegate.setThumbnailBackground(true);
+    if (indexes.size() > 1)
+        drawCount(painter, card, indexes.size(), viewOptions.font);
+    painter.end();
+    return image;
+}

@@ -1,0 +1,233 @@
+// Set-up, keys, selection and scrolling.
+
+#include "veskfilelistview.h"
+
+#include "veskfilelist/veskfileview/delegates/veskabstractfilemodedelegate.h"
+#include "veskfilelist/veskfileview/models/veskabstractlistcontentmodel.h"
+#include "veskitemrenamingeditor.h"
+
+#include <brulite/vlitestyle.h>
+
+#include <QAbstractProxyModel>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int LoadingPageDelayMs = 500;
+
+// Design values.
+constexpr int AutoScrollMargin = 24;
+constexpr int ScrollBit = 40;
+constexpr int ScrollDistanceThreshold = 20;
+
+} // namespace
+
+VeskFileListView::VeskFileListView(QWidget *parent)
+    : VeskListView(parent)
+{
+    setSelectionRectVisible(true);
+    setDropIndicatorShown(false);
+    setAutoScrollMargin(VLiteStyle::dpiScaledInt(AutoScrollMargin));
+    setEditTriggers(NoEditTriggers);
+    setMovement(Static);
+    enableDragAndDrop();
+    viewport()->setAttribute(Qt::WA_Hover);
+
+    m_loadingTimer.setSingleShot(true);
+    m_loadingTimer.setInterval(LoadingPageDelayMs);
+    connect(&m_loadingTimer, &QTimer::timeout, this, &VeskFileListView::onShowLoadingStatus);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &VeskFileListView::onVerticalScrollChanged);
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            &VeskFileListView::onVerticalScrollRangeChanged);
+}
+
+// The base classes' destructors still scroll, and take the focus from the editor.
+VeskFileListView::~VeskFileListView()
+{
+    disconnect(verticalScrollBar(), nullptr, this, nullptr);
+    if (m_renameEditor) {
+        m_renameEditor->removeEventFilter(this);
+        m_renameEditor->abandon();
+    }
+}
+
+void VeskFileListView::setProxyModel(QAbstractProxyModel *proxy)
+{
+    if (m_proxy)
+        disconnect(m_proxy, nullptr, &m_modelWatcher, nullptr);
+    m_proxy = proxy;
+    m_hoverIndex = {};
+    setModel(proxy);
+    if (!proxy)
+        return;
+
+    const auto check = [this] { abandonRenamingIfItemIsGone(); };
+    connect(proxy, &QAbstractItemModel::rowsRemoved, &m_modelWatcher, check);
+    connect(proxy, &QAbstractItemModel::layoutChanged, &m_modelWatcher, check);
+    connect(proxy, &QAbstractItemModel::modelReset, &m_modelWatcher, check);
+}
+
+void VeskFileListView::setDelegate(VeskAbstractFileModeDelegate *delegate, bool relayout)
+{
+    if (delegate != m_delegate) {
+        // Or the old one would hide the current item's name when it is set again.
+        if (m_delegate)
+            m_delegate->setTitleEditing(false);
+        m_delegate = delegate;
+        setItemDelegate(delegate);
+    }
+    if (relayout)
+        scheduleLayout();
+}
+
+void VeskFileListView::setViewMode(ViewMode mode)
+{
+    VeskListView::setViewMode(mode);
+    enableDragAndDrop();
+}
+
+QModelIndex VeskFileListView::currentSelectedIndex() const
+{
+    return currentSelectedIndex(*this);
+}
+
+QModelIndex VeskFileListView::currentSelectedIndex(const QAbstractItemView &view)
+{
+    const QItemSelectionModel *selectionModel = view.selectionModel();
+    if (!selectionModel)
+        return {};
+    if (selectionModel->isSelected(view.currentIndex()))
+        return view.currentIndex();
+    const QItemSelection selection = selectionModel->selection();
+    return selection.isEmpty() ? QModelIndex() : QModelIndex(selection.first().topLeft());
+}
+
+bool VeskFileListView::isRecentListShown() const
+{
+    return sourceModel() && sourceModel()->inherits("VeskFileListRecentModel");
+}
+
+void VeskFileListView::setDelegateMenuIndex(const QModelIndex &index)
+{
+    if (!m_delegate)
+        return;
+    m_delegate->setMenuIndex(index);
+    viewport()->update();
+}
+
+void VeskFileListView::scheduleDelayedUpdate()
+{
+    m_updatePending = true;
+    QTimer::singleShot(0, this, &VeskFileListView::onDelayedUpdateView);
+}
+
+// The pane searches by keyPressed(). Qt's search would walk all rows and find nothing.
+void VeskFileListView::keyboardSearch(const QString &) {}
+
+void VeskFileListView::scrollBitsForward()
+{
+    verticalScrollBar()->setValue(verticalScrollBar()->value()
+                                  + VLiteStyle::dpiScaledInt(ScrollBit));
+}
+
+void VeskFileListView::scrollBitsBackward()
+{
+    verticalScrollBar()->setValue(verticalScrollBar()->value()
+                                  - VLiteStyle::dpiScaledInt(ScrollBit));
+}
+
+void VeskFileListView::selectionChanged(const QItemSelection &selected,
+                                        const QItemSelection &deselected)
+{
+    VeskListView::selectionChanged(selected, deselected);
+    disarmRename();
+    emit viewSelectionChanged(selected, deselected);
+}
+
+void VeskFileListView::onDelayedUpdateView()
+{
+    if (m_delegate && m_renameEditor) {
+        m_delegate->setTitleEditing(isRenaming());
+        if (!isRenaming())
+            setFocus();
+    }
+    viewport()->update();
+    m_updatePending = false;
+}
+
+void VeskFileListView::onVerticalScrollChanged(int value)
+{
+    if (isRenaming())
+        m_renameEditor->placeAt(scrollOffset());
+    if (value == m_lastScrollValue)
+        return;
+
+    const bool grew = value > std::exchange(m_lastScrollValue, value);
+    if (value == verticalScrollBar()->maximum())
+        requestContentExtension();
+
+    const int threshold = VLiteStyle::dpiScaledInt(ScrollDistanceThreshold);
+    if (m_scrollDistanceDetected ? value < threshold : grew && value > threshold) {
+        m_scrollDistanceDetected = !m_scrollDistanceDetected;
+        emit scrollDistanceDetectStatus(m_scrollDistanceDetected);
+    }
+}
+
+void VeskFileListView::onVerticalScrollRangeChanged(int min, int max)
+{
+    if (m_stateType != RowsState || max != 0)
+        return;
+    if (verticalScrollBar()->value() == min)
+        requestContentExtension();
+    else
+        m_lastScrollValue = -1; // the value is about to follow the range
+}
+
+void VeskFileListView::wheelEvent(QWheelEvent *event)
+{
+    if (!m_delegate) {
+        VeskListView::wheelEvent(event);
+        return;
+    }
+    QWheelEvent scaled = m_wheelScaler.scaled(*event, m_delegate->wheelScrollFactor());
+    event->ignore();
+    VeskListView::wheelEvent(&scaled);
+}
+
+void VeskFileListView::keyPressEvent(QKeyEvent *event)
+{
+    emit keyPressed(event->key(), int(event->modifiers()));
+    VeskListView::keyPressEvent(event);
+}
+
+bool VeskFileListView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    return state() != DraggingState && state() != DragSelectingState
+           && VeskListView::edit(index, trigger, event);
+}
+
+QItemSelectionModel::SelectionFlags VeskFileListView::selectionCommand(const QModelIndex &index,
+                                                                       const QEvent *event) const
+{
+    return m_selectionLocked ? QItemSelectionModel::NoUpdate
+                             : VeskListView::selectionCommand(index, event);
+}
+
+VeskAbstractListContentModel *VeskFileListView::sourceModel() const
+{
+    return m_proxy ? qobject_cast<VeskAbstractListContentModel *>(m_proxy->sourceModel()) : nullptr;
+}
+
+bool VeskFileListView::requestContentExtension()
+{
+    if (m_stateType != RowsState || m_updatePending || isRenaming())
+        return false;
+    emit checkContentExtentionRequest();
+    return true;
+}
+
+QPoint VeskFileListView::scrollOffset() const
+{
+    return {horizontalOffset(), verticalOffset()};
+}

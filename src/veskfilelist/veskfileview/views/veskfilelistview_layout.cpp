@@ -1,0 +1,163 @@
+// When the rows are laid out, and what is found where. Whatever Qt does here for every row is done
+// only when it must be.
+
+#include "veskfilelistview.h"
+
+#include "veskfilelist/veskfileview/delegates/veskabstractfilemodedelegate.h"
+#include "veskfilelist/veskfileview/models/veskabstractlistcontentmodel.h"
+#include "veskitemrenamingeditor.h"
+
+#include <brulite/vlitestyle.h>
+
+#include <QResizeEvent>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <private/qlistview_p.h>
+
+namespace {
+
+// More rows than are worth looking at one by one.
+constexpr int ManyRows = 256;
+
+bool hasOnlyPlainRows(const VeskAbstractListContentModel &model)
+{
+    return std::none_of(model.items().cbegin(), model.items().cend(), [](const FileInfo &item) {
+        return item.grouped || VeskAbstractFileModeDelegate::takesNoRoom(item);
+    });
+}
+
+} // namespace
+
+bool VeskFileListView::visibleIndexRange(QModelIndex &first, QModelIndex &last) const
+{
+    if (!m_proxy)
+        return false;
+    const QRect inner = rect() - (m_delegate ? m_delegate->visibleAreaMargins() : QMargins());
+    first = indexAtEither(rect().topLeft(), inner.topLeft());
+    last = first.isValid() ? lastVisibleIndex(inner) : QModelIndex();
+    return last.isValid();
+}
+
+void VeskFileListView::scheduleLayout()
+{
+    scheduleDelayedItemsLayout();
+    viewport()->update();
+}
+
+void VeskFileListView::doItemsLayout()
+{
+    m_onlyPlainRows = m_delegate && sourceModel() && hasOnlyPlainRows(*sourceModel());
+    setUniformItemSizes(m_onlyPlainRows && viewMode() == ListMode);
+    m_laidOutWidth = width();
+    VeskListView::doItemsLayout();
+    if (isRenaming())
+        followRenamedItem();
+}
+
+// Not QListView's, which lays out all rows again for any change.
+void VeskFileListView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                                   const QVector<int> &roles)
+{
+    QAbstractItemView::dataChanged(topLeft, bottomRight, // NOLINT(bugprone-parent-virtual-call)
+                                   roles);
+    if (qtState()->delayedPendingLayout)
+        return;
+
+    bool inPlace = bottomRight.row() - topLeft.row() < ManyRows;
+    for (int row = topLeft.row(); inPlace && row <= bottomRight.row(); ++row)
+        inPlace = hasLaidOutSize(topLeft.siblingAtRow(row));
+    if (!inPlace)
+        scheduleLayout();
+}
+
+void VeskFileListView::updateGeometries()
+{
+    VeskListView::updateGeometries();
+    if (verticalScrollBar()->singleStep() == 0)
+        verticalScrollBar()->setSingleStep(VLiteStyle::dpiScaledInt(20));
+}
+
+void VeskFileListView::resizeEvent(QResizeEvent *event)
+{
+    if (isRenaming() && !m_enlarging)
+        m_renameEditor->hide();
+
+    if (needsLayoutAfterResize())
+        scheduleLayout();
+    const QScopedValueRollback noLayoutOfQtsOwn(qtState()->resizeMode, Fixed);
+    VeskListView::resizeEvent(event);
+}
+
+// From one item to another by Shift is a range of rows. Among tiles Qt would collect it tile by
+// tile, in no order, and merge the pieces in quadratic time.
+void VeskFileListView::setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command)
+{
+    if (state() != DragSelectingState && m_onlyPlainRows) {
+        const QModelIndex from = indexAt(rect.topLeft());
+        const QModelIndex to = indexAt(rect.bottomRight());
+        if (from.isValid() && to.isValid()) {
+            selectionModel()->select(from < to ? QItemSelection(from, to) : QItemSelection(to, from),
+                                     command);
+            return;
+        }
+    }
+    VeskListView::setSelection(rect, command);
+}
+
+QRegion VeskFileListView::visualRegionForSelection(const QItemSelection &selection) const
+{
+    int rows = 0;
+    for (const QItemSelectionRange &range : selection)
+        rows += range.height();
+    return rows > ManyRows ? viewport()->rect() : VeskListView::visualRegionForSelection(selection);
+}
+
+bool VeskFileListView::hasLaidOutSize(const QModelIndex &index) const
+{
+    const QSize hint = itemDelegate()->sizeHint(viewOptions(), index);
+    const QRect rect = rectForIndex(index);
+    if (viewMode() == IconMode)
+        return hint == rect.size();
+
+    // In a list Qt keeps only where each row starts.
+    const QModelIndex next = index.siblingAtRow(index.row() + 1);
+    const int end = next.isValid() ? rectForIndex(next).top() : contentsSize().height();
+    return hint.height() == end - rect.top();
+}
+
+// Only the width matters, and to plain tiles only how many of them fit side by side.
+bool VeskFileListView::needsLayoutAfterResize() const
+{
+    if (qtState()->delayedPendingLayout || state() == ExpandingState || !model())
+        return false;
+    if (m_laidOutWidth == width())
+        return false;
+    const int tileWidth = rectForIndex(model()->index(0, 0)).width();
+    if (viewMode() == ListMode || !m_onlyPlainRows || tileWidth <= 0)
+        return true;
+
+    const int room = qtState()->layoutBounds.right();
+    return room / tileWidth != (room + width() - m_laidOutWidth) / tileWidth;
+}
+
+QModelIndex VeskFileListView::indexAtEither(const QPoint &pos, const QPoint &fallback) const
+{
+    const QModelIndex index = indexAt(pos);
+    return index.isValid() ? index : indexAt(fallback);
+}
+
+QModelIndex VeskFileListView::lastVisibleIndex(const QRect &inner) const
+{
+    QModelIndex last = indexAtEither(rect().bottomRight(), inner.bottomRight());
+    if (last.isValid())
+        return last;
+
+    last = indexAtEither(rect().bottomLeft(), inner.bottomLeft());
+    if (!last.isValid()) {
+        const QModelIndex lastRow = model()->index(model()->rowCount() - 1, 0);
+        return visualRect(lastRow).bottom() < rect().bottom() ? lastRow : QModelIndex();
+    }
+    while (visualRect(last.siblingAtRow(last.row() + 1)).intersects(rect()))
+        last = last.siblingAtRow(last.row() + 1);
+    return last;
+}

@@ -1,0 +1,148 @@
+#include "veskfilelistviewheader.h"
+
+#include "veskfilelistviewheadermodel.h"
+#include "widgets/skinchange.h"
+#include "widgets/veskstyle.h"
+
+#include <brulite/vdrawhelper.h>
+#include <brulite/vlitestyle.h>
+#include <vyn/product.h>
+
+#include <QMouseEvent>
+
+namespace {
+
+constexpr int ButtonsRole = VeskFileListViewHeaderModel::ButtonsColumnRole;
+
+// Design values.
+constexpr int Height = 24;
+constexpr int NameWidth = 350;
+constexpr int ButtonsWidth = 76;
+
+} // namespace
+
+VeskFileListViewHeader::VeskFileListViewHeader(Qt::Orientation orientation, QWidget *parent)
+    : QHeaderView(orientation, parent)
+{
+    setStyle(VeskStyle::sharedInstance());
+    setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedHeight(VLiteStyle::dpiScaledInt(Height));
+    setMinimumSectionSize(VLiteStyle::dpiScaledInt(ButtonsWidth));
+    applyTheme();
+
+    setModel(new VeskFileListViewHeaderModel(this));
+    useNormalColumns();
+    setSortEnabled(true);
+    setSortIndicator(0, Qt::AscendingOrder);
+
+    connect(this, &QHeaderView::sectionResized, this, &VeskFileListViewHeader::slot_sectionResized);
+    connectToSkinChange(this, &VeskFileListViewHeader::slot_skinChanged);
+}
+
+void VeskFileListViewHeader::setSortEnabled(bool enabled)
+{
+    setSectionsClickable(enabled);
+    setSortIndicatorShown(enabled);
+}
+
+void VeskFileListViewHeader::useNormalColumns()
+{
+    useColumns({{DisplayNameRole, NameWidth},
+                {ModifyTimeRole, 156},
+                {SizeRole, vyn::product::isOverseasVersion() ? 156 : 82},
+                {ButtonsRole, ButtonsWidth}});
+}
+
+void VeskFileListViewHeader::usePathColumns()
+{
+    useColumns({{DisplayNameRole, NameWidth},
+                {PathRole, 208},
+                {ModifyTimeRole, 120},
+                {SizeRole, vyn::product::isOverseasVersion() ? 180 : 80},
+                {ButtonsRole, ButtonsWidth}});
+}
+
+int VeskFileListViewHeader::sectionWidth(int section, int defaultWidth) const
+{
+    return m_sectionWidths.value(section, qMax(minimumSectionSize(), defaultWidth));
+}
+
+int VeskFileListViewHeader::sectionRole(int section) const
+{
+    return model()
+        ->headerData(section, Qt::Horizontal, VeskFileListViewHeaderModel::SectionRole)
+        .toInt();
+}
+
+QRect VeskFileListViewHeader::cellRect(const QRect &row, int section) const
+{
+    return {sectionViewportPosition(section), row.top(), sectionSize(section) + 1, row.height()};
+}
+
+void VeskFileListViewHeader::applyTheme()
+{
+    const QString themeClass = QLatin1String(staticMetaObject.className());
+    const QColor background =
+        VDrawHelper::getColorFromTheme(themeClass, VDrawHelper::Prop_Background);
+    QPalette colors(background);
+    colors.setColor(QPalette::WindowText,
+                    VDrawHelper::getColorFromTheme(themeClass, "arrow-background"));
+    setPalette(colors);
+}
+
+void VeskFileListViewHeader::mousePressEvent(QMouseEvent *event)
+{
+    const int section = logicalIndexAt(event->pos());
+    if (!isButtonsSection(section) || event->x() == sectionViewportPosition(section))
+        QHeaderView::mousePressEvent(event);
+}
+
+void VeskFileListViewHeader::paintSection(QPainter *painter, const QRect &rect,
+                                          int logicalIndex) const
+{
+    if (!isButtonsSection(logicalIndex))
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+}
+
+void VeskFileListViewHeader::slot_sectionResized(int logicalIndex, int, int newSize)
+{
+    if (!isSectionHidden(logicalIndex) && newSize > 0)
+        m_sectionWidths.insert(logicalIndex, newSize);
+}
+
+void VeskFileListViewHeader::slot_skinChanged()
+{
+    applyTheme();
+}
+
+void VeskFileListViewHeader::useColumns(const QVector<Column> &columns)
+{
+    auto *headerModel = qobject_cast<VeskFileListViewHeaderModel *>(model());
+    if (!headerModel)
+        return;
+
+    const int sortedRole = sectionRole(sortIndicatorSection());
+    QList<int> roles;
+    for (const Column &column : columns)
+        roles.append(column.role);
+    headerModel->setColumnRoles(roles);
+
+    setSectionResizeMode(Interactive);
+    for (int section = 0; section < columns.size(); ++section) {
+        resizeSection(section,
+                      sectionWidth(section, VLiteStyle::dpiScaledInt(columns[section].width)));
+    }
+
+    // The arrow stays with the column that the list is sorted by. If that is gone, the name's
+    // takes over.
+    if (const int section = roles.indexOf(sortedRole); section >= 0)
+        setSortIndicator(section, sortIndicatorOrder());
+    else
+        setSortIndicator(0, Qt::AscendingOrder);
+}
+
+bool VeskFileListViewHeader::isButtonsSection(int section) const
+{
+    return sectionRole(section) == ButtonsRole;
+}
