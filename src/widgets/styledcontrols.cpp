@@ -191,6 +191,19 @@ void drawHeaderSection(QPainter *painter, const QStyleOptionHeader &option, cons
     }
 }
 
+void drawHeaderArrow(QPainter *painter, const QStyleOptionHeader &option)
+{
+    // QHeaderView calls an ascending order "SortDown".
+    const qreal rise = (option.sortIndicator == QStyleOptionHeader::SortDown ? -1 : 1) * dpi(2);
+    const QPointF chevron[] = {{-2 * rise, -rise}, {0, rise}, {2 * rise, -rise}};
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->translate(QPointF(option.rect.center()) + QPointF(0.5 - dpi(2), 0.5));
+    painter->setPen(QPen(option.palette.windowText(), dpi(1), Qt::SolidLine, Qt::RoundCap));
+    painter->drawPolyline(chevron, std::size(chevron));
+    painter->restore();
+}
+
 void drawHeaderLabel(QPainter *painter, const QStyleOptionHeader &option, const QWidget *header)
 {
     painter->save();

@@ -30,6 +30,7 @@ void drawRecentFilterItem(QPainter *painter, const QStyleOption &option,
 void drawMenuItem(QPainter *painter, const QStyleOptionMenuItem &option, const QWidget *menu);
 
 void drawHeaderSection(QPainter *painter, const QStyleOptionHeader &option, const QWidget *header);
+void drawHeaderArrow(QPainter *painter, const QStyleOptionHeader &option);
 void drawHeaderLabel(QPainter *painter, const QStyleOptionHeader &option, const QWidget *header);
 
 } // namespace styledcontrols

@@ -95,6 +95,10 @@ void VeskStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
         if (exactly<VeskComboBox>(widget))
             return drawComboArrow(*option, painter, widget);
         break;
+    case PE_IndicatorHeaderArrow:
+        if (const auto *header = qstyleoption_cast<const QStyleOptionHeader *>(option))
+            return styledcontrols::drawHeaderArrow(painter, *header);
+        break;
     case PE_FrameLineEdit:
         if (hasClassName(widget, "VeskSearchLineEditWidget"))
             return styledcontrols::drawSearchFrame(painter, *option, widget);

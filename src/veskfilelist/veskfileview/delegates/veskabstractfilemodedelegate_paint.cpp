@@ -251,8 +251,8 @@ void VeskAbstractFileModeDelegate::drawProgress(QPainter *painter,
     // The pie pops up as the transfer starts.
     const qreal age = qBound(0.1, option.index.data(DownloadProgressRole).toReal(), 1.0);
     const qreal extent = rect.width() * QEasingCurve(QEasingCurve::OutBack).valueForProgress(age);
-    const QRectF pie =
-        shrunk(QRectF(rect.topLeft(), QSizeF(rect.width(), rect.width())), (rect.width() - extent) / 2);
+    const QRectF pie = shrunk(QRectF(rect.topLeft(), QSizeF(rect.width(), rect.width())),
+                              (rect.width() - extent) / 2);
 
     const PainterGuard guard(painter);
     painter->setRenderHint(QPainter::Antialiasing);
@@ -411,7 +411,8 @@ void VeskAbstractFileModeDelegate::drawElidedText(QPainter *painter,
     painter->setFont(font);
     painter->setPen(color);
     painter->drawText(
-        rect, option.fontMetrics.elidedText(oneLine(option.text), option.textElideMode, rect.width()),
+        rect,
+        option.fontMetrics.elidedText(oneLine(option.text), option.textElideMode, rect.width()),
         layout);
 }
 

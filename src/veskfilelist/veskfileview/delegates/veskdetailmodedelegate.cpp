@@ -312,7 +312,8 @@ ItemPart VeskDetailModeDelegate::buttonAt(const QPoint &pos, const QRect &itemRe
     return NoPart;
 }
 
-// Not before it is certain that the click is not the first of a double click, which disarms the row.
+// Not before it is certain that the click is not the first of a double click, which disarms the
+// row.
 void VeskDetailModeDelegate::reportNameClickLater(const QModelIndex &index)
 {
     QTimer::singleShot(QApplication::doubleClickInterval(), this,

@@ -63,8 +63,7 @@ QString VeskFileListDrawingProps::fontKey(int kind)
     }
 }
 
-VeskFileListDrawingProps::Font *VeskFileListDrawingProps::font(const QString &className,
-                                                                     int kind)
+VeskFileListDrawingProps::Font *VeskFileListDrawingProps::font(const QString &className, int kind)
 {
     if (const auto found = m_fonts.find({className, kind}); found != m_fonts.end())
         return &*found;
@@ -73,5 +72,6 @@ VeskFileListDrawingProps::Font *VeskFileListDrawingProps::font(const QString &cl
 
     const QFont font = VDrawHelper::getFontFromTheme(className, fontKey(kind));
     const QFontMetrics metrics(font);
-    return &*m_fonts.insert({className, kind}, {metrics, metrics.horizontalAdvance(Ellipsis), TextWidthTable(font)});
+    return &*m_fonts.insert({className, kind},
+                            {metrics, metrics.horizontalAdvance(Ellipsis), TextWidthTable(font)});
 }

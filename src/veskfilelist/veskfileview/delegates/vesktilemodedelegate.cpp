@@ -98,13 +98,14 @@ VeskTileModeDelegate::InfoRects VeskTileModeDelegate::calcInfoRects(const QRect 
     if (!textRect.isValid() || !drawingProps())
         return {};
 
-    // The marks never take the name's only line.
-    InfoRects rects{textRect, {}};
-    if (colorMarksWidth(index) > 0 && textRect.height() >= 2 * lineHeight()) {
-        rects.name.setHeight(textRect.height() - lineHeight());
-        rects.marks = textRect.adjusted(0, rects.name.height(), 0, 0);
-    }
-    return rects;
+    if (colorMarksWidth(index) == 0)
+        return {textRect, {}};
+
+    // Rather than take the name's only line, the marks lie on the foot of the icon.
+    const QRect lastLine = textRect.adjusted(0, textRect.height() - lineHeight(), 0, 0);
+    if (textRect.height() < 2 * lineHeight())
+        return {textRect, lastLine.translated(0, -textRect.height())};
+    return {textRect.adjusted(0, 0, 0, -lineHeight()), lastLine};
 }
 
 QRect VeskTileModeDelegate::calcColorMarkRect(const QRect &textRect, const QModelIndex &index) const
@@ -135,7 +136,8 @@ QStringList VeskTileModeDelegate::wrappedName(const QString &name, int width, in
         // Trailing dots stay together, on the last line.
         const QString candidate =
             lines == 2 && rest.endsWith(dots) ? rest.chopped(dots.size()) : rest;
-        const QString line = drawingProps()->fittingPrefix(themeClass(), NameFont, candidate, width);
+        const QString line =
+            drawingProps()->fittingPrefix(themeClass(), NameFont, candidate, width);
         if (line.isEmpty())
             break;
         wrapped.append(line);

@@ -44,7 +44,8 @@ protected:
                              const QRect &iconRect) const override;
 
 private:
-    int maxLines() const { return viewModeParams().spacing1; }
+    // A count, although the parameters scale it like a length.
+    int maxLines() const { return qMin(viewModeParams().spacing1, 3); }
     int lineHeight() const { return viewModeParams().spacing2; }
     int iconGap() const { return viewModeParams().spacing3; }
 

@@ -110,7 +110,8 @@ private:
 
     bool isUploaded() const
     {
-        return !hasState({CloudState::Uploading, CloudState::UploadFailed, CloudState::NotUploaded});
+        return !hasState(
+            {CloudState::Uploading, CloudState::UploadFailed, CloudState::NotUploaded});
     }
 
     bool canBeDownloaded() const

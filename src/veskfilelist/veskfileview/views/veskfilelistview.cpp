@@ -57,7 +57,7 @@ void VeskFileListView::setProxyModel(QAbstractProxyModel *proxy)
     if (m_proxy)
         disconnect(m_proxy, nullptr, &m_modelWatcher, nullptr);
     m_proxy = proxy;
-    m_hoverIndex = {};
+    m_hoverIndex = QModelIndex();
     setModel(proxy);
     if (!proxy)
         return;

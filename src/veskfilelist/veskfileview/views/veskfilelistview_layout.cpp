@@ -96,8 +96,8 @@ void VeskFileListView::setSelection(const QRect &rect, QItemSelectionModel::Sele
         const QModelIndex from = indexAt(rect.topLeft());
         const QModelIndex to = indexAt(rect.bottomRight());
         if (from.isValid() && to.isValid()) {
-            selectionModel()->select(from < to ? QItemSelection(from, to) : QItemSelection(to, from),
-                                     command);
+            selectionModel()->select(
+                from < to ? QItemSelection(from, to) : QItemSelection(to, from), command);
             return;
         }
     }

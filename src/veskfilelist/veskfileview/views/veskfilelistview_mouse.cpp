@@ -12,8 +12,8 @@
 #include <QAbstractProxyModel>
 #include <QMouseEvent>
 
-// While loading, the rows of the last location may still be in the model, but do not show. They must
-// not be clicked unseen.
+// While loading, the rows of the last location may still be in the model, but do not show. They
+// must not be clicked unseen.
 QModelIndex VeskFileListView::indexAt(const QPoint &pos) const
 {
     return m_loading ? QModelIndex() : VeskListView::indexAt(pos);
@@ -126,7 +126,7 @@ void VeskFileListView::repaintHoveredPart(const QModelIndex &index)
 
 void VeskFileListView::disarmRename()
 {
-    if (const QModelIndex armed = std::exchange(m_renameArmedIndex, {}); armed.isValid())
+    if (const QModelIndex armed = std::exchange(m_renameArmedIndex, QModelIndex()); armed.isValid())
         model()->setData(armed, false, RenameFlagRole);
 }
 
@@ -167,7 +167,7 @@ int VeskFileListView::partAt(const QModelIndex &index, const QPoint &pos) const
 
 void VeskFileListView::clearHoverState()
 {
-    const QModelIndex left = std::exchange(m_hoverIndex, {});
+    const QModelIndex left = std::exchange(m_hoverIndex, QModelIndex());
     if (VeskAbstractListContentModel *source = sourceModel()) {
         source->setHoverState(left, NoPart);
         source->setHoverPart(left, NoHoveredMark);

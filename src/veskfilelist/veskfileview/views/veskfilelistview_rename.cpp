@@ -107,7 +107,8 @@ void VeskFileListView::createRenameEditor()
 QRect VeskFileListView::renamedNameRect() const
 {
     const QRect text = m_delegate->calcItemRects(visualRect(m_renamedIndex), m_renamedIndex).text;
-    return text.isValid() ? m_delegate->calcTextRects(m_header, text, m_renamedIndex).name : QRect();
+    return text.isValid() ? m_delegate->calcTextRects(m_header, text, m_renamedIndex).name
+                          : QRect();
 }
 
 // Rows came or went above it.

@@ -48,12 +48,14 @@ void VeskItemRenamingEditor::placeAt(const QPoint &scrollOffset)
     if (m_lineSize.isEmpty())
         return;
     m_scrollOffset = scrollOffset;
-    m_lineCount = m_textEdit->lineCountFor(m_lineSize.width());
+    const auto text = m_textEdit->extentFor(m_lineSize.width());
+    m_lineCount = text.lines;
 
-    // Fallback fonts make a line a little higher than the editor's own.
+    // Lines in a fallback font can be higher than the editor's own.
     const int lineHeight = m_textEdit->fontMetrics().height();
     const int spare = VLiteStyle::dpiScaledInt(3);
-    const int height = m_lineSize.height() + (m_lineCount - 1) * lineHeight + spare;
+    const int height =
+        qMax(m_lineSize.height() + (m_lineCount - 1) * lineHeight + spare, text.height + 1);
     setGeometry(QRect(m_anchor - scrollOffset, QSize(m_lineSize.width(), height))
                 + layout()->contentsMargins());
     m_textEdit->verticalScrollBar()->setValue(0);

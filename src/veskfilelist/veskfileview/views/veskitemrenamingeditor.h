@@ -7,8 +7,9 @@
 class VeskItemRenamingTextEdit;
 
 // Lies over an item's name while it is renamed, and grows downwards as the name wraps. It cleans
-// what is typed, asks what must be asked, and hands over the name; it never renames anything itself.
-// Losing the focus confirms. A text that the user has not changed confirms as the name it had.
+// what is typed, asks what must be asked, and hands over the name; it never renames anything
+// itself. Losing the focus confirms. A text that the user has not changed confirms as the name it
+// had.
 class VeskItemRenamingEditor final : public QWidget
 {
     Q_OBJECT

@@ -3,9 +3,11 @@
 #include "widgets/veskstyle.h"
 
 #include <brulite/vdrawhelper.h>
+#include <brulite/vlitestyle.h>
 
 #include <QApplication>
 #include <QTextLayout>
+#include <QtMath>
 
 namespace {
 
@@ -22,6 +24,7 @@ VeskItemRenamingTextEdit::VeskItemRenamingTextEdit(QWidget *parent)
 {
     setStyle(VeskStyle::sharedInstance());
     setFrameShape(NoFrame);
+    setViewportMargins(VLiteStyle::dpiScaledMargins(0, 2, 0, 0));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrapMode(QTextOption::WrapAnywhere);
@@ -40,15 +43,20 @@ QString VeskItemRenamingTextEdit::exactText() const
     return document()->toRawText();
 }
 
-int VeskItemRenamingTextEdit::lineCountFor(int width) const
+VeskItemRenamingTextEdit::Extent VeskItemRenamingTextEdit::extentFor(int width) const
 {
-    QTextLayout layout(exactText().replace(QChar::ParagraphSeparator, QChar::LineSeparator), font());
+    QTextLayout layout(exactText().replace(QChar::ParagraphSeparator, QChar::LineSeparator),
+                       font());
     layout.setTextOption(document()->defaultTextOption());
     layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+    qreal height = viewportMargins().top();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLeadingIncluded(true);
         line.setLineWidth(width);
+        height += line.height();
+    }
     layout.endLayout();
-    return qMax(1, layout.lineCount());
+    return {qMax(1, layout.lineCount()), qCeil(height)};
 }
 
 void VeskItemRenamingTextEdit::onCompleteEditing()

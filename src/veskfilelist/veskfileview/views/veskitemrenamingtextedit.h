@@ -12,8 +12,14 @@ public:
 
     // Unlike toPlainText(), it keeps no-break spaces.
     QString exactText() const;
-    // The number of lines that the text takes at that width.
-    int lineCountFor(int width) const;
+
+    struct Extent
+    {
+        int lines;
+        int height; // of the widget
+    };
+    // What the text takes at that width.
+    Extent extentFor(int width) const;
 
 public slots:
     void onCompleteEditing();
