@@ -265,7 +265,10 @@ QModelIndex VeskListView::nextVisibleItem(bool downwards) const
         QRect area = probe;
         area.setTop(qMax(area.top(), 0));
         area.setBottom(qMin(area.bottom(), contentsSize().height()));
-        QVector<QModelIndex> items = qtState()->intersectingSet(area);
+        // The view's own intersectingSet() needs a function that Qt does not export.
+        const QCommonListViewBase *layout = qtState()->commonListView;
+        QVector<QModelIndex> items =
+            layout->intersectingSet(isRightToLeft() ? qtState()->flipX(area) : area);
         items.erase(std::remove_if(items.begin(), items.end(), isUnfit), items.end());
         if (!items.isEmpty())
             return closestItem(visualRect(current), items);
