@@ -14,8 +14,6 @@ public:
     void addStretchWidget(QWidget *widget);
 
 protected:
+    QSplitterHandle *createHandle() override;
     void paintEvent(QPaintEvent *event) override;
-
-private:
-    void updateHandleBrushes();
 };

@@ -24,7 +24,6 @@ protected:
 
 private:
     VeskLiteButton *createButton(const QString &text);
-    void styleButton(VeskLiteButton *button) const;
 
     VeskLiteButton *const m_lastSaveButton;
     VeskLiteButton *const m_originButton;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QStackedLayout;
@@ -41,6 +42,7 @@ protected:
 private:
     VeskCleanHoverIconButton *createButton(const QString &iconNames, const QString &toolTip,
                                            void (VeskLocNavigationBar::*signal)());
+    void showPage(QWidget *page);
     void onFullEditRequested();
     void onFullEditCloseRequested();
     void onFullEditJumpRequested();
@@ -52,4 +54,5 @@ private:
     VeskLocNavigationButtonEdit *m_breadcrumb;
     VeskLocNavigationLineEdit *m_editor;
     VeskSearchTipsEditWidget *m_staticText;
+    QPointer<QWidget> m_focusBeforeEdit;
 };

@@ -1,0 +1,81 @@
+#include "locationbarbuttons.h"
+
+#include "veskfilelist/util/userfolders.h"
+#include "widgets/plaintext.h"
+
+#include <brulite/vdrawhelper.h>
+#include <brulite/vlitestyle.h>
+#include <vyn/product.h>
+
+namespace {
+
+constexpr int MinTextWidth = 50;
+constexpr int MaxLevelWidth = 256;
+constexpr int MaxOverseasLevelWidth = 350;
+
+} // namespace
+
+VeskCleanHoverIconButton::VeskCleanHoverIconButton(QWidget *parent)
+    : VeskIconButton(parent)
+{
+    setIconSize(VLiteStyle::dpiScaledSize(16, 16));
+    setContentsMargins(VLiteStyle::dpiScaledMargins(4, 4, 4, 4));
+}
+
+VeskLocNavButton::VeskLocNavButton(QWidget *parent)
+    : VeskTextButton(parent)
+{
+    setContentsMargins(VLiteStyle::dpiScaledMargins(4, 4, 4, 4));
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // As high as the bar allows, not as the font would like.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    setMaximumWidth(VLiteStyle::dpiScaledInt(
+        vyn::product::isOverseasVersion() ? MaxOverseasLevelWidth : MaxLevelWidth));
+}
+
+void VeskLocNavButton::setNavItem(const VeskLocNavItem &item)
+{
+    m_item = item;
+    elideItemText(maximumWidth());
+}
+
+void VeskLocNavButton::elideItemText(int width)
+{
+    const QMargins margins = contentsMargins();
+    const int room = qMin(width, maximumWidth()) - margins.left() - margins.right();
+    const QString name = VeskFileListUtil::knownFolderDisplayName(m_item.name, m_item.path);
+    const QString shown = fontMetrics().elidedText(
+        name, Qt::ElideRight, qMax(room, VLiteStyle::dpiScaledInt(MinTextWidth)));
+    setPlainText(shown);
+    setToolTip(shown == m_item.name ? QString() : plainToolTip(m_item.name));
+}
+
+VeskLocConnectorButton::VeskLocConnectorButton(QWidget *parent)
+    : VeskIconButton(parent)
+{
+    setIcon(VDrawHelper::loadIcon("esk_toolbar_connect_16"));
+    setIconSize(VLiteStyle::dpiScaledSize(16, 16));
+    setContentsMargins(VLiteStyle::dpiScaledMargins(1, 4, 1, 4));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+VeskLocToolButton::VeskLocToolButton(QWidget *parent)
+    : VeskIconButton(parent)
+{
+    setIcon(VDrawHelper::loadIcon("esk_toolbar_leftextend"));
+    setIconSize(VLiteStyle::dpiScaledSize(16, 16));
+    setContentsMargins(VLiteStyle::dpiScaledMargins(0, 4, 0, 4));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+}
+
+VeskLocSpaceButton::VeskLocSpaceButton(QWidget *parent)
+    : VeskIconButton(parent)
+{
+    applyThemeClass(staticMetaObject.className());
+    setIconSize(VLiteStyle::dpiScaledSize(8, 8));
+    setContentsMargins(VLiteStyle::dpiScaledMargins(0, 4, 0, 4));
+    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Ignored);
+    setCursor(Qt::IBeamCursor);
+}

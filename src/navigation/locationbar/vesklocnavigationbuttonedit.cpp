@@ -1,0 +1,162 @@
+#include "vesklocnavigationbuttonedit.h"
+
+#include "locationbarbuttons.h"
+#include "veskfilelist/locationidentifiers.h"
+#include "widgets/veskmenu.h"
+
+#include <brulite/vdrawhelper.h>
+#include <brulite/vlitestyle.h>
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QStyleOption>
+
+namespace {
+
+constexpr int MaxMenuTextWidth = 480;
+
+QString normalizedPath(const QString &path, const QString &id)
+{
+    if (path == LocationIdentifier::LocalRootDir)
+        return {};
+    const bool trailingSlash = id.isEmpty() && path.size() > 1 && path.endsWith('/');
+    return trailingSlash ? path.chopped(1) : path;
+}
+
+// In a menu "&" would mark a mnemonic, and a tab would start the shortcut's column.
+QString menuText(const QString &name, const QFontMetrics &metrics)
+{
+    return metrics.elidedText(name, Qt::ElideRight, VLiteStyle::dpiScaledInt(MaxMenuTextWidth))
+        .replace('&', QLatin1String("&&"))
+        .replace('\t', ' ');
+}
+
+} // namespace
+
+VeskLocNavigationButtonEdit::VeskLocNavigationButtonEdit(QWidget *parent)
+    : QWidget(parent)
+    , m_overflowButton(new VeskLocToolButton(this))
+    , m_tailButton(new VeskLocSpaceButton(this))
+    , m_chain(new QHBoxLayout)
+{
+    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
+
+    // The margins above and below keep the plate of a hovered level off the border.
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(VLiteStyle::dpiScaledMargins(8, 3, 4, 3));
+    layout->setSpacing(0);
+    layout->addWidget(m_overflowButton);
+    layout->addLayout(m_chain);
+    layout->addWidget(m_tailButton);
+    m_overflowButton->hide();
+
+    connect(m_overflowButton, &QAbstractButton::clicked, this,
+            &VeskLocNavigationButtonEdit::onShowExtendNavItems);
+    connect(m_tailButton, &QAbstractButton::clicked, this,
+            &VeskLocNavigationButtonEdit::sigFullEditRequested);
+}
+
+void VeskLocNavigationButtonEdit::buildNavItems(const QString &path, const QString &id)
+{
+    m_currentPath = normalizedPath(path, id);
+    m_items = navItemsOf(m_currentPath, id, m_pathPrefix);
+    organizeNavButtons();
+}
+
+QSize VeskLocNavigationButtonEdit::sizeHint() const
+{
+    return {VLiteStyle::dpiScaledInt(50), QWidget::sizeHint().height()};
+}
+
+void VeskLocNavigationButtonEdit::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    VDrawHelper::drawBorder(&painter, rect(), metaObject()->className(), &option);
+}
+
+void VeskLocNavigationButtonEdit::resizeEvent(QResizeEvent *)
+{
+    organizeNavButtons();
+}
+
+void VeskLocNavigationButtonEdit::organizeNavButtons()
+{
+    const int width = availableWidth();
+    const int shownCount = fittingLevelCount(width);
+    m_hiddenCount = m_items.size() - shownCount;
+
+    for (int position = 0; position < shownCount; ++position) {
+        const Crumb crumb = crumbAt(position);
+        crumb.button->setNavItem(m_items.at(m_hiddenCount + position));
+        if (shownCount == 1)
+            crumb.button->elideItemText(width - crumb.arrow->sizeHint().width());
+    }
+    for (int position = 0; position < m_crumbs.size(); ++position) {
+        m_crumbs.at(position).button->setVisible(position < shownCount);
+        m_crumbs.at(position).arrow->setVisible(position < shownCount);
+    }
+    m_overflowButton->setVisible(m_hiddenCount > 0);
+}
+
+int VeskLocNavigationButtonEdit::availableWidth() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    return width() - VLiteStyle::dpiScaledInt(2) - margins.left() - margins.right()
+           - m_overflowButton->sizeHint().width() - m_tailButton->sizeHint().width();
+}
+
+// Tries the levels on the first button, from the deepest up.
+int VeskLocNavigationButtonEdit::fittingLevelCount(int width)
+{
+    int count = 0;
+    for (auto item = m_items.crbegin(); item != m_items.crend(); ++item, ++count) {
+        const Crumb probe = crumbAt(0);
+        probe.button->setNavItem(*item);
+        width -= probe.button->sizeHint().width() + probe.arrow->sizeHint().width();
+        if (width < 0)
+            return qMax(count, 1);
+    }
+    return count;
+}
+
+// Makes the crumb if it is the next one to the right.
+VeskLocNavigationButtonEdit::Crumb VeskLocNavigationButtonEdit::crumbAt(int position)
+{
+    if (position < m_crumbs.size())
+        return m_crumbs.at(position);
+
+    const Crumb crumb{new VeskLocNavButton(this), new VeskLocConnectorButton(this)};
+    m_chain->addWidget(crumb.button);
+    m_chain->addWidget(crumb.arrow);
+    if (m_crumbs.isEmpty())
+        setTabOrder(m_overflowButton, crumb.button);
+    else
+        setTabOrder(m_crumbs.last().button, crumb.button);
+    connect(crumb.button, &QAbstractButton::clicked, this,
+            [this, button = crumb.button] { requestNavigation(button->navItem()); });
+    m_crumbs.append(crumb);
+    return crumb;
+}
+
+// Takes a copy, because the receiver rebuilds the chain while it still reads the arguments.
+void VeskLocNavigationButtonEdit::requestNavigation(VeskLocNavItem item)
+{
+    emit sigNavigationRequested(item.path, item.id);
+}
+
+void VeskLocNavigationButtonEdit::onShowExtendNavItems()
+{
+    if (!m_overflowMenu) {
+        m_overflowMenu = new VeskMenu(this);
+        m_overflowMenu->setProperty("item-text-offset", -VLiteStyle::dpiScaled(5));
+    }
+    m_overflowMenu->clear();
+    for (int level = m_hiddenCount - 1; level >= 0; --level) {
+        const VeskLocNavItem &item = m_items.at(level);
+        m_overflowMenu->addAction(menuText(item.name, m_overflowMenu->fontMetrics()), this,
+                                  [this, item] { requestNavigation(item); });
+    }
+    m_overflowMenu->popup(mapToGlobal(QPoint(m_overflowButton->x(), height())));
+}

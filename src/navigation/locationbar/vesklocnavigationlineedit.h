@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QTimer>
+
+// The location bar's path editor. Return, Escape and the loss of the focus all end in
+// editingFinished(), and neither key reaches the window.
+class VeskLocNavigationLineEdit final : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit VeskLocNavigationLineEdit(QWidget *parent = nullptr);
+
+    // Shows what lies below the prefix, or the whole path.
+    void setFullPath(const QString &path);
+    // The editor is read-only while there is a prefix.
+    void setPathPrefix(const QString &prefix);
+
+signals:
+    // The user has paused typing.
+    void stopEdited();
+    void sigFocusState(bool hasFocus);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void applyThemeColors(const QString &themeClass);
+    void onSkinChanged();
+
+    QTimer m_pauseTimer;
+    QString m_pathPrefix;
+};
