@@ -18,9 +18,9 @@ struct StateEnding
 };
 
 constexpr StateEnding StateEndings[] = {
-    {"_normal", "icon"},          {"_hover", "icon-hover"},       {"-hover", "icon-hover"},
-    {"_click", "icon-down"},      {"-down", "icon-down"},         {"_suken", "icon-down"},
-    {"_disable", "icon-disable"}, {"_selected", "icon-selected"},
+    {"_normal", "icon"},          {"_hover", "icon-hover"},      {"-hover", "icon-hover"},
+    {"_click", "icon-down"},      {"-down", "icon-down"},        {"_suken", "icon-down"},
+    {"_disable", "icon-disable"}, {"_disabled", "icon-disable"}, {"_selected", "icon-selected"},
 };
 
 } // namespace

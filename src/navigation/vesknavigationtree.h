@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <string>
@@ -83,4 +84,93 @@ private slots:
     void slot_loadLastCloudDirFinished(bool ok, const QString &key,
                                        const VeskCloudFileItemInfo &folder,
                                        const VeskCloudFileItemInfoList &children, bool incremental);
+
+private:
+    // vesknavigationtree.cpp
+    void initModel();
+    void initUi();
+    void initListView();
+    void initBottomWidget();
+    void initConnections();
+    QVariant param(const char *key) const;
+    static bool isCompanyInMultiAccount();
+    void makeCurrent(int row);
+    void requestLocation(Location location);
+    void onEntryClickedByUser(const QModelIndex &index);
+    void onItemClicked(const QModelIndex &index);
+    void reportVanishedFolder();
+    Location takeLastVisited(const QModelIndex &index);
+    void setLastVisited(const QModelIndex &index, const Location &location);
+    void rememberSubLocation();
+    void onCurrentChanged(const QModelIndex &current, const QModelIndex &previous);
+    void onRefreshModelAndReSelected();
+
+    // vesknavigationtree_content.cpp; these need a content widget
+    Location contentLocation() const;
+    bool contentShowsRecentList() const;
+    void updateCloudSpaceTip();
+
+    // vesknavigationtree_favorites.cpp
+    void pinLocalFolder(const QString &path);
+    void removeFavoriteEntry(const QModelIndex &index);
+    void onItemCustomContextMenuRequested(const QPoint &pos);
+    void showFavoriteLimitToast();
+
+    // vesknavigationtree_firstlocation.cpp
+    void onResetLocation();
+    void onCompaniesOverdue();
+    void onResetCrtPathId();
+    void enterDefaultOpenLocation();
+    void enterDefaultSaveLocation();
+    bool lookUpCachedDocument(const QString &path, const char *replySlot);
+    bool deferForLastLocationCheck();
+    void enterLastLocation();
+    void selectDefaultLocation();
+    void enterCloud();
+    void enterRecentOrComputer();
+    void enterUserFolder(const QString &entryPath);
+
+    // vesknavigationtree_lastlocation.cpp
+    Location lastLocation() const;
+    void loadLastMemoryPathInfo();
+    void applyOverseasLastLocationDefault();
+    template <typename Result>
+    void checkLastCloudFile(bool ok, const Result &result);
+    void correctLastLocation(Location reported);
+    void finishLastLocationCheck();
+    void clearLastLocation();
+    void slot_syncFolderFail(const QString &itemKey);
+    void slot_onJumpToLastSavePosition();
+    void slot_jumpToOriginPosition();
+    void jumpToOriginPath(const Location &origin);
+
+    VeskDialogExProxy *m_params = nullptr;
+    bool m_isSaveAs = true;
+    QString m_initialDir;
+    QString m_originPath; // the caller's "InitialDir", which the window may empty after init()
+
+    VeskLocationListSpecialModel *m_model = nullptr;
+    VeskLocationListView *m_listView = nullptr;
+    VeskNavigationTreeBottomWidget *m_bottomWidget = nullptr; // when saving
+    VeskLocationListMenu *m_locationMenu = nullptr;           // from its first use on
+    QPointer<QWidget> m_contentWidget;                        // a VeskFileDialogContentWidget
+
+    // The highlight. Rows are removed and made anew, so it is remembered by the entry's contents.
+    FileInfo m_selectedEntry;
+    QPersistentModelIndex m_previousIndex; // the entry that the user is leaving
+    bool m_removingRows = false;
+
+    // The choice of a location at the start and after a change of login.
+    Location m_shownLocation;   // as last requested or reported
+    Location m_returnLocation;  // where a repeated choice leads; no path: choose afresh
+    Location m_currentLocation; // see isCurrentLocation()
+    QString m_userId;           // empty while nobody is logged in
+    bool m_userHasNavigated = false;
+    bool m_choseWithoutCompanies = false;
+    QTimer m_companiesTimer;
+
+    QMap<QString, QString> m_lastLocation; // by LastLocationKey
+    bool m_lastLocationValid = true;
+    bool m_lastLocationChecking = false;
+    bool m_initialLocationPending = false; // the choice waits for that check
 };

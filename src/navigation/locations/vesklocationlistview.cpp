@@ -75,8 +75,8 @@ void VeskLocationListView::paintEvent(QPaintEvent *event)
     VeskListView::paintEvent(event);
 }
 
-QItemSelectionModel::SelectionFlags VeskLocationListView::selectionCommand(const QModelIndex &index,
-                                                                           const QEvent *event) const
+QItemSelectionModel::SelectionFlags
+VeskLocationListView::selectionCommand(const QModelIndex &index, const QEvent *event) const
 {
     if (event && event->type() == QEvent::MouseButtonPress
         && static_cast<const QMouseEvent *>(event)->button() != Qt::LeftButton) {
@@ -84,7 +84,8 @@ QItemSelectionModel::SelectionFlags VeskLocationListView::selectionCommand(const
     }
     // Not even Ctrl takes the highlight away.
     const auto command = VeskListView::selectionCommand(index, event);
-    return command.testFlag(QItemSelectionModel::Deselect) ? QItemSelectionModel::NoUpdate : command;
+    return command.testFlag(QItemSelectionModel::Deselect) ? QItemSelectionModel::NoUpdate
+                                                           : command;
 }
 
 bool VeskLocationListView::takesClicksAt(const QPoint &pos) const

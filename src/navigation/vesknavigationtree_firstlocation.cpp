@@ -1,0 +1,246 @@
+// Where the dialog starts, and where it goes after a change of login.
+
+#include "vesknavigationtree.h"
+
+#include "cloud/cloudaccount.h"
+#include "cloud/veskcloudproxy.h"
+#include "cloud/veskcloudutil.h"
+#include "common/callsources.h"
+#include "common/dialogkeys.h"
+#include "common/featureswitches.h"
+#include "common/log.h"
+#include "locations/vesklocationlistspecialmodel.h"
+#include "veskfilelist/locationidentifiers.h"
+#include "veskfilelist/util/cloudnames.h"
+#include "veskfilelist/util/cloudpaths.h"
+#include "veskfilelist/util/dialogflags.h"
+#include "veskfilelist/util/itemtexts.h"
+#include "veskfilelist/util/localpaths.h"
+
+#include <vyn/product.h>
+
+#include <QDir>
+
+using namespace VeskFileListUtil;
+
+namespace {
+
+// This caller always starts in the folder that it names.
+constexpr char SaveStyleSetCaller[] = "FD_Tev_SaveStyleSet";
+
+Location cloudRoot()
+{
+    return {myCloudDocumentName(), myCloudVirtualId()};
+}
+
+// A cloud location has been checked already, if it could be.
+Location ifStillThere(const Location &location)
+{
+    return location.isCloud() || isDirectory(location.path) ? location : Location();
+}
+
+QString orHome(const QString &folder)
+{
+    return folder.isEmpty() ? QDir::homePath() : folder;
+}
+
+} // namespace
+
+void VeskNavigationTree::onResetLocation()
+{
+    m_companiesTimer.stop();
+    if (std::exchange(m_choseWithoutCompanies, false) || m_userHasNavigated)
+        return;
+
+    if (m_returnLocation.id == LocationIdentifier::CloudCompany) {
+        selectLocationById(LocationIdentifier::CloudCompany, true);
+        return;
+    }
+    if (const Location location = m_returnLocation; !location.path.isEmpty()) {
+        selectLocation(location.path, location.id, true);
+    } else if (m_params) {
+        writeLogInfo("onResetLocation", __LINE__, "start enterDefaultLocation");
+        if (fileDialogType() == SaveDialog)
+            enterDefaultSaveLocation();
+        else
+            enterDefaultOpenLocation();
+    }
+    emit sigInitRecentFilter();
+}
+
+// A cloud that is slow must not keep the user from their files. Only a company account needs its
+// companies for the right choice, so there it is made again when they come.
+void VeskNavigationTree::onCompaniesOverdue()
+{
+    onResetLocation();
+    m_returnLocation = {};
+    m_choseWithoutCompanies = !isCompanyAccount();
+}
+
+void VeskNavigationTree::onResetCrtPathId()
+{
+    // The service also signals when it merely gets to know the user who was logged in all along.
+    const QString userId = VeskCloudProxy::currentUserId();
+    if (std::exchange(m_userId, userId) == userId)
+        return;
+
+    m_returnLocation = cloudRoot();
+    if (isCompanyInMultiAccount())
+        m_returnLocation.id = LocationIdentifier::CloudCompany;
+    m_userHasNavigated = false;
+    m_choseWithoutCompanies = false;
+    m_initialLocationPending = false;
+}
+
+void VeskNavigationTree::enterDefaultOpenLocation()
+{
+    const QString dir = param(DialogKey::InitialDir).toString();
+    const QString caller = param(DialogKey::BusinessFrom).toString();
+    if (dir.isEmpty() && param(DialogKey::DefaultInitialDir).toBool()) {
+        selectLocationById(LocationIdentifier::LocalRootDir, true);
+        return;
+    }
+    if (param(DialogKey::CloudAsInitialDir).toBool() && VeskCloudUtil::isLogined()) {
+        enterCloud();
+        return;
+    }
+
+    Location start;
+    if (dir.isEmpty() || caller.isEmpty() || isOpenFileBusinessFrom(caller)) {
+        if (deferForLastLocationCheck())
+            return;
+        start = ifStillThere(lastLocation());
+    } else if (!isCloudCacheFile(dir)) {
+        start.path = existingFolderOf(dir);
+    } else if (lookUpCachedDocument(dir, "onGetCloudItemInfoFinished")) {
+        return;
+    }
+
+    if (start.path.isEmpty())
+        enterRecentOrComputer();
+    else
+        selectLocation(start.path, start.id, true);
+}
+
+void VeskNavigationTree::enterDefaultSaveLocation()
+{
+    const QString caller = param(DialogKey::BusinessFrom).toString();
+    const bool savesDocument = isSaveFileBusinessFrom(caller);
+    const bool callerNamesFolder =
+        caller == SaveStyleSetCaller
+        || (!caller.isEmpty() && !m_initialDir.isEmpty() && !savesDocument);
+
+    Location start;
+    if (!callerNamesFolder) {
+        const bool firstSave =
+            savesDocument && lastLocation().path.isEmpty() && m_lastLocationValid;
+        if (param(DialogKey::CloudAsInitialDir).toBool()
+            || (firstSave && forceEnterDefaultDialogPath())) {
+            enterCloud();
+            return;
+        }
+        if (deferForLastLocationCheck())
+            return;
+        start = ifStillThere(lastLocation());
+    } else if (!isCloudCacheFile(m_initialDir)) {
+        start.path = existingFolderOf(m_initialDir);
+    } else if (lookUpCachedDocument(m_initialDir, "onGetCloudItemInfoFinished")) {
+        return;
+    }
+
+    if (start.path.isEmpty())
+        start = {orHome(desktopEntryPath()), {}};
+    if (start.isCloud() || !companyDocNoLandFlag())
+        selectLocation(start.path, start.id, true);
+    else if (isCompanyInMultiAccount())
+        enterCloud();
+}
+
+// Asks the cloud where a document of its cache belongs. False when no reply will come.
+bool VeskNavigationTree::lookUpCachedDocument(const QString &path, const char *replySlot)
+{
+    return VeskCloudUtil::isLogined()
+           && VeskCloudProxy::instance()->getCloudItemInfoByCachePath(path, this, replySlot);
+}
+
+void VeskNavigationTree::onGetCloudItemInfoFinished(bool ok,
+                                                    const tev::lumo::CloudItemPathInfo &info)
+{
+    if (m_userHasNavigated)
+        return;
+    if (!ok || info.path.empty()) {
+        selectDefaultLocation();
+        return;
+    }
+    const Location location = toEntryLocation({fromStdString(info.path), fromStdString(info.ids)},
+                                              isCompanyInMultiAccount());
+    m_currentLocation = m_returnLocation = location;
+    selectLocation(location.path, location.id, true);
+    emit sigInitRecentFilter();
+}
+
+bool VeskNavigationTree::deferForLastLocationCheck()
+{
+    m_initialLocationPending = m_lastLocationChecking && lastLocation().isCloud();
+    return m_initialLocationPending;
+}
+
+void VeskNavigationTree::enterLastLocation()
+{
+    if (const Location last = lastLocation(); last.isCloud())
+        selectLocation(last.path, last.id, true);
+    else if (fileDialogType() == OpenDialog)
+        enterRecentOrComputer();
+    else if (companyDocNoLandFlag())
+        enterCloud();
+    else
+        enterUserFolder(desktopEntryPath());
+}
+
+void VeskNavigationTree::selectDefaultLocation()
+{
+    if (fileDialogType() == OpenDialog) {
+        const QString folder =
+            supportLastRecordMemory() ? desktopEntryPath() : documentsEntryPath();
+        enterUserFolder(folder);
+        m_currentLocation = {orHome(folder), {}};
+    } else if (vyn::product::isEnterprise()) {
+        if (isPcdOnlyShowCloudTab())
+            selectLocationById(LocationIdentifier::CloudCompany, true);
+        else
+            enterUserFolder(documentsEntryPath());
+    } else if (VeskCloudUtil::isLogined() || forceEnterDefaultDialogPath()) {
+        enterCloud();
+        if (!isCompanyInMultiAccount())
+            m_currentLocation = cloudRoot();
+    } else {
+        selectLocationById(LocationIdentifier::LocalRootDir, true);
+        m_currentLocation = {};
+    }
+}
+
+void VeskNavigationTree::enterCloud()
+{
+    selectLocationById(isCompanyInMultiAccount() ? LocationIdentifier::CloudCompany
+                                                 : LocationIdentifier::CloudRoot,
+                       true);
+}
+
+void VeskNavigationTree::enterRecentOrComputer()
+{
+    if (!isShowRecentTab()) {
+        selectLocationById(LocationIdentifier::LocalRootDir, true);
+        return;
+    }
+    selectLocationById(LocationIdentifier::RecentVisit, true);
+    emit sigInitRecentFilter();
+}
+
+// The home folder stands in for a folder that does not exist, unless local folders are hidden.
+void VeskNavigationTree::enterUserFolder(const QString &entryPath)
+{
+    if (entryPath.isEmpty() && m_model->containsLocationId(LocationIdentifier::LocalRootDir))
+        selectLocation(QDir::homePath(), {}, true);
+    else
+        selectLocationById(orHome(entryPath), true);
+}
