@@ -3,6 +3,7 @@
 
 #include "commandline.h"
 #include "dialoghost.h"
+#include "recentfiles.h"
 
 #include <brulite/vcoreapplication.h>
 #include <cloudservice/standin.h>
@@ -104,10 +105,7 @@ int runDialog(bool isOpen, DialogParams input)
     QTimer::singleShot(0, qApp, [&] {
         files = box->showModal(nullptr, isOpen, {});
         printResult(files, output);
-        if (VCoreApplication::instance()->getDocCenterService()) {
-            for (const QString &file : qAsConst(files))
-                cloudservice::recordRecentDocument(file);
-        }
+        recordAcceptedFiles(files);
         VCoreApplication::quit();
     });
     VCoreApplication::exec();

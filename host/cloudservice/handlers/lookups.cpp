@@ -4,6 +4,8 @@
 
 #include "../router.h"
 
+#include <cloudservice/standin.h>
+
 #include <QDir>
 #include <QRegularExpression>
 
@@ -123,6 +125,22 @@ CloudDocSearchResult cloudDocSearch(Context &context, const lumo::CloudDocSearch
 }
 
 } // namespace
+
+// It only reads, so a store of its own serves, and no request waits for it.
+std::vector<GetCloudFileInfoResult> lookUp(const std::vector<ItemReference> &items)
+{
+    Store store;
+    const Context context(store, Options::current());
+    std::vector<GetCloudFileInfoResult> results;
+    for (const ItemReference &reference : items) {
+        // Where the item was last seen is the quickest way to it.
+        std::optional<Item> item = store.itemOfCachePath(reference.cachePath);
+        if (!reference.fileId.isEmpty() && (!item || item->id != reference.fileId))
+            item = store.tree().find(reference.groupId, reference.fileId);
+        results.push_back(describe(context, item));
+    }
+    return results;
+}
 
 void addLookupHandlers(Router &router)
 {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cloudservice/records.h>
+
 #include <QString>
+
+#include <vector>
 
 // What only the stand-in cloud can do. For the host and the tests, never for the plug-in. GUI
 // thread only. Its options and faults are those of vyn::Profile, read anew for every request.
@@ -23,6 +27,17 @@ QString cachePathOf(const QString &cloudRelativePath);
 
 // Puts a local or cached file on top of the document centre's list of recent documents.
 void recordRecentDocument(const QString &localPath);
+
+// An item by its ids or, without them, by the path of its local copy.
+struct ItemReference
+{
+    QString groupId;
+    QString fileId;
+    QString cachePath;
+};
+
+// What "getCloudFileInfo" would answer for each. Unlike the rest, this may be called on any thread.
+std::vector<GetCloudFileInfoResult> lookUp(const std::vector<ItemReference> &items);
 
 // Whether no request is waiting for its reply and no transfer is running.
 bool isIdle();

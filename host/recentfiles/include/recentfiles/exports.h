@@ -41,9 +41,9 @@ bool UpdateRecentRecord(const QVariantMap &parameters);
 
 // A key is a local path, a cloud file's id, or "fileId#groupId" for a pinned cloud folder.
 bool ContainsRecord(const QString &key);
-void RemoveRecentRecord(const QString &key, bool notify);
+void RemoveRecentRecord(const QString &key, bool persist);
 void SetRecentRecordPos(const QString &key, int position);
-void SetRecordFixed(const QString &key, bool fixed, bool notify);
+void SetRecordFixed(const QString &key, bool fixed, bool persist);
 bool RecordFixedStatus(const QString &key);
 bool IsRoamingDocument(const QString &path);
 

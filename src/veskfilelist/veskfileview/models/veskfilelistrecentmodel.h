@@ -25,7 +25,7 @@ class VeskFileListRecentModel final : public VeskAbstractListContentModel
     Q_OBJECT
 
 public:
-    enum TimeGroupType {
+    enum TimeGroupType : int {
         RecentGroup, // its title is hidden; it holds what is dated tomorrow
         TodayGroup,
         YesterdayGroup,
@@ -98,9 +98,9 @@ private:
     int recordCount() const;
 
     // veskfilelistrecentmodel_groups.cpp
-    bool buildTimeGroups();
+    void buildTimeGroups();
     void insertGroupHeader(const TimeGroupInfo &group);
-    void assignGroups();
+    bool assignGroups();
     void pruneGroups();
 
     VeskContentModelRecentLogic *const m_recentLogic;

@@ -42,6 +42,7 @@ public:
     void loadFolderRecordsImmediately();
 
     // Each replaces `out` by the loaded records of the kinds that the model accepts.
+    // Of the files, they give no more than the recent list holds: the pinned and the last used.
     void fetchFileRecords(int count, FileInfoList &out) const;
     void fetchFolderRecords(int count, FileInfoList &out) const;
     void fetchFavoriteRecords(int count, FileInfoList &out) const;
@@ -67,7 +68,7 @@ signals:
     void itemsBatchArrived(int kindMask);
     // The records whose rows have changed, and the roles that did.
     void itemStateChanged(const FileInfoList &items, const QList<int> &roles);
-    // All the records that have changed, with or without a row.
+    // The pinned and roaming records that have changed, with or without a row.
     void sigCheckIfNeedReload(const FileInfoList &items);
     void itemProcessed(bool ok);
     void sigModelItemsFetchEndStatusInform(bool ended, bool fetching);
@@ -83,7 +84,7 @@ private slots:
     void onGetRecentRecordListFinished(bool ok, const FileInfoList &items);
 
 private:
-    FileInfoList recordsToFileInfoList(RecordInfoList records) const;
+    FileInfoList recordsToFileInfoList(const RecordInfoList &records) const;
     bool completeLoad(int kindMask, int &pendingLoads);
 
     void onDataSourceFileRecordsArrived();

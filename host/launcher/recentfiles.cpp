@@ -1,0 +1,47 @@
+#include "recentfiles.h"
+
+#include <brulite/vcoreapplication.h>
+#include <brulite/vpluginmanager.h>
+#include <cloudservice/standin.h>
+#include <platform/libraries.h>
+#include <recentfiles/exports.h>
+
+#include <QDir>
+#include <QLibrary>
+
+namespace {
+
+void addToRecentFiles(const QString &path)
+{
+    const QString name = QStringLiteral("vrecentfile");
+    const QString folder = vpluginconfig::getPluginPath(name, {});
+    if (folder.isEmpty())
+        return;
+    QLibrary library(
+        QDir(folder).filePath(platform::libraryFileName(name)));
+    library.setLoadHints(QLibrary::PreventUnloadHint);
+    const auto keyOf =
+        reinterpret_cast<decltype(&GetRecordParamKey)>(library.resolve("GetRecordParamKey"));
+    const auto add =
+        reinterpret_cast<decltype(&AddRecentRecord)>(library.resolve("AddRecentRecord"));
+    if (keyOf && add) {
+        add({{keyOf(RecordParamKey::Type), int(LocalFileRecord)},
+             {keyOf(RecordParamKey::Path), path}});
+    }
+}
+
+} // namespace
+
+void recordAcceptedFiles(const QStringList &paths)
+{
+    const VCoreApplication *application = VCoreApplication::instance();
+    // What would fall off the end of the list at once is not worth a write.
+    for (const QString &path : paths.mid(0, application->getRecentFilesMaxCount())) {
+        if (!QDir::isAbsolutePath(path) || QFileInfo(path).isDir())
+            continue;
+        if (application->getDocCenterService())
+            cloudservice::recordRecentDocument(path);
+        else
+            addToRecentFiles(path);
+    }
+}

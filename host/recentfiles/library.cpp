@@ -1,0 +1,475 @@
+#include "library.h"
+
+#include <brulite/paths.h>
+#include <brulite/vcoreapplication.h>
+#include <cloudservice/standin.h>
+#include <cloudservice/vcloudsvrproxy.h>
+#include <platform/blocking.h>
+#include <vyn/profile.h>
+
+#include <QDir>
+#include <QPointer>
+
+#include <algorithm>
+#include <memory>
+#include <tuple>
+
+namespace recentfiles {
+
+namespace {
+
+constexpr int MostCloudFolders = 40;
+
+// Empty while nobody is signed in.
+QString currentUser()
+{
+    VLumoIpcLoginCache login;
+    VCoreApplication::instance()->getCloudSvrProxy()->getUserLoginInfo(&login);
+    return login.logined ? login.userId : QString();
+}
+
+bool belongsTo(const Entry &entry, const QString &user)
+{
+    return !entry.isCloud() || (!user.isEmpty() && (entry.user.isEmpty() || entry.user == user));
+}
+
+bool isShownTo(const Entry &entry, const QString &user)
+{
+    return belongsTo(entry, user) && !(entry.isCloud() && entry.name.isEmpty());
+}
+
+bool isCloudReachable()
+{
+    return !currentUser().isEmpty() && !vyn::Profile::instance().option("cloud/offline").toBool();
+}
+
+template <typename Predicate>
+int removeIf(Entries &entries, Predicate matches)
+{
+    const int before = entries.size();
+    entries.erase(std::remove_if(entries.begin(), entries.end(), matches), entries.end());
+    return before - entries.size();
+}
+
+void dropOldestFiles(Entries &entries)
+{
+    int room = VCoreApplication::instance()->getRecentFilesMaxCount();
+    removeIf(entries, [&room](const Entry &entry) {
+        return entry.isFile() && !entry.fixed.isValid() && room-- <= 0;
+    });
+}
+
+cloudservice::ItemReference referenceTo(const Entry &entry)
+{
+    return {entry.groupId, entry.fileId, entry.path};
+}
+
+// An item that the cloud does not know keeps its entry, unseen, in case it comes back.
+void takeCloudAnswer(Entry &entry, const GetCloudFileInfoResult &answer)
+{
+    const tev::lumo::CloudItem &item = answer.itemInfo;
+    if (answer.state != tev::lumo::ResultState::Succeeded
+        || (item.type == "folder") == entry.isFile()) {
+        entry.name.clear();
+        return;
+    }
+    entry.groupId = QString::fromStdString(item.groupId);
+    entry.fileId = QString::fromStdString(item.fileId);
+    entry.name = QString::fromStdString(item.name);
+    entry.path = QString::fromStdString(item.cache);
+    entry.cloudPath = QString::fromStdString(answer.path);
+    entry.idPath = QString::fromStdString(answer.ids);
+    entry.size = item.size;
+    entry.modified = item.mtime;
+    entry.fileState = item.fileState;
+}
+
+QVariant parameter(const QVariantMap &parameters, RecordParamKey key)
+{
+    return parameters.value(parameterKey(key));
+}
+
+void setFixedOn(Entry &entry, bool fixed)
+{
+    if (fixed != entry.fixed.isValid())
+        entry.fixed = fixed ? QDateTime::currentDateTimeUtc() : QDateTime();
+}
+
+// The size and the existence of a file are not taken: the disk and the cloud know them.
+void takeParameters(Entry &entry, const QVariantMap &parameters)
+{
+    if (const QDateTime used = parameter(parameters, RecordParamKey::AccessTime).toDateTime();
+        used.isValid()) {
+        entry.used = used.toUTC();
+    }
+    if (const QVariant fixed = parameter(parameters, RecordParamKey::Fixed); fixed.isValid())
+        setFixedOn(entry, fixed.toBool());
+    if (const QDateTime time = parameter(parameters, RecordParamKey::FixedTime).toDateTime();
+        time.isValid() && entry.fixed.isValid()) {
+        entry.fixed = time.toUTC();
+    }
+    if (const QVariant starred = parameter(parameters, RecordParamKey::Starred); starred.isValid())
+        entry.starred = starred.toBool();
+    if (const QVariant state = parameter(parameters, RecordParamKey::ConflictState);
+        state.isValid()) {
+        entry.conflictState = state.toInt();
+    }
+}
+
+// All that can change in a record of this library.
+auto changeableFields(const RecordInfo &record)
+{
+    return std::tie(record.fileName, record.fileAbsPath, record.fileId, record.cloudPath,
+                    record.fileSize, record.modifyTime, record.fileAccessTime, record.fixedTime,
+                    record.isExist, record.isStarTaged, record.fileState, record.conflictState,
+                    record.recentPos);
+}
+
+} // namespace
+
+QString parameterKey(RecordParamKey parameter)
+{
+    return "recordParam" + QString::number(int(parameter));
+}
+
+Library &Library::instance()
+{
+    static QPointer<Library> library;
+    if (!library)
+        library = new Library;
+    return *library;
+}
+
+Library::Library()
+    : QObject(QCoreApplication::instance())
+{}
+
+Library::~Library()
+{
+    shutDown();
+}
+
+void Library::shutDown()
+{
+    m_stopping = true;
+    m_pool.clear();
+    m_pool.waitForDone();
+}
+
+void Library::activate()
+{
+    later([this] {
+        m_active = true;
+        emit sigInitFinished();
+    });
+}
+
+void Library::load(RecordType types, bool immediately)
+{
+    const auto finish = [this, types, immediately] {
+        m_loadedTypes |= types;
+        if (immediately) {
+            emit sigLoadImmediateFinish(types);
+            return;
+        }
+        if (types & FileLikeRecords)
+            emit sigRecentFileListChanged();
+        if (types & FolderLikeRecords)
+            emit sigRecentFoldersListChanged();
+    };
+
+    report([this] { m_store.reread(); });
+    if (types & LocalFileRecord)
+        readLocalFacts([this, finish] { later(finish); });
+    else
+        later(finish);
+}
+
+RecordInfoList Library::records(int types, int count) const
+{
+    const QString user = currentUser();
+    RecordInfoList records;
+    for (const Entry &entry : m_store.entries()) {
+        if (records.size() == count)
+            break;
+        if ((entry.type & types) && isShownTo(entry, user))
+            records.append(entry.toRecord(m_facts.value(entry.path)));
+    }
+    return records;
+}
+
+std::optional<Entry> Library::find(const QString &key) const
+{
+    const QString user = currentUser();
+    for (const Entry &entry : m_store.entries()) {
+        if (belongsTo(entry, user) && entry.hasKey(key))
+            return entry;
+    }
+    return std::nullopt;
+}
+
+void Library::add(const QVariantMap &parameters)
+{
+    std::optional<Entry> added =
+        Entry::fromJson({{"type", parameter(parameters, RecordParamKey::Type).toInt()},
+                         {"path", parameter(parameters, RecordParamKey::Path).toString()}});
+    if (!added)
+        return;
+    if (added->type == LocalFileRecord && brulite::checkIsCloudFile(added->path))
+        added->type = RoamingFileRecord;
+    if (added->isCloud()) {
+        added->user = currentUser();
+        takeCloudAnswer(*added, cloudservice::lookUp({referenceTo(*added)}).front());
+    }
+
+    const auto putOnTop = [&](Entries &entries) {
+        const QString identity = added->identity();
+        for (int i = entries.size() - 1; i >= 0; --i) {
+            if (entries.at(i).identity() != identity)
+                continue;
+            const Entry known = entries.takeAt(i);
+            added->fixed = known.fixed;
+            added->position = known.position;
+            added->starred = known.starred;
+        }
+        added->used = QDateTime::currentDateTimeUtc();
+        takeParameters(*added, parameters);
+        const auto isNewer = [&](const Entry &entry) { return entry.used > added->used; };
+        entries.insert(std::partition_point(entries.begin(), entries.end(), isNewer), *added);
+        if (added->isFile())
+            dropOldestFiles(entries);
+    };
+    report([&] {
+        if (added->type == LocalFileRecord)
+            m_facts.insert(added->path, LocalFacts::of(added->path));
+        m_store.change(putOnTop);
+    });
+}
+
+bool Library::update(const QVariantMap &parameters)
+{
+    const QString fileId = parameter(parameters, RecordParamKey::FileId).toString();
+    const QString path = parameter(parameters, RecordParamKey::Path).toString();
+    const QString name = parameter(parameters, RecordParamKey::FileName).toString();
+    bool found = false;
+    report([&] {
+        found = changeEntry(fileId.isEmpty() ? path : fileId, [&](Entry &entry) {
+            takeParameters(entry, parameters);
+            if (name.isEmpty() || name.contains('/'))
+                return;
+            entry.path = QFileInfo(entry.path).dir().filePath(name);
+            if (entry.isCloud())
+                entry.name = name;
+            else
+                m_facts.insert(entry.path, LocalFacts::of(entry.path));
+        });
+    });
+    return found;
+}
+
+bool Library::remove(const QString &key)
+{
+    const QString user = currentUser();
+    const auto matches = [&](const Entry &entry) {
+        return belongsTo(entry, user) && entry.hasKey(key);
+    };
+    int removed = 0;
+    report([&] { m_store.change([&](Entries &entries) { removed = removeIf(entries, matches); }); });
+    return removed > 0;
+}
+
+// The caller has put the folder there already, so it is not told.
+void Library::setPosition(const QString &key, int position)
+{
+    report([this] { m_store.reread(); });
+    changeEntry(key, [position](Entry &entry) { entry.position = position; });
+}
+
+void Library::setFixed(const QString &key, bool fixed)
+{
+    report([&] { changeEntry(key, [fixed](Entry &entry) { setFixedOn(entry, fixed); }); });
+}
+
+void Library::checkLocalRecords()
+{
+    report([this] { m_store.reread(); });
+    readLocalFacts([] {});
+}
+
+void Library::removeMissing(RecordType types)
+{
+    const auto isMissing = [this, types](const Entry &entry) {
+        return (entry.type & types) && !entry.isCloud() && !m_facts.value(entry.path).exists;
+    };
+    readLocalFacts([this, isMissing] {
+        report([&] { m_store.change([&](Entries &entries) { removeIf(entries, isMissing); }); });
+    });
+}
+
+void Library::updateRoamingFiles(const QString &source, bool first)
+{
+    const bool reachable = isCloudReachable();
+    const auto finish = [this, reachable, source, first] {
+        later([=] { emit sigRecentFileRecordsProcessed(reachable, source, first, true); });
+    };
+    checkLocalRecords();
+    if (reachable)
+        askCloud(RoamingFileRecord, source, finish);
+    else
+        finish();
+}
+
+void Library::updateCloudFolders()
+{
+    report([this] { m_store.reread(); });
+    if (isCloudReachable())
+        askCloud(RoamingFolderRecord, {}, [] {});
+}
+
+void Library::pinCloudFolder(const QString &fileId, const QString &groupId)
+{
+    if (!isCloudReachable())
+        return;
+    Entry pin;
+    pin.type = RoamingFolderRecord;
+    pin.user = currentUser();
+    pin.groupId = groupId;
+    pin.fileId = fileId;
+    pin.used = QDateTime::currentDateTimeUtc();
+
+    const auto lookUp = [pin]() mutable {
+        takeCloudAnswer(pin, cloudservice::lookUp({referenceTo(pin)}).front());
+        return pin;
+    };
+    inBackground<Entry>(lookUp, [this](const Entry &folder) {
+        if (folder.name.isEmpty())
+            return;
+        if (records(RoamingFolderRecord, -1).size() >= MostCloudFolders)
+            emit sigFavoriteItemsLimit();
+        else
+            report([&] { m_store.change([&](Entries &entries) { entries.prepend(folder); }); });
+    });
+}
+
+Library::Snapshot Library::snapshot() const
+{
+    const QString user = currentUser();
+    Snapshot records;
+    for (const Entry &entry : m_store.entries()) {
+        if (isShownTo(entry, user))
+            records.insert(entry.identity(), entry.toRecord(m_facts.value(entry.path)));
+    }
+    return records;
+}
+
+// Makes the change, and tells from the event loop what has come of it.
+void Library::report(const Action &change, const QString &source)
+{
+    Snapshot before = snapshot();
+    change();
+    const Snapshot after = snapshot();
+
+    RecordInfoList newFolders;
+    RecordInfoList newFiles;
+    RecordInfoList changed;
+    for (auto record = after.cbegin(); record != after.cend(); ++record) {
+        const RecordInfo old = before.take(record.key());
+        if (old.type == NoRecord)
+            (record->type & (LocalFileRecord | RoamingFileRecord) ? newFiles : newFolders) += *record;
+        else if (changeableFields(old) != changeableFields(*record))
+            changed += *record;
+    }
+
+    later([=, removed = before.values()] {
+        if (!removed.isEmpty())
+            emit sigRecentRecordsRemoved(removed);
+        if (!newFolders.isEmpty())
+            emit sigRecentRecordsAdded(newFolders);
+        if (!changed.isEmpty())
+            emit sigRecentRecordsInfoChanged(changed);
+        if (!newFiles.isEmpty())
+            emit sigRecentFileRecordsAdded(newFiles, source, true, true);
+    });
+}
+
+bool Library::changeEntry(const QString &key, const std::function<void(Entry &)> &apply)
+{
+    const QString user = currentUser();
+    bool found = false;
+    m_store.change([&](Entries &entries) {
+        for (Entry &entry : entries) {
+            if (belongsTo(entry, user) && entry.hasKey(key)) {
+                apply(entry);
+                found = true;
+            }
+        }
+    });
+    return found;
+}
+
+void Library::later(const Action &action)
+{
+    QMetaObject::invokeMethod(this, action, Qt::QueuedConnection);
+}
+
+template <typename Result>
+void Library::inBackground(std::function<Result()> work, std::function<void(const Result &)> then)
+{
+    if (m_stopping)
+        return;
+    m_pool.start([this, work, then] {
+        const auto result = std::make_shared<Result>();
+        const auto compute = [work, result](const platform::CancelTest &) { *result = work(); };
+        if (platform::runUnlessStuck(compute, [this] { return m_stopping.load(); }))
+            later([then, result] { then(*result); });
+    });
+}
+
+void Library::readLocalFacts(const Action &then)
+{
+    using Facts = QHash<QString, LocalFacts>;
+    const auto read = [entries = m_store.entries()] {
+        Facts facts;
+        for (const Entry &entry : entries) {
+            if (entry.isFile() && !entry.isCloud())
+                facts.insert(entry.path, LocalFacts::of(entry.path));
+        }
+        return facts;
+    };
+    inBackground<Facts>(read, [this, then](const Facts &facts) {
+        report([&] { m_facts.insert(facts); });
+        then();
+    });
+}
+
+void Library::askCloud(RecordType type, const QString &source, const Action &then)
+{
+    const QString user = currentUser();
+    QStringList identities;
+    std::vector<cloudservice::ItemReference> references;
+    for (const Entry &entry : m_store.entries()) {
+        if (entry.type == type && belongsTo(entry, user)) {
+            identities.append(entry.identity());
+            references.push_back(referenceTo(entry));
+        }
+    }
+    if (references.empty()) {
+        then();
+        return;
+    }
+
+    using Answers = std::vector<GetCloudFileInfoResult>;
+    const auto takeAnswers = [=](const Answers &answers) {
+        const auto apply = [&](Entries &entries) {
+            for (Entry &entry : entries) {
+                if (const int i = identities.indexOf(entry.identity()); i >= 0)
+                    takeCloudAnswer(entry, answers[i]);
+            }
+        };
+        report([&] { m_store.change(apply); }, source);
+        then();
+    };
+    inBackground<Answers>([references] { return cloudservice::lookUp(references); }, takeAnswers);
+}
+
+} // namespace recentfiles

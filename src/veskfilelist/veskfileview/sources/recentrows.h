@@ -1,0 +1,23 @@
+#pragma once
+
+#include "veskfilelist/fileinfo.h"
+
+#include <recentfiles/records.h>
+
+#include <QModelIndex>
+#include <QSet>
+
+class VeskAbstractListContentModel;
+
+// The records of the recent-files library as rows. GUI thread only.
+
+int recordTypeToKind(int type);
+int kindToRecordType(int kind);
+
+FileInfo recordToFileInfo(const RecordInfo &record);
+
+// The first row that shows the record; invalid when there is none.
+QModelIndex indexOfRecord(const VeskAbstractListContentModel &model, const RecordInfo &record);
+// Writes what has changed in the record into its row, and returns the roles that did.
+QSet<int> updateRowFromRecord(VeskAbstractListContentModel &model, const QModelIndex &index,
+                              const RecordInfo &record);
