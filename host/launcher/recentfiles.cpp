@@ -17,8 +17,7 @@ void addToRecentFiles(const QString &path)
     const QString folder = vpluginconfig::getPluginPath(name, {});
     if (folder.isEmpty())
         return;
-    QLibrary library(
-        QDir(folder).filePath(platform::libraryFileName(name)));
+    QLibrary library(QDir(folder).filePath(platform::libraryFileName(name)));
     library.setLoadHints(QLibrary::PreventUnloadHint);
     const auto keyOf =
         reinterpret_cast<decltype(&GetRecordParamKey)>(library.resolve("GetRecordParamKey"));

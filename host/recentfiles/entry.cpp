@@ -12,7 +12,7 @@ namespace {
 // their whole path, since the folder alone would not tell two of them apart.
 bool isNamedByPathColumn(const QString &path)
 {
-    static const QStringList suffixes = {"pom", "pof", "pos"};
+    static const QStringList suffixes = {"pom", "pof"};
     return suffixes.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive);
 }
 

@@ -274,7 +274,8 @@ bool Library::remove(const QString &key)
         return belongsTo(entry, user) && entry.hasKey(key);
     };
     int removed = 0;
-    report([&] { m_store.change([&](Entries &entries) { removed = removeIf(entries, matches); }); });
+    report(
+        [&] { m_store.change([&](Entries &entries) { removed = removeIf(entries, matches); }); });
     return removed > 0;
 }
 
@@ -375,7 +376,8 @@ void Library::report(const Action &change, const QString &source)
     for (auto record = after.cbegin(); record != after.cend(); ++record) {
         const RecordInfo old = before.take(record.key());
         if (old.type == NoRecord)
-            (record->type & (LocalFileRecord | RoamingFileRecord) ? newFiles : newFolders) += *record;
+            (record->type & (LocalFileRecord | RoamingFileRecord) ? newFiles : newFolders) +=
+                *record;
         else if (changeableFields(old) != changeableFields(*record))
             changed += *record;
     }

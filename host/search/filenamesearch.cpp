@@ -28,9 +28,10 @@ struct Query
     {
         const bool isOfWantedKind =
             entry.kind == platform::FileKind::Regular || (entry.isFolder() && !filesOnly);
-        return isOfWantedKind && std::all_of(words.cbegin(), words.cend(), [&](const QString &word) {
-                   return entry.name.contains(word, Qt::CaseInsensitive);
-               });
+        return isOfWantedKind
+               && std::all_of(words.cbegin(), words.cend(), [&](const QString &word) {
+                      return entry.name.contains(word, Qt::CaseInsensitive);
+                  });
     }
 
     QStringList words;

@@ -364,8 +364,9 @@ private:
 
         const QString location = text(LocationPathRole);
         if (location != m_record.cloudPath && location != LocationIdentifier::FavoriteItems) {
-            update(LocationPathRole, withPrefixReplaced(m_record.cloudPath, shareFolderDisplayPath(),
-                                                        sharesName(), Qt::CaseInsensitive));
+            update(LocationPathRole,
+                   withPrefixReplaced(m_record.cloudPath, shareFolderDisplayPath(), sharesName(),
+                                      Qt::CaseInsensitive));
         }
         if (update(OriginTypeRole, m_record.originFileType) && (m_record.type & FolderLikeRecords))
             write(Qt::DecorationRole, locationIcon(m_record));

@@ -332,7 +332,8 @@ void VeskContentModelRecentLogic::onDataSourceRecordsInfoChanged(const RecordInf
         const QModelIndex index = indexOfRecord(*m_model, record);
         if (!index.isValid())
             continue;
-        if (const QSet<int> roles = updateRowFromRecord(*m_model, index, record); !roles.isEmpty()) {
+        if (const QSet<int> roles = updateRowFromRecord(*m_model, index, record);
+            !roles.isEmpty()) {
             changedRoles += roles;
             changedItems.append(item);
         }
