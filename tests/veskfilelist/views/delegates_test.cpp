@@ -1,0 +1,187 @@
+#include "support/filelistrig.h"
+#include "support/testing.h"
+#include "veskfilelist/veskfileview/delegates/textwidthtable.h"
+#include "veskfilelist/veskfileview/delegates/thumbnailplacement.h"
+
+#include <QTextDocument>
+#include <QToolTip>
+
+using test::FileListRig;
+
+namespace {
+
+FileInfo download(const QString &name)
+{
+    FileInfo item = test::item(name, CloudFileKind);
+    item.fileState = CloudState::Downloading;
+    item.progress = 25;
+    return item;
+}
+
+TEST(Delegates, PartsLieWhereTheyBelong)
+{
+    const FileListRig rig({download("a")});
+    const auto row = rig.detail->calcItemRects({0, 0, 301, 22}, rig.row(0));
+    EXPECT_EQ(row.icon.left(), 8);
+    EXPECT_EQ(row.text, QRect(QPoint(29, 0), QPoint(290, 20)));
+    const auto buttons = rig.detail->calcButtonRects({600, 0, 81, 22});
+    EXPECT_EQ(buttons.pin.left(), 612);
+    EXPECT_EQ(buttons.more.left(), 639);
+
+    const auto tile = rig.cover->calcItemRects({0, 0, 90, 96}, rig.row(0));
+    EXPECT_EQ(tile.icon, QRect(25, 7, 40, 40));
+    EXPECT_EQ(tile.text.topLeft(), QPoint(7, 52));
+    EXPECT_EQ(tile.cancel, QRect(8, 37, 16, 16));
+    EXPECT_EQ(tile.badge, QRect(67, 6, 16, 16));
+    EXPECT_EQ(rig.cover->colorMarksWidth(0x3f), 61);
+}
+
+TEST(Delegates, EveryKindOfRowHasItsSizeAndPaintsFromTheTheme)
+{
+    FileInfoList items = test::items({"0", "1" + QString(200, 'x'), "2", "3", "4/", "5", "6", "7"});
+    items[2].kind = CloudFileKind;
+    items[2].cloudMark = 0x25;
+    items[3].available = false;
+    items[4].available = false;
+    items[5].grouped = true;
+    items[6].isLink = true;
+    items[7].details.edit().thumbnail = QPixmap(300, 2);
+    items.append(download("8"));
+    FileListRig rig(items);
+    VeskFileListUtil::setSupportPinFavorite(true);
+
+    const std::pair<int, QList<int>> cases[] = {
+        {provider::DetailsMode, {22, 22, 22, 0, 22, 28}},
+        {provider::CoverMode, {78, 114, 96, 0, 78, 28}},
+        {provider::LargeIconsMode, {134, 170, 134, 0, 134, 28}},
+        {provider::ExtraLargeIconsMode, {294, 330, 294, 0, 294, 28}},
+    };
+    rig.window.resize(1400, 1400);
+    for (const auto &[mode, heights] : cases) {
+        rig.setMode(mode);
+        for (int row = 0; row < heights.size(); ++row) {
+            const QModelIndex index = rig.proxy.mapFromSource(rig.model.index(row));
+            EXPECT_EQ(rig.view->visualRect(index).height(), heights[row]) << mode << ", " << row;
+            rig.hover(rig.buttons(index.row()).pin.center());
+            rig.window.grab(); // warns of what the theme lacks
+        }
+    }
+}
+
+TEST(Delegates, CellsShowWhatSuitsTheKind)
+{
+    FileInfoList items = {test::item("a", LocalFolderKind), test::item("b", CloudFileKind)};
+    items[0].size = items[1].size = 1536;
+    items[0].modifyTime = QDateTime::fromSecsSinceEpoch(0);
+    items[1].modifyTime = QDateTime({2020, 1, 2}, {3, 4});
+    items[1].details.edit().locationPath = "My\\Plans";
+    const test::ListModel model(items);
+    const auto cells = [&](int row) {
+        QStringList texts;
+        for (const int role : {PathRole, ModifyTimeRole, SizeRole})
+            texts += VeskDetailModeDelegate::cellText(model.index(row), role);
+        return texts.join('|');
+    };
+    EXPECT_EQ(cells(0), "/folder||");
+    EXPECT_EQ(cells(1), "My\\Plans|2020/01/02 03:04|1.50KB");
+}
+
+TEST(Delegates, WrappingLosesNoLetterAndKeepsTheSuffix)
+{
+    const FileListRig rig({});
+    for (const QString name : {"Holiday photos 2026", "تقريرالمبيعاتالسنويللشركة", "会议记录二〇二六年",
+                               "😀😀😀😀😀😀😀"}) {
+        const QStringList lines = rig.cover->wrappedName(name, 76, 3);
+        EXPECT_GT(lines.size(), 1);
+        EXPECT_EQ(lines.join(""), name);
+    }
+    const QString longName = QString(80, 'x') + ".docx";
+    EXPECT_TRUE(rig.cover->wrappedName(longName, 76, 3).at(2).endsWith("x.docx"));
+    EXPECT_TRUE(rig.cover->wrappedName(longName, 76, 1).at(0).contains("x…"));
+}
+
+TEST(Delegates, AddedUpWidthsAgreeWithShapedOnes)
+{
+    const QFont font = QApplication::font();
+    TextWidthTable table(font);
+    for (const QString text : {"", "AVATAR To Yale, P.A.docx", "Übersicht Годовой", "会议 IMG_01.jpg",
+                               "تقرير المبيعات", "e\u0301😀"})
+        EXPECT_NEAR(table.width(text), QFontMetrics(font).horizontalAdvance(text), 1);
+}
+
+TEST(Delegates, ThumbnailsFitOrAreCropped)
+{
+    const QRect area(0, 0, 100, 100);
+    EXPECT_EQ(placeThumbnail({20, 10}, area, true).target, QRect(40, 45, 20, 10));
+    EXPECT_EQ(placeThumbnail({200, 100}, area, true).target, QRect(0, 25, 100, 50));
+    EXPECT_EQ(placeThumbnail({200, 100}, area, false).source, QRect(50, 0, 100, 100));
+    EXPECT_EQ(placeThumbnail({400, 200}, area, false).source, QRect(100, 0, 200, 200));
+}
+
+TEST(Delegates, ButtonsReportOnlyWhereTheyApply)
+{
+    VeskFileListUtil::setSupportPinFavorite(true);
+    FileListRig rig({test::item("a", LocalFolderKind), test::item("b"), download("c")});
+    QSignalSpy pins(rig.detail, &VeskDetailModeDelegate::pinButtonClicked);
+    QSignalSpy menus(rig.detail, &VeskDetailModeDelegate::menuButtonClicked);
+    QSignalSpy doubleClicks(rig.view, &QAbstractItemView::doubleClicked);
+    for (const int row : {0, 1}) {
+        rig.click(rig.buttons(row).pin.center());
+        rig.click(rig.buttons(row).more.center());
+    }
+    EXPECT_EQ(pins, (QList<QVariantList>{{rig.row(0)}}));
+    EXPECT_EQ(menus.size(), 2);
+    QTest::mouseDClick(rig.view->viewport(), Qt::LeftButton, {}, rig.buttons(1).more.center());
+    EXPECT_EQ(doubleClicks.size(), 0);
+
+    rig.setMode(provider::CoverMode);
+    QSignalSpy cancels(rig.cover, &VeskCoverModeDelegate::cancelUpDownButtonClicked);
+    for (const int row : {1, 2})
+        rig.click(rig.cover->calcItemRects(rig.rect(row), rig.row(row)).cancel.center());
+    EXPECT_EQ(cancels, (QList<QVariantList>{{rig.row(2)}}));
+}
+
+TEST(Delegates, OnlyALoneClickOnTheSelectedNameAsksForRenaming)
+{
+    QApplication::setDoubleClickInterval(20);
+    for (const int mode : {provider::DetailsMode, provider::CoverMode}) {
+        FileListRig rig(test::items({"first", "second"}), mode);
+        int asked = 0;
+        QObject::connect(rig.detail, &VeskDetailModeDelegate::itemNameClicked, [&] { ++asked; });
+        QObject::connect(rig.cover, &VeskCoverModeDelegate::singleFocusPressed, [&] { ++asked; });
+        const QPoint name =
+            rig.rect(1).topLeft() + (mode == provider::DetailsMode ? QPoint(40, 10) : QPoint(45, 60));
+        const auto asksWithinTheClickWindow = [&] {
+            return test::waitFor([&] { return asked > 0; }, 400);
+        };
+
+        rig.click(name);
+        EXPECT_FALSE(asksWithinTheClickWindow()) << mode;
+        rig.click(name);
+        QTest::mouseDClick(rig.view->viewport(), Qt::LeftButton, {}, name);
+        EXPECT_FALSE(asksWithinTheClickWindow()) << mode;
+        rig.click(name);
+        EXPECT_TRUE(test::waitFor([&] { return asked == 1; })) << mode;
+    }
+}
+
+TEST(Delegates, ToolTipsShowMarkupAsItIs)
+{
+    FileInfo item = test::item("<h1>a");
+    item.path = "<img src=x>";
+    FileListRig rig({item});
+    const auto shownTip = [&] {
+        const QPoint pos = rig.rect(0).topLeft() + QPoint(40, 10);
+        QCursor::setPos(rig.view->viewport()->mapToGlobal(pos));
+        QHelpEvent event(QEvent::ToolTip, pos, QCursor::pos());
+        QApplication::sendEvent(rig.view->viewport(), &event);
+        QTextDocument document;
+        document.setHtml(QToolTip::text());
+        return document.toPlainText();
+    };
+    EXPECT_EQ(shownTip(), "<img src=x>");
+    rig.setMode(provider::CoverMode);
+    EXPECT_TRUE(shownTip().startsWith("<h1>a"));
+}
+
+} // namespace

@@ -1,0 +1,281 @@
+#include "support/filelistrig.h"
+#include "support/testing.h"
+#include "veskfilelist/veskfileview/views/veskkeypredictor.h"
+
+#include <QMimeData>
+#include <QMovie>
+#include <QScrollBar>
+
+using test::FileListRig;
+
+namespace {
+
+constexpr provider::ViewMode AllModes[] = {provider::DetailsMode, provider::CoverMode,
+                                           provider::LargeIconsMode, provider::ExtraLargeIconsMode};
+
+FileInfoList numbered(int count)
+{
+    FileInfoList items;
+    for (int i = 0; i < count; ++i)
+        items.append(test::item(QString::number(i)));
+    return items;
+}
+
+TEST(FileListView, PagesSayWhyThereAreNoRows)
+{
+    FileListRig rig({});
+    rig.view->setSearchMode(true, "<b>%1");
+    for (const int state : {1, 3, 8, 4}) {
+        rig.view->setStateType(state);
+        rig.view->grab(); // warns of what the theme lacks
+        EXPECT_EQ(rig.view->pageTexts().size(), state == 3 ? 2 : 1);
+    }
+    EXPECT_TRUE(rig.view->pageTexts().first().contains("\"<b>%1\""));
+
+    rig.view->setLoading(true);
+    EXPECT_EQ(rig.view->pageTexts(), QStringList());
+    ASSERT_TRUE(test::waitFor([&] { return rig.view->findChild<QMovie *>() != nullptr; }));
+    EXPECT_EQ(rig.view->pageTexts(), QStringList{"Now searching"});
+    const auto *animation = rig.view->findChild<QMovie *>();
+    EXPECT_EQ(animation->state(), QMovie::Running);
+
+    rig.model.appendItems(numbered(1), false);
+    rig.view->setLoading(false);
+    EXPECT_EQ(rig.view->stateType(), VeskFileListView::RowsState);
+    EXPECT_TRUE(test::waitFor([&] { return animation->state() == QMovie::NotRunning; }));
+}
+
+TEST(FileListView, RowsThatDoNotShowCannotBeClicked)
+{
+    FileListRig rig(numbered(2));
+    rig.view->setLoading(true);
+    rig.click(rig.rect(1).center());
+    EXPECT_EQ(rig.view->selectedIndexes().size(), 0);
+}
+
+TEST(FileListView, RightPressSelectsTheHoveredRowOrAsksForTheBlankMenu)
+{
+    FileListRig rig(numbered(3));
+    QSignalSpy blank(rig.view, &VeskFileListView::blankAreaContextPressed);
+    rig.click(rig.rect(1).center(), Qt::RightButton);
+    EXPECT_EQ(blank.size(), 0);
+
+    rig.click({50, 300}, Qt::RightButton);
+    rig.click(rig.rect(2).bottomRight(), Qt::RightButton);
+    EXPECT_EQ(blank.size(), 2);
+    EXPECT_EQ(rig.view->currentSelectedIndex(), rig.row(1));
+
+    rig.view->setSelectionLocked(true);
+    rig.click(rig.rect(0).center());
+    EXPECT_EQ(rig.view->currentSelectedIndex(), rig.row(1));
+}
+
+TEST(FileListView, HoverMarksOnePartOfOneRow)
+{
+    FileListRig rig(numbered(2));
+    const auto parts = [&] {
+        return std::pair(rig.row(0).data(HoverStateRole).toInt(),
+                         rig.row(1).data(HoverStateRole).toInt());
+    };
+    rig.hover(rig.buttons(0).more.center());
+    EXPECT_EQ(parts(), std::pair(int(MoreButtonPart), 0));
+    EXPECT_EQ(rig.view->cursor().shape(), Qt::PointingHandCursor);
+    rig.hover(rig.buttons(1).pin.center());
+    EXPECT_EQ(parts(), std::pair(0, int(PinButtonPart)));
+    EXPECT_EQ(rig.view->cursor().shape(), Qt::ArrowCursor);
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(rig.view, &leave);
+    EXPECT_EQ(parts(), std::pair(0, 0));
+}
+
+TEST(FileListView, ShiftSelectsTheRowsBetweenInEveryMode)
+{
+    FileListRig rig(numbered(60));
+    for (const int mode : AllModes) {
+        rig.setMode(mode);
+        QApplication::processEvents();
+        rig.view->scrollToTop();
+        rig.click(rig.rect(1).center());
+        QTest::keyClick(rig.view, Qt::Key_End, Qt::ShiftModifier);
+        EXPECT_EQ(rig.view->selectedIndexes().size(), 59) << mode;
+        EXPECT_FALSE(rig.view->isIndexSelected(rig.row(0))) << mode;
+        rig.view->clearSelection();
+    }
+}
+
+TEST(FileListView, ARowThatChangesItsSizeMovesTheOthers)
+{
+    FileListRig rig(numbered(30));
+    rig.model.setData(rig.source(0), true, LayoutFlagRole);
+    rig.model.notifyItemChanged(rig.source(0));
+    EXPECT_EQ(rig.rect(1).top(), 0);
+    rig.model.updateItem(test::item("0"), rig.source(0));
+    EXPECT_EQ(rig.rect(1).top(), 22);
+
+    rig.setMode(provider::CoverMode);
+    EXPECT_EQ(rig.rect(8).top(), 78);
+    rig.model.updateItem(test::item("0 with a very long name indeed"), rig.source(0));
+    EXPECT_EQ(rig.rect(8).top(), 114);
+}
+
+TEST(FileListView, SkippedLayoutsLeaveEverythingWhereALayoutPutsIt)
+{
+    FileListRig rig(numbered(40));
+    const auto places = [&] {
+        const QRect last = rig.rect(39);
+        return std::tuple(last.x(), last.y(), rig.view->horizontalScrollBar()->maximum());
+    };
+    for (const int mode : {provider::DetailsMode, provider::CoverMode}) {
+        rig.setMode(mode);
+        for (int width = 560; width < 780; width += 7) {
+            rig.window.resize(width, 400);
+            QApplication::processEvents();
+            rig.window.resize(width + 3, 380);
+            QApplication::processEvents();
+            const auto afterResize = places();
+            rig.view->doItemsLayout();
+            ASSERT_EQ(afterResize, places()) << mode << " at " << width;
+        }
+    }
+}
+
+TEST(FileListView, ScrollingReportsItsMilestones)
+{
+    FileListRig rig(numbered(100));
+    QSignalSpy distance(rig.view, &VeskFileListView::scrollDistanceDetectStatus);
+    QSignalSpy wantsMore(rig.view, &VeskFileListView::checkContentExtentionRequest);
+    rig.view->scrollBitsForward();
+    rig.view->scrollBitsForward();
+
+    QModelIndex first;
+    QModelIndex last;
+    ASSERT_TRUE(rig.view->visibleIndexRange(first, last));
+    EXPECT_EQ(first.row(), 80 / 22);
+    EXPECT_EQ(last.row(), (80 + rig.view->height() - 1) / 22);
+
+    rig.view->scrollToBottom();
+    rig.view->scrollToTop();
+    EXPECT_EQ(wantsMore.size(), 1);
+    EXPECT_EQ(distance, (QList<QVariantList>{{true}, {false}}));
+}
+
+TEST(FileListView, TinyWheelStepsAddUpToANotch)
+{
+    FileListRig rig(numbered(100));
+    const auto scrolledBy = [&](int steps, int delta) {
+        rig.view->scrollToTop();
+        for (int i = 0; i < steps; ++i) {
+            QWheelEvent wheel({9, 9}, {9, 9}, {}, {0, -delta}, {}, {}, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(rig.view->viewport(), &wheel);
+        }
+        return rig.view->verticalScrollBar()->value();
+    };
+    const double notch = 0.3 * QApplication::wheelScrollLines() * 22;
+    EXPECT_NEAR(scrolledBy(1, 120), notch, 1);
+    EXPECT_NEAR(scrolledBy(120, 1), notch, 1);
+}
+
+TEST(FileListView, ADragCarriesTheRowsThatHaveAFileAndShowsThem)
+{
+    FileInfoList items = test::items({"d", "c", "b", "a"});
+    items[1].canDrag = false;
+    items[2].filePath.clear();
+    FileListRig rig(items);
+    QModelIndexList rows = {rig.row(0), rig.row(1), rig.row(2), rig.row(3)};
+    const std::unique_ptr<QMimeData> data(rig.view->dragData(rows));
+    EXPECT_EQ(data->urls(), (QList{QUrl("file:///folder/d"), QUrl("file:///folder/a")}));
+    EXPECT_EQ(rows, (QModelIndexList{rig.row(0), rig.row(3)}));
+
+    for (const int mode : AllModes) {
+        rig.setMode(mode);
+        EXPECT_TRUE(rig.view->dragEnabled() && rig.view->viewport()->acceptDrops()) << mode;
+        EXPECT_EQ(rig.view->dragPixmap({rig.row(0)}).toImage().pixelColor(48, 50).alpha(), 255)
+            << mode;
+    }
+}
+
+TEST(FileListView, ADropFindsItsFolderAndIsNeverAMove)
+{
+    FileListRig rig(test::items({"folder/", "file"}));
+    QMimeData data;
+    data.setUrls({QUrl("file:///x")});
+    const auto drop = [&](const QPoint &pos, Qt::DropAction action) {
+        QDragEnterEvent enter(pos, action, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(rig.view->viewport(), &enter);
+        QDropEvent event(pos, action, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(rig.view->viewport(), &event);
+        EXPECT_EQ(event.dropAction(), Qt::IgnoreAction);
+    };
+    drop(rig.rect(0).center(), Qt::MoveAction);
+    drop(rig.rect(0).bottomRight(), Qt::CopyAction);
+    drop(rig.rect(1).center(), Qt::CopyAction);
+    drop(rig.rect(0).center(), Qt::LinkAction);
+    EXPECT_EQ(rig.model.dropTargets, (QStringList{"folder", "", ""}));
+}
+
+TEST(DetailHeader, ClicksSortAndTheArrowStaysWithItsColumn)
+{
+    FileInfoList items = test::items({"a", "b", "c"});
+    items[0].size = 2;
+    items[1].size = 3;
+    items[2].size = 1;
+    FileListRig rig(items);
+    VeskFileListViewHeader *header = rig.window.header();
+    const auto orderAfterClick = [&](int section) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          {header->sectionViewportPosition(section) + 30, 10});
+        return test::displayNames(rig.proxy).join("");
+    };
+    EXPECT_EQ(orderAfterClick(0), "cba");
+    EXPECT_EQ(orderAfterClick(2), "cab");
+    EXPECT_EQ(orderAfterClick(3), "cab");
+    EXPECT_EQ(orderAfterClick(2), "bac");
+
+    rig.window.showPathColumns();
+    EXPECT_EQ(header->sectionRole(header->sortIndicatorSection()), SizeRole);
+    rig.window.setSortEnabled(false);
+    EXPECT_EQ(orderAfterClick(0), "bac");
+}
+
+TEST(DetailHeader, WidthsStayWithTheirPositionAndRowsFollow)
+{
+    FileListRig rig(numbered(1));
+    VeskFileListViewHeader *header = rig.window.header();
+    header->resizeSection(1, 600);
+    rig.window.showPathColumns();
+    EXPECT_EQ(header->count(), 5);
+    EXPECT_EQ(header->sectionSize(1), 600);
+    EXPECT_EQ(rig.rect(0).width(), header->length());
+
+    rig.view->horizontalScrollBar()->setValue(123);
+    EXPECT_EQ(header->sectionViewportPosition(0), -123);
+    EXPECT_EQ(rig.rect(0).left(), -123);
+
+    rig.window.showNormalColumns();
+    EXPECT_EQ(header->count(), 4);
+    EXPECT_EQ(header->sectionSize(1), 600);
+}
+
+TEST(KeyPredictor, BuildsPrefixesFromQuickKeys)
+{
+    const struct
+    {
+        QString keys;
+        int gapMs;
+        QString prefixes;
+    } cases[] = {
+        {"REP", 800, "R,RE,REP"}, {"REP", 801, "R,E,P"}, {"AAA", 1, "A,AA,AAA"},
+        {"BAA", 1, "B,BA,A"},     {"A B", 1, "A,,B"},    {"A/B", 1, "A,,B"},
+    };
+    for (const auto &c : cases) {
+        VeskKeyPredictor predictor;
+        auto now = VeskKeyPredictor::Clock::now();
+        QStringList prefixes;
+        for (const QChar key : c.keys)
+            prefixes += predictor.predict(key.unicode(), now += std::chrono::milliseconds(c.gapMs));
+        EXPECT_EQ(prefixes.join(','), c.prefixes);
+    }
+}
+
+} // namespace
