@@ -89,8 +89,8 @@ TEST(Delegates, CellsShowWhatSuitsTheKind)
 TEST(Delegates, WrappingLosesNoLetterAndKeepsTheSuffix)
 {
     const FileListRig rig({});
-    for (const QString name : {"Holiday photos 2026", "تقريرالمبيعاتالسنويللشركة", "会议记录二〇二六年",
-                               "😀😀😀😀😀😀😀"}) {
+    for (const QString name :
+         {"Holiday photos 2026", "تقريرالمبيعاتالسنويللشركة", "会议记录二〇二六年", "😀😀😀😀😀😀😀"}) {
         const QStringList lines = rig.cover->wrappedName(name, 76, 3);
         EXPECT_GT(lines.size(), 1);
         EXPECT_EQ(lines.join(""), name);
@@ -104,8 +104,8 @@ TEST(Delegates, AddedUpWidthsAgreeWithShapedOnes)
 {
     const QFont font = QApplication::font();
     TextWidthTable table(font);
-    for (const QString text : {"", "AVATAR To Yale, P.A.docx", "Übersicht Годовой", "会议 IMG_01.jpg",
-                               "تقرير المبيعات", "e\u0301😀"})
+    for (const QString text : {"", "AVATAR To Yale, P.A.docx", "Übersicht Годовой",
+                               "会议 IMG_01.jpg", "تقرير المبيعات", "e\u0301😀"})
         EXPECT_NEAR(table.width(text), QFontMetrics(font).horizontalAdvance(text), 1);
 }
 
@@ -149,8 +149,8 @@ TEST(Delegates, OnlyALoneClickOnTheSelectedNameAsksForRenaming)
         int asked = 0;
         QObject::connect(rig.detail, &VeskDetailModeDelegate::itemNameClicked, [&] { ++asked; });
         QObject::connect(rig.cover, &VeskCoverModeDelegate::singleFocusPressed, [&] { ++asked; });
-        const QPoint name =
-            rig.rect(1).topLeft() + (mode == provider::DetailsMode ? QPoint(40, 10) : QPoint(45, 60));
+        const QPoint name = rig.rect(1).topLeft()
+                            + (mode == provider::DetailsMode ? QPoint(40, 10) : QPoint(45, 60));
         const auto asksWithinTheClickWindow = [&] {
             return test::waitFor([&] { return asked > 0; }, 400);
         };

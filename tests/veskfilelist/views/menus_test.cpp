@@ -99,8 +99,8 @@ TEST(FileMenu, OffersWhatAllTargetsAllow)
 TEST(FileMenu, SignalsTheProxysRowsThatStillExistAndLetsThemGo)
 {
     setFileDialogType(OpenDialog);
-    Model model({existing("c", LocalFileKind), existing("b", LocalFileKind),
-                 existing("a", LocalFileKind)});
+    Model model(
+        {existing("c", LocalFileKind), existing("b", LocalFileKind), existing("a", LocalFileKind)});
     VeskSortFilterProxyModel proxy;
     proxy.setSourceModel(&model);
     VeskFileMenu menu;
@@ -116,7 +116,8 @@ TEST(FileMenu, SignalsTheProxysRowsThatStillExistAndLetsThemGo)
 
     popUp();
     choose(menu, "open");
-    EXPECT_EQ(signalled, (QModelIndexList{proxy.index(1, 0), proxy.index(2, 0), proxy.index(0, 0)}));
+    EXPECT_EQ(signalled,
+              (QModelIndexList{proxy.index(1, 0), proxy.index(2, 0), proxy.index(0, 0)}));
     EXPECT_EQ(model.persistentIndexList().size(), 1);
 
     popUp();

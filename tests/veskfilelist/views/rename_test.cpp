@@ -169,8 +169,8 @@ TEST(Rename, EscapeAnEmptyTextAndGivingUpRenameNothing)
 
 TEST(Rename, TheNameGoesToItsItemOrToNone)
 {
-    RenameRig rig({itemAtHome("b.txt"), itemAtHome("c.txt"), itemAtHome("d.txt")});
-    rig.open(0);
+    RenameRig rig({itemAtHome("0.txt"), itemAtHome("b.txt"), itemAtHome("c.txt")});
+    rig.open(1);
     const QRect before = rig.editorRect();
     rig.model.insertItemSorted(itemAtHome("a.txt"), false);
     EXPECT_TRUE(test::waitFor([&] { return rig.editorRect() == before.translated(0, 22); }));

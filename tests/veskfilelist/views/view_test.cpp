@@ -1,5 +1,6 @@
 #include "support/filelistrig.h"
 #include "support/testing.h"
+#include "veskfilelist/veskfileview/sources/veskeverythingsearchwrapper.h"
 #include "veskfilelist/veskfileview/views/veskkeypredictor.h"
 
 #include <QMimeData>
@@ -36,6 +37,9 @@ TEST(FileListView, PagesSayWhyThereAreNoRows)
     EXPECT_EQ(rig.view->pageTexts(), QStringList());
     ASSERT_TRUE(test::waitFor([&] { return rig.view->findChild<QMovie *>() != nullptr; }));
     EXPECT_EQ(rig.view->pageTexts(), QStringList{"Now searching"});
+    rig.view->setLocalSearch(true);
+    emit VeskEverythingSearchWrapper::instance()->sig_localSearchIniting();
+    EXPECT_EQ(rig.view->pageTexts(), QStringList{"We need some time to prepare for first search"});
     const auto *animation = rig.view->findChild<QMovie *>();
     EXPECT_EQ(animation->state(), QMovie::Running);
 

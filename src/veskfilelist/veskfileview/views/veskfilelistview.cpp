@@ -3,7 +3,8 @@
 #include "veskfilelistview.h"
 
 #include "veskfilelist/veskfileview/delegates/veskabstractfilemodedelegate.h"
-#include "veskfilelist/veskfileview/models/veskabstractlistcontentmodel.h"
+#include "veskfilelist/veskfileview/models/veskfilelistrecentmodel.h"
+#include "veskfilelist/veskfileview/sources/veskeverythingsearchwrapper.h"
 #include "veskitemrenamingeditor.h"
 
 #include <brulite/vlitestyle.h>
@@ -40,6 +41,12 @@ VeskFileListView::VeskFileListView(QWidget *parent)
             &VeskFileListView::onVerticalScrollChanged);
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this,
             &VeskFileListView::onVerticalScrollRangeChanged);
+
+    const auto *search = VeskEverythingSearchWrapper::instance();
+    connect(search, &VeskEverythingSearchWrapper::sig_localSearchIniting, this,
+            &VeskFileListView::slot_localSearchIniting);
+    connect(search, &VeskEverythingSearchWrapper::sig_localSearchResult, this,
+            &VeskFileListView::slot_localSearchResult);
 }
 
 // The base classes' destructors still scroll, and take the focus from the editor.
@@ -105,7 +112,7 @@ QModelIndex VeskFileListView::currentSelectedIndex(const QAbstractItemView &view
 
 bool VeskFileListView::isRecentListShown() const
 {
-    return sourceModel() && sourceModel()->inherits("VeskFileListRecentModel");
+    return qobject_cast<VeskFileListRecentModel *>(sourceModel()) != nullptr;
 }
 
 void VeskFileListView::setDelegateMenuIndex(const QModelIndex &index)
