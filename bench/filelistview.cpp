@@ -2,7 +2,9 @@
 // and changing a row must not depend on the number of rows.
 
 #include "support/filelistrig.h"
+#include "support/testing.h"
 #include "veskfilelist/util/fileicons.h"
+#include "veskfilelist/veskfileview/menus/veskfilemenu.h"
 
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -84,6 +86,28 @@ void switchMode(test::FileListRig &rig, bool odd)
     rig.setMode(odd ? provider::LargeIconsMode : provider::CoverMode);
 }
 
+// Every row is a file that exists, so that none of them spares the others their test.
+void menuForAllRows(benchmark::State &state)
+{
+    FileInfoList items = listing(int(state.range(0)));
+    const QString existing = test::writeFile("file");
+    for (FileInfo &item : items)
+        item.filePath = existing;
+    const test::ListModel model(items);
+    QModelIndexList rows;
+    for (int row = 0; row < model.rowCount(); ++row)
+        rows.append(model.index(row));
+
+    VeskFileListUtil::setFileDialogType(VeskFileListUtil::OpenDialog);
+    VeskFileMenu menu;
+    for ([[maybe_unused]] auto iteration : state) {
+        menu.setIndexes(rows, rows.first());
+        menu.popupAt({});
+        menu.hide();
+        QApplication::processEvents();
+    }
+}
+
 void inEveryMode(benchmark::internal::Benchmark *benchmark)
 {
     benchmark->ArgNames({"mode", "rows"})
@@ -106,3 +130,4 @@ BENCHMARK_CAPTURE(measure, layOut, layOut)->Apply(inEveryMode);
 BENCHMARK_CAPTURE(measure, switchMode, switchMode)
     ->Args({provider::DetailsMode, 100'000})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(menuForAllRows)->Arg(100'000)->Unit(benchmark::kMillisecond);

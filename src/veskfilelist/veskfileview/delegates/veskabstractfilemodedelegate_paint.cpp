@@ -170,7 +170,11 @@ void VeskAbstractFileModeDelegate::drawIconOrThumbnail(QPainter *painter,
                                                        const QRect &iconRect) const
 {
     const QModelIndex &index = option.index;
-    const QRect box = vuiopt::calcCenterRect(iconRect, iconSize().boundedTo(iconRect.size()));
+    // In a drag image a row's small icon would vanish behind the count.
+    const QSize size = m_thumbnailBackground
+                           ? iconSize()
+                           : iconSize().expandedTo(VLiteStyle::dpiScaledSize(64, 64));
+    const QRect box = vuiopt::calcCenterRect(iconRect, size.boundedTo(iconRect.size()));
     const PainterGuard guard(painter);
     if (!index.data(AvailableRole).toBool()) {
         painter->setOpacity(inactiveIconOpacity());
