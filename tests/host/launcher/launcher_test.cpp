@@ -1,3 +1,4 @@
+#include "support/recentfiles.h"
 #include "support/testing.h"
 
 #include <vyn/dirs.h>
@@ -93,6 +94,22 @@ TEST_F(Launcher, PrintsTheOpenedFileAndEndsItsEventLoop)
     EXPECT_EQ(outcome.output("OpenFileNames"), file);
     EXPECT_TRUE(outcome.errors.contains("title: a=b ü\n"));
     EXPECT_TRUE(outcome.errors.contains("aboutToQuit\n"));
+}
+
+TEST_F(Launcher, LaunchersThatRunAtOnceAllRecordTheirFile)
+{
+    QProcess processes[4];
+    QStringList files;
+    for (QProcess &process : processes) {
+        files.append(test::writeFile(QString("%1.txt").arg(files.size())));
+        environment.insert("TYPIST_TEXT", files.last());
+        process.setProcessEnvironment(environment);
+        process.start(QCoreApplication::applicationDirPath() + "/veskhost",
+                      {"open", "--profile", profile});
+    }
+    for (QProcess &process : processes)
+        EXPECT_TRUE(process.waitForFinished(test::DefaultTimeoutMs));
+    EXPECT_THAT(test::storedRecentPaths(profile), testing::UnorderedElementsAreArray(files));
 }
 
 TEST_F(Launcher, NamesTheFileToSaveButWritesNothing)

@@ -5,6 +5,7 @@
 
 #include <platform/blocking.h>
 #include <platform/listing.h>
+#include <platform/memory.h>
 #include <platform/network.h>
 #include <vyn/product.h>
 
@@ -14,6 +15,8 @@
 #include <utility>
 
 namespace {
+
+constexpr int LongListSize = 10'000;
 
 LocalEntryInfo entryInfoOf(platform::FolderEntry &&found, bool isNetwork)
 {
@@ -56,6 +59,8 @@ void VeskFileListLocalDirLoadAsyncTask::doRun(bool)
     if (isCancelled())
         return;
 
+    if (entries.size() >= LongListSize)
+        platform::releaseFreedMemory();
     m_items = m_builder.build(folder, entries);
     writeLogInfo("VeskFileListLocalDirLoadAsyncTask::doRun", __LINE__,
                  QStringLiteral("load finished: %1").arg(folder));
