@@ -1,0 +1,154 @@
+// The longest that the content pane holds up the event loop, for what a user does in a large
+// folder. Each figure includes the layout and the painting that follow.
+
+#include "support/panerig.h"
+#include "widgets/vesktoastmanager.h"
+
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+using test::PaneRig;
+
+namespace {
+
+QString folderWith(int count)
+{
+    const QString folder = test::makeFolder(QString::number(count));
+    static QSet<int> filled;
+    if (!filled.contains(count)) {
+        const QStringList suffixes = {".docx", ".xlsx", ".pdf"};
+        for (int i = 0; i < count; ++i) {
+            const QString name = QString("/Report %1").arg(i * 7919LL % count);
+            QFile(folder + name + suffixes[i % suffixes.size()]).open(QIODevice::WriteOnly);
+        }
+        filled.insert(count);
+    }
+    return folder;
+}
+
+// In seconds: the longest gap between two turns of the event loop, until the pane is idle.
+double longestFreeze(PaneRig &rig, const std::function<void()> &action)
+{
+    constexpr int TurnsAfterLoad = 10;
+    qint64 longest = 0;
+    int turnsLeft = TurnsAfterLoad;
+    QElapsedTimer clock;
+    QEventLoop loop;
+    QTimer heartbeat;
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+        longest = std::max(longest, clock.nsecsElapsed());
+        clock.start();
+        if (rig.view->isLoading() || QApplication::activeModalWidget())
+            turnsLeft = TurnsAfterLoad;
+        else if (--turnsLeft == 0)
+            loop.quit();
+    });
+    heartbeat.start(1);
+    clock.start();
+    action();
+    loop.exec();
+    return double(longest) / 1e9;
+}
+
+using Step = void (*)(PaneRig &);
+
+void nothing(PaneRig &) {}
+
+void selectAll(PaneRig &rig)
+{
+    QTest::keyClick(rig.view, Qt::Key_A, Qt::ControlModifier);
+}
+
+void sortBackwards(PaneRig &rig)
+{
+    rig.pane.viewModel()->sort(0, Qt::DescendingOrder);
+}
+
+void changeType(PaneRig &rig)
+{
+    rig.pane.onShowFilesByNormalFilter("*.docx;*.pdf");
+}
+
+void showIcons(PaneRig &rig)
+{
+    rig.pane.setViewMode(provider::LargeIconsMode);
+}
+
+void openMenu(PaneRig &rig)
+{
+    const QPoint pos = rig.view->visualRect(rig.pane.viewModel()->index(0, 0)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos);
+    QApplication::sendEvent(rig.view->viewport(), &event);
+}
+
+void leave(PaneRig &rig)
+{
+    rig.pane.requestLocationFiles(test::makeFolder("empty"));
+}
+
+void load(benchmark::State &state)
+{
+    const QString folder = folderWith(int(state.range(0)));
+    for ([[maybe_unused]] auto iteration : state) {
+        PaneRig rig;
+        state.SetIterationTime(longestFreeze(rig, [&] { rig.pane.requestLocationFiles(folder); }));
+    }
+}
+
+void act(benchmark::State &state, Step prepare, Step action)
+{
+    const QString folder = folderWith(int(state.range(0)));
+    for ([[maybe_unused]] auto iteration : state) {
+        PaneRig rig;
+        longestFreeze(rig, [&] { rig.pane.requestLocationFiles(folder); });
+        longestFreeze(rig, [&] { prepare(rig); });
+        state.SetIterationTime(longestFreeze(rig, [&] { action(rig); }));
+    }
+}
+
+// All the time from Ctrl+A to the empty list. The worker is given paths that have gone, so that the
+// files serve again.
+void selectAllAndDelete(benchmark::State &state)
+{
+    const QString folder = folderWith(int(state.range(0)));
+    for ([[maybe_unused]] auto iteration : state) {
+        PaneRig rig;
+        longestFreeze(rig, [&] { rig.pane.requestLocationFiles(folder); });
+        QDir().rename(folder, folder + ".aside");
+
+        QElapsedTimer clock;
+        clock.start();
+        state.counters["freeze_ms"] = 1000 * longestFreeze(rig, [&] {
+            selectAll(rig);
+            QTest::keyClick(rig.view, Qt::Key_Delete);
+            state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        });
+        if (rig.pane.viewModel()->rowCount() > 0)
+            state.SkipWithError("Rows were left");
+
+        (void)test::waitFor([] { return VeskToastManager::instance()->currentToast(); });
+        VeskToastManager::release();
+        QDir().rename(folder + ".aside", folder);
+    }
+}
+
+void large(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Arg(100'000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+BENCHMARK(load)->Apply(large);
+BENCHMARK_CAPTURE(act, sort, nothing, sortBackwards)->Apply(large);
+BENCHMARK_CAPTURE(act, changeType, nothing, changeType)->Apply(large);
+BENCHMARK_CAPTURE(act, showIcons, nothing, showIcons)->Apply(large);
+BENCHMARK_CAPTURE(act, selectAll, nothing, selectAll)->Apply(large);
+BENCHMARK_CAPTURE(act, sortAllSelected, selectAll, sortBackwards)->Apply(large);
+BENCHMARK_CAPTURE(act, changeTypeAllSelected, selectAll, changeType)->Apply(large);
+BENCHMARK_CAPTURE(act, menuAllSelected, selectAll, openMenu)->Apply(large);
+BENCHMARK_CAPTURE(act, leaveAllSelected, selectAll, leave)->Apply(large);
+BENCHMARK(selectAllAndDelete)->Arg(1000)->Arg(10'000)->Apply(large);

@@ -1,0 +1,196 @@
+#include "panetest.h"
+
+#include "veskfilelist/veskfilelistservice.h"
+#include "veskfilelist/veskfileview/models/veskabstractlocationlistmodel.h"
+
+using namespace VeskFileListUtil;
+
+namespace {
+
+// A location list in which everything is pinned.
+struct AllPinned final : VeskAbstractLocationListModel
+{
+    AllPinned()
+        : VeskAbstractLocationListModel(nullptr, nullptr)
+    {
+        VeskFileListService::instance()->setLocationListModel(this);
+    }
+
+    bool containsCloudItem(const QString &, const QString &) const override { return true; }
+    bool containsLocationId(const QString &) const override { return true; }
+    void reload() override {}
+    bool isAtItemLimit() const override { return false; }
+};
+
+const QString Pin = "pin to often use location list";
+const QString Unpin = "remove from often use location list";
+
+} // namespace
+
+using PaneActions = PaneTest;
+using SavePaneActions = SavePaneTest;
+
+TEST_F(PaneActions, AFileEnablesOkAndOpensByDoubleClickOrMenu)
+{
+    const QSignalSpy ok(&pane, &Pane::sigOpenSaveBtnEnable);
+    const QSignalSpy opened(&pane, &Pane::sigMenuOpenFile);
+    openFolder("w", {"a.txt", "sub/"});
+    EXPECT_EQ(lastOf(ok), false);
+
+    click("sub");
+    doubleClick("a.txt");
+    EXPECT_EQ(lastOf(ok), true);
+    EXPECT_EQ(opened.size(), 1);
+    chooseFromItemMenu("a.txt", "open");
+    EXPECT_EQ(opened.size(), 2);
+
+    chooseFromItemMenu("sub", "open");
+    EXPECT_EQ(location(), test::homePath("w/sub"));
+    EXPECT_EQ(opened.size(), 2);
+    EXPECT_EQ(lastOf(ok), false);
+}
+
+TEST_F(SavePaneActions, TheWindowOpensALocalFolderAndThePaneACloudOne)
+{
+    const QSignalSpy opened(&pane, &Pane::sigMenuOpenFile);
+    openFolder("w", {"sub/"});
+    doubleClick("sub");
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(location(), test::homePath("w"));
+
+    cloud.addFile("my/Drafts/a.docx");
+    openCloud();
+    doubleClick("Drafts");
+    EXPECT_NAMES("a.docx");
+    EXPECT_EQ(opened.size(), 1);
+}
+
+TEST_F(PaneActions, ACompletedNameSelectsThatVeryFile)
+{
+    openFolder("w", {"a.doc", "a.docx", "A.doc"});
+    pane.viewModel()->sort(0, Qt::DescendingOrder);
+    for (const QString name : {"a.doc", "A.doc", "a.docx"}) {
+        pane.onFileNameComboBoxTextCompleted(name);
+        EXPECT_THAT(selectedNames(), ElementsAre(name));
+    }
+    view->clearSelection();
+    pane.onFileNameComboBoxTextCompleted("A.D");
+    EXPECT_THAT(selectedNames(), ElementsAre("a.docx"));
+}
+
+TEST_F(PaneActions, LocalNamesAreTakenOnlyInTheirOwnCase)
+{
+    openFolder("w", {"a.docx"});
+    pane.onShowFilesByNormalFilter("*.xlsx");
+    EXPECT_FALSE(pane.isNameFree("a.docx"));
+    EXPECT_TRUE(pane.isNameFree("A.docx"));
+
+    cloud.addFile("my/a.docx");
+    openCloud();
+    EXPECT_FALSE(pane.isNameFree("A.docx"));
+}
+
+TEST_F(PaneActions, TypingGoesFromMatchToMatch)
+{
+    openFolder("w", {"alpha", "apple", "beta"});
+    press(Qt::Key_B, Qt::ShiftModifier);
+    EXPECT_THAT(selectedNames(), IsEmpty());
+
+    for (const QString name : {"alpha", "apple", "alpha"}) {
+        press(Qt::Key_F1); // ends the prefix
+        press(Qt::Key_A);
+        EXPECT_THAT(selectedNames(), ElementsAre(name));
+    }
+}
+
+TEST_F(PaneActions, FoldersArePinnedAndUnpinnedByTheirOwnIds)
+{
+    setSupportPinFavorite(true);
+    const QSignalSpy pins(&pane, &Pane::sigPinFavoriteLocRequest);
+    const QSignalSpy unpins(&pane, &Pane::sigCancelPinFavoriteLocRequest);
+    const QString id = cloud.addFolder("my/Drafts");
+    const QString key = cloud.key("my/Drafts");
+    const QString group = cloud.groupId("my");
+
+    openFolder("w", {"sub/"});
+    chooseFromItemMenu("sub", Pin);
+    openCloud();
+    chooseFromItemMenu("Drafts", Pin);
+    ASSERT_EQ(pins.size(), 2);
+    EXPECT_THAT(pins[0], ElementsAre(test::homePath("w/sub"), "", "", "", int(LocalFolderKind)));
+    EXPECT_THAT(pins[1], ElementsAre(MyDocuments + "\\Drafts", RootKey + '\\' + key, group, id,
+                                     int(CloudFolderKind)));
+
+    const AllPinned locations;
+    chooseFromItemMenu("Drafts", Unpin);
+    openFolder("w");
+    chooseFromItemMenu("sub", Unpin);
+    ASSERT_EQ(unpins.size(), 2);
+    EXPECT_THAT(unpins[0], ElementsAre("", key, group, id));
+    EXPECT_THAT(unpins[1], ElementsAre(test::homePath("w/sub"), "", "", ""));
+}
+
+TEST_F(PaneActions, TheTypeFilterOutlivesTheFolderAndLeavesNoHiddenSelection)
+{
+    const QSignalSpy nameList(&pane, &Pane::sig_fileNameListChanged);
+    openFolder("w", {"a.docx", "b.xlsx"});
+    click("a.docx");
+    pane.onShowFilesByNormalFilter("*.pdf");
+    EXPECT_THAT(view->pageTexts(), ElementsAre("Current page data is empty"));
+    EXPECT_THAT(selectedNames(), IsEmpty());
+
+    pane.onShowFilesByNormalFilter("*.xlsx");
+    EXPECT_THAT(view->pageTexts(), IsEmpty());
+    EXPECT_SOON(lastOf(nameList) == QStringList{"b.xlsx"});
+    openFolder("v", {"sub/", "c.docx", "d.XLSX"});
+    EXPECT_NAMES("sub", "d.XLSX");
+}
+
+TEST_F(SavePaneActions, ATemplateTypeJumpsToTheTemplatesIfAllowed)
+{
+    setAppName("tev");
+    openFolder("w");
+    pane.setTemplates(test::makeFolder("templates"));
+    pane.setTemplatesJumpable(false);
+    pane.onShowFilesByNormalFilter("*.dotx");
+    pane.setTemplatesJumpable(true);
+    pane.onShowFilesByNormalFilter("*.docx");
+    EXPECT_EQ(location(), test::homePath("w"));
+    pane.onShowFilesByNormalFilter("*.dotx");
+    EXPECT_EQ(location(), test::homePath("templates"));
+}
+
+TEST_F(PaneActions, TheComputerIsSearchedUntilTheTextIsCleared)
+{
+    const QSignalSpy status(&pane, &Pane::locationNavStatusChanged);
+    test::writeFile("far/away/needle.docx");
+    openFolder("w", {"hay.docx"});
+    pane.onRequestSearchFile("needle");
+    EXPECT_EQ(lastOf(status), "Search results in \"computer\"");
+    EXPECT_NAMES("needle.docx");
+
+    for (const QString keyword : {"nothing", " "}) {
+        pane.onRequestSearchFile(keyword);
+        EXPECT_NAMES();
+        EXPECT_EQ(view->stateType(), VeskFileListView::NoResultState);
+    }
+    pane.onSearchKeyTextChanged("  ");
+    EXPECT_NAMES("hay.docx");
+    EXPECT_EQ(lastOf(status), test::homePath("w"));
+}
+
+TEST_F(PaneActions, TheCloudIsSearchedFromACloudFolderAndALateAnswerIsNotShown)
+{
+    const QSignalSpy status(&pane, &Pane::locationNavStatusChanged);
+    cloud.addFile("my/Drafts/needle.docx");
+    openCloud();
+    pane.onRequestSearchFile("needle");
+    EXPECT_EQ(lastOf(status), "Search results in \"cloud\"");
+    EXPECT_NAMES("needle.docx");
+
+    press(Qt::Key_F5);
+    EXPECT_TRUE(view->isLoading());
+    pane.onSearchKeyTextChanged({});
+    settleCloud();
+    EXPECT_NAMES("Drafts");
+}

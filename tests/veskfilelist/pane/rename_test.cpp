@@ -1,0 +1,139 @@
+#include "panetest.h"
+
+using PaneRenaming = PaneTest;
+
+TEST_F(PaneRenaming, TheRowAndTheNameBoxFollowTheFile)
+{
+    openFolder("w", {"a.txt", "m.txt"});
+    QStringList nameBox;
+    QObject::connect(&pane, &Pane::sigCurrentSelectionFileChanged,
+                     [&](const QModelIndexList &indexes) { nameBox = namesOf(indexes); });
+    rename("a.txt", "z");
+
+    EXPECT_EQ(test::readFile("w/z.txt"), "a.txt");
+    EXPECT_THAT(names(), ElementsAre("m.txt", "z.txt"));
+    EXPECT_THAT(nameBox, ElementsAre("z.txt"));
+    EXPECT_EQ(row("z.txt").data(BaseNameRole), "z");
+    EXPECT_EQ(row("z.txt").data(FilePathRole), test::homePath("w/z.txt"));
+}
+
+TEST_F(PaneRenaming, RenameNeverReplacesASiblingAndCaseTellsLocalNamesApart)
+{
+    openFolder("w", {"note.txt", "Note.txt", "a.txt", "b.txt"});
+    answerWith("No");
+    rename("note.txt", "Note");
+    EXPECT_EQ(test::readFile("w/Note.txt"), "Note.txt");
+    EXPECT_EQ(test::readFile("w/note.txt"), "note.txt");
+
+    rename("b.txt", "A");
+    EXPECT_EQ(test::readFile("w/A.txt"), "b.txt");
+
+    // Neither the list nor the editor knew of this one.
+    test::writeFile("w/late.txt", "late");
+    emit view->renamingRequest(row("a.txt"), "late.txt", false);
+    EXPECT_EQ(test::readFile("w/late.txt"), "late");
+    EXPECT_THAT(names(), Contains("a.txt"));
+}
+
+TEST_F(PaneRenaming, AVanishedFileIsReportedAndLeavesTheList)
+{
+    openFolder("w", {"a.txt", "b.txt"});
+    QFile::remove(test::homePath("w/a.txt"));
+    answerWith("OK");
+    rename("a.txt", "z");
+    EXPECT_THAT(boxTexts, Contains("Rename Fail"));
+    EXPECT_NAMES("b.txt");
+}
+
+TEST_F(PaneRenaming, ANewLocalFolderExistsAtOnceAndTakesItsName)
+{
+    openFolder("w");
+    QTest::mouseClick(view->viewport(), Qt::RightButton);
+    chooseFromMenu("new folder");
+    EXPECT_THAT(view->pageTexts(), IsEmpty());
+    ASSERT_TRUE(view->isRenaming());
+    QTest::keyClick(view->findChild<QPlainTextEdit *>(), Qt::Key_Escape);
+
+    pane.onNewFolder();
+    EXPECT_THAT(test::namesIn("w"), ElementsAre("NewFolder", "NewFolder(1)"));
+    typeName("Mine");
+    EXPECT_THAT(test::namesIn("w"), ElementsAre("Mine", "NewFolder"));
+    doubleClick("Mine");
+    EXPECT_EQ(location(), test::homePath("w/Mine"));
+}
+
+TEST_F(PaneRenaming, AFolderThatCannotBeMadeGetsNoRow)
+{
+    open(test::homePath("missing"), {});
+    answerWith({});
+    pane.onNewFolder();
+    EXPECT_THAT(boxTexts, Contains("Failed to create folder, please check your operation-rights."));
+    EXPECT_THAT(names(), IsEmpty());
+}
+
+TEST_F(PaneRenaming, ANewCloudFolderIsMadeOnceItHasItsName)
+{
+    cloud.addFile("my/a.docx");
+    openCloud();
+    pane.onNewFolder();
+    EXPECT_EQ(cloud.requestCount("createFolder"), 0);
+    typeName("Mine");
+    settleCloud();
+    EXPECT_NAMES("Mine", "a.docx");
+    EXPECT_EQ(row("Mine").data(FileIdRole), cloud.id("my/Mine"));
+    EXPECT_THAT(selectedNames(), ElementsAre("Mine"));
+
+    // The next listing does not go back to it.
+    click("a.docx");
+    pane.onCreateNewCloudFile("b.docx");
+    EXPECT_NAMES("Mine", "a.docx", "b.docx");
+    EXPECT_THAT(selectedNames(), Not(Contains("Mine")));
+
+    cloud.setFault("createFolder", "fail");
+    pane.onNewFolder();
+    typeName("Refused");
+    EXPECT_NAMES("Mine", "a.docx", "b.docx");
+    EXPECT_NE(toast(), "");
+}
+
+TEST_F(PaneRenaming, CloudNamesIgnoreCaseAndKeepTheLinkSuffix)
+{
+    for (const QString name : {"a.docx", "b.docx", "c.docx.link"})
+        cloud.addFile("my/" + name);
+    openCloud();
+    for (const auto &[name, typed] :
+         {std::pair("b.docx", "A"), std::pair("a.docx", "A"), std::pair("c.docx", "d")}) {
+        rename(name, typed);
+        settleCloud();
+    }
+    EXPECT_THAT(test::namesIn(cloud.backingPath("my")),
+                ElementsAre("A(1).docx", "A.docx", "d.docx.link"));
+
+    cloud.setFault("rename", "fail");
+    rename("d.docx", "e");
+    settleCloud();
+    EXPECT_SOON(names().contains("d.docx"));
+    EXPECT_NE(toast(), "");
+}
+
+TEST_F(PaneRenaming, WithEveryVariantTakenTheRowKeepsItsName)
+{
+    cloud.addFile("my/a.docx");
+    cloud.addFile("my/x.docx");
+    for (int n = 1; n <= 99; ++n)
+        cloud.addFile(QString("my/x(%1).docx").arg(n));
+    openCloud();
+    rename("a.docx", "x");
+    EXPECT_EQ(names().first(), "a.docx");
+    settleCloud();
+    EXPECT_EQ(cloud.requestCount("rename"), 0);
+}
+
+TEST_F(PaneRenaming, RenamingALinkedFolderDoesNotRenameItsOwnersGroup)
+{
+    cloud.addFile("shared/Plans/a.docx");
+    open("Shares", "share@virutal_item");
+    rename("Plans", "Mine");
+    settleCloud();
+    EXPECT_EQ(cloud.requestCount("renameGroup"), 0);
+}
