@@ -39,6 +39,7 @@ struct VeskContentWidget::RemovedItem
     bool available;
     bool roaming;
     bool sharedItem;
+    bool mayBePinned;
     QString filePath;
     LazyShared<FileDetails> details;
     QString recordText; // its key in the recent list, if it was there
@@ -149,8 +150,9 @@ VeskContentWidget::removeListRows(const RemovalPlan &plan)
 VeskContentWidget::RemovedItem VeskContentWidget::describeRow(int sourceRow) const
 {
     const FileInfo &row = shownModel()->items().at(sourceRow);
-    RemovedItem item{row.kind,     row.available, row.roaming, row.sharedItem,
-                     row.filePath, row.details,   {},          {}};
+    // The navigation searches its list for each pin that it is told of, and holds no plain file.
+    const bool mayBePinned = row.kind != LocalFileKind || row.isLink || row.roaming;
+    RemovedItem item{row.kind, row.available, row.roaming, row.sharedItem, mayBePinned, row.filePath, row.details, {}, {}};
 
     const bool roams = row.kind == LocalFileKind && !row.details->roamingPath.isEmpty();
     if (row.kind == CloudFileKind || roams)
@@ -168,8 +170,10 @@ void VeskContentWidget::forgetItem(const RemovedItem &item)
 {
     if (!item.roamingId.isEmpty())
         VeskContentModelCloudLogic::deleteRoamingRecord(item.roamingId);
-    emit sigCancelPinFavoriteLocRequest(item.filePath, item.details->itemKey, item.details->groupId,
-                                        item.details->fileId);
+    if (item.mayBePinned) {
+        const FileDetails &ids = *item.details;
+        emit sigCancelPinFavoriteLocRequest(item.filePath, ids.itemKey, ids.groupId, ids.fileId);
+    }
     if (item.recordText.isEmpty())
         return;
     VeskContentModelRecentLogic::removeRecentRecord(item.recordText);

@@ -20,7 +20,6 @@ using PaneRemoval = PaneTest;
 
 TEST_F(PaneRemoval, OnlyAConfirmedDeleteTrashesAndNothingIsSelectedInItsPlace)
 {
-    const QSignalSpy unpins(&pane, &Pane::sigCancelPinFavoriteLocRequest);
     openFolder("w", {"a.txt", "b.txt", "c.txt"});
     answerWith("No");
     remove("b.txt");
@@ -33,11 +32,11 @@ TEST_F(PaneRemoval, OnlyAConfirmedDeleteTrashesAndNothingIsSelectedInItsPlace)
     EXPECT_THAT(test::namesIn(Trash), ElementsAre("b.txt"));
     EXPECT_THAT(selectedNames(), IsEmpty());
     EXPECT_EQ(pane.currentIndex(), row("c.txt"));
-    EXPECT_EQ(lastOf(unpins), test::homePath("w/b.txt"));
 }
 
 TEST_F(PaneRemoval, TheMenuTrashesFoldersAndLinksButNoLinksTarget)
 {
+    const QSignalSpy unpins(&pane, &Pane::sigCancelPinFavoriteLocRequest);
     test::writeFile("target/kept.txt");
     test::makeLink("w/link", test::homePath("target"));
     openFolder("w", {"sub/", "sub/inner.txt", "z.txt"});
@@ -49,6 +48,7 @@ TEST_F(PaneRemoval, TheMenuTrashesFoldersAndLinksButNoLinksTarget)
     EXPECT_SOON(test::namesIn("w") == QStringList{"z.txt"});
     EXPECT_THAT(test::namesIn(Trash + "/sub"), ElementsAre("inner.txt"));
     EXPECT_THAT(test::namesIn("target"), ElementsAre("kept.txt"));
+    EXPECT_EQ(lastOf(unpins), test::homePath("w/sub"));
 }
 
 TEST_F(PaneRemoval, SelectAllTakesOnlyWhatTheFilterShowsInOneChange)

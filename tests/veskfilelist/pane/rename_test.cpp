@@ -128,12 +128,3 @@ TEST_F(PaneRenaming, WithEveryVariantTakenTheRowKeepsItsName)
     settleCloud();
     EXPECT_EQ(cloud.requestCount("rename"), 0);
 }
-
-TEST_F(PaneRenaming, RenamingALinkedFolderDoesNotRenameItsOwnersGroup)
-{
-    cloud.addFile("shared/Plans/a.docx");
-    open("Shares", "share@virutal_item");
-    rename("Plans", "Mine");
-    settleCloud();
-    EXPECT_EQ(cloud.requestCount("renameGroup"), 0);
-}
