@@ -121,11 +121,12 @@ void selectAllAndDelete(benchmark::State &state)
 
         QElapsedTimer clock;
         clock.start();
-        state.counters["freeze_ms"] = 1000 * longestFreeze(rig, [&] {
-            selectAll(rig);
-            QTest::keyClick(rig.view, Qt::Key_Delete);
-            state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        });
+        state.counters["freeze_ms"] =
+            1000 * longestFreeze(rig, [&] {
+                selectAll(rig);
+                QTest::keyClick(rig.view, Qt::Key_Delete);
+                state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+            });
         if (rig.pane.viewModel()->rowCount() > 0)
             state.SkipWithError("Rows were left");
 

@@ -81,9 +81,7 @@ VeskContentWidget::VeskContentWidget(QWidget *parent)
     m_searchTimer.setSingleShot(true);
     m_searchTimer.setInterval(SearchTimeout);
     connect(&m_searchTimer, &QTimer::timeout, this, &Self::onSearchTimeout);
-    m_nameListTimer.setSingleShot(true);
-    connect(&m_nameListTimer, &QTimer::timeout, this,
-            [this] { emit sig_fileNameListChanged(shownFileNames()); });
+    watchRows();
 }
 
 // The view goes first: a dying model changes the selection, and a dying editor commits its name.
@@ -164,6 +162,20 @@ void VeskContentWidget::connectDataSources()
         connect(source, &Cloud::cloudActionRequestFailed, this, &Self::onCloudActionFailed);
         connect(source, &Cloud::cloudFileDownloaded, this, &Self::sigCloudFileDownloaded);
     }
+}
+
+// Rows also come and go unannounced: by a push from the cloud, or as a title loses its last record.
+void VeskContentWidget::watchRows()
+{
+    connect(m_proxy, &QAbstractItemModel::rowsInserted, this, &Self::notifyFileNameList);
+    connect(m_proxy, &QAbstractItemModel::rowsRemoved, this, &Self::notifyFileNameList);
+    connect(m_proxy, &QAbstractItemModel::modelReset, this, &Self::notifyFileNameList);
+
+    m_nameListTimer.setSingleShot(true);
+    connect(&m_nameListTimer, &QTimer::timeout, this, [this] {
+        showRowsOrEmptyContent();
+        emit sig_fileNameListChanged(shownFileNames());
+    });
 }
 
 QModelIndex VeskContentWidget::currentIndex() const

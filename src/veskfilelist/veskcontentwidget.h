@@ -135,6 +135,7 @@ private:
     void setUpListView();
     void connectListView();
     void connectDataSources();
+    void watchRows();
     VeskAbstractListContentModel *shownModel() const;
     bool isFolderListShown() const;
     // Of the list that is shown; search results have none.

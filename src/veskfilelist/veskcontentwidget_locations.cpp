@@ -227,10 +227,8 @@ void VeskContentWidget::slot_createFolderFinished()
 
 void VeskContentWidget::slot_recentFileRecordsAdded()
 {
-    if (!isRecentModelActive())
-        return;
-    m_recentModel->reload();
-    showRowsOrEmptyContent();
+    if (isRecentModelActive())
+        m_recentModel->reload();
 }
 
 void VeskContentWidget::onContentModelItemsAdd(const VeskAbstractListContentModel *model)
@@ -253,7 +251,6 @@ void VeskContentWidget::onContentModelCloudDirLoadFailed()
         return;
     m_listView->setLoading(false);
     showRowsOrEmptyContent();
-    notifyFileNameList();
     if (VeskContentModelCloudLogic::isLogined())
         showErrorToast(tr("Failed to load the folder, please try again."), this);
 }

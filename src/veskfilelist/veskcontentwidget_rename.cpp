@@ -199,7 +199,6 @@ void VeskContentWidget::onNewFolder()
                                     parent);
     m_contentModel->insertItemSorted(folder, false);
     showRowsOrEmptyContent();
-    notifyFileNameList();
 
     const QModelIndex index =
         m_proxy->mapFromSource(m_contentModel->indexOfRoleValue(FileNameRole, name));

@@ -121,6 +121,7 @@ protected:
 
     void click(const QString &name, Qt::KeyboardModifiers modifiers = {})
     {
+        activate();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, pointOn(name));
     }
 

@@ -65,7 +65,7 @@ TEST_F(PaneRenaming, ANewLocalFolderExistsAtOnceAndTakesItsName)
 TEST_F(PaneRenaming, AFolderThatCannotBeMadeGetsNoRow)
 {
     open(test::homePath("missing"), {});
-    answerWith({});
+    answerWith("none of its buttons");
     pane.onNewFolder();
     EXPECT_THAT(boxTexts, Contains("Failed to create folder, please check your operation-rights."));
     EXPECT_THAT(names(), IsEmpty());
