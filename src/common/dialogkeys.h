@@ -39,6 +39,8 @@ inline constexpr char HideNameTypeCombox[] = "hideNameTypeCombox";
 inline constexpr char IsNotifyCloudFolderBrowse[] = "IsNotifyCloudFolderBrowse";
 inline constexpr char DereferenceLinks[] = "DereferenceLinks";
 inline constexpr char GetGroupType[] = "GetGroupType";
+inline constexpr char IsSelectFolderBtn[] = "IsSelectFolderBtn";
+inline constexpr char IsPcdOnlyShowCloudTab[] = "IsPcdOnlyShowCloudTab";
 
 // Options of an open dialog.
 inline constexpr char AllowMultiSel[] = "AllowMultiSel";
@@ -87,9 +89,7 @@ inline constexpr char HideSearchLineEdit[] = "HideSearchLineEdit";
 inline constexpr char FiltersAppendGmvq[] = "FiltersAppendGmvq";
 inline constexpr char SaveByOFD[] = "saveByOFD";
 
-// Options that the window looks for, but that are not taken from the input map.
-inline constexpr char IsSelectFolderBtn[] = "IsSelectFolderBtn";
-inline constexpr char IsPcdOnlyShowCloudTab[] = "IsPcdOnlyShowCloudTab";
+// An option that the statistics look for, but that is not taken from the input map.
 inline constexpr char FilePath[] = "FilePath";
 
 // Results of every dialog.

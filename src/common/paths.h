@@ -8,3 +8,9 @@ inline bool isWithin(const QString &path, const QString &folder)
     return !folder.isEmpty()
            && (path == folder || path.startsWith(folder.endsWith('/') ? folder : folder + '/'));
 }
+
+// Unlike QDir's test, it does not take an identifier such as ":Name" for a path.
+inline bool isAbsolutePath(const QString &path)
+{
+    return path.startsWith('/');
+}

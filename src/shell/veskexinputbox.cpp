@@ -5,6 +5,8 @@
 #include "common/featureswitches.h"
 #include "common/module.h"
 #include "systemfiledialog.h"
+#include "veskfiledialog.h"
+#include "veskfilelist/util/dialogflags.h"
 #include "veskfilelist/util/moduleresources.h"
 
 #include <brulite/vblinputbox.h>
@@ -139,16 +141,18 @@ QStringList VeskExInputBox::runOldInputBox(QWidget *parent, int isOpen,
     return box.showModal(parent, isOpen, callback);
 }
 
-QStringList VeskExInputBox::runOpenDialog(QWidget *, const DialogCustomizer &)
+QStringList VeskExInputBox::runOpenDialog(QWidget *parent, const DialogCustomizer &)
 {
-    setValue(DialogKey::RequestSysFileDialog, true);
-    return finishOpenRun(false);
+    VeskFileDialog window(parent, this, VeskFileListUtil::OpenDialog);
+    window.init(nullptr);
+    return finishOpenRun(window.exec() == VeskFileDialog::Accepted);
 }
 
-QStringList VeskExInputBox::runSaveDialog(QWidget *, const DialogCustomizer &)
+QStringList VeskExInputBox::runSaveDialog(QWidget *parent, const DialogCustomizer &)
 {
-    setValue(DialogKey::RequestSysFileDialog, true);
-    return finishSaveRun(false);
+    VeskFileDialog window(parent, this, VeskFileListUtil::SaveDialog);
+    window.init(m_host);
+    return finishSaveRun(window.exec() == VeskFileDialog::Accepted);
 }
 
 QStringList VeskExInputBox::runSystemFileDialog(QWidget *parent, bool isOpen, bool isOpenDir)

@@ -56,7 +56,8 @@ void VeskExInputBox::copyOptions(std::initializer_list<const char *> keys,
 void VeskExInputBox::readCommonOptions(bool isOpen)
 {
     copyOptions({DefaultExt, AppName, IsCloudCmdTag, IgnoreCloudItemLogic, BusinessFrom,
-                 SecurityFilterIndexes, ForcedToCloudDeleteMode, IsSaveRangeSecurityOSDOnly});
+                 SecurityFilterIndexes, ForcedToCloudDeleteMode, IsSaveRangeSecurityOSDOnly,
+ IsSelectFolderBtn, IsPcdOnlyShowCloudTab});
     copyOptions({IsAllowSelMyCloudRoot, IsNotifyCloudFolderBrowse}, true);
     copyOption(HideNameTypeCombox, false);
     copyOption(InitialName, inputValue(FileName));

@@ -11,6 +11,11 @@ enum FileDialogType : int { OpenDialog, SaveDialog };
 int fileDialogType();
 void setFileDialogType(int type);
 
+inline bool isSaveDialog()
+{
+    return fileDialogType() == SaveDialog;
+}
+
 // The dialog picks a folder. True until the first dialog says otherwise.
 bool isOpenDirDialog();
 void setOpenDirDialog(bool on);

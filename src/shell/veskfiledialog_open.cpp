@@ -1,0 +1,208 @@
+// Opening the files that are selected or named.
+
+#include "veskfiledialog.h"
+
+#include "cloud/veskbatchopenfilestask.h"
+#include "common/callsources.h"
+#include "common/dialogkeys.h"
+#include "common/featureswitches.h"
+#include "common/log.h"
+#include "common/veskdialogexproxy.h"
+#include "filenamehistory.h"
+#include "othercloud/vthirdcloudctrl.h"
+#include "veskcollectinfo.h"
+#include "veskfiledialogcontentwidget.h"
+#include "veskfilelist/util/localpaths.h"
+#include "veskfilelist/util/rowqueries.h"
+#include "veskfilelist/veskcontentwidget.h"
+#include "veskfilterwidget.h"
+#include "widgets/vesktoastmanager.h"
+
+#include <platform/files.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+using namespace DialogKey;
+using namespace VeskFileListUtil;
+
+namespace {
+
+int kindOf(const QModelIndex &index)
+{
+    return index.data(KindRole).toInt();
+}
+
+bool isFolder(const QModelIndex &index)
+{
+    return kindOf(index) & (LocalFolderKind | CloudFolderKind);
+}
+
+} // namespace
+
+// The selected rows, unless the user has typed other names since.
+QModelIndexList VeskFileDialog::_openSelection() const
+{
+    QModelIndexList selection = list()->selectedIndexes();
+    const bool typed =
+        !bottomRow()->isNameFromSelection() && !bottomRow()->fileNameText().trimmed().isEmpty();
+    if (!selection.isEmpty() && (!typed || std::any_of(selection.begin(), selection.end(), isFolder)))
+        return selection;
+
+    // Until its listing has come, a folder has no rows, or those of the folder before.
+    if (m_column->isFolderShown() && list()->listingState() != VeskContentWidget::Listed)
+        return {};
+    return m_column->indexesForTypedNames();
+}
+
+void VeskFileDialog::onOpenClickedAction()
+{
+    logInfo("VeskFileDialog::onOpenClickedAction");
+    const QModelIndexList selection = _openSelection();
+    if (selection.isEmpty())
+        _openUnlistedName();
+    else if (selection.size() > 1 && boolOption(AllowMultiSel))
+        _handleOpenAction(selection);
+    else
+        _openRow(selection.first());
+}
+
+// Whoever types faster than a local folder is listed gets their answer from the disk.
+void VeskFileDialog::_openUnlistedName()
+{
+    const QStringList names = bottomRow()->fileNameList();
+    if (names.size() == 1 && list()->listingState() == VeskContentWidget::Loading) {
+        if (const QString path = _absolutePath(names.first()); isFile(path)) {
+            _openLocalFile(path);
+            return;
+        }
+    }
+    if (const QString text = bottomRow()->fileNameText().trimmed(); !text.isEmpty())
+        _showFileNotFoundMessage(text);
+}
+
+void VeskFileDialog::_openRow(const QModelIndex &index)
+{
+    const int kind = kindOf(index);
+    if (kind & FileMask)
+        m_params->setValue(FileSize, index.data(SizeRole).toULongLong());
+
+    if (kind == LocalFileKind) {
+        _openLocalFile(index.data(FilePathRole).toString());
+    } else if (kind == CloudFileKind) {
+        _openCloudFile(index);
+    } else {
+        if (isFolder(index)) {
+            bottomRow()->setFileNameText({});
+            emit sigOpenFolder(index);
+        }
+        sendClickInfo(ClickOperation::Confirm);
+    }
+}
+
+void VeskFileDialog::_openLocalFile(const QString &rowPath)
+{
+    if (rowPath.isEmpty())
+        return;
+    const bool follow = boolOption(DereferenceLinks) && platform::isLink(rowPath);
+    const QString path = follow ? platform::resolvedPath(rowPath) : rowPath;
+    if (path.isEmpty() || !pathExists(path)) {
+        showErrorToast(tr("Target path is not exist"), this);
+        return;
+    }
+
+    _writeLocalPathResults({path});
+    m_params->setValue(BatchOpenData, _localBatchOpenData());
+    _saveLastOpenInfo();
+    finish(Accepted);
+    addHistoryRecord(rowPath, OpenHistoryRecords);
+    sendClickInfo(ClickOperation::Confirm, rowPath);
+}
+
+void VeskFileDialog::_openCloudFile(const QModelIndex &index)
+{
+    const QString groupId = index.data(GroupIdRole).toString();
+    const QString fileId = index.data(FileIdRole).toString();
+    const QString name = index.data(FileNameRole).toString();
+    m_params->setValue(CloudFileId, fileId);
+    m_params->setValue(CloudFileIds, fileId);
+    m_params->setValue(LocalBase64FileNames, name.toUtf8().toBase64());
+    m_params->setValue(CloudFileNames, name.toUtf8().toBase64());
+    m_params->setValue(OpenFileNames, name);
+    m_params->setValue(OpenFileNameList, name);
+    m_params->setValue(CloudFilePath, cloudItemDisplayPath(index));
+    _writeCloudGroupResults(groupId, location());
+
+    const bool started =
+        (!groupId.isEmpty() || isDocCenterMode())
+        && _startBatchOpen({index}, groupId, &VeskFileDialog::slot_openSingleCloudFile);
+    if (!started)
+        sendClickInfo(ClickOperation::Confirm, name);
+}
+
+void VeskFileDialog::_handleOpenAction(const QModelIndexList &selection)
+{
+    QModelIndexList files;
+    QModelIndex folder;
+    QString groupId;
+    for (const QModelIndex &index : selection) {
+        const int kind = kindOf(index);
+        if (kind & FolderLikeMask)
+            folder = index;
+        else if (kind & FileMask)
+            files.append(index);
+        if (kind == CloudFileKind)
+            groupId = index.data(GroupIdRole).toString();
+    }
+
+    if (!files.isEmpty())
+        _startBatchOpen(files, groupId, &VeskFileDialog::slot_batchOpenFiles);
+    else if (folder.isValid())
+        emit sigOpenFolder(folder);
+    else
+        logInfo("_handleOpenAction select folder invalid");
+}
+
+// The answer comes from within this call, after the downloads, or never.
+bool VeskFileDialog::_startBatchOpen(const QModelIndexList &files, const QString &groupId,
+                                     void (VeskFileDialog::*answer)(const QJsonObject &))
+{
+    m_batchOpen = new VeskBatchOpenFilesTask(this, groupId, m_params, QPointer(m_otherCloud));
+    connect(m_batchOpen, &VeskBatchOpenFilesTask::sig_finished, this,
+            [this, answer](const QJsonObject &result) {
+                if (!result.isEmpty())
+                    (this->*answer)(result);
+            });
+    if (m_batchOpen->start(files))
+        return true;
+    logInfo("VeskBatchOpenFilesTask run failed");
+    return false;
+}
+
+void VeskFileDialog::slot_batchOpenFiles(const QJsonObject &result)
+{
+    if (m_batchOpen->openFileNameList().isEmpty())
+        m_params->setValue(EnableBatchOpen, "1");
+    _finishBatchOpen(result);
+}
+
+void VeskFileDialog::slot_openSingleCloudFile(const QJsonObject &result)
+{
+    const QStringList &names = m_batchOpen->openFileNameList();
+    if (names.isEmpty() && isOpenFileBusinessFrom(textOption(BusinessFrom)))
+        m_params->setValue(IsNeedOpenByCloudLoading, "1");
+    sendClickInfo(ClickOperation::Confirm, names.value(0));
+    _finishBatchOpen(result);
+}
+
+void VeskFileDialog::_finishBatchOpen(const QJsonObject &result)
+{
+    if (const QStringList &names = m_batchOpen->openFileNameList(); !names.isEmpty())
+        m_params->setValue(OpenFileNameList, names);
+    m_params->setValue(BatchOpenData,
+                       QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Compact)));
+    _saveLastOpenInfo();
+    finish(Accepted);
+}

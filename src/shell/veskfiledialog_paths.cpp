@@ -1,0 +1,223 @@
+// Paths that the user types, into the name box or the location bar.
+
+#include "veskfiledialog.h"
+
+#include "common/dialogkeys.h"
+#include "common/paths.h"
+#include "common/veskdialogexproxy.h"
+#include "navigation/vesknavigationtree.h"
+#include "rules/typednames.h"
+#include "veskfiledialogcontentwidget.h"
+#include "veskfilelist/locationidentifiers.h"
+#include "veskfilelist/util/drives.h"
+#include "veskfilelist/util/filetypes.h"
+#include "veskfilelist/util/localpaths.h"
+#include "veskfilterwidget.h"
+#include "vwnetaddconnectionhandler.h"
+#include "widgets/vesktoastmanager.h"
+
+#include <platform/files.h>
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+using namespace DialogKey;
+using namespace VeskFileListUtil;
+
+void VeskFileDialog::_acceptTypedText()
+{
+    const QString text = bottomRow()->fileNameText().trimmed();
+    const QStringList names = bottomRow()->fileNameList();
+    const bool hasPath =
+        names.isEmpty() ? isTypedPath(text) : std::any_of(names.begin(), names.end(), isTypedPath);
+
+    if (!hasPath || bottomRow()->isNameFromSelection())
+        _dispatchOkAction(text);
+    else if (names.size() == 1)
+        _openTypedPath(names.first());
+    else if (!_openTypedPaths(names))
+        _showFileNotFoundMessage(text);
+}
+
+void VeskFileDialog::_dispatchOkAction(const QString &typedText)
+{
+    if (!m_okEnabled && typedText.isEmpty())
+        return;
+    if (m_isSave)
+        onSaveClickedAction(m_column->selectedCurrentIndex());
+    else
+        onOpenClickedAction();
+}
+
+// Empty for a relative path unless a local folder is shown.
+QString VeskFileDialog::_absolutePath(const QString &typed) const
+{
+    const DialogLocation shown = location();
+    const bool isLocalFolder = m_column->isFolderShown() && !shown.isCloud();
+    return absoluteTypedPath(typed, isLocalFolder ? shown.path : QString());
+}
+
+void VeskFileDialog::_openTypedPath(const QString &typed)
+{
+    if (isUncPath(typed)) {
+        _connectTypedUncPath(typed);
+        return;
+    }
+    const QString path = _absolutePath(typed);
+    if (path.isEmpty() || (typed.endsWith('/') && !isDirectory(path)))
+        _showPathErrorMessage();
+    else if (isDirectory(path))
+        _enterTypedFolder(path);
+    else
+        _openLocalPath(path);
+}
+
+// The path is absolute and no folder.
+void VeskFileDialog::_openLocalPath(const QString &path)
+{
+    if (!m_isSave && isFile(path)) {
+        _writeLocalPathResults({path});
+        finish(Accepted);
+        return;
+    }
+
+    const QString name = fileNameOf(path);
+    if (!_goToLocalFolder(QFileInfo(path).path()))
+        return;
+    bottomRow()->setFileNameText(name);
+
+    // The rows and the selection may still be those of the folder before.
+    if (m_isSave)
+        onSaveClickedAction({});
+    else
+        _showFileNotFoundMessage(name);
+}
+
+// False when a path names nothing that the dialog can take.
+bool VeskFileDialog::_openTypedPaths(const QStringList &typed)
+{
+    if (std::any_of(typed.begin(), typed.end(), isUncPath))
+        return false;
+
+    QStringList paths;
+    for (const QString &text : typed) {
+        paths.append(_absolutePath(text));
+        if (paths.last().isEmpty()) {
+            _showPathErrorMessage();
+            return true;
+        }
+        if (isDirectory(paths.last())) {
+            _enterTypedFolder(paths.last());
+            return true;
+        }
+    }
+
+    paths.removeDuplicates();
+    if (!boolOption(AllowMultiSel))
+        paths = paths.mid(0, 1);
+    if (m_isSave || paths.isEmpty() || !std::all_of(paths.begin(), paths.end(), isFile))
+        return false;
+    m_params->setValue(OpenFileNames, paths);
+    m_params->setValue(OpenFileNameList, paths);
+    finish(Accepted);
+    return true;
+}
+
+void VeskFileDialog::_enterTypedFolder(const QString &path)
+{
+    if (_goToLocalFolder(path))
+        bottomRow()->setFileNameText(textOption(InitialName));
+}
+
+bool VeskFileDialog::onNavGoToLocation(const QString &path, const QString &id)
+{
+    if (!id.isEmpty()) {
+        _showLocation(path, id);
+        return true;
+    }
+    if (path.isEmpty() || path == LocationIdentifier::LocalRootDir) {
+        _showLocation(LocationIdentifier::LocalRootDir, {});
+        return true;
+    }
+    if (!isUncPath(path))
+        return _goToLocalFolder(path);
+
+    const auto onConnected = [this](const QString &connected) {
+        if (isUncPath(connected))
+            _showLocation(connected, {});
+        else
+            _goToLocalFolder(connected);
+    };
+    return _connectShare(path, onConnected,
+                         [this, path] { _showNetworkAccessMessage(path, textOption(Title)); });
+}
+
+// True when the list is now at the folder; otherwise the user has been told why not.
+bool VeskFileDialog::_goToLocalFolder(const QString &path)
+{
+    if (!isAbsolutePath(path) || !isDirectory(path)) {
+        _showPathErrorMessage();
+        return false;
+    }
+    if (!isPathAccessible(path)) {
+        showErrorToast(tr("Please turn on folder access first"), m_column);
+        return false;
+    }
+
+    const QString folder = platform::resolvedPath(path);
+    _showLocation(folder, {});
+    const DialogLocation shown = location();
+    return m_column->isFolderShown() && !shown.isCloud() && shown.path == folder;
+}
+
+void VeskFileDialog::_showLocation(const QString &path, const QString &id)
+{
+    m_column->requestLocationFiles(path, id);
+    m_tree->informLocationChanged(path, id);
+}
+
+// The window is disabled meanwhile. A connection that the user cancels ends in neither call.
+bool VeskFileDialog::_connectShare(const QString &path,
+                                   const std::function<void(const QString &)> &onConnected,
+                                   const std::function<void()> &onFailed)
+{
+    using Handler = vWNetAddConnectionHandler;
+    auto *handler = new Handler(path);
+    connect(handler, &Handler::sig_netAddConnectionFinished, this, [=](quint32 result) {
+        setEnabled(true);
+        if (!isVisible())
+            return;
+        bottomRow()->focusFileName(false);
+        if (result == Handler::Connected)
+            onConnected(handler->connectedPath());
+        else if (result != Handler::Cancelled)
+            onFailed();
+    });
+    if (!handler->start()) {
+        _showPathErrorMessage();
+        return false;
+    }
+    m_connection = handler;
+    setEnabled(false);
+    return true;
+}
+
+void VeskFileDialog::_connectTypedUncPath(const QString &typedPath)
+{
+    _connectShare(
+        typedPath, [this](const QString &path) { _openConnectedUncPath(path); },
+        [this] { _showPathErrorMessage(); });
+}
+
+void VeskFileDialog::_openConnectedUncPath(const QString &path)
+{
+    if (isUncPath(path)) {
+        _showLocation(path, {});
+        bottomRow()->setFileNameText({});
+    } else if (!isDirectory(path)) {
+        _openLocalPath(path);
+    } else if (_goToLocalFolder(path)) {
+        bottomRow()->setFileNameText({});
+    }
+}

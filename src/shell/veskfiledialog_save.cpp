@@ -1,0 +1,362 @@
+// Saving: from the location and the name box to the path that the host is to write.
+//
+// In the cloud a confirmation may wait up to three times, and then starts over: for the folder's
+// parent, which tells its cache folder; in drive mode for the drive's folder; and for the listing,
+// which tells whether the name is taken.
+
+#include "veskfiledialog.h"
+
+#include "cloud/cloudaccount.h"
+#include "cloud/cloudqueries.h"
+#include "cloud/veskcloudproxy.h"
+#include "common/dialogkeys.h"
+#include "common/featureswitches.h"
+#include "common/log.h"
+#include "common/veskdialogexproxy.h"
+#include "filenamehistory.h"
+#include "pendingsave.h"
+#include "rules/filetypefilters.h"
+#include "veskcollectinfo.h"
+#include "veskfiledialogcontentwidget.h"
+#include "veskfilelist/util/cloudnames.h"
+#include "veskfilelist/util/cloudpaths.h"
+#include "veskfilelist/util/hostsettings.h"
+#include "veskfilelist/util/localpaths.h"
+#include "veskfilelist/veskcontentwidget.h"
+#include "veskfilterwidget.h"
+#include "widgets/vesktoastmanager.h"
+
+#include <brulite/vcoreapplication.h>
+#include <brulite/vsettings.h>
+#include <cloudservice/vcloudsvrproxy.h>
+#include <platform/files.h>
+#include <vyn/product.h>
+
+#include <QMessageBox>
+#include <QSet>
+
+using namespace DialogKey;
+using namespace VeskFileListUtil;
+
+namespace {
+constexpr int FolderExistsToastMs = 4000;
+constexpr QChar IdeographicComma = u'\u3001';
+} // namespace
+
+void VeskFileDialog::onSaveClickedAction(const QModelIndex &index)
+{
+    logInfo("VeskFileDialog::onSaveClickedAction");
+    if (index.data(KindRole).toInt() & FolderLikeMask) {
+        emit sigOpenFolder(index);
+        return;
+    }
+
+    // Behind search results or the login page lies a folder that the user does not see.
+    if (!m_column->isFolderShown())
+        return;
+    const DialogLocation shown = location();
+    if (isReadOnlyMemberPath(shown.id)) {
+        showErrorToast(tr("No permission"), this);
+        return;
+    }
+    if (!_checkSelectableLocation(shown))
+        return;
+
+    const bool isKnown = !shown.isCloud() || isCloudCacheFile(resolveCloudLocationIds(shown).folder);
+    if (isKnown || !_loadParentFolder(shown))
+        doSave(true);
+}
+
+// The receiver of one answer. It resumes the save unless the user has since confirmed again, gone
+// elsewhere or changed what is to be saved.
+PendingSave *VeskFileDialog::_awaitAnswer(const std::function<void(bool, const QString &)> &resume)
+{
+    _dropPendingSave();
+    m_pendingSave = new PendingSave(this);
+    const auto choice = [this] {
+        return std::pair(bottomRow()->fileNameText(), bottomRow()->fileTypeIndexText());
+    };
+    connect(m_pendingSave, &PendingSave::answered, this,
+            [=, confirmed = choice()](bool ok, const QString &cachePath) {
+                if (isVisible() && m_column->isFolderShown() && choice() == confirmed)
+                    resume(ok, cachePath);
+            });
+    return m_pendingSave;
+}
+
+void VeskFileDialog::_dropPendingSave()
+{
+    if (!m_pendingSave)
+        return;
+    m_pendingSave->disconnect(this);
+    std::exchange(m_pendingSave, nullptr)->deleteLater();
+}
+
+// False when no answer will come.
+bool VeskFileDialog::_loadParentFolder(const DialogLocation &location)
+{
+    DialogLocation parent = location.parent();
+    if (!parent.isCloud())
+        return false;
+    if (parent.path.isEmpty() && parent.id.startsWith(companiesVirtualId()) && isCompanyAccount())
+        parent.path = location.path;
+
+    PendingSave *receiver =
+        _awaitAnswer([this](bool ok, const QString &) { onGetParentCacheFinished(ok); });
+    if (VeskCloudProxy::instance()->loadCloudFileItem(parent.path, parent.id, receiver,
+                                                      "onGetParentCacheFinished"))
+        return true;
+    _dropPendingSave();
+    return false;
+}
+
+void VeskFileDialog::onGetParentCacheFinished(bool ok)
+{
+    if (!ok || resolveCloudLocationIds(location()).folder.isEmpty()) {
+        logError(ok ? "VeskFileDialog::onGetParentCacheFinished path cache is empty"
+                    : "VeskFileDialog::onGetParentCacheFinished get parent cache info error");
+        _showServiceError();
+        return;
+    }
+    m_params->setValue(EnableCloudSync, false);
+    doSave(true);
+}
+
+void VeskFileDialog::slot_notifyCloudFolderBrowseMessageFinished(bool ok, const QString &cachePath)
+{
+    if (!ok)
+        logError("VeskFileDialog::slot_notifyCloudFolderBrowseMessageFinished error");
+    m_driveCachePath = cachePath;
+    doSave(false);
+}
+
+void VeskFileDialog::doSave(bool allowBrowseNotice)
+{
+    logInfo("VeskFileDialog::doSave");
+    const DialogLocation shown = location();
+    SaveTarget target{resolveCloudLocationIds(shown), shown};
+    if (!_checkSaveLocation(target) || !_applyDriveCachePath(target, allowBrowseNotice))
+        return;
+
+    const QString text = bottomRow()->fileNameText();
+    const QString typed = bottomRow()->isNameFromSelection() ? text : text.trimmed();
+    if (typed.isEmpty() && textOption(SrcFileNames).isEmpty())
+        return;
+    if (!shown.isCloud() || _hasCloudListing()) {
+        _saveAs(target,
+                completedFileName(typed, bottomRow()->currentFilterPatterns(), _filterPatterns()));
+    }
+}
+
+bool VeskFileDialog::_checkSaveLocation(const SaveTarget &target)
+{
+    const DialogLocation &shown = target.location;
+    if (isDocCenterMode() && !hasDrivePermissionForPath(shown.id))
+        showErrorToast(shown.name() + ' ' + tr("No upload permission"), this);
+    else if (shown.isCloud() && target.folder.isEmpty())
+        _showServiceError();
+    else if (!shown.isCloud() && !target.folder.isEmpty() && companyDocNoLandFlag())
+        _showNoLandingMessage();
+    else
+        return true;
+    return false;
+}
+
+// In drive mode a cloud folder's files go to the folder that the service names. False when the
+// save cannot go on, or not yet.
+bool VeskFileDialog::_applyDriveCachePath(SaveTarget &target, bool allowBrowseNotice)
+{
+    if (!target.location.isCloud() || !vyn::product::isWin10TevDriveModeOn()
+        || isInSyncFolder(target.folder) || !boolOption(IsNotifyCloudFolderBrowse))
+        return true;
+
+    if (allowBrowseNotice) {
+        VeskCloudFileItemInfo folder;
+        folder.groupId = target.groupId;
+        folder.fileId = target.fileId;
+        PendingSave *receiver = _awaitAnswer([this](bool ok, const QString &cachePath) {
+            slot_notifyCloudFolderBrowseMessageFinished(ok, cachePath);
+        });
+        VeskCloudProxy::instance()->notifyCloudFolderBrowseMessage(
+            folder, receiver, "slot_notifyCloudFolderBrowseMessageFinished");
+        logInfo(QString("VeskFileDialog::doSave call notifyCloudFolderBrowsingMessage, "
+                        "fileId[%1], groupId[%2]")
+                    .arg(target.fileId, target.groupId));
+        return false;
+    }
+
+    logInfo(QString("VeskFileDialog::doSave tevDriveCachePath[%1] ,original path[%2]")
+                .arg(m_driveCachePath, target.folder));
+    if (m_driveCachePath.isEmpty()) {
+        _showServiceError();
+        return false;
+    }
+    target.folder = m_driveCachePath;
+    return true;
+}
+
+// Only the listing knows the names in a cloud folder. While it is on its way, the save waits.
+bool VeskFileDialog::_hasCloudListing()
+{
+    if (list()->listingState() == VeskContentWidget::Failed) {
+        _showServiceError();
+    } else if (list()->listingState() == VeskContentWidget::Loading) {
+        // Queued, so that the list is done with its rows before a question may come up.
+        connect(list(), &VeskContentWidget::listingFinished,
+                _awaitAnswer([this](bool, const QString &) { doSave(false); }),
+                &PendingSave::onListingFinished, Qt::QueuedConnection);
+    } else {
+        return true;
+    }
+    return false;
+}
+
+void VeskFileDialog::_saveAs(const SaveTarget &target, QString fileName)
+{
+    const QString &folder = target.folder;
+    if (!_checkPathLength(folder, fileName) || _enterFolderNamed(target, fileName))
+        return;
+
+    const NameTest isTaken = _takenNameTest(target);
+    if (boolOption(IsConfirmOverwrite) && !_resolveSameName(fileName, isTaken))
+        return;
+    if (!_checkSaveFolder(folder)) {
+        logWarning(QString("%1 check err path:%2").arg("VeskFileDialog::doSave", folder));
+        return;
+    }
+
+    // The name of a duplicate is longer than the one that was checked.
+    if (_checkPathLength(folder, fileName) && _checkFileNameValid(fileName)
+        && (isTaken(fileName) || _checkWritePermission(folder, fileName)))
+        _finishSave(target, fileName);
+}
+
+// A folder is never a file to replace.
+bool VeskFileDialog::_enterFolderNamed(const SaveTarget &target, const QString &name)
+{
+    if (name.isEmpty() || target.folder.isEmpty())
+        return false;
+    if (!target.location.isCloud()) {
+        const QString path = childPath(target.folder, name);
+        const bool isFolder = isDirectory(path);
+        if (isFolder)
+            _enterTypedFolder(path);
+        return isFolder;
+    }
+
+    for (const FileInfo &item : list()->folderItems()) {
+        if (item.kind != CloudFolderKind || item.fileName.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        _showLocation(childCloudPath(target.location.path, item.fileName),
+                      childCloudPath(target.location.id, item.details->itemKey));
+        bottomRow()->setFileNameText(textOption(InitialName));
+        return true;
+    }
+    return false;
+}
+
+// The disk knows a local folder better than the list, which may lag and leaves out hidden files.
+NameTest VeskFileDialog::_takenNameTest(const SaveTarget &target) const
+{
+    const bool isCloud = target.location.isCloud();
+    QSet<QString> listed;
+    if (isCloud) {
+        for (const FileInfo &item : list()->folderItems())
+            listed.insert(item.fileName.toCaseFolded());
+    }
+    const QString folder = isCloud && isCloudCacheFile(target.folder) ? QString() : target.folder;
+    return [listed, folder](const QString &name) {
+        if (name.isEmpty())
+            return false;
+        return listed.contains(name.toCaseFolded())
+               || (!folder.isEmpty() && platform::isNameTaken(childPath(folder, name)));
+    };
+}
+
+// Asks where a file would be replaced, and may change the name to a duplicate's. False when the
+// save is not to go on.
+bool VeskFileDialog::_resolveSameName(QString &fileName, const NameTest &isTaken)
+{
+    TakenNames taken = takenNamesAmong(textOption(SrcFileNames), isTaken);
+    if (isTaken(fileName) && !taken.files.contains(fileName))
+        taken.files.append(fileName);
+    if (taken.isEmpty())
+        return true;
+
+    const int answer =
+        taken.files.isEmpty() ? QMessageBox::Cancel : _showSameNameDialog(taken.files.join(','));
+    if (!taken.folders.isEmpty()) {
+        VeskToastManager::instance()->showToast(
+            ToastError, tr("folder:%1 exist").arg(taken.folders.join(IdeographicComma)), this,
+            FolderExistsToastMs);
+    }
+    if (answer == QMessageBox::Yes)
+        return true;
+
+    const DuplicateName duplicate =
+        answer == QMessageBox::Save ? freeDuplicateName(fileName, isTaken) : DuplicateName();
+    if (duplicate.stem.isEmpty()) {
+        bottomRow()->focusFileName(true);
+        return false;
+    }
+    bottomRow()->setFileNameText(duplicate.stem);
+    fileName = duplicate.fileName();
+    return true;
+}
+
+void VeskFileDialog::_finishSave(const SaveTarget &target, const QString &fileName)
+{
+    // The window may have been closed while a question was open.
+    if (!isVisible())
+        return;
+    const QString path = childPath(target.folder, fileName);
+    _rememberSaveLocation(target.location);
+    _writeCloudGroupResults(target.groupId, target.location);
+    _writeDocCenterCloudResults(target.fileId, target.groupId, target.location.id);
+    m_params->setValue(SaveFileName, path);
+    m_params->setValue(GetFileExtendSel, bottomRow()->fileTypeIndexText());
+    if (isDocCenterMode())
+        m_params->setValue(V7DstFileName, fileName);
+    finish(Accepted);
+
+    if (!isCloudCacheFile(target.folder))
+        addHistoryRecord(path, SaveHistoryRecords);
+    sendClickInfo(ClickOperation::Confirm, path);
+    _enableCloudSyncIfAsked();
+}
+
+void VeskFileDialog::_rememberSaveLocation(const DialogLocation &location) const
+{
+    const QString caller = textOption(BusinessFrom);
+    if (caller != "FD_Tev_SaveStyleSet") {
+        QMap<QString, QString> record = lastLocationRecord(location);
+        if (vyn::product::isOverseasVersion() && location.path == myCloudDocumentName())
+            record[LastLocationKey::Path] = "My Cloud Document";
+        saveLastLocation(record, caller);
+    }
+    _logLastLocation("doSave", location.path);
+}
+
+void VeskFileDialog::_enableCloudSyncIfAsked()
+{
+    if (!boolOption(EnableCloudSync))
+        return;
+    const VCoreApplication *application = VCoreApplication::instance();
+    VCloudSvrProxy *service = application ? application->getCloudSvrProxy() : nullptr;
+    if (service && VeskCloudProxy::isLogined())
+        service->asyncCall("changeRoamingMode", {"auto", "true", ""});
+    m_params->setValue(EnableCloudSync, false);
+}
+
+void VeskFileDialog::onGetNseIdPath(bool ok, const QString &id, const QString &name,
+                                    const QString &userId)
+{
+    if (ok) {
+        VTEVCloudSettings settings;
+        settings.beginGroup("nse");
+        settings.setValue("TevLastRecordId", id);
+        settings.setValue("TevLastRecordName", name);
+        settings.setValue("TevLastRecordUserId", userId);
+    }
+    finish(Accepted);
+}

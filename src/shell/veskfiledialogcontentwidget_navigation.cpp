@@ -1,0 +1,117 @@
+// Requests for a location, and how the tool bar shows the one that the list is at.
+
+#include "veskfiledialogcontentwidget.h"
+
+#include "common/featureswitches.h"
+#include "veskcollectinfo.h"
+#include "veskfiledialogtoolbar.h"
+#include "veskfilelist/locationidentifiers.h"
+#include "veskfilelist/util/cloudnames.h"
+#include "veskfilelist/util/cloudpaths.h"
+#include "veskfilelist/veskcontentwidget.h"
+#include "veskfilterwidget.h"
+
+using namespace VeskFileListUtil;
+
+void VeskFileDialogContentWidget::onRequestLocationFiles(const QString &path, const QString &id)
+{
+    if (isSysDialogVirtualPath(path)) {
+        emit sig_requestSysFileDialog();
+        return;
+    }
+    m_contentWidget->requestLocationFiles(path, id);
+    m_filterWidget->focusFileName(false);
+}
+
+void VeskFileDialogContentWidget::onRequestRecentFiles()
+{
+    m_contentWidget->requestRecentFiles();
+    m_filterWidget->focusFileName(false);
+}
+
+void VeskFileDialogContentWidget::requestLocationFiles(const QString &path, const QString &id)
+{
+    QString shownPath = path;
+    QString shownId = id;
+    linkVirtualPathToDisplayPath(shownPath, shownId);
+    m_contentWidget->requestLocationFiles(shownPath, shownId);
+}
+
+QString VeskFileDialogContentWidget::locationBarPrefix(const QString &path, const QString &id)
+{
+    if (isTeamPath(path, id))
+        return teamDocumentDisplayPath();
+    return isCompanyPath(path, id) ? teamCompanyDisplayPath(path) : path;
+}
+
+void VeskFileDialogContentWidget::onLocationNavStatusChanged(const QString &path, const QString &id,
+                                                             bool canBack, bool canForward,
+                                                             bool canUp, bool, bool browsable)
+{
+    if (!browsable) {
+        m_toolBar->showStaticText(path, canBack, canForward, canUp);
+        return;
+    }
+    const bool isComputer = path == LocationIdentifier::LocalRootDir;
+    m_toolBar->setPathPrefix({});
+    m_toolBar->setLocation(isComputer ? thisPcName() : path, isComputer ? QString() : id, canBack,
+                           canForward, canUp);
+}
+
+void VeskFileDialogContentWidget::slot_updateToolBar(const QString &path, const QString &id)
+{
+    if (isCompanyOrTeamPath(path, id) || isMyCloudDocumentRoot(path, id))
+        m_toolBar->setPathPrefix(locationBarPrefix(path, id));
+
+    const bool inCloud = isCloudLocation(path, id);
+    m_toolBar->setSearchPlaceholderText(inCloud ? tr("search in cloud") : tr("search in local"));
+    if (isDocCenterMode())
+        m_toolBar->setSearchEditVisible(!inCloud);
+}
+
+void VeskFileDialogContentWidget::onSigNavReturnToPrevLocation()
+{
+    m_contentWidget->returnToPrevLocation();
+    sendClickInfo(ClickOperation::BackOrForward);
+}
+
+void VeskFileDialogContentWidget::onSigNavForwardToNextLocation()
+{
+    m_contentWidget->forwardToNextLocation();
+    sendClickInfo(ClickOperation::BackOrForward);
+}
+
+void VeskFileDialogContentWidget::onSigNavGoToParentLocation()
+{
+    m_contentWidget->goToParentLocation();
+    sendClickInfo(ClickOperation::Parent);
+}
+
+void VeskFileDialogContentWidget::onSigNavGoToLocation(const QString &path, const QString &id)
+{
+    emit sigGoToLocation(path, id);
+    sendClickInfo(ClickOperation::Breadcrumb);
+}
+
+void VeskFileDialogContentWidget::onSigRefresh()
+{
+    m_contentWidget->refresh(false, false, true);
+    sendClickInfo(ClickOperation::Refresh);
+}
+
+void VeskFileDialogContentWidget::recordLocation() const
+{
+    QString path;
+    QString id;
+    m_contentWidget->currentLocation(path, id);
+    VeskCollectInfo *record = VeskCollectInfo::instance();
+    record->setRecentPage(m_contentWidget->isRecentModelActive());
+    record->setCurrentPath(path);
+    record->setCurrentId(id);
+}
+
+void VeskFileDialogContentWidget::sendClickInfo(const QString &operation) const
+{
+    recordLocation();
+    VeskCollectInfo::instance()->sendClickInfo(operation);
+}

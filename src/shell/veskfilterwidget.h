@@ -1,0 +1,141 @@
+#pragma once
+
+#include <QModelIndexList>
+#include <QWidget>
+
+#include <optional>
+
+class IFileDialogHostEx;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class VLiteButton;
+class VLiteCheckBox;
+class VeskComboBox;
+class VeskComboBoxCompleter;
+class VeskCustomPushButton;
+class VeskDialogExProxy;
+class VeskSecurityTeamProxy;
+
+// The bottom row of the content column: file name, file type, the caller's options, OK and Cancel.
+// It reads its options from the parameter store and writes their results there.
+class VeskFilterWidget final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    VeskFilterWidget(QWidget *parent, VeskDialogExProxy *params);
+
+    // The file name.
+    QString fileNameText() const;
+    QStringList fileNameList() const;
+    void setFileNameText(const QString &text);
+    void setFileNameHistory(const QStringList &names);
+    void focusFileName(bool selectAll);
+    void onCurrentSelectionFileChanged(const QModelIndexList &indexes);
+
+    // The box holds just what the list's selection put there, which need not be typable.
+    bool isNameFromSelection() const;
+
+    // The file type.
+    void setFilters(const QString &filters);
+    void setCurrentFilterIndex(int row);
+    QString currentFilterPatterns() const;
+    QString fileTypeIndexText() const; // the caller's own, counted from 1
+
+    // The buttons.
+    void setOkButtonText(const QString &text);
+    void resetOkButtonText();
+    void setOpenSaveEnabled(bool enabled, bool requireFileName);
+    bool isOkEnabled() const;
+    void setCloudSyncButtonVisible(bool visible);
+    void setFileDialogHost(IFileDialogHostEx *host);
+
+    void setFolderPickMode();
+    void hideNameAndTypeBoxes();
+
+public slots:
+    // Every plain way to accept comes through here, be the button enabled or not.
+    void OnOkBtnClicked();
+
+    void slot_doRequestLocationFiles(const QString &path, const QString &id);
+    void slot_fileNameListChanged(const QStringList &names);
+    void onLocationChanged(const QString &path, const QString &id);
+    void onLoginStatusChanged();
+
+signals:
+    // The user accepts; the results of the options are in the store.
+    void sigOpenFilePath();
+    void sigCancelBtnClicked();
+    void sigEncryptBtnClicked();
+    void sigFileTypeComboBoxChanged(const QString &patterns);
+    void sigFileNameComboBoxTextChanged(const QString &text);
+    void sigFilaNameComboBoxTextCompleted(const QString &text);
+
+private:
+    enum class AcceptKind { Plain, WithDriveSync, WithPictureEffect };
+
+    // veskfilterwidget.cpp
+    void initUi();
+    void createFileNameBox();
+    VeskComboBox *createComboBox(const char *name);
+    QLabel *createLabel(const char *objectName, const QString &text, QWidget *buddy);
+    void createButtons();
+    QLayout *createOptionsRow();
+    void layOutButtons(bool offerDriveSync);
+    void updateAcceptButtons();
+    void onEnterPressed();
+    void slot_skinChanged();
+
+    // veskfilterwidget_types.cpp
+    void initSecurityTeamFilters();
+    void onFileTypeChanged(int row);
+    QStringList offeredPatterns() const;
+    void slot_securityTeamStateChanged(bool isSecurityTeam, const QString &filters);
+    void writeSecurityTeamResults();
+
+    // veskfilterwidget_options.cpp
+    void initOpenSavedFileCheckBox();
+    void initMaintainCmptCheckBox();
+    void initEncryptButton();
+    void initCloudSyncButton();
+    void initSetInsertEffectButton();
+    void initDriveSyncButton();
+    void updateMaintainCompatibility(const QString &patterns);
+    static bool isDriveSyncOffered();
+    void accept(AcceptKind kind);
+    void onEncryptBtnClicked();
+    void onOldIntranetLogin();
+    int execCloudSyncLoginPrompt();
+
+    VeskDialogExProxy *const m_params;
+    IFileDialogHostEx *m_host = nullptr;
+
+    QGridLayout *m_gridLayout = nullptr;
+    QHBoxLayout *m_buttonsLayout = nullptr;
+    QLabel *m_fileNameLabel = nullptr;
+    QLabel *m_fileTypeLabel = nullptr;
+    VeskComboBox *m_fileNameCombo = nullptr;
+    VeskComboBox *m_fileTypeCombo = nullptr;
+    VeskComboBoxCompleter *m_fileNameCompleter = nullptr;
+    VLiteButton *m_encryptButton = nullptr;
+    VeskCustomPushButton *m_okButton = nullptr;
+    VeskCustomPushButton *m_cancelButton = nullptr;
+
+    // These are null in a dialog that does not need them.
+    VLiteCheckBox *m_maintainCmptCheckBox = nullptr;
+    VLiteCheckBox *m_openSavedFileCheckBox = nullptr;
+    VeskCustomPushButton *m_cloudSyncButton = nullptr;
+    VLiteButton *m_setInsertEffectButton = nullptr;
+    VeskCustomPushButton *m_driveSyncButton = nullptr;
+    VeskSecurityTeamProxy *m_securityTeamProxy = nullptr;
+
+    bool m_acceptEnabled = true;
+    bool m_requireFileName = true;
+    bool m_folderPickMode = false;
+    bool m_securityTeamMode = false;
+    int m_defaultFilterIndex = 0;
+    std::optional<QString> m_selectionText;
+    QString m_locationPath;
+    QString m_locationId;
+};
