@@ -111,8 +111,10 @@ void VeskFileDialog::_openDirClickedAction(const QModelIndex &current)
         return;
     }
 
+    const auto [fileId, groupId] = cloudIdsOfIndex(row);
     VeskCloudFileItemInfo folder;
-    std::tie(folder.fileId, folder.groupId) = cloudIdsOfIndex(row);
+    folder.fileId = fileId;
+    folder.groupId = groupId;
     folder.name = text(row, FileNameRole);
     folder.itemKey = text(row, ItemKeyRole);
     folder.cachePath = text(row, FilePathRole);

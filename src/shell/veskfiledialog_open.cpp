@@ -50,10 +50,6 @@ QModelIndexList VeskFileDialog::_openSelection() const
         !bottomRow()->isNameFromSelection() && !bottomRow()->fileNameText().trimmed().isEmpty();
     if (!selection.isEmpty() && (!typed || std::any_of(selection.begin(), selection.end(), isFolder)))
         return selection;
-
-    // Until its listing has come, a folder has no rows, or those of the folder before.
-    if (m_column->isFolderShown() && list()->listingState() != VeskContentWidget::Listed)
-        return {};
     return m_column->indexesForTypedNames();
 }
 

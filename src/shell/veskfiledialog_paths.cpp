@@ -87,7 +87,7 @@ void VeskFileDialog::_openLocalPath(const QString &path)
         return;
     bottomRow()->setFileNameText(name);
 
-    // The rows and the selection may still be those of the folder before.
+    // A selected folder does not count, should this be the folder that was shown already.
     if (m_isSave)
         onSaveClickedAction({});
     else

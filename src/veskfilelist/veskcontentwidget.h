@@ -39,6 +39,8 @@ class VeskContentWidget final : public QWidget
     Q_OBJECT
 
 public:
+    enum ListingState { Loading, Listed, Failed };
+
     explicit VeskContentWidget(QWidget *parent = nullptr);
     ~VeskContentWidget() override;
 
@@ -68,6 +70,9 @@ public:
     bool isSearchModelActive() const;
     // No row of the folder has the name, shown or filtered out. False for an empty name.
     bool isNameFree(const QString &name) const;
+    // The folder's rows, shown or filtered out. They are complete only once it is Listed.
+    const FileInfoList &folderItems() const;
+    ListingState listingState() const { return m_listingState; }
 
     void setNewFolderEnabled(bool enabled) { m_newFolderEnabled = enabled; }
     void setAllowSelectMyCloudRoot(bool allow) { m_allowMyCloudRoot = allow; }
@@ -118,6 +123,8 @@ signals:
     // Before every request for a location, whether or not it is accepted.
     void sig_notifyDoRequestLocationFiles(const QString &path, const QString &id);
     void sig_requestSysFileDialog();
+    // The folder's rows have come, or its listing has failed.
+    void listingFinished(bool ok);
     // The names that are shown, in their order.
     void sig_fileNameListChanged(const QStringList &names);
     // A network folder, which the window must connect to first.
@@ -160,6 +167,7 @@ private:
     void onRefreshView();
     void onContentModelItemsAdd(const VeskAbstractListContentModel *model);
     void onContentModelCloudDirLoadFailed();
+    void finishListing(ListingState state);
     void onCloudActionFailed();
     void slot_createFolderFinished();
     void slot_recentFileRecordsAdded();
@@ -251,6 +259,7 @@ private:
     EnumRecentFilter m_recentFilter = RecentFilterNone;
     QString m_searchKeyword;
     PageBeforeSearch m_pageBeforeSearch = PageBeforeSearch::None;
+    ListingState m_listingState = Loading;
     bool m_selectAfterLoad = true;
     bool m_listedDuringRemoval = false; // the rows may hold files that have gone since
 };

@@ -78,6 +78,7 @@ bool VeskContentWidget::loadLocation(const QString &path, const QString &id, boo
     rememberSelection();
     m_contentModel->cloudLogic()->clearRequestedDir();
     m_contentModel->localLogic()->clearRequestingPath();
+    m_listingState = Loading;
     m_selectAfterLoad = selectAfterLoad;
     m_listedDuringRemoval = true;
 
@@ -233,6 +234,8 @@ void VeskContentWidget::slot_recentFileRecordsAdded()
 
 void VeskContentWidget::onContentModelItemsAdd(const VeskAbstractListContentModel *model)
 {
+    if (model == m_contentModel)
+        finishListing(Listed);
     if (model != shownModel())
         return;
 
@@ -245,8 +248,20 @@ void VeskContentWidget::onContentModelItemsAdd(const VeskAbstractListContentMode
     notifyFileNameList();
 }
 
+void VeskContentWidget::finishListing(ListingState state)
+{
+    m_listingState = state;
+    emit listingFinished(state == Listed);
+}
+
+const FileInfoList &VeskContentWidget::folderItems() const
+{
+    return m_contentModel->items();
+}
+
 void VeskContentWidget::onContentModelCloudDirLoadFailed()
 {
+    finishListing(Failed);
     if (!isFolderListShown())
         return;
     m_listView->setLoading(false);

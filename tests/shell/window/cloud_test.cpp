@@ -1,0 +1,309 @@
+#include "windowtest.h"
+
+#include "cloud/progress/veskdownloadprogressdlg.h"
+#include "othercloud/vthirdcloudctrl.h"
+#include "shell/filenamehistory.h"
+#include "shell/veskfiledialog.h"
+#include "veskfilelist/veskcontentwidget.h"
+
+#include <cloudservice/vlumoeventobject.h>
+
+#include <QApplication>
+#include <QTableView>
+
+class CloudFiles : public WindowTest
+{
+protected:
+    DialogOutcome save(const Dialog::Script &script, const DialogParams &options = {})
+    {
+        return dialog.save(Dialog::inCloud(saving(options)), script);
+    }
+
+    void settle() { ASSERT_TRUE(cloud.waitUntilIdle()); }
+
+    // As a pinned folder is reached: by its ids alone, without a listing of its parent.
+    void jumpToDeepFolder()
+    {
+        dialog.window()->onNavGoToLocation(R"(My Cloud Document\sub\deep)",
+                                           R"(0@virutal_item\)" + cloud.key("my/sub") + '\\'
+                                               + cloud.key("my/sub/deep"));
+        dialog.waitForListing();
+    }
+};
+
+TEST_F(CloudFiles, AnOpenCommandGetsTheFilesIdentity)
+{
+    const DialogOutcome outcome =
+        dialog.open(Dialog::inCloud({{"BusinessFrom", "FD_Tev_OpenFileMenu"}, {"GetGroupType", "1"}}),
+                    [&] {
+                        dialog.enter("sub");
+                        dialog.doubleClickRow("inner.docx");
+                        dialog.waitUntilClosed();
+                    });
+    EXPECT_THAT(outcome.files, ElementsAre("inner.docx"));
+    EXPECT_EQ(outcome["CloudFileId"], cloud.id("my/sub/inner.docx"));
+    EXPECT_EQ(outcome["CloudGroupIds"], cloud.groupId("my"));
+    EXPECT_EQ(outcome["CloudGroupType"], "1");
+    EXPECT_EQ(outcome["CloudFilePath"], R"(My Cloud Document\sub\inner.docx)");
+    EXPECT_EQ(outcome["IsNeedOpenByCloudLoading"], "1");
+}
+
+TEST_F(CloudFiles, OtherCallersGetTheDownloadedCopies)
+{
+    const DialogParams input{{"AllowMultiSel", "1"}, {"returnFilePath", "1"}};
+    const DialogOutcome outcome = dialog.open(Dialog::inCloud(input), [&] {
+        dialog.submit(R"("a.docx" "C.pdf")");
+        dialog.waitUntilClosed();
+    });
+    EXPECT_THAT(outcome.files, testing::UnorderedElementsAre(cloud.cachePath("my/a.docx"),
+                                                             cloud.cachePath("my/c.pdf")));
+    EXPECT_EQ(test::readFile(cloud.cachePath("my/c.pdf")), "content");
+}
+
+TEST_F(CloudFiles, ACancelledDownloadLeavesNoKeysBehind)
+{
+    cloud.setFault("download", "silent");
+    const auto afterCancelledDownload = [&](const Dialog::Script &ending) {
+        return dialog.open(Dialog::inCloud({{"returnFilePath", "1"}}), [&] {
+            dialog.doubleClickRow("a.docx");
+            ASSERT_TRUE(test::waitFor([] {
+                return qobject_cast<VeskDownloadProgressDlg *>(QApplication::activeModalWidget());
+            }));
+            QApplication::activeModalWidget()->close();
+            settle();
+            ASSERT_TRUE(dialog.isOpen());
+            dialog.window()->activateWindow();
+            ending();
+        });
+    };
+    EXPECT_THAT(filled(afterCancelledDownload([&] { dialog.clickButton("Cancel"); })), IsEmpty());
+    EXPECT_THAT(filled(afterCancelledDownload([&] { dialog.submit(path("b.docx")); })).keys(),
+                ElementsAre("FilesOfSetPicEffect", "LocalBase64FileNames", "OpenFileNames"));
+}
+
+TEST_F(CloudFiles, ASaveGoesToTheCacheAndTheNextOneStartsThere)
+{
+    const DialogOutcome outcome = save([&] {
+        dialog.enter("sub");
+        dialog.answerNextBox("create duplication");
+        dialog.submit("INNER");
+    });
+    EXPECT_EQ(filled(outcome),
+              (DialogParams{{"SaveFileName", cloud.cachePath("my/sub") + "/INNER(1).docx"},
+                            {"GetFileExtendSel", "1"},
+                            {"CloudGroupIds", cloud.groupId("my")}}));
+    EXPECT_TRUE(QFileInfo(cloud.cachePath("my/sub")).isDir());
+    EXPECT_THAT(historyRecords(SaveHistoryRecords), IsEmpty());
+
+    dialog.save({}, [&] { EXPECT_EQ(dialog.location(), R"(My Cloud Document\sub)"); });
+}
+
+TEST_F(CloudFiles, ASaveWaitsForTheListingBeforeItReplacesAnything)
+{
+    const DialogOutcome outcome = save([&] {
+        cloud.setFault("getInfoList", "delay:200");
+        dialog.typeName("inner");
+        dialog.doubleClickRow("sub");
+        dialog.clickButton("save");
+        dialog.waitForMessage();
+        EXPECT_THAT(dialog.takeMessages(), Says("Do you want to replace"));
+
+        cloud.setFault("getInfoList", "fail");
+        dialog.list()->refresh(false, false, false);
+        settle();
+        dialog.takeMessages();
+        dialog.submit("inner");
+        EXPECT_THAT(dialog.takeMessages(), Says("Service exceptions"));
+    });
+    EXPECT_TRUE(outcome.stayedOpen);
+}
+
+TEST_F(CloudFiles, OneConfirmationActsOnOneAnswerAboutTheParent)
+{
+    cloud.addFile("my/sub/deep/x.docx");
+    const DialogOutcome outcome = save([&] {
+        jumpToDeepFolder();
+        const int listings = cloud.requestCount("getInfoList");
+        dialog.submit("x");
+        dialog.waitForMessage();
+        EXPECT_THAT(dialog.takeMessages(), Says("Do you want to replace"));
+        EXPECT_GT(cloud.requestCount("getInfoList"), listings);
+
+        // News of the parent is no confirmation.
+        cloud.addFile("my/sub/news.docx");
+        NotifyFileCreationArg push;
+        push.groupId = cloud.groupId("my").toStdString();
+        push.parentId = cloud.id("my/sub").toStdString();
+        emit cloud.events()->signal_notifyFileCreation(push);
+        settle();
+        EXPECT_THAT(dialog.takeMessages(), IsEmpty());
+        dialog.submit("y");
+    });
+    EXPECT_THAT(outcome.files, ElementsAre(cloud.cachePath("my/sub/deep") + "/y.docx"));
+}
+
+TEST_F(CloudFiles, AnAnswerForAFolderThatWasLeftSavesNothing)
+{
+    test::setOption("product/driveMode", true);
+    const DialogOutcome outcome = save([&] {
+        cloud.setFault("notifyCloudFolderBrowseMessage", "delay:300");
+        dialog.nameBox()->setEditText("x");
+        QTest::keyClick(dialog.nameBox(), Qt::Key_Return);
+        dialog.window()->onNavGoToLocation(folder, {});
+        settle();
+        ASSERT_TRUE(dialog.isOpen());
+
+        dialog.clickPlace(LocationIdentifier::CloudRoot);
+        dialog.enter("sub");
+        cloud.setFault("notifyCloudFolderBrowseMessage", "fail");
+        dialog.submit("x");
+        dialog.waitForMessage();
+        EXPECT_THAT(dialog.takeMessages(), Says("Service exceptions"));
+
+        cloud.setFault("notifyCloudFolderBrowseMessage", {});
+        dialog.submit("x");
+        dialog.waitUntilClosed();
+    });
+    EXPECT_THAT(outcome.files, ElementsAre(cloud.cachePath("my/sub") + "/x.docx"));
+}
+
+TEST_F(CloudFiles, AReaderOfAGroupCannotSaveThere)
+{
+    cloud.addFolder("shared/Plans");
+    test::setOption("cloud/readOnlyGroups", "Plans");
+    const DialogOutcome outcome = save([&] {
+        dialog.clickPlace(LocationIdentifier::ShareItems);
+        dialog.enter("Plans");
+        dialog.submit("x");
+        EXPECT_THAT(dialog.takeMessages(), Says("No permission"));
+    });
+    EXPECT_TRUE(outcome.stayedOpen);
+}
+
+TEST_F(CloudFiles, ACompanyMayForbidTheLocalDisk)
+{
+    cloud.addFolder("companies/Acme/Sales");
+    test::setOption("cloud/companyAccount", true);
+    test::setOption("cloud/noLanding", true);
+    const DialogOutcome outcome = save([&] {
+        settle();
+        dialog.submit(path("x"));
+        EXPECT_THAT(dialog.takeMessages(), Says("disabled save files to local"));
+        dialog.clickPlace(LocationIdentifier::CloudCompany);
+        dialog.enter("Sales");
+        dialog.submit("x");
+        dialog.waitUntilClosed();
+    });
+    EXPECT_THAT(outcome.files, ElementsAre(cloud.cachePath("companies/Acme/Sales") + "/x.docx"));
+    EXPECT_EQ(outcome["CompanyId"], cloud.id("companies/Acme"));
+}
+
+TEST_F(CloudFiles, ASecurityTeamNarrowsTheTypes)
+{
+    cloud.addFolder("shared/Vault");
+    test::setOption("switches/EnableSupportTeamSecurity", true);
+    const SecurityValues values{{"switch_state", 1}, {"contacts_id", 7}, {"group_rights", 9}};
+    dialog.groupSecurity.insert(cloud.groupId("shared/Vault").toULongLong(), values);
+    const DialogOutcome outcome = save(
+        [&] {
+            dialog.clickPlace(LocationIdentifier::ShareItems);
+            dialog.enter("Vault");
+            EXPECT_EQ(dialog.typeBox()->count(), 1);
+            dialog.clickButton("save");
+        },
+        {{"SecurityFilterIndexes", "2"}, {"InitialName", "x.docx"}});
+    EXPECT_THAT(outcome.files, ElementsAre(cloud.cachePath("shared/Vault") + "/x.pdf"));
+    EXPECT_EQ(outcome["GetFileExtendSel"], "2");
+    EXPECT_EQ(dialog.handedOver, values);
+}
+
+TEST_F(CloudFiles, DriveSyncIsSwitchedOnOnlyByItsOwnButton)
+{
+    test::setOption("product/overseas", true);
+    test::setOption("online/pc_autoupload.settingpage_autoupload", "on");
+    const auto saveBy = [&](const Dialog::Script &accept) {
+        const DialogOutcome outcome = save([&] {
+            dialog.typeName("a:");
+            dialog.clickButton("enable drive sync and save");
+            EXPECT_THAT(dialog.takeMessages(), Says("File name error"));
+            dialog.typeName("x1");
+            accept();
+            dialog.waitUntilClosed();
+        });
+        settle();
+        return cloud.requestCount("changeRoamingMode");
+    };
+    EXPECT_EQ(saveBy([&] { dialog.press(Qt::Key_Return); }), 0);
+    EXPECT_EQ(saveBy([&] { dialog.clickButton("enable drive sync and save"); }), 1);
+}
+
+TEST_F(CloudFiles, OnlyAYesStartsTheLogin)
+{
+    test::setOption("product/features", 0x80);
+    cloud.setSignedIn(false);
+    dialog.save(Dialog::in(folder), [&] {
+        dialog.clickButton("Cloud Sync");
+        settle();
+        ASSERT_TRUE(dialog.button("Cloud Sync"));
+        dialog.answerNextBox("Login");
+        dialog.clickButton("Cloud Sync");
+        EXPECT_TRUE(test::waitFor([&] { return !dialog.button("Cloud Sync"); }));
+    });
+}
+
+TEST_F(CloudFiles, TheSpaceReminderLeadsToTheHostOrRestsForADay)
+{
+    test::setOption("cloud/totalSpace", 30);
+    const auto isReminded = [&] { return dialog.button("Managing Storage Space") != nullptr; };
+    const DialogOutcome outcome = dialog.open(Dialog::in(folder), [&] {
+        settle();
+        EXPECT_FALSE(isReminded());
+        dialog.clickPlace(LocationIdentifier::CloudRoot);
+        dialog.clickButton("Managing Storage Space");
+        settle();
+    });
+    EXPECT_FALSE(outcome.stayedOpen);
+    EXPECT_EQ(cloud.requestCount("openCloudSpacePage"), 1);
+
+    dialog.open(Dialog::inCloud(), [&] {
+        ASSERT_TRUE(isReminded());
+        const QWidget *bar = dialog.button("Managing Storage Space")->parentWidget();
+        dialog.click(bar->findChildren<QAbstractButton *>().last());
+        EXPECT_FALSE(isReminded());
+    });
+    dialog.open(Dialog::inCloud(), [&] { EXPECT_FALSE(isReminded()); });
+}
+
+TEST_F(CloudFiles, AnotherProvidersDriveTakesTheColumnsPlace)
+{
+    test::setOption("product/overseas", true);
+    test::writeFile(test::profilePath("cloud/dropbox/d.docx"), "dropped");
+    const DialogParams input =
+        saving({{"IsShowThirdCloud", "1"}, {"isSaveAs", "1"}, {"InitialName", "new.docx"}});
+    const auto showDropbox = [&] {
+        dialog.clickPlace(LocationIdentifier::Dropbox);
+        settle();
+        return dialog.window()->findChild<VThirdCloudCtrl *>();
+    };
+
+    const DialogOutcome saved = dialog.save(input, [&] {
+        EXPECT_TRUE(showDropbox()->isVisible());
+        dialog.clickPlace(LocationIdentifier::LocalRootDir);
+        EXPECT_TRUE(dialog.list()->isVisible());
+        showDropbox();
+        dialog.press(Qt::Key_Return);
+    });
+    ASSERT_EQ(saved.files.size(), 1);
+    EXPECT_TRUE(saved.files[0].startsWith('/') && saved.files[0].endsWith("/new.docx"));
+    EXPECT_FALSE(saved.files[0].contains("//"));
+
+    const DialogOutcome opened = dialog.open(input, [&] {
+        auto *table = showDropbox()->findChild<QTableView *>();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          table->visualRect(table->model()->index(0, 0)).center());
+        dialog.press(Qt::Key_Return);
+    });
+    EXPECT_THAT(opened.files, ElementsAre("d.docx"));
+    EXPECT_EQ(opened["IsOpenFromThirdCloud"], "1");
+    EXPECT_EQ(opened["ThirdCloudFileSize"], "7");
+}

@@ -1,0 +1,181 @@
+#include "windowtest.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+
+using Open = WindowTest;
+
+TEST_F(Open, AClickedFileComesBackWithItsKeys)
+{
+    const DialogOutcome outcome = dialog.open(Dialog::in(folder), [&] {
+        EXPECT_FALSE(dialog.button("open")->isEnabled());
+        dialog.press(Qt::Key_Return);
+        dialog.clickRow("b.docx");
+        dialog.clickButton("open");
+    });
+    const QString file = path("b.docx");
+    EXPECT_THAT(outcome.files, ElementsAre(file));
+    EXPECT_EQ(filled(outcome),
+              (DialogParams{{"OpenFileNames", file},
+                            {"LocalBase64FileNames", base64(file)},
+                            {"FilesOfSetPicEffect", file},
+                            {"FileSize", "7"},
+                            {"BatchOpenData", R"({"local":[{"path":")" + file + R"("}]})"}}));
+}
+
+TEST_F(Open, TheRowThatWasClickedIsOpenedWhateverItsName)
+{
+    const QStringList names{"Same.docx", "same.docx", " padded.docx ", "\"q.docx", R"(\\a:b.docx)"};
+    for (const QString &name : names)
+        test::writeFile(path(name));
+    for (const QString &name : names) {
+        EXPECT_THAT(dialog.open(Dialog::in(folder), [&] { dialog.doubleClickRow(name); }).files,
+                    ElementsAre(path(name)));
+    }
+}
+
+TEST_F(Open, ATypedNameCountsOverTheSelection)
+{
+    const DialogOutcome outcome = dialog.open(Dialog::in(folder), [&] {
+        dialog.clickRow("a.docx");
+        dialog.submit("none.docx");
+        EXPECT_THAT(dialog.takeMessages(), Says("cannot find file \"none.docx\""));
+        dialog.submit("C");
+    });
+    EXPECT_THAT(outcome.files, ElementsAre(path("c.pdf")));
+}
+
+TEST_F(Open, OneReturnAcceptsOnceWhileSuggestionsAreShown)
+{
+    const DialogOutcome outcome = dialog.open(Dialog::in(folder), [&] {
+        const QWidget *suggestions = dialog.nameBox()->completer()->popup();
+        dialog.typeName("doc");
+        ASSERT_TRUE(suggestions->isVisible());
+        dialog.press(Qt::Key_Return);
+        EXPECT_THAT(dialog.takeMessages(), Says("cannot find file \"doc\""));
+
+        dialog.typeName("b.");
+        dialog.press(Qt::Key_Down);
+        dialog.press(Qt::Key_Return);
+    });
+    EXPECT_THAT(outcome.files, ElementsAre(path("b.docx")));
+}
+
+TEST_F(Open, SeveralSelectedFilesComeBackAsABatch)
+{
+    const DialogOutcome outcome = dialog.open(Dialog::in(folder, {{"AllowMultiSel", "1"}}), [&] {
+        dialog.clickRow("a.docx");
+        dialog.clickRow("c.pdf", Qt::ControlModifier);
+        EXPECT_EQ(dialog.name(), R"("a.docx" "c.pdf" )");
+        dialog.press(Qt::Key_Return);
+    });
+    EXPECT_THAT(outcome.files, ElementsAre(path("a.docx"), path("c.pdf")));
+    EXPECT_EQ(outcome["OpenFileNames"], "");
+    EXPECT_TRUE(outcome["BatchOpenData"].contains(path("c.pdf")));
+}
+
+TEST_F(Open, ATypedPathIsOpenedOrEnteredOrRefused)
+{
+    const DialogOutcome outcome = dialog.open(Dialog::in(folder), [&] {
+        dialog.submit("nowhere/a.docx");
+        EXPECT_THAT(dialog.takeMessages(), Says("Path error"));
+
+        // The folder that is left has a file of this name.
+        dialog.submit("sub/a.docx");
+        EXPECT_THAT(dialog.takeMessages(), Says("cannot find file \"a.docx\""));
+        EXPECT_EQ(dialog.location(), path("sub"));
+
+        dialog.submit(test::makeLink("shortcut", folder));
+        EXPECT_EQ(dialog.location(), folder);
+        EXPECT_EQ(dialog.name(), "");
+        dialog.submit("./sub/../sub/inner.docx");
+    });
+    const QString file = path("sub/inner.docx");
+    EXPECT_THAT(outcome.files, ElementsAre(file));
+    EXPECT_EQ(filled(outcome), (DialogParams{{"OpenFileNames", file},
+                                             {"LocalBase64FileNames", base64(file)},
+                                             {"FilesOfSetPicEffect", file}}));
+}
+
+TEST_F(Open, ANameTypedBeforeTheListingHasComeIsFound)
+{
+    const DialogOutcome outcome = dialog.open(Dialog::in(folder), [&] {
+        dialog.nameBox()->setEditText("sub/");
+        QTest::keyClick(dialog.nameBox(), Qt::Key_Return);
+        dialog.nameBox()->setEditText("inner.docx");
+        QTest::keyClick(dialog.nameBox(), Qt::Key_Return);
+    });
+    EXPECT_THAT(outcome.files, ElementsAre(path("sub/inner.docx")));
+}
+
+TEST_F(Open, SeveralTypedPathsAreAllThereAndAllowed)
+{
+    const auto typeBoth = [&] {
+        dialog.submit(R"("sub/inner.docx" "sub/none.docx")");
+        EXPECT_THAT(dialog.takeMessages(), Says("cannot find file"));
+        dialog.submit(R"("sub/inner.docx" "a.docx")");
+    };
+    EXPECT_THAT(dialog.open(Dialog::in(folder, {{"AllowMultiSel", "1"}}), typeBoth).files,
+                ElementsAre(path("sub/inner.docx"), path("a.docx")));
+
+    const auto typeOnce = [&] { dialog.submit(R"("sub/inner.docx" "a.docx")"); };
+    EXPECT_THAT(dialog.open(Dialog::in(folder), typeOnce).files,
+                ElementsAre(path("sub/inner.docx")));
+}
+
+TEST_F(Open, ARelativePathNeedsALocalFolder)
+{
+    QDir::setCurrent(folder);
+    const DialogOutcome outcome = dialog.open(Dialog::inCloud(), [&] {
+        dialog.submit("sub/inner.docx");
+        EXPECT_THAT(dialog.takeMessages(), Says("Path error"));
+    });
+    EXPECT_TRUE(outcome.stayedOpen);
+}
+
+TEST_F(Open, ALinkGivesItsTargetAndTheHistoryKeepsTheLink)
+{
+    test::makeLink(path("near.docx"), "sub/inner.docx");
+    const QString link = test::makeLink(path("far.docx"), "near.docx");
+    test::makeLink(path("broken.docx"), "gone.docx");
+
+    const auto openLink = [&] { dialog.doubleClickRow("far.docx"); };
+    const DialogOutcome outcome = dialog.open(Dialog::in(folder), [&] {
+        dialog.doubleClickRow("broken.docx");
+        EXPECT_THAT(dialog.takeMessages(), Says("Target path is not exist"));
+        openLink();
+    });
+    EXPECT_THAT(outcome.files, ElementsAre(path("sub/inner.docx")));
+    EXPECT_THAT(dialog.open(Dialog::in(folder, {{"DereferenceLinks", "0"}}), openLink).files,
+                ElementsAre(link));
+
+    dialog.open({}, [&] {
+        EXPECT_EQ(dialog.location(), folder);
+        EXPECT_EQ(dialog.nameBox()->count(), 1);
+        EXPECT_EQ(dialog.nameBox()->itemText(0), link);
+        EXPECT_EQ(dialog.name(), "");
+    });
+}
+
+TEST_F(Open, AHistoryEntryNeverReplacesATypedPath)
+{
+    const QString upper = test::writeFile(path("A.docx"));
+    dialog.open(Dialog::in(folder), [&] { dialog.doubleClickRow("a.docx"); });
+    EXPECT_THAT(dialog.open({}, [&] { dialog.submit(upper); }).files, ElementsAre(upper));
+}
+
+TEST_F(Open, ThePictureEffectCountsOnlyForItsOwnPress)
+{
+    const DialogParams input = Dialog::in(folder, {{"IsShowSetPicEffectBtn", "1"}});
+    const auto effectAfter = [&](const Dialog::Script &ending) {
+        return dialog.open(input, [&] {
+            dialog.clickRow("sub");
+            dialog.clickButton("setinserteffect");
+            dialog.clickRow("inner.docx");
+            ending();
+        })["SetPicEffectTriggered"];
+    };
+    EXPECT_EQ(effectAfter([&] { dialog.clickButton("setinserteffect"); }), "1");
+    EXPECT_EQ(effectAfter([&] { dialog.press(Qt::Key_Return); }), "");
+    EXPECT_EQ(effectAfter([&] { dialog.press(Qt::Key_Escape); }), "");
+}

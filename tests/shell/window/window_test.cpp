@@ -1,0 +1,118 @@
+#include "windowtest.h"
+
+#include "navigation/vesknavigationtree.h"
+#include "shell/veskfiledialog.h"
+#include "veskfilelist/util/cloudpaths.h"
+#include "veskfilelist/veskcontentwidget.h"
+#include "widgets/veskmenubar.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSplitter>
+#include <QTimer>
+
+class Window : public WindowTest
+{
+protected:
+    // The fields of each event of that name, as the host's log has them.
+    static QList<QVariantMap> events(const QByteArray &name)
+    {
+        const QByteArray mark = "[statistics] " + name + ' ';
+        QList<QVariantMap> found;
+        for (const QByteArray &line : test::readFile(test::profilePath("host.log")).split('\n')) {
+            if (const int at = line.indexOf(mark); at >= 0)
+                found.append(QJsonDocument::fromJson(line.mid(at + mark.size())).toVariant().toMap());
+        }
+        return found;
+    }
+
+    int treeWidth() const { return dialog.window()->findChild<VeskNavigationTree *>()->width(); }
+};
+
+TEST_F(Window, EveryWayToCancelReturnsNothing)
+{
+    const Dialog::Script ways[] = {
+        [&] { dialog.press(Qt::Key_Escape); },
+        [&] { dialog.clickButton("Cancel"); },
+        [&] { dialog.click(dialog.window()->findChild<QWidget *>("close_button")); },
+    };
+    for (const Dialog::Script &cancel : ways) {
+        const DialogOutcome outcome = dialog.open(Dialog::in(folder), [&] {
+            dialog.clickRow("a.docx");
+            cancel();
+        });
+        EXPECT_FALSE(outcome.stayedOpen);
+        EXPECT_THAT(outcome.files, IsEmpty());
+        EXPECT_THAT(filled(outcome), IsEmpty());
+    }
+}
+
+TEST_F(Window, ComesBackAsItWasLeft)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect left;
+    dialog.open(Dialog::in(folder), [&] {
+        dialog.window()->setGeometry(0, 30, screen.width(), 450);
+        QCoreApplication::processEvents();
+        dialog.window()->findChild<QSplitter *>()->setSizes({1, 10000});
+        dialog.list()->setViewMode(provider::LargeIconsMode);
+        left = dialog.window()->geometry();
+    });
+    dialog.save(Dialog::in(folder), [&] {
+        EXPECT_EQ(dialog.window()->height(), left.height());
+        EXPECT_EQ(dialog.window()->y(), left.y());
+        EXPECT_EQ(dialog.list()->viewMode(), provider::LargeIconsMode);
+        dialog.click(dialog.window()->findChild<QWidget *>("maximize_button"));
+    });
+    dialog.open(Dialog::in(folder), [&] { EXPECT_TRUE(dialog.window()->isMaximized()); });
+}
+
+TEST_F(Window, ThePictureStoreEntryCancelsWithItsKey)
+{
+    const DialogOutcome outcome = dialog.open(Dialog::in(folder, {{"ShowRavixPictureBtnParam", "1"}}),
+                                              [&] { dialog.clickPlace(LocationIdentifier::RavixPicture); });
+    EXPECT_FALSE(outcome.accepted);
+    EXPECT_EQ(filled(outcome), (DialogParams{{"RavixPictureTriggered", "1"}}));
+}
+
+TEST_F(Window, TheStandardDialogCanTakeOver)
+{
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (auto *standard = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            user.stop();
+            standard->findChild<QLineEdit *>("fileNameEdit")->setText(path("c.pdf"));
+            static_cast<QDialog *>(standard)->accept();
+        }
+    });
+    user.start(10);
+    const DialogOutcome outcome = dialog.open(Dialog::in(folder), [&] {
+        emit dialog.window()->findChild<VeskNavigationTree *>()->requestLocationFiles(
+            VeskFileListUtil::sysDialogVirtualPath(), {});
+    });
+    EXPECT_THAT(outcome.files, ElementsAre(path("c.pdf")));
+}
+
+TEST_F(Window, TheStatisticsSayWhoCalledAndHowItEnded)
+{
+    dialog.save(Dialog::in(folder), [&] {
+        ASSERT_TRUE(test::waitFor([] { return !events("cloud_finderdialog_show").isEmpty(); }));
+        dialog.submit("report.DOCX");
+    });
+    dialog.open({}, [&] { dialog.clickButton("Cancel"); });
+
+    EXPECT_EQ(events("cloud_finderdialog_show").first()["filetype"], "new");
+    const QList<QVariantMap> clicks = events("cloud_finderdialog_click");
+    ASSERT_EQ(clicks.size(), 2);
+    const auto summary = [](const QVariantMap &fields) {
+        QStringList values;
+        for (const char *field : {"operation", "app", "type", "route", "file_type", "login"})
+            values.append(fields[field].toString());
+        return values.join(' ');
+    };
+    EXPECT_EQ(summary(clicks[0]), "comfirm FD_Test saveAs system_other DOCX 1");
+    EXPECT_EQ(summary(clicks[1]), "cancel FD_Startpage_OpenFile openFile default 0 1");
+}

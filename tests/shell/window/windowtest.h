@@ -1,0 +1,66 @@
+#pragma once
+
+#include "support/testcloud.h"
+#include "support/testdialog.h"
+
+#include "veskfilelist/locationidentifiers.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+
+using test::Dialog;
+using test::DialogOutcome;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// One message, which has this text in it.
+MATCHER_P(Says, text, "")
+{
+    return arg.size() == 1 && arg.first().contains(text);
+}
+
+// The real dialog, a local folder with a few files, and a cloud with some more.
+class WindowTest : public testing::Test
+{
+protected:
+    WindowTest()
+    {
+        for (const char *file : {"a.docx", "b.docx", "c.pdf", "sub/inner.docx"}) {
+            test::writeFile(path(file), "content");
+            cloud.addFile(QString("my/") + file);
+        }
+    }
+
+    QString path(const QString &name) const { return folder + '/' + name; }
+
+    // The output keys that have a value.
+    static DialogParams filled(const DialogOutcome &outcome)
+    {
+        DialogParams keys;
+        for (auto entry = outcome.output.begin(); entry != outcome.output.end(); ++entry) {
+            if (!entry->isEmpty() && !(entry.key() == "RavixPictureTriggered" && *entry == "0"))
+                keys.insert(entry.key(), *entry);
+        }
+        return keys;
+    }
+
+    static QString base64(const QString &text) { return text.toUtf8().toBase64(); }
+
+    // A save of text documents that asks before it replaces one.
+    static DialogParams saving(DialogParams options = {})
+    {
+        DialogParams all{{"Filters", "Word|*.docx|PDF|*.pdf"}, {"IsConfirmOverwrite", "1"}};
+        all.insert(options);
+        return all;
+    }
+
+    const QString folder = test::makeFolder("work");
+    test::Cloud cloud;
+    Dialog dialog;
+};
+
+inline void PrintTo(const DialogParams &params, std::ostream *out)
+{
+    for (auto entry = params.begin(); entry != params.end(); ++entry)
+        *out << "\n  " << qUtf8Printable(entry.key() + '=' + entry.value());
+}
