@@ -105,7 +105,7 @@ VeskComboBox *VeskFilterWidget::createComboBox(const char *name)
     const QSize size = VLiteStyle::dpiScaledSize(MinimumBoxSize);
     auto *box = new VeskComboBox(this);
     box->setProperty("qtspyName", name);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLength);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     box->setMinimumWidth(size.width());
     box->setFixedHeight(size.height());
