@@ -275,7 +275,7 @@ void VeskFileDialog::closeEvent(QCloseEvent *event)
 // The rectangle is set first, so that the window does not jump; the rest needs it laid out.
 void VeskFileDialog::_showWithStoredGeometry()
 {
-    WindowGeometry defaults{QRect({}, sizeHint()), qRound(VLiteStyle::dpiScaled(DefaultTreeWidth))};
+    WindowGeometry defaults{QRect({}, sizeHint()), themeLength("treeWidth", DefaultTreeWidth)};
     QPoint probe;
     if (const QWidget *caller = parentWidget()) {
         probe = caller->mapToGlobal(caller->rect().center());

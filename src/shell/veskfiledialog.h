@@ -102,6 +102,7 @@ private:
     void sendClickInfo(const QString &operation, const QString &fileName = {});
 
     // veskfiledialog_ui.cpp
+    static int themeLength(const QString &key, int fallback);
     void recordDialogFlags() const;
     void initUi();
     void initFrame();

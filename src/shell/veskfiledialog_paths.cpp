@@ -188,7 +188,7 @@ bool VeskFileDialog::_connectShare(const QString &path,
         setEnabled(true);
         if (!isVisible())
             return;
-        bottomRow()->focusFileName(false);
+        m_column->focusFileName(false);
         if (result == Handler::Connected)
             onConnected(handler->connectedPath());
         else if (result != Handler::Cancelled)

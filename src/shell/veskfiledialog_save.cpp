@@ -296,7 +296,7 @@ bool VeskFileDialog::_resolveSameName(QString &fileName, const NameTest &isTaken
     const DuplicateName duplicate =
         answer == QMessageBox::Save ? freeDuplicateName(fileName, isTaken) : DuplicateName();
     if (duplicate.stem.isEmpty()) {
-        bottomRow()->focusFileName(true);
+        m_column->focusFileName(true);
         return false;
     }
     bottomRow()->setFileNameText(duplicate.stem);

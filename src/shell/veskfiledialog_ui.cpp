@@ -38,13 +38,13 @@ constexpr int DefaultShadowRadius = 8;
 constexpr int DefaultBorderRadius = 3;
 constexpr int OverseasMinimumTreeWidth = 174;
 
-int themeLength(const QString &key, int fallback)
+} // namespace
+
+int VeskFileDialog::themeLength(const QString &key, int fallback)
 {
     return VLiteStyle::dpiScaledInt(
-        VDrawHelper::getHintFromTheme(Self::staticMetaObject.className(), key, fallback));
+        VDrawHelper::getHintFromTheme(staticMetaObject.className(), key, fallback));
 }
-
-} // namespace
 
 // The children read these as they are built.
 void VeskFileDialog::recordDialogFlags() const
@@ -137,7 +137,7 @@ void VeskFileDialog::initBottomRow()
         boolOption(IsSaveAs) && textOption(BusinessFrom) == "FD_StartPage_BatchExport";
     if (boolOption(HideNameTypeCombox) || exportsBatch)
         row->hideNameAndTypeBoxes();
-    row->focusFileName(true);
+    m_column->focusFileName(true);
 }
 
 void VeskFileDialog::initStartLocation()

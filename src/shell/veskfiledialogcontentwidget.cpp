@@ -219,6 +219,12 @@ QModelIndexList VeskFileDialogContentWidget::indexesForTypedNames() const
     return indexesForNames(*m_contentWidget->viewModel(), m_filterWidget->fileNameList());
 }
 
+void VeskFileDialogContentWidget::focusFileName(bool selectAll)
+{
+    if (!m_filterWidget->focusFileName(selectAll))
+        m_contentWidget->setFocus();
+}
+
 void VeskFileDialogContentWidget::hideSearchBox()
 {
     m_toolBar->hideSearchEdit();

@@ -32,6 +32,8 @@ public:
     QModelIndexList indexesForTypedNames() const;
 
     void requestLocationFiles(const QString &path, const QString &id);
+    // Without a name box, the list gets the focus.
+    void focusFileName(bool selectAll);
     void hideSearchBox();
     void triggerMaximize();
     void updateCloudSpaceTip();

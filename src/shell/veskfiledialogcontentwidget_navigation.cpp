@@ -9,7 +9,6 @@
 #include "veskfilelist/util/cloudnames.h"
 #include "veskfilelist/util/cloudpaths.h"
 #include "veskfilelist/veskcontentwidget.h"
-#include "veskfilterwidget.h"
 
 using namespace VeskFileListUtil;
 
@@ -20,13 +19,13 @@ void VeskFileDialogContentWidget::onRequestLocationFiles(const QString &path, co
         return;
     }
     m_contentWidget->requestLocationFiles(path, id);
-    m_filterWidget->focusFileName(false);
+    focusFileName(false);
 }
 
 void VeskFileDialogContentWidget::onRequestRecentFiles()
 {
     m_contentWidget->requestRecentFiles();
-    m_filterWidget->focusFileName(false);
+    focusFileName(false);
 }
 
 void VeskFileDialogContentWidget::requestLocationFiles(const QString &path, const QString &id)

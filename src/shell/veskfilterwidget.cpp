@@ -243,13 +243,14 @@ void VeskFilterWidget::setFileNameHistory(const QStringList &names)
     setFileNameText(text);
 }
 
-void VeskFilterWidget::focusFileName(bool selectAll)
+bool VeskFilterWidget::focusFileName(bool selectAll)
 {
     if (m_fileNameCombo->isHidden())
-        return;
+        return false;
     m_fileNameCombo->setFocus();
     if (selectAll)
         m_fileNameCombo->lineEdit()->selectAll();
+    return true;
 }
 
 void VeskFilterWidget::slot_fileNameListChanged(const QStringList &names)

@@ -31,7 +31,7 @@ public:
     QStringList fileNameList() const;
     void setFileNameText(const QString &text);
     void setFileNameHistory(const QStringList &names);
-    void focusFileName(bool selectAll);
+    bool focusFileName(bool selectAll); // false while the box is hidden
     void onCurrentSelectionFileChanged(const QModelIndexList &indexes);
 
     // The box holds just what the list's selection put there, which need not be typable.

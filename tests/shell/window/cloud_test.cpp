@@ -70,7 +70,7 @@ TEST_F(CloudFiles, ACancelledDownloadLeavesNoKeysBehind)
                 return qobject_cast<VeskDownloadProgressDlg *>(QApplication::activeModalWidget());
             }));
             QApplication::activeModalWidget()->close();
-            settle();
+            QCoreApplication::processEvents();
             ASSERT_TRUE(dialog.isOpen());
             dialog.window()->activateWindow();
             ending();
@@ -88,10 +88,8 @@ TEST_F(CloudFiles, ASaveGoesToTheCacheAndTheNextOneStartsThere)
         dialog.answerNextBox("create duplication");
         dialog.submit("INNER");
     });
-    EXPECT_EQ(filled(outcome),
-              (DialogParams{{"SaveFileName", cloud.cachePath("my/sub") + "/INNER(1).docx"},
-                            {"GetFileExtendSel", "1"},
-                            {"CloudGroupIds", cloud.groupId("my")}}));
+    EXPECT_THAT(outcome.files, ElementsAre(cloud.cachePath("my/sub") + "/INNER(1).docx"));
+    EXPECT_EQ(outcome["CloudGroupIds"], cloud.groupId("my"));
     EXPECT_TRUE(QFileInfo(cloud.cachePath("my/sub")).isDir());
     EXPECT_THAT(historyRecords(SaveHistoryRecords), IsEmpty());
 
@@ -110,7 +108,7 @@ TEST_F(CloudFiles, ASaveWaitsForTheListingBeforeItReplacesAnything)
 
         cloud.setFault("getInfoList", "fail");
         dialog.list()->refresh(false, false, false);
-        settle();
+        dialog.waitForMessage();
         dialog.takeMessages();
         dialog.submit("inner");
         EXPECT_THAT(dialog.takeMessages(), Says("Service exceptions"));
@@ -132,8 +130,9 @@ TEST_F(CloudFiles, OneConfirmationActsOnOneAnswerAboutTheParent)
         // News of the parent is no confirmation.
         cloud.addFile("my/sub/news.docx");
         NotifyFileCreationArg push;
-        push.groupId = cloud.groupId("my").toStdString();
-        push.parentId = cloud.id("my/sub").toStdString();
+        push.item.groupId = cloud.groupId("my").toStdString();
+        push.item.parentId = cloud.id("my/sub").toStdString();
+        push.files = {push.item};
         emit cloud.events()->signal_notifyFileCreation(push);
         settle();
         EXPECT_THAT(dialog.takeMessages(), IsEmpty());

@@ -3,6 +3,9 @@
 
 #include "shell/veskfiledialog.h"
 
+#include <QApplication>
+#include <QLineEdit>
+
 using test::Dialog;
 
 // Not a WindowTest: the server has to start before anything else uses the desktop's services.
@@ -19,9 +22,23 @@ protected:
 
     QString address(const QString &path) const { return R"(\\)" + samba.server() + '\\' + path; }
 
+    static void answerPrompt()
+    {
+        const QWidget *prompt = QApplication::activeModalWidget();
+        auto *password = prompt ? prompt->findChild<QLineEdit *>("password") : nullptr;
+        if (!password)
+            return;
+        prompt->findChild<QLineEdit *>("user")->setText(test::SambaServer::user());
+        password->setText(test::SambaServer::Password);
+        QTest::keyClick(password, Qt::Key_Return);
+    }
+
     void waitForConnection()
     {
-        ASSERT_TRUE(test::waitFor([&] { return dialog.window()->isEnabled(); }, 60'000));
+        ASSERT_TRUE(test::waitFor([&] {
+            answerPrompt();
+            return dialog.window()->isEnabled();
+        }));
         dialog.window()->activateWindow();
     }
 
@@ -59,7 +76,9 @@ TEST_F(Network, AServerListsItsSharesAndAMissingShareIsReported)
 
         dialog.submit(address({}));
         waitForConnection();
-        dialog.enter("public");
+        dialog.doubleClickRow("public");
+        waitForConnection();
+        dialog.waitForListing();
         EXPECT_EQ(dialog.rows(), QStringList{"docs"});
     });
     EXPECT_TRUE(outcome.stayedOpen);

@@ -155,11 +155,12 @@ TEST_F(Save, ATypedPathSavesInItsOwnFolder)
 TEST_F(Save, ARowThatIsOnlyCurrentIsNotChosen)
 {
     const DialogOutcome outcome = save([&] {
-        dialog.typeName("x");
+        dialog.typeName("fresh");
         dialog.fileView()->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(dialog.fileView()->currentIndex().isValid());
         dialog.clickButton("save");
     });
-    EXPECT_THAT(outcome.files, ElementsAre(path("x.docx")));
+    EXPECT_THAT(outcome.files, ElementsAre(path("fresh.docx")));
 }
 
 TEST_F(Save, EveryNameOfABatchIsTested)

@@ -72,7 +72,7 @@ TEST_F(Window, ComesBackAsItWasLeft)
 
 TEST_F(Window, ThePictureStoreEntryCancelsWithItsKey)
 {
-    const DialogOutcome outcome = dialog.open(Dialog::in(folder, {{"ShowRavixPictureBtnParam", "1"}}),
+    const DialogOutcome outcome = dialog.open({{"ShowRavixPictureBtnParam", R"({"BtnVisible":true})"}},
                                               [&] { dialog.clickPlace(LocationIdentifier::RavixPicture); });
     EXPECT_FALSE(outcome.accepted);
     EXPECT_EQ(filled(outcome), (DialogParams{{"RavixPictureTriggered", "1"}}));
