@@ -57,7 +57,7 @@ void VeskExInputBox::readCommonOptions(bool isOpen)
 {
     copyOptions({DefaultExt, AppName, IsCloudCmdTag, IgnoreCloudItemLogic, BusinessFrom,
                  SecurityFilterIndexes, ForcedToCloudDeleteMode, IsSaveRangeSecurityOSDOnly,
- IsSelectFolderBtn, IsPcdOnlyShowCloudTab});
+                 IsSelectFolderBtn, IsPcdOnlyShowCloudTab});
     copyOptions({IsAllowSelMyCloudRoot, IsNotifyCloudFolderBrowse}, true);
     copyOption(HideNameTypeCombox, false);
     copyOption(InitialName, inputValue(FileName));

@@ -222,7 +222,7 @@ private:
     VeskAreaSplitter *m_splitter = nullptr;
     VeskNavigationTree *m_tree = nullptr;
     VeskFileDialogContentWidget *m_column = nullptr;
-    QStackedWidget *m_pages = nullptr;        // in the international edition only
+    QStackedWidget *m_pages = nullptr;       // in the international edition only
     VThirdCloudCtrl *m_otherCloud = nullptr; // likewise
     QEventLoop *m_eventLoop = nullptr;
 

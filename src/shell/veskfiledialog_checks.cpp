@@ -101,9 +101,9 @@ bool VeskFileDialog::_checkSaveFolder(const QString &folder)
         return false;
     }
 
-    VeskMessageDlg box(QMessageBox::NoIcon, tr("The current folder is already invalid"),
-                       tr("This path may have been moved, deleted, Please save it to another folder"),
-                       this);
+    VeskMessageDlg box(
+        QMessageBox::NoIcon, tr("The current folder is already invalid"),
+        tr("This path may have been moved, deleted, Please save it to another folder"), this);
     box.addButton(QMessageBox::Yes, tr("I know"), true);
     box.addButton(QMessageBox::Cancel);
     if (box.exec() == QMessageBox::Yes)
@@ -116,10 +116,10 @@ bool VeskFileDialog::_checkWritePermission(const QString &folder, const QString 
     const QString path = childPath(folder, name);
     if (!isWriteDenied(path))
         return true;
-    const QStringList lines{
-        tr("You do not have permission to save files in \"%1\".").arg(path), tr("You can:"),
-        tr("1.Connect with Administrator to get permission and try it again."),
-        tr("2.Save in other location.")};
+    const QStringList lines{tr("You do not have permission to save files in \"%1\".").arg(path),
+                            tr("You can:"),
+                            tr("1.Connect with Administrator to get permission and try it again."),
+                            tr("2.Save in other location.")};
     VeskMessageDlg box(this);
     setWideContent(box, textOption(Title), lines.join('\n'));
     execWithOk(box);

@@ -208,7 +208,7 @@ void VeskFileDialog::_driveSelectShownFolder()
     LocationMeta folder = list()->currentLocationMeta();
     if (!folder.valid || folder.itemKey != shown.itemKey()) {
         const VeskCloudFileItemInfo &info = shown.cachedItem()->info;
-        folder = {info.fileId, info.itemGroupId, info.groupId, shown.name(),
+        folder = {info.fileId,  info.itemGroupId, info.groupId, shown.name(),
                   info.itemKey, parent.path,      true};
     }
     _driveSelectCloudFolder(folder, parent);

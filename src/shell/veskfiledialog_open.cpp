@@ -48,7 +48,8 @@ QModelIndexList VeskFileDialog::_openSelection() const
     QModelIndexList selection = list()->selectedIndexes();
     const bool typed =
         !bottomRow()->isNameFromSelection() && !bottomRow()->fileNameText().trimmed().isEmpty();
-    if (!selection.isEmpty() && (!typed || std::any_of(selection.begin(), selection.end(), isFolder)))
+    if (!selection.isEmpty()
+        && (!typed || std::any_of(selection.begin(), selection.end(), isFolder)))
         return selection;
     return m_column->indexesForTypedNames();
 }

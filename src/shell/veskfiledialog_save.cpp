@@ -62,7 +62,8 @@ void VeskFileDialog::onSaveClickedAction(const QModelIndex &index)
     if (!_checkSelectableLocation(shown))
         return;
 
-    const bool isKnown = !shown.isCloud() || isCloudCacheFile(resolveCloudLocationIds(shown).folder);
+    const bool isKnown =
+        !shown.isCloud() || isCloudCacheFile(resolveCloudLocationIds(shown).folder);
     if (isKnown || !_loadParentFolder(shown))
         doSave(true);
 }

@@ -204,8 +204,8 @@ void VeskFilterWidget::setFolderPickMode()
 // The rows stay, blank, so that the buttons keep their place.
 void VeskFilterWidget::hideNameAndTypeBoxes()
 {
-    for (QWidget *widget : QWidgetList{m_fileNameLabel, m_fileNameCombo, m_fileTypeLabel,
-                                       m_fileTypeCombo}) {
+    for (QWidget *widget :
+         QWidgetList{m_fileNameLabel, m_fileNameCombo, m_fileTypeLabel, m_fileTypeCombo}) {
         QSizePolicy policy = widget->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         widget->setSizePolicy(policy);

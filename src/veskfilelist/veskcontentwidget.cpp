@@ -108,6 +108,7 @@ void VeskContentWidget::setUpDelegates()
 
 void VeskContentWidget::setUpListView()
 {
+    setFocusProxy(m_listView);
     m_listView->setMouseTracking(true);
     m_listView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_listView->setResizeMode(QListView::Adjust);

@@ -1,6 +1,5 @@
 #include "savenames.h"
 
-
 #include "veskfilelist/util/filetypes.h"
 #include "veskfilelist/util/localpaths.h"
 

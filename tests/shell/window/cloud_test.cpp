@@ -33,13 +33,12 @@ protected:
 
 TEST_F(CloudFiles, AnOpenCommandGetsTheFilesIdentity)
 {
-    const DialogOutcome outcome =
-        dialog.open(Dialog::inCloud({{"BusinessFrom", "FD_Tev_OpenFileMenu"}, {"GetGroupType", "1"}}),
-                    [&] {
-                        dialog.enter("sub");
-                        dialog.doubleClickRow("inner.docx");
-                        dialog.waitUntilClosed();
-                    });
+    const DialogOutcome outcome = dialog.open(
+        Dialog::inCloud({{"BusinessFrom", "FD_Tev_OpenFileMenu"}, {"GetGroupType", "1"}}), [&] {
+            dialog.enter("sub");
+            dialog.doubleClickRow("inner.docx");
+            dialog.waitUntilClosed();
+        });
     EXPECT_THAT(outcome.files, ElementsAre("inner.docx"));
     EXPECT_EQ(outcome["CloudFileId"], cloud.id("my/sub/inner.docx"));
     EXPECT_EQ(outcome["CloudGroupIds"], cloud.groupId("my"));

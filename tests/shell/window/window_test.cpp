@@ -24,7 +24,8 @@ protected:
         QList<QVariantMap> found;
         for (const QByteArray &line : test::readFile(test::profilePath("host.log")).split('\n')) {
             if (const int at = line.indexOf(mark); at >= 0)
-                found.append(QJsonDocument::fromJson(line.mid(at + mark.size())).toVariant().toMap());
+                found.append(
+                    QJsonDocument::fromJson(line.mid(at + mark.size())).toVariant().toMap());
         }
         return found;
     }
@@ -72,8 +73,9 @@ TEST_F(Window, ComesBackAsItWasLeft)
 
 TEST_F(Window, ThePictureStoreEntryCancelsWithItsKey)
 {
-    const DialogOutcome outcome = dialog.open({{"ShowRavixPictureBtnParam", R"({"BtnVisible":true})"}},
-                                              [&] { dialog.clickPlace(LocationIdentifier::RavixPicture); });
+    const DialogOutcome outcome =
+        dialog.open({{"ShowRavixPictureBtnParam", R"({"BtnVisible":true})"}},
+                    [&] { dialog.clickPlace(LocationIdentifier::RavixPicture); });
     EXPECT_FALSE(outcome.accepted);
     EXPECT_EQ(filled(outcome), (DialogParams{{"RavixPictureTriggered", "1"}}));
 }
