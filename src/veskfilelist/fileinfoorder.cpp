@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <future>
 #include <numeric>
 
 namespace {
@@ -64,20 +65,38 @@ void rankByName(FileInfoList &items)
 }
 
 FileInfoList makeSortedByName(const QStringList &displayNames,
-                              const std::function<FileInfo(int, const QString &)> &makeItem)
+                              const std::function<FileInfo(int, const QString &)> &makeItem,
+                              int threads)
 {
+    const auto policy = threads > 1 ? std::launch::async : std::launch::deferred;
+    const int count = displayNames.size();
+    auto blankItems = std::async(policy, [count] {
+        FileInfoList items;
+        items.reserve(count);
+        std::fill_n(std::back_inserter(items), count, FileInfo());
+        return items;
+    });
+
     const quint32 series = newSeries();
     const std::vector<quint32> ranks = VeskFileListUtil::naturalRanks(displayNames);
     std::vector<int> order(ranks.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return ranks[a] < ranks[b]; });
 
-    FileInfoList items;
-    items.reserve(displayNames.size());
-    for (const int i : order) {
-        const QString name(displayNames.at(i).constData(), displayNames.at(i).size());
-        items.append(makeItem(i, name));
-        items.last().nameRank = {name, series, ranks[i]};
-    }
+    FileInfoList items = blankItems.get();
+    const auto fill = [&, makeItem, rows = items.begin()](int first, int end) {
+        for (int row = first; row < end; ++row) {
+            const int i = order[row];
+            const QString name(displayNames.at(i).constData(), displayNames.at(i).size());
+            rows[row] = makeItem(i, name);
+            rows[row].nameRank = {name, series, ranks[i]};
+        }
+    };
+    const int stretch = count / threads + 1;
+    std::vector<std::future<void>> stretches;
+    for (int first = 0; first < count; first += stretch)
+        stretches.push_back(std::async(policy, fill, first, std::min(first + stretch, count)));
+    for (std::future<void> &filled : stretches)
+        filled.get();
     return items;
 }

@@ -25,8 +25,12 @@ void rankByName(FileInfoList &items);
 // memory in the order in which they will be filtered, laid out and freed. `name` is
 // displayNames[i], copied to lie beside its record: the record keeps its rank only if it takes that
 // for its displayName.
+//
+// Most of the time goes into touching fresh memory, which several threads do faster. Each of them
+// takes a stretch of the list and calls a copy of makeItem of its own.
 FileInfoList makeSortedByName(const QStringList &displayNames,
-                              const std::function<FileInfo(int, const QString &)> &makeItem);
+                              const std::function<FileInfo(int, const QString &)> &makeItem,
+                              int threads = 1);
 // Whether nameRank still describes displayName.
 inline bool hasNameRank(const FileInfo &info)
 {

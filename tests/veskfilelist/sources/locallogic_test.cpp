@@ -112,6 +112,18 @@ TEST_F(LocalSource, ListsOddEntriesWithoutOpeningThem)
     EXPECT_THAT(load(folder), testing::Contains(".hidden"));
 }
 
+TEST_F(LocalSource, ALongListComesWholeAndInOrder)
+{
+    const QString folder = test::makeFolder("long");
+    QStringList names;
+    for (int i = 0; i < 10'001; ++i) {
+        names.append(QString::number(i));
+        ASSERT_TRUE(QFile(folder + '/' + names.last()).open(QIODevice::WriteOnly));
+    }
+    EXPECT_TRUE(load(folder) == names);
+    EXPECT_EQ(model.items().last().filePath, folder + "/10000");
+}
+
 TEST_F(LocalSource, AFolderThatCannotBeListedEndsEmpty)
 {
     const QString locked = test::makeFolder("locked");

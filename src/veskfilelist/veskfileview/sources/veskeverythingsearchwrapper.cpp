@@ -2,6 +2,7 @@
 
 #include "common/hostservices.h"
 #include "veskfilelist/util/fileicons.h"
+#include "veskfilelist/util/itemtexts.h"
 
 #include <brulite/vcoreapplication.h>
 #include <brulite/vlibraries.h>
@@ -21,6 +22,7 @@ FileInfo rowOf(const VSearchResultInfo &result)
     row.icon = VeskFileListUtil::localFileIcon(result.fullPath, true);
     row.modifyTime = QFileInfo(result.fullPath).lastModified().toUTC();
     row.size = quint64(result.size);
+    row.sizeText = VeskFileListUtil::formatFileSize(row.size);
     row.canRename = row.canDelete = false;
     return row;
 }

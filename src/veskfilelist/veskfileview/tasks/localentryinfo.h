@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <QVector>
+
+#include <deque>
 
 // One entry of a local folder, or one share of a server.
 struct LocalEntryInfo
@@ -16,6 +17,5 @@ struct LocalEntryInfo
     bool isLink = false;
 };
 
-Q_DECLARE_TYPEINFO(LocalEntryInfo, Q_MOVABLE_TYPE);
-
-using LocalEntryInfoList = QVector<LocalEntryInfo>;
+// It grows to an unknown length without being moved.
+using LocalEntryInfoList = std::deque<LocalEntryInfo>;

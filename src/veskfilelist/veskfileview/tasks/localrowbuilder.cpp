@@ -20,6 +20,9 @@ using namespace VeskFileListUtil;
 
 namespace {
 
+constexpr int RowsPerThread = 5000;
+constexpr int MostThreads = 4;
+
 // The only name that is known wherever it stands.
 const QLatin1String DownloadsName("Downloads");
 
@@ -66,12 +69,14 @@ FileInfoList LocalRowBuilder::build(const QString &folder, const LocalEntryInfoL
                     [this](const QString &path) { return path.startsWith(m_pathPrefix); });
 
     QStringList displayNames;
-    displayNames.reserve(entries.size());
+    displayNames.reserve(int(entries.size()));
     for (const LocalEntryInfo &entry : entries)
         displayNames.append(displayNameOf(entry));
-    return makeSortedByName(displayNames, [&](int i, const QString &displayName) {
-        return rowOf(entries.at(i), displayName);
-    });
+    const auto makeRow = [builder = *this, &entries](int i, const QString &displayName) mutable {
+        return builder.rowOf(entries[i], displayName);
+    };
+    const int threads = std::clamp(displayNames.size() / RowsPerThread, 1, MostThreads);
+    return makeSortedByName(displayNames, makeRow, threads);
 }
 
 QString LocalRowBuilder::displayNameOf(const LocalEntryInfo &entry) const

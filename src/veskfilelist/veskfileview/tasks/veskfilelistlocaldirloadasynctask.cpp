@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int LongListSize = 10'000;
+constexpr size_t LongListSize = 10'000;
 
 LocalEntryInfo entryInfoOf(platform::FolderEntry &&found, bool isNetwork)
 {
@@ -84,7 +84,7 @@ LocalEntryInfoList VeskFileListLocalDirLoadAsyncTask::listFolder(const QString &
     const auto read = [=](const platform::CancelTest &shouldStop) mutable {
         options.isCancelled = shouldStop;
         platform::forEachEntry(folder, options, [&](platform::FolderEntry &&found) {
-            entries->append(entryInfoOf(std::move(found), isNetwork));
+            entries->push_back(entryInfoOf(std::move(found), isNetwork));
         });
     };
     if (!platform::runUnlessStuck(read, [this] { return isCancelled(); }))
@@ -103,7 +103,7 @@ LocalEntryInfoList VeskFileListLocalDirLoadAsyncTask::listShares(const QString &
         LocalEntryInfo entry;
         entry.name = share;
         entry.isFolder = entry.isNetwork = true;
-        entries.append(entry);
+        entries.push_back(entry);
     }
     return entries;
 }
