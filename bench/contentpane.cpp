@@ -2,6 +2,7 @@
 // folder. Each figure includes the layout and the painting that follow.
 
 #include "support/panerig.h"
+#include "veskfilelist/veskfileview/views/veskfilelistviewheader.h"
 #include "widgets/vesktoastmanager.h"
 
 #include <QContextMenuEvent>
@@ -60,6 +61,21 @@ void nothing(PaneRig &) {}
 void selectAll(PaneRig &rig)
 {
     QTest::keyClick(rig.view, Qt::Key_A, Qt::ControlModifier);
+}
+
+void selectAllButOne(PaneRig &rig)
+{
+    selectAll(rig);
+    rig.view->selectIndex(rig.pane.viewModel()->index(1, 0), QItemSelectionModel::Deselect);
+}
+
+void sortBySize(PaneRig &rig)
+{
+    VeskFileListViewHeader *header = rig.view->header();
+    for (int section = 0; section < header->count(); ++section) {
+        if (header->sectionRole(section) == SizeRole)
+            header->setSortIndicator(section, Qt::DescendingOrder);
+    }
 }
 
 void sortBackwards(PaneRig &rig)
@@ -149,6 +165,8 @@ BENCHMARK_CAPTURE(act, changeType, nothing, changeType)->Apply(large);
 BENCHMARK_CAPTURE(act, showIcons, nothing, showIcons)->Apply(large);
 BENCHMARK_CAPTURE(act, selectAll, nothing, selectAll)->Apply(large);
 BENCHMARK_CAPTURE(act, sortAllSelected, selectAll, sortBackwards)->Apply(large);
+BENCHMARK_CAPTURE(act, sortBySize, nothing, sortBySize)->Apply(large);
+BENCHMARK_CAPTURE(act, sortMostSelected, selectAllButOne, sortBackwards)->Apply(large);
 BENCHMARK_CAPTURE(act, changeTypeAllSelected, selectAll, changeType)->Apply(large);
 BENCHMARK_CAPTURE(act, menuAllSelected, selectAll, openMenu)->Apply(large);
 BENCHMARK_CAPTURE(act, leaveAllSelected, selectAll, leave)->Apply(large);

@@ -14,6 +14,9 @@ using namespace VeskFileListUtil;
 
 namespace {
 
+// Whether a file opens is asked of the disk. Of more than these, opening itself finds it out.
+constexpr int MostTargetsProbed = 1000;
+
 bool hasKind(const QModelIndex &index, int mask)
 {
     return index.data(KindRole).toInt() & mask;
@@ -47,8 +50,10 @@ void VeskFileMenu::applyActionStates()
     FileMenuActions allowed = ActionOpen | ActionDeleteRecord;
     if (targets().size() == 1)
         allowed |= ActionRename | ActionPinOftenUse;
-    for (const QPersistentModelIndex &target : targets())
-        allowed = applyItemRules(allowed, target);
+    for (int i = 0; i < targets().size() && allowed; ++i) {
+        const FileMenuActions presumed = i < MostTargetsProbed ? FileMenuActions() : ActionOpen;
+        allowed = applyItemRules(allowed & ~presumed, targets().at(i)) | (allowed & presumed);
+    }
 
     // The last target decides whether the actions are enabled.
     const QModelIndex last = targets().isEmpty() ? QPersistentModelIndex() : targets().last();
