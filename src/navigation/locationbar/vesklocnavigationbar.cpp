@@ -101,7 +101,7 @@ void VeskLocNavigationBar::paintEvent(QPaintEvent *)
     option.state.setFlag(QStyle::State_MouseOver, false);
 
     QRect field = rect();
-    field.setLeft(m_pages->geometry().left());
+    field.setLeft(m_pages->currentWidget()->x());
     QPainter painter(this);
     VDrawHelper::drawBackGround(&painter, field, metaObject()->className(), &option);
 }

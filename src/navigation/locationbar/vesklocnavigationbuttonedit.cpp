@@ -40,6 +40,7 @@ VeskLocNavigationButtonEdit::VeskLocNavigationButtonEdit(QWidget *parent)
     , m_chain(new QHBoxLayout)
 {
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
+    setAttribute(Qt::WA_Hover);
 
     // The margins above and below keep the plate of a hovered level off the border.
     auto *layout = new QHBoxLayout(this);
