@@ -70,6 +70,12 @@ bool isFavoriteEntry(const FileInfo &entry)
     return isFavoriteItemsLocation(entry.filePath, entry.details->locationPath);
 }
 
+bool isSameEntry(const FileInfo &a, const FileInfo &b)
+{
+    return a.filePath == b.filePath && a.details->locationPath == b.details->locationPath
+           && a.details->itemKey == b.details->itemKey;
+}
+
 bool entryHolds(const FileInfo &entry, const Location &location, bool companyAccount)
 {
     if (!location.isCloud())

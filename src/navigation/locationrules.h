@@ -19,6 +19,9 @@ bool isWithinCloudPath(const QString &path, const QString &root);
 // A pinned folder, or the title above them.
 bool isFavoriteEntry(const FileInfo &entry);
 
+// Rows are removed and made anew; this tells that two of them stand for one place.
+bool isSameEntry(const FileInfo &a, const FileInfo &b);
+
 // The location is the entry's own or lies below it. In a company account all entries share one
 // company, so there the display path has to agree.
 bool entryHolds(const FileInfo &entry, const Location &location, bool companyAccount);

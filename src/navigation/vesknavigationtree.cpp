@@ -43,12 +43,6 @@ constexpr int CompaniesDeadlineMs = 1000;
 constexpr int LastVisitedPathRole = EntryText1Role;
 constexpr int LastVisitedIdRole = EntryText2Role;
 
-bool isSameEntry(const FileInfo &a, const FileInfo &b)
-{
-    return a.filePath == b.filePath && a.details->locationPath == b.details->locationPath
-           && a.details->itemKey == b.details->itemKey;
-}
-
 bool isSameLocation(const Location &a, const Location &b)
 {
     return a.isCloud() ? a.id == b.id : a.path == b.path;

@@ -2,7 +2,6 @@
 
 #include "vesknavigationtree.h"
 
-#include "cloud/cloudconversion.h"
 #include "cloud/veskcloudproxy.h"
 #include "cloud/veskcloudsvrproxy.h"
 #include "common/dialogkeys.h"

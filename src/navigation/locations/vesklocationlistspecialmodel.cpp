@@ -58,6 +58,7 @@ void VeskLocationListSpecialModel::initialize()
 
     m_cloudLogic = new VeskContentModelCloudLogic(this);
     m_recentLogic = new VeskContentModelRecentLogic(this);
+    m_recentLogic->omitIcons();
     connectSources();
     VeskContentModelCloudLogic::updateCompanyDocNoLandFlag();
 

@@ -11,6 +11,8 @@
 #include <brulite/vsettings.h>
 #include <vyn/product.h>
 
+#include <algorithm>
+
 namespace {
 
 using Recent = VeskContentModelRecentLogic;
@@ -34,6 +36,12 @@ FileInfoList thisPcFavoriteEntry()
     FileInfo entry = LocationEntry::thisPc();
     entry.recentPos = VCommonSettings().value(ThisPcPositionKey, NoPosition).toInt();
     return entry.recentPos == NoPosition ? FileInfoList() : FileInfoList{entry};
+}
+
+bool isSameFavorite(const FileInfo &a, const FileInfo &b)
+{
+    return isSameEntry(a, b) && a.displayName == b.displayName
+           && a.details->favoriteId == b.details->favoriteId;
 }
 
 } // namespace
@@ -147,10 +155,14 @@ void VeskLocationListSpecialModel::mergeFavoriteEntries()
             entries.append(LocationEntry::favorite(record));
     }
 
-    removeEntries(isFavoriteEntry);
-    if (!entries.isEmpty()) {
+    if (!entries.isEmpty())
+        entries.prepend(LocationEntry::favoritesTitle());
+
+    // Most merges change nothing, and new rows would end a click or a menu on one of the old.
+    const auto section = std::find_if(m_rows.cbegin(), m_rows.cend(), isFavoriteEntry);
+    if (!std::equal(section, m_rows.cend(), entries.cbegin(), entries.cend(), isSameFavorite)) {
+        removeEntries(isFavoriteEntry);
         appendSeparator();
-        appendEntry(LocationEntry::favoritesTitle());
         for (const FileInfo &entry : qAsConst(entries))
             appendEntry(entry);
     }

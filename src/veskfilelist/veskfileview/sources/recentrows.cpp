@@ -445,7 +445,7 @@ int kindToRecordType(int kind)
     }
 }
 
-FileInfo recordToFileInfo(const RecordInfo &record)
+FileInfo recordToFileInfo(const RecordInfo &record, bool withIcon)
 {
     FileInfo row;
     row.kind = recordTypeToKind(record.type);
@@ -455,7 +455,8 @@ FileInfo recordToFileInfo(const RecordInfo &record)
     copyIds(record, row.details.edit());
     copyExtensions(record, row);
     row.details.edit().locationPath = locationPathOf(record, *row.details);
-    row.icon = iconOf(record, row.appType);
+    if (withIcon)
+        row.icon = iconOf(record, row.appType);
     return row;
 }
 

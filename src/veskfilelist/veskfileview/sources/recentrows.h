@@ -14,7 +14,7 @@ class VeskAbstractListContentModel;
 int recordTypeToKind(int type);
 int kindToRecordType(int kind);
 
-FileInfo recordToFileInfo(const RecordInfo &record);
+FileInfo recordToFileInfo(const RecordInfo &record, bool withIcon = true);
 
 // The first row that shows the record; invalid when there is none.
 QModelIndex indexOfRecord(const VeskAbstractListContentModel &model, const RecordInfo &record);

@@ -183,7 +183,7 @@ FileInfoList VeskContentModelRecentLogic::recordsToFileInfoList(const RecordInfo
     FileInfoList items;
     for (const RecordInfo &record : records) {
         if (m_model->acceptsRecordKind(recordTypeToKind(record.type)))
-            items.append(recordToFileInfo(record));
+            items.append(recordToFileInfo(record, m_withIcons));
     }
     return items;
 }
@@ -299,7 +299,7 @@ void VeskContentModelRecentLogic::onDataSourceRecordsRemoved(const RecordInfoLis
 {
     FileInfoList items;
     for (const RecordInfo &record : records)
-        items.append(recordToFileInfo(record));
+        items.append(recordToFileInfo(record, m_withIcons));
     if (!items.isEmpty())
         emit sigRecentRecordsRemoved(items);
 }
@@ -309,7 +309,7 @@ void VeskContentModelRecentLogic::onRecentRecordsAdded(const RecordInfoList &rec
     FileInfoList items;
     for (const RecordInfo &record : records) {
         if (record.type & PinnedRecords)
-            items.append(recordToFileInfo(record));
+            items.append(recordToFileInfo(record, m_withIcons));
     }
     emit sigRecentRecordsAdded(items);
 }
@@ -324,7 +324,7 @@ void VeskContentModelRecentLogic::onDataSourceRecordsInfoChanged(const RecordInf
             || !m_model->acceptsRecordKind(recordTypeToKind(record.type))) {
             continue;
         }
-        const FileInfo item = recordToFileInfo(record);
+        const FileInfo item = recordToFileInfo(record, m_withIcons);
         // To the navigation every local record that it hears of is a pinned one.
         if (record.type != LocalFileRecord)
             allItems.append(item);

@@ -24,6 +24,9 @@ public:
 
     explicit VeskContentModelRecentLogic(VeskAbstractListContentModel *model);
 
+    // For a model that gives its rows icons of its own.
+    void omitIcons() { m_withIcons = false; }
+
     static bool isDataSourceActive();
     // Ends in activated().
     static void activateDataSource();
@@ -101,6 +104,7 @@ private:
 
     VeskAbstractListContentModel *const m_model;
     QTimer m_roamingWaitTimer; // runs while a roaming request is pending
+    bool m_withIcons = true;
     int m_pendingFileLoads = 0;
     int m_pendingFolderLoads = 0;
     int m_pendingImmediateLoads = 0;
