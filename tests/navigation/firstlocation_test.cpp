@@ -135,8 +135,9 @@ TEST_F(FirstLocation, AnUnreadableReplyOfTheDocumentCentreCountsAsGone)
     cloud.setFault("getCloudFileInfo", "silent");
     rememberNotes(SaveDialog, true);
     save();
-    ASSERT_TRUE(QMetaObject::invokeMethod(tree.get(), "slot_getLastCloudFileInfo", Q_ARG(bool, true),
-                                          Q_ARG(QString, "1"), Q_ARG(std::string, "garbage")));
+    ASSERT_TRUE(QMetaObject::invokeMethod(tree.get(), "slot_getLastCloudFileInfo",
+                                          Q_ARG(bool, true), Q_ARG(QString, "1"),
+                                          Q_ARG(std::string, "garbage")));
     EXPECT_EQ(firstRequest(), desktop);
 }
 
@@ -236,7 +237,8 @@ TEST(EntryLocation, PutsTheCloudsPathsIntoTheEntriesWords)
         {{companyWord() + "\\Acme\\Own\\Notes", special + "\\0@1\\0@2\\3@2"},
          true,
          {myCloudDocumentName() + "\\Notes", companies + "\\0@1\\0@2\\3@2"}},
-        {{shareFolderDisplayPath() + "\\Plans", "share@virutal_item\\sharefolder@virutal_item\\0@4"},
+        {{shareFolderDisplayPath() + "\\Plans",
+          "share@virutal_item\\sharefolder@virutal_item\\0@4"},
          false,
          {sharesName() + "\\Plans", "share@virutal_item\\0@4"}},
     };

@@ -26,7 +26,10 @@ TEST(NavItems, LeadFromTheRootToTheLocation)
         {R"(Mine\Company)", R"(1\2)", "", {"Mine|Mine|1", R"(Company|Mine\Company|1\2)"}},
         {R"(company\Acme)", R"(1\2)", "", {R"(Acme|company\Acme|1\2)"}},
         {R"(Acme\Sales)", R"(1\2\3)", "", {R"(Acme|Acme|1\2)", R"(Sales|Acme\Sales|1\2\3)"}},
-        {R"(A\B\x\y\z)", R"(1\2\3\4)", R"(a\b)", {R"(x\y|A\B\x\y|1\2\3)", R"(z|A\B\x\y\z|1\2\3\4)"}},
+        {R"(A\B\x\y\z)",
+         R"(1\2\3\4)",
+         R"(a\b)",
+         {R"(x\y|A\B\x\y|1\2\3)", R"(z|A\B\x\y\z|1\2\3\4)"}},
     };
     for (const auto &[path, id, prefix, expected] : cases) {
         QStringList levels;

@@ -113,7 +113,8 @@ TEST_F(Locations, OnlyALeftClickOnAnEntryMovesTheHighlight)
     EXPECT_EQ(highlight(), "My Desktop");
     EXPECT_EQ(requests, QStringList());
 
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, centerOf("My Desktop"));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      centerOf("My Desktop"));
     EXPECT_EQ(highlight(), "My Desktop");
 }
 
@@ -140,10 +141,9 @@ TEST_F(Locations, TheEntryOfALocationIsFoundByWholeElements)
         return LocationEntry::favorite(record);
     };
     enum { Acme, AcmeLabs, Documents, PinnedWork, PinnedRoot, None = -1 };
-    const FileInfoList entries{LocationEntry::company({"12", "Acme"}),
-                               LocationEntry::company({"123", "Acme Labs"}),
-                               LocationEntry::documents(documents), pin(documents + "/work"),
-                               pin("/")};
+    const FileInfoList entries{
+        LocationEntry::company({"12", "Acme"}), LocationEntry::company({"123", "Acme Labs"}),
+        LocationEntry::documents(documents), pin(documents + "/work"), pin("/")};
     const std::pair<Location, int> cases[] = {
         {{documents + "/a", {}}, Documents},
         {{documents + "-old", {}}, PinnedRoot},
