@@ -140,15 +140,15 @@ TEST_F(Locations, TheEntryOfALocationIsFoundByWholeElements)
         record.filePath = path;
         return LocationEntry::favorite(record);
     };
-    enum { Acme, AcmeLabs, Documents, PinnedWork, PinnedRoot, None = -1 };
+    enum { Acme, AcmeLabs, Documents, PinnedTasks, PinnedRoot, None = -1 };
     const FileInfoList entries{
         LocationEntry::company({"12", "Acme"}), LocationEntry::company({"123", "Acme Labs"}),
-        LocationEntry::documents(documents), pin(documents + "/work"), pin("/")};
+        LocationEntry::documents(documents), pin(documents + "/tasks"), pin("/")};
     const std::pair<Location, int> cases[] = {
         {{documents + "/a", {}}, Documents},
         {{documents + "-old", {}}, PinnedRoot},
-        {{documents + "/work", {}}, PinnedWork},
-        {{documents + "/work/b", {}}, Documents},
+        {{documents + "/tasks", {}}, PinnedTasks},
+        {{documents + "/tasks/b", {}}, Documents},
         {{"Acme\\Sales", "companies@virutal_item\\0@12\\0@7"}, Acme},
         {{companyDisplayPath("Acme Labs"), "companies@virutal_item\\0@123"}, AcmeLabs},
         {{"Other", "companies@virutal_item\\0@1234"}, None},
