@@ -80,7 +80,7 @@ void sortBySize(PaneRig &rig)
 
 void sortBackwards(PaneRig &rig)
 {
-    rig.pane.viewModel()->sort(0, Qt::DescendingOrder);
+    rig.view->header()->setSortIndicator(0, Qt::DescendingOrder);
 }
 
 void changeType(PaneRig &rig)

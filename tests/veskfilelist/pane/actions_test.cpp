@@ -2,6 +2,7 @@
 
 #include "veskfilelist/veskfilelistservice.h"
 #include "veskfilelist/veskfileview/models/veskabstractlocationlistmodel.h"
+#include "veskfilelist/veskfileview/views/veskfilelistviewheader.h"
 
 using namespace VeskFileListUtil;
 
@@ -76,6 +77,21 @@ TEST_F(PaneActions, ACompletedNameSelectsThatVeryFile)
     view->clearSelection();
     pane.onFileNameComboBoxTextCompleted("A.D");
     EXPECT_THAT(selectedNames(), ElementsAre("a.docx"));
+}
+
+TEST_F(PaneActions, ALargeSelectionKeepsItsFilesThroughASort)
+{
+    QStringList entries;
+    for (int i = 0; i < 1200; ++i)
+        entries.append(QString::number(i));
+    openFolder("w", entries);
+    press(Qt::Key_A, Qt::ControlModifier);
+    click("2", Qt::ControlModifier);
+    view->header()->setSortIndicator(0, Qt::DescendingOrder);
+
+    entries.removeOne("2");
+    std::reverse(entries.begin(), entries.end());
+    EXPECT_EQ(selectedNames(), entries);
 }
 
 TEST_F(PaneActions, LocalNamesAreTakenOnlyInTheirOwnCase)

@@ -5,9 +5,53 @@
 
 #include <brulite/vlitestyle.h>
 
+#include <QBitArray>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QVBoxLayout>
+
+namespace {
+
+// Qt carries a selection through a sort by a persistent index for each row. More rows than these
+// are carried as a bit for each source row, and nobody is told, since the same items stay selected.
+constexpr int MostRowsCarriedByQt = 1000;
+
+QBitArray takeLargeSelection(QItemSelectionModel &selectionModel, const QAbstractProxyModel &proxy)
+{
+    const QItemSelection selection = selectionModel.selection();
+    int rows = 0;
+    for (const QItemSelectionRange &range : selection)
+        rows += range.height();
+    if (rows <= MostRowsCarriedByQt)
+        return {};
+
+    QBitArray selected(proxy.sourceModel()->rowCount());
+    for (const QItemSelectionRange &range : selection) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            selected.setBit(proxy.mapToSource(proxy.index(row, 0)).row());
+    }
+    const QSignalBlocker quiet(selectionModel);
+    selectionModel.clearSelection();
+    return selected;
+}
+
+void restoreSelection(QItemSelectionModel &selectionModel, const QAbstractProxyModel &proxy,
+                      const QBitArray &selected)
+{
+    QItemSelection selection;
+    const int rows = proxy.rowCount();
+    for (int row = 0, first = 0; row <= rows; ++row) {
+        if (row < rows && selected.testBit(proxy.mapToSource(proxy.index(row, 0)).row()))
+            continue;
+        if (first < row)
+            selection.append({proxy.index(first, 0), proxy.index(row - 1, 0)});
+        first = row + 1;
+    }
+    const QSignalBlocker quiet(selectionModel);
+    selectionModel.select(selection, QItemSelectionModel::Select);
+}
+
+} // namespace
 
 VeskFileListViewWithHeader::VeskFileListViewWithHeader(QWidget *parent)
     : QWidget(parent)
@@ -70,8 +114,11 @@ void VeskFileListViewWithHeader::slot_sortIndicatorChange(int section, Qt::SortO
     auto *proxy = qobject_cast<QSortFilterProxyModel *>(m_listView->model());
     if (!proxy)
         return;
+    const QBitArray selected = takeLargeSelection(*m_listView->selectionModel(), *proxy);
     proxy->setSortRole(m_header->sectionRole(section));
     proxy->sort(0, order);
+    if (!selected.isEmpty())
+        restoreSelection(*m_listView->selectionModel(), *proxy, selected);
 }
 
 // A list that scrolls sideways is as wide as its header, so the two scroll pixel for pixel.
