@@ -1,7 +1,9 @@
 #include "cloudconversion.h"
 
 #include "common/featureswitches.h"
+#include "common/paths.h"
 #include "veskcloudproxy.h"
+#include "veskfilelist/util/localpaths.h"
 
 using tev::lumo::CloudItem;
 using tev::lumo::FileState;
@@ -80,13 +82,10 @@ QDateTime cloudTime(int64_t seconds)
 
 QString downloadedFilePath(const CloudItem &item)
 {
-    const std::string &name = item.name;
-    const bool isPlainName = !name.empty() && name != "." && name != ".."
-                             && name.find('/') == std::string::npos
-                             && name.find('\0') == std::string::npos;
-    if (!isPlainName || item.cache.empty())
+    const QString name = QString::fromStdString(item.name);
+    if (!isPathElement(name) || item.cache.empty())
         return {};
-    return QString::fromStdString(item.cache + (item.cache.back() == '/' ? "" : "/") + name);
+    return VeskFileListUtil::childPath(QString::fromStdString(item.cache), name);
 }
 
 QString itemKeyOf(const std::string &itemId, const std::string &groupId)

@@ -12,6 +12,9 @@ inline constexpr QLatin1Char CloudPathSeparator('\\');
 // The item id of a group's top folder.
 inline const QString TopItemId = QStringLiteral("0");
 
+// The group of the items that no listing delivers. It is stored in settings, misspelling and all.
+inline const QString VirtualGroupId = QStringLiteral("virutal_item");
+
 // The entry of an item's or a group's extraParam that names its drive.
 inline constexpr char DriveIdKey[] = "driveId";
 

@@ -39,8 +39,16 @@ CloudItem cloudItemOf(const QModelIndex &index)
 bool hasLocalCopy(const QModelIndex &index)
 {
     const int state = index.data(FileStateRole).toInt();
-    return (state == CloudState::Downloaded || state == CloudState::DownloadOK)
-           && isContentLocal(index.data(FilePathRole).toString());
+    if (state != CloudState::Downloaded && state != CloudState::DownloadOK)
+        return false;
+
+    // A row that is being renamed has its new path already, where another file may still lie.
+    const QString path = index.data(FilePathRole).toString();
+    const VeskCloudFileItemPtr known = VeskCloudProxy::instance()->findCachedItemByKeyParts(
+        index.data(ItemIdRole).toString(), index.data(GroupIdRole).toString());
+    const bool isElsewhere =
+        known && !known->info.cachePath.isEmpty() && known->info.cachePath != path;
+    return !isElsewhere && isContentLocal(path);
 }
 
 } // namespace

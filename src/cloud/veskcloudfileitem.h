@@ -35,6 +35,9 @@ struct VeskCloudFileItem
     bool placeholder = false;
     // The waiters do not hold the present children, so even an unchanged listing is news to them.
     bool answerOwed = false;
+    // The row has taken a new name that the service has yet to confirm, and no answer to the
+    // parent's waiters has put the old one back.
+    bool renameShown = false;
     // The newest request whose reply was merged. The reply to an older one is out of date.
     quint64 mergedSerial = 0;
     // Pushes keep one listing under way, and ask for one more if they came in the meantime.

@@ -8,6 +8,18 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr QSize IconSize(80, 80);
+constexpr int CompactIconGap = 12;
+constexpr int CompactTitleHeight = 20;
+constexpr int CompactTitleGap = 8;
+constexpr int CompactTextHeight = 36;
+constexpr int TallIconGap = 6;
+constexpr int TallTitleRoom = 40;
+
+} // namespace
+
 VeskCloudIntroWidget::VeskCloudIntroWidget(QWidget *parent)
     : QWidget(parent)
     , m_iconLabel(new QLabel(this))
@@ -15,7 +27,7 @@ VeskCloudIntroWidget::VeskCloudIntroWidget(QWidget *parent)
     , m_textLabel(createLabel("sub-text"))
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_iconLabel->setFixedSize(VLiteStyle::dpiScaledSize(80, 80));
+    m_iconLabel->setFixedSize(VLiteStyle::dpiScaledSize(IconSize));
     useCompactLayout();
 }
 
@@ -42,17 +54,17 @@ void VeskCloudIntroWidget::setContent(const QIcon &icon, const QString &title, c
 
 void VeskCloudIntroWidget::useCompactLayout()
 {
-    m_titleLabel->setFixedHeight(VLiteStyle::dpiScaledInt(20));
-    m_textLabel->setFixedHeight(VLiteStyle::dpiScaledInt(36));
+    m_titleLabel->setFixedHeight(VLiteStyle::dpiScaledInt(CompactTitleHeight));
+    m_textLabel->setFixedHeight(VLiteStyle::dpiScaledInt(CompactTextHeight));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(0);
     layout->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_iconLabel, 0, Qt::AlignCenter);
-    layout->addSpacing(VLiteStyle::dpiScaledInt(12));
+    layout->addSpacing(VLiteStyle::dpiScaledInt(CompactIconGap));
     layout->addWidget(m_titleLabel, 0, Qt::AlignCenter);
-    layout->addSpacing(VLiteStyle::dpiScaledInt(8));
+    layout->addSpacing(VLiteStyle::dpiScaledInt(CompactTitleGap));
     layout->addWidget(m_textLabel, 0, Qt::AlignCenter);
 }
 
@@ -76,10 +88,11 @@ void VeskCloudIntroWidget::useVerticalLayout()
     layout->setContentsMargins({});
     layout->setSpacing(0);
     layout->addWidget(m_iconLabel, 0, Qt::AlignCenter);
-    layout->addSpacing(VLiteStyle::dpiScaledInt(6));
+    layout->addSpacing(VLiteStyle::dpiScaledInt(TallIconGap));
     layout->addWidget(m_titleLabel);
     // The texts of all cards start at one height, whether or not a title has wrapped.
-    layout->addSpacing(std::max(0, VLiteStyle::dpiScaledInt(40) - m_titleLabel->height()));
+    layout->addSpacing(
+        std::max(0, VLiteStyle::dpiScaledInt(TallTitleRoom) - m_titleLabel->height()));
     layout->addWidget(m_textLabel);
     layout->addStretch();
 }

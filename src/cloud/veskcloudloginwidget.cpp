@@ -17,6 +17,20 @@
 
 namespace {
 
+constexpr QMargins OverseasMargins(24, 24, 24, 48);
+constexpr QSize IconSize(40, 40);
+constexpr int HeaderSpacing = 8;
+constexpr int TitleHeight = 37;
+constexpr int TitleTextSize = 28;
+constexpr int CardsGap = 18;
+constexpr int CardSpacing = 25;
+constexpr QSize CardSize(140, 151);
+constexpr QSize TallCardSize(180, 240);
+constexpr int ButtonGap = 24;
+constexpr QSize ButtonSize(124, 40);
+constexpr QMargins ButtonPadding(16, 0, 16, 0);
+constexpr int ButtonTextSize = 14;
+
 QColor themeColor(const QString &key, const QColor &fallback)
 {
     return VDrawHelper::getColorFromTheme(VeskCloudLoginWidget::staticMetaObject.className(), key,
@@ -39,9 +53,9 @@ void fitCards(const QList<VeskCloudIntroWidget *> &cards)
         return;
     }
 
-    int height = overseas ? VLiteStyle::dpiScaledInt(240) : 0;
+    int height = overseas ? VLiteStyle::dpiScaledInt(TallCardSize.height()) : 0;
     for (VeskCloudIntroWidget *card : cards) {
-        card->setFixedWidth(VLiteStyle::dpiScaledInt(180));
+        card->setFixedWidth(VLiteStyle::dpiScaledInt(TallCardSize.width()));
         card->useVerticalLayout();
         height = std::max(height, card->layout()->minimumSize().height());
     }
@@ -57,13 +71,13 @@ VeskCloudLoginWidget::VeskCloudLoginWidget(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setAlignment(Qt::AlignCenter);
     layout->addLayout(createHeader());
-    layout->addSpacing(VLiteStyle::dpiScaledInt(18));
+    layout->addSpacing(VLiteStyle::dpiScaledInt(CardsGap));
     layout->addLayout(createCards());
     if (vyn::product::isOverseasVersion()) {
-        layout->setContentsMargins(VLiteStyle::dpiScaledMargins(24, 24, 24, 48));
+        layout->setContentsMargins(VLiteStyle::dpiScaledMargins(OverseasMargins));
         layout->addStretch();
     } else {
-        layout->addSpacing(VLiteStyle::dpiScaledInt(24));
+        layout->addSpacing(VLiteStyle::dpiScaledInt(ButtonGap));
     }
     layout->addWidget(createLoginButton(), 0, Qt::AlignCenter);
 }
@@ -71,22 +85,22 @@ VeskCloudLoginWidget::VeskCloudLoginWidget(QWidget *parent)
 QLayout *VeskCloudLoginWidget::createHeader()
 {
     auto *icon = new QLabel(this);
-    icon->setFixedSize(VLiteStyle::dpiScaledSize(40, 40));
+    icon->setFixedSize(VLiteStyle::dpiScaledSize(IconSize));
     icon->setPixmap(VDrawHelper::loadIcon("esk_cloud_loginIcon").pixmap(icon->size()));
 
     auto *title = new QLabel(tr("Login to TEV and save to cloud document"), this);
-    title->setFixedHeight(VLiteStyle::dpiScaledInt(37));
-    setPixelSize(title, 28);
+    title->setFixedHeight(VLiteStyle::dpiScaledInt(TitleHeight));
+    setPixelSize(title, TitleTextSize);
     QPalette colors = title->palette();
     colors.setColor(QPalette::WindowText, themeColor(VDrawHelper::Prop_Text, Qt::black));
     title->setPalette(colors);
 
     auto *row = new QHBoxLayout;
     row->setContentsMargins({});
-    row->setSpacing(VLiteStyle::dpiScaledInt(8));
+    row->setSpacing(VLiteStyle::dpiScaledInt(HeaderSpacing));
     row->setAlignment(Qt::AlignCenter);
     row->addWidget(icon, 0, Qt::AlignCenter);
-    row->addSpacing(VLiteStyle::dpiScaledInt(8));
+    row->addSpacing(VLiteStyle::dpiScaledInt(HeaderSpacing));
     row->addWidget(title, 0, Qt::AlignCenter);
     return row;
 }
@@ -98,7 +112,7 @@ QLayout *VeskCloudLoginWidget::createCards()
                                 : vyn::product::getTEVDriveDisplayName();
 
     auto *row = new QHBoxLayout;
-    row->setSpacing(VLiteStyle::dpiScaledInt(25));
+    row->setSpacing(VLiteStyle::dpiScaledInt(CardSpacing));
     const auto addCard = [&](const QString &icon, const QString &title, const QString &text) {
         row->addWidget(createIntroWidget(this, VDrawHelper::loadIcon(icon), title, text));
     };
@@ -120,7 +134,7 @@ VeskCloudIntroWidget *VeskCloudLoginWidget::createIntroWidget(QWidget *parent, c
 {
     auto *card = new VeskCloudIntroWidget(parent);
     card->setContent(icon, title, text);
-    card->setFixedSize(VLiteStyle::dpiScaledSize(140, 151));
+    card->setFixedSize(VLiteStyle::dpiScaledSize(CardSize));
     return card;
 }
 
@@ -128,10 +142,10 @@ QWidget *VeskCloudLoginWidget::createLoginButton()
 {
     auto *button = new VeskCustomPushButton(this);
     button->setHighlight(true);
-    button->setContentsMargins(VLiteStyle::dpiScaledMargins(16, 0, 16, 0));
+    button->setContentsMargins(VLiteStyle::dpiScaledMargins(ButtonPadding));
     button->setText(tr("login with tev account"));
-    setPixelSize(button, 14);
-    const QSize size = VLiteStyle::dpiScaledSize(124, 40);
+    setPixelSize(button, ButtonTextSize);
+    const QSize size = VLiteStyle::dpiScaledSize(ButtonSize);
     button->setFixedSize(std::max(size.width(), button->sizeHint().width()), size.height());
     connect(button, &QAbstractButton::clicked, this, &VeskCloudLoginWidget::onLoginBtnClicked);
     return button;

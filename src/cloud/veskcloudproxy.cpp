@@ -15,18 +15,6 @@ VDocCenterService *docCenterService()
     return application ? application->getDocCenterService() : nullptr;
 }
 
-QString sendIpcCall(const char *method, const std::map<std::string, QString> &arguments,
-                    QObject *receiver, const QString &slotName)
-{
-    using tev::lumo::LumoIpcArg;
-    LumoIpcArg arg;
-    arg.method = method;
-    for (const auto &[key, value] : arguments)
-        arg.argMap[key] = value.toStdString();
-    return VeskCloudSvrProxy::instance()->asynCallEx("lumoIpcCall", Q_ARG(LumoIpcArg, arg),
-                                                     receiver, slotName);
-}
-
 VeskCloudProxy *VeskCloudProxy::instance()
 {
     static VeskCloudProxy proxy;

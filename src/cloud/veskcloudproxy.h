@@ -253,6 +253,8 @@ private:
     void attachToParent(const VeskCloudFileItemPtr &parent, const VeskCloudFileItemPtr &item);
     static void detachFromParent(const VeskCloudFileItemPtr &item);
     void cacheItem(const VeskCloudFileItemPtr &item);
+    static void updateItem(VeskCloudFileItem &item, const tev::lumo::CloudItem &record);
+    static void moveCachePathsBelow(VeskCloudFileItem &folder, const QString &formerPath);
     VeskCloudFileItemPtr placeItem(const VeskCloudFileItemPtr &parent, const QString &key,
                                    const tev::lumo::CloudItem &item);
     VeskCloudFileItemPtr ensureItem(const VeskCloudFileItemPtr &parent, const QString &key,
@@ -296,6 +298,7 @@ private:
 
     // veskcloudproxy_groups.cpp
     QString getGroupInfoList();
+    void requestTeamGroups(const VeskCloudFileItemPtr &teamsItem);
     QString requestGroups(const VeskCloudFileItemPtr &item);
     void failDeferredLoad(const QString &requestId);
     void updateCompanyRootItem(const VeskCloudFileItemPtr &item);

@@ -28,8 +28,10 @@ void VeskCloudProxy::onPublishResult(const VeskCloudFileItemPtr &item, bool ok, 
         return;
     VeskCloudFileItemInfoList children;
     children.reserve(item->children.size());
-    for (const VeskCloudFileItemPtr &child : std::as_const(item->children))
+    for (const VeskCloudFileItemPtr &child : std::as_const(item->children)) {
         children.append(child->info);
+        child->renameShown = false;
+    }
     item->answerOwed = !ok;
     onPublishResult(item, children, ok, incremental);
 }

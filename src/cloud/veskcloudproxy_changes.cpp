@@ -5,6 +5,8 @@
 
 #include "common/module.h"
 
+#include <utility>
+
 using tev::lumo::CloudItem;
 using tev::lumo::CreateFileArg;
 using tev::lumo::CreateFolderArg;
@@ -121,6 +123,8 @@ void VeskCloudProxy::rename(const QString &groupId, const QString &id, const QSt
         arg.newName = newName.toStdString();
         arg.fileId = fileId.toStdString();
         requestId = send("rename", Q_ARG(RenameArg, arg), "onFileRenameFinished");
+        if (const VeskCloudFileItemPtr item = findCachedItemByKeyParts(id, groupId))
+            item->renameShown = true;
     }
     registerPendingCall(failIfUnsent(requestId, &VeskCloudProxy::onFileRenameFinished), receiver,
                         slotName);
@@ -130,10 +134,20 @@ void VeskCloudProxy::onFileRenameFinished(bool ok, const QString &requestId,
                                           const RenameResult &result)
 {
     const PendingCallGuard guard(this, requestId);
-    if (!succeeded(ok, result))
+    if (!succeeded(ok, result)) {
         onPublishBooleanResult(requestId, false);
-    else if (const auto item = findCachedItem(itemKeyOf(result.item.id, result.item.groupId)))
-        applyCloudItem(item->info, result.item);
+        return;
+    }
+
+    const VeskCloudFileItemPtr item =
+        findCachedItem(itemKeyOf(result.item.id, result.item.groupId));
+    if (!item)
+        return;
+    updateItem(*item, result.item);
+    // With the node up to date, no later listing would be news to a list that shows the old name.
+    const VeskCloudFileItemPtr parent = item->parent.toStrongRef();
+    if (!std::exchange(item->renameShown, false) && parent && parent->loaded)
+        onPublishResult(parent);
 }
 
 void VeskCloudProxy::remove(const QString &groupId, const QString &id, const QString &fileId,

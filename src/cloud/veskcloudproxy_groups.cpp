@@ -16,6 +16,12 @@ QString VeskCloudProxy::getGroupInfoList()
     return m_rootItem && !m_rootItem->loaded ? requestGroups(m_rootItem) : QString();
 }
 
+// For the teams item, which asks at every load.
+void VeskCloudProxy::requestTeamGroups(const VeskCloudFileItemPtr &teamsItem)
+{
+    requestGroups(teamsItem);
+}
+
 QString VeskCloudProxy::requestGroups(const VeskCloudFileItemPtr &item)
 {
     const std::string userId = m_userId.toStdString();

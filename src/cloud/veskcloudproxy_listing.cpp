@@ -19,7 +19,7 @@ void VeskCloudProxy::refreshItem(const VeskCloudFileItemPtr &item)
         getCompanyGroupInfoList(item);
         break;
     case CloudVirtualType::Teams:
-        requestGroups(item);
+        requestTeamGroups(item);
         break;
     case CloudVirtualType::Shares:
         getLinkInfoList(item, tev::lumo::LinkType::ShareFolder, true);

@@ -3,6 +3,7 @@
 #include "veskcloudproxy_p.h"
 
 #include "common/featureswitches.h"
+#include "ipccall.h"
 
 #include <brulite/jsonhelper.h>
 #include <cloudservice/vdoccenterservice.h>
@@ -93,7 +94,7 @@ void VeskCloudProxy::updateCompanyDocNoLandFlag()
     if (!info.companyAccess)
         return;
     const QString requestId = sendIpcCall(
-        "batchGetCompanyAccessConfig",
+        VeskCloudSvrProxy::instance(), "batchGetCompanyAccessConfig",
         {{"userId", m_userId}, {"companyId", info.companyId}, {"actions", NoLandingAction}}, this,
         "onUpdateCompanyDocNoLandFlagFinished");
     // Nobody waits, but the entry tells this user's reply from an earlier user's.

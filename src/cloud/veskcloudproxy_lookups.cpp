@@ -2,6 +2,8 @@
 
 #include "veskcloudproxy_p.h"
 
+#include "ipccall.h"
+
 using tev::lumo::CloudItemPathInfo;
 using tev::lumo::GetCloudFileInfoArg;
 
@@ -46,7 +48,7 @@ void VeskCloudProxy::placeLookedUpItem(const CloudItemPathInfo &info)
         }
     }
     if (const VeskCloudFileItemPtr item = findCachedItem(key))
-        applyCloudItem(item->info, info.itemInfo);
+        updateItem(*item, info.itemInfo);
 }
 
 void VeskCloudProxy::getCloudFileInfo(const QString &groupId, const QString &fileId,
@@ -84,7 +86,7 @@ void VeskCloudProxy::notifyCloudFolderBrowseMessage(const VeskCloudFileItemInfo 
     if (item.groupId.isEmpty() && item.fileId.isEmpty())
         return;
     const QString requestId =
-        sendIpcCall("notifyCloudFolderBrowseMessage",
+        sendIpcCall(VeskCloudSvrProxy::instance(), "notifyCloudFolderBrowseMessage",
                     {{"userId", m_userId}, {"groupId", item.groupId}, {"fileId", item.fileId}},
                     this, "onNotifyCloudFolderBrowseMessageFinished");
     registerPendingCall(

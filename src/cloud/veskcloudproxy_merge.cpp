@@ -75,7 +75,9 @@ bool VeskCloudProxy::mergeChildren(const VeskCloudFileItemPtr &parent, ChildMerg
     for (const VeskCloudFileItemPtr &child : formerChildren) {
         const auto listed = merge.indexByKey.find(merge.keyOfChild(child->info));
         if (listed != merge.indexByKey.end()) {
+            const QString formerPath = child->info.cachePath;
             changed |= merge.fill(child->info, listed.value());
+            moveCachePathsBelow(*child, formerPath);
             changed |= std::exchange(child->placeholder, false);
             merge.indexByKey.erase(listed);
             if (!findCachedItem(child->info.itemKey))

@@ -8,19 +8,8 @@
 
 class VDocCenterService;
 
-// The items that no listing delivers. Their keys are stored in settings, misspelling and all.
-namespace VirtualItem {
-inline const QString GroupId = QStringLiteral("virutal_item");
-inline const QString RootKey = QStringLiteral("0@virutal_item");
-inline const QString SharesKey = QStringLiteral("share@virutal_item");
-} // namespace VirtualItem
-
 // Null when the host has no document centre.
 VDocCenterService *docCenterService();
-
-// Sends one of the service's inner operations, whose arguments are all text.
-QString sendIpcCall(const char *method, const std::map<std::string, QString> &arguments,
-                    QObject *receiver, const QString &slotName);
 
 // Forgets a request's caller when its reply slot ends.
 class VeskCloudProxy::PendingCallGuard final

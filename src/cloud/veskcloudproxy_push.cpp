@@ -3,6 +3,8 @@
 
 #include "veskcloudproxy_p.h"
 
+#include "veskfilelist/util/cloudpaths.h"
+
 #include <set>
 
 using tev::lumo::CloudItem;
@@ -50,7 +52,7 @@ void VeskCloudProxy::onNotifyFileCreation(const NotifyFileCreationArg &arg)
 // The answer is incremental: its receiver adds the folders that it does not show yet.
 void VeskCloudProxy::publishNewShares(const NotifyFileCreationArg &arg)
 {
-    const VeskCloudFileItemPtr shareItem = findCachedItem(VirtualItem::SharesKey);
+    const VeskCloudFileItemPtr shareItem = findCachedItem(VeskFileListUtil::shareVirtualPath());
     if (!shareItem)
         return;
     mergeLinkItems(shareItem, arg.links, false);

@@ -8,6 +8,7 @@
 
 #include "cloudaccount.h"
 #include "common/log.h"
+#include "veskfilelist/util/cloudpaths.h"
 
 #include <vyn/product.h>
 
@@ -29,7 +30,7 @@ bool VeskCloudProxy::ensureRootItem()
     info.virtualType = CloudVirtualType::Root;
     info.parentId = TopItemId;
     info.itemId = TopItemId;
-    info.groupId = VirtualItem::GroupId;
+    info.groupId = VirtualGroupId;
     info.name = QStringLiteral("云文档");
     updateItemKey(info);
     cacheItem(m_rootItem);
@@ -65,8 +66,8 @@ VeskCloudFileItemPtr VeskCloudProxy::ensureVirtualItem(const VeskCloudFileItemPt
 
 VeskCloudFileItemPtr VeskCloudProxy::ensureCompaniesItem()
 {
-    return ensureVirtualItem(m_rootItem, CloudVirtualType::Companies, "companies",
-                             VirtualItem::GroupId, QStringLiteral("企业"));
+    return ensureVirtualItem(m_rootItem, CloudVirtualType::Companies, "companies", VirtualGroupId,
+                             QStringLiteral("企业"));
 }
 
 void VeskCloudProxy::ensurePrivateSpace(const GroupInfo &group)
@@ -77,10 +78,10 @@ void VeskCloudProxy::ensurePrivateSpace(const GroupInfo &group)
         m_rootItem, CloudVirtualType::PrivateSpace, TopItemId, QString::fromStdString(group.id),
         QStringLiteral("我的云文档"), cachePath);
     if (vyn::product::isSupported("IntranetVersion")) {
-        ensureVirtualItem(space, CloudVirtualType::Teams, "teams", VirtualItem::GroupId,
+        ensureVirtualItem(space, CloudVirtualType::Teams, "teams", VirtualGroupId,
                           QStringLiteral("团队文档"));
     }
-    ensureVirtualItem(m_rootItem, CloudVirtualType::Shares, "share", VirtualItem::GroupId,
+    ensureVirtualItem(m_rootItem, CloudVirtualType::Shares, "share", VirtualGroupId,
                       QObject::tr("Shares"));
 }
 
@@ -179,5 +180,5 @@ QString VeskCloudProxy::toVirtualRootIdPath(const QString &keyPath)
     const int firstKeySize = keyPath.indexOf(CloudPathSeparator);
     if (m_lastPrivateSpaceKey.isEmpty() || keyPath.leftRef(firstKeySize) != m_lastPrivateSpaceKey)
         return keyPath;
-    return VirtualItem::RootKey + keyPath.midRef(m_lastPrivateSpaceKey.size());
+    return VeskFileListUtil::myCloudVirtualId() + keyPath.midRef(m_lastPrivateSpaceKey.size());
 }

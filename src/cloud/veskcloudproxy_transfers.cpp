@@ -2,6 +2,8 @@
 
 #include "veskcloudproxy_p.h"
 
+#include "ipccall.h"
+
 using tev::lumo::DelRoamingRecordArg;
 
 QString VeskCloudProxy::cancelTask(const QString &taskId)
@@ -22,7 +24,7 @@ void VeskCloudProxy::doTransFileActionByCacheItemId(const QStringList &cacheItem
                                                     const QString &callFrom, QObject *receiver,
                                                     const QString &slotName)
 {
-    sendIpcCall("doTransFileActionByCacheItemId",
+    sendIpcCall(VeskCloudSvrProxy::instance(), "doTransFileActionByCacheItemId",
                 {{"userID", currentUserId()},
                  {"cacheItemIDs", cacheItemIds.join('|')},
                  {"action", QString::number(action)},

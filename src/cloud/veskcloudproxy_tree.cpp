@@ -3,6 +3,10 @@
 #include "veskcloudproxy_p.h"
 
 #include "common/log.h"
+#include "common/paths.h"
+#include "veskfilelist/util/cloudpaths.h"
+
+#include <QDir>
 
 #include <algorithm>
 
@@ -146,13 +150,37 @@ VeskCloudFileItemPtr VeskCloudProxy::ensureItem(const VeskCloudFileItemPtr &pare
     return item;
 }
 
+void VeskCloudProxy::updateItem(VeskCloudFileItem &item, const tev::lumo::CloudItem &record)
+{
+    const QString formerPath = item.info.cachePath;
+    applyCloudItem(item.info, record);
+    moveCachePathsBelow(item, formerPath);
+}
+
+// A renamed folder takes the local copies below it along. Only its parent's listing names a
+// folder's cache path, so one that is entered directly would go on being saved to the old place.
+void VeskCloudProxy::moveCachePathsBelow(VeskCloudFileItem &folder, const QString &formerPath)
+{
+    if (folder.info.cachePath == formerPath || folder.info.cachePath.isEmpty())
+        return;
+    for (const VeskCloudFileItemPtr &child : std::as_const(folder.children)) {
+        const QString childPath = child->info.cachePath;
+        if (!isWithin(childPath, formerPath))
+            continue;
+        child->info.cachePath =
+            QDir::cleanPath(folder.info.cachePath + '/' + childPath.mid(formerPath.size()));
+        folder.answerOwed = true;
+        moveCachePathsBelow(*child, childPath);
+    }
+}
+
 // Updates the node under the key where it is, or makes one below the parent. Null when there is
 // neither.
 VeskCloudFileItemPtr VeskCloudProxy::placeItem(const VeskCloudFileItemPtr &parent,
                                                const QString &key, const tev::lumo::CloudItem &item)
 {
     if (VeskCloudFileItemPtr known = findCachedItem(key)) {
-        applyCloudItem(known->info, item);
+        updateItem(*known, item);
         return known;
     }
     if (!parent)
@@ -168,7 +196,8 @@ VeskCloudFileItemPtr VeskCloudProxy::ensureItemChain(const QString &locationPath
                                                      const QString &itemKeyPath)
 {
     CloudPath path = splitCloudPath(locationPath, itemKeyPath);
-    if (path.keys.size() > path.names.size() && itemKeyPath.startsWith(VirtualItem::RootKey))
+    const bool startsAtRoot = itemKeyPath.startsWith(VeskFileListUtil::myCloudVirtualId());
+    if (startsAtRoot && path.keys.size() > path.names.size())
         path.keys.removeFirst();
     if (path.keys.size() != path.names.size())
         return {};

@@ -83,7 +83,7 @@ VeskContentModelCloudLogic::VeskContentModelCloudLogic(VeskAbstractListContentMo
     connect(m_downloadEffectTimer, &QTimer::timeout, this, &Self::onDownloadStartEffectUpdate);
     connect(m_cancelStateTimer, &QTimer::timeout, this, &Self::onCheckUpDownCancelBtnUsableState);
 
-    connect(cloud(), &VeskCloudProxy::userLoginStatusChange, this, &Self::loginStateChanged);
+    connect(cloud(), &VeskCloudProxy::userLoginStatusChange, this, &Self::onUserLoginStatusChange);
     connect(cloud(), &VeskCloudProxy::recentFileStateChanged, this, &Self::onFileCloudStateChanged);
     connect(cloud(), &VeskCloudProxy::downloadFileFromCloudStarted, this,
             &Self::onFileDownloadStarted);
@@ -104,6 +104,11 @@ bool VeskContentModelCloudLogic::isLogined()
     return VeskCloudProxy::isLogined();
 }
 
+void VeskContentModelCloudLogic::onUserLoginStatusChange(bool loggedIn)
+{
+    emit loginStateChanged(loggedIn);
+}
+
 void VeskContentModelCloudLogic::deleteRoamingRecord(const QString &fileId)
 {
     cloud()->delRoamingFileRecord(fileId, false);
@@ -116,7 +121,7 @@ void VeskContentModelCloudLogic::updateCompanyDocNoLandFlag()
 
 QString VeskContentModelCloudLogic::joinCloudPath(const QString &parent, const QString &child)
 {
-    return parent.isEmpty() ? child : parent + CloudPathSeparator + child;
+    return parent.isEmpty() ? child : childCloudPath(parent, child);
 }
 
 void VeskContentModelCloudLogic::cloudParentLocation(const QString &path, const QString &keyPath,

@@ -116,6 +116,7 @@ public slots:
                                              const QString &path, const QString &keyPath);
 
 private slots:
+    void onUserLoginStatusChange(bool loggedIn);
     void onFileDownloadStarted(const DownloadCloudFileResult &result);
     void onFileCloudStateChanged(const QVector<tev::lumo::CloudItem> &items);
     void onCloudFileSyncing(const QModelIndex &index, const tev::lumo::CloudItem &item, int state);

@@ -14,3 +14,10 @@ inline bool isAbsolutePath(const QString &path)
 {
     return path.startsWith('/');
 }
+
+// Joined to a local folder, the name leads to something directly inside that folder.
+inline bool isPathElement(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains('/') && !name.contains(QChar());
+}

@@ -31,6 +31,13 @@ QString lastElement(const QString &cloudPath)
     return cloudPath.section(displayPathSeparator(), -1);
 }
 
+// Bytes that cannot be read name no item.
+pmx::GetCloudFileInfoResult decodeGetCloudFileInfoResult(const std::string &bytes)
+{
+    using Result = pmx::GetCloudFileInfoResult;
+    return messages::decode<Result>(bytes).value_or(Result());
+}
+
 } // namespace
 
 bool VeskNavigationTree::isLastSavePosition(const QString &path, const QString &id) const
@@ -113,12 +120,11 @@ void VeskNavigationTree::slot_getLastCloudFileInfo(bool ok, const QString &,
     checkLastCloudFile(ok, result);
 }
 
-// The same reply from the document centre. Bytes that cannot be read name no item.
+// The same reply from the document centre.
 void VeskNavigationTree::slot_getLastCloudFileInfo(bool ok, const QString &,
                                                    const std::string &bytes)
 {
-    using Result = pmx::GetCloudFileInfoResult;
-    checkLastCloudFile(ok, messages::decode<Result>(bytes).value_or(Result()));
+    checkLastCloudFile(ok, decodeGetCloudFileInfoResult(bytes));
 }
 
 void VeskNavigationTree::slot_loadLastCloudDirFinished(bool ok, const QString &,

@@ -1,5 +1,7 @@
 #include "thirdcloudrules.h"
 
+#include "common/paths.h"
+
 #include <QRegularExpression>
 
 namespace V3rdCloud {
@@ -41,7 +43,7 @@ QString extensionOf(const QString &fileType)
 
 bool isSinglePathElement(const QString &name)
 {
-    return !name.trimmed().isEmpty() && name != "." && name != ".." && !name.contains('/');
+    return !name.trimmed().isEmpty() && isPathElement(name);
 }
 
 QString proposedBaseName(const QString &name)

@@ -77,6 +77,10 @@ void VThirdCloudConfirmDialog::initUi()
     layout->addWidget(message);
     addSpacing(layout, ButtonsGap);
     layout->addWidget(createButtons(), 0, Qt::AlignRight);
+
+    // The Return that led here may be pressed once too often, which must not overwrite.
+    m_noButton->setDefault(true);
+    m_noButton->setFocus();
 }
 
 QBoxLayout *VThirdCloudConfirmDialog::createTitleRow()
@@ -102,9 +106,10 @@ QWidget *VThirdCloudConfirmDialog::createButtons()
         button->setFixedHeight(VLiteStyle::dpiScaledInt(ButtonHeight));
         button->setAutoDefault(true);
         box->addButton(button, role);
+        return button;
     };
     add(tr("Yes"), scaledSheet(YesSheet, {80, 3, 14}), QDialogButtonBox::AcceptRole);
-    add(tr("No"), scaledSheet(NoSheet, {80, 3, 1, 14}), QDialogButtonBox::RejectRole);
+    m_noButton = add(tr("No"), scaledSheet(NoSheet, {80, 3, 1, 14}), QDialogButtonBox::RejectRole);
     box->layout()->setSpacing(VLiteStyle::dpiScaledInt(ButtonSpacing));
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);

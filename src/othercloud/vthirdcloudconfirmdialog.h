@@ -5,6 +5,7 @@
 #include <optional>
 
 class QBoxLayout;
+class QPushButton;
 
 // Asks whether an upload may overwrite its namesake; accepted means yes. It is frameless and is
 // moved by its top strip.
@@ -25,5 +26,6 @@ private:
     QBoxLayout *createTitleRow();
     QWidget *createButtons();
 
+    QPushButton *m_noButton = nullptr;
     std::optional<QPoint> m_lastDragPos;
 };

@@ -116,10 +116,10 @@ void VThirdCloudCtrl::onShowThirdCloudPage(const QString &source)
 // Return must not travel on to the window, which would act on its hidden content column.
 void VThirdCloudCtrl::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        confirm();
-    else
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
         QWidget::keyPressEvent(event);
+    else if (!event->isAutoRepeat())
+        confirm();
 }
 
 void VThirdCloudCtrl::initUi()

@@ -60,7 +60,7 @@ VThirdCloudFileListPage::VThirdCloudFileListPage(QWidget *parent)
     initUi();
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &VThirdCloudFileListPage::onSelectionChanged);
-    connect(m_view, &QTableView::clicked, this, &VThirdCloudFileListPage::onSelectionChanged);
+    connect(m_view, &QTableView::clicked, this, &VThirdCloudFileListPage::onListViewClicked);
     connect(m_view, &QTableView::doubleClicked, this,
             &VThirdCloudFileListPage::onListViewDoubleClicked);
 }
@@ -184,6 +184,12 @@ void VThirdCloudFileListPage::onSelectionChanged()
                                                        : entry[Model::NameField].toString());
     }
     updateOkButton();
+}
+
+// A click on the row that is selected already puts its name back over what was typed.
+void VThirdCloudFileListPage::onListViewClicked()
+{
+    onSelectionChanged();
 }
 
 void VThirdCloudFileListPage::onListViewDoubleClicked()

@@ -49,6 +49,7 @@ private:
     void initUi();
     void initFileTypeBox();
     void onSelectionChanged();
+    void onListViewClicked();
     void onListViewDoubleClicked();
     void onCurrentIndexChanged();
     void updateOkButton();

@@ -1,12 +1,17 @@
 #include "vthirdcloudipc.h"
 
+#include "cloud/cloudconversion.h"
+#include "cloud/ipccall.h"
+
 #include <brulite/jsonhelper.h>
 #include <brulite/vcoreapplication.h>
 #include <cloudservice/vcloudsvrproxy.h>
-#include <messages/lumo_types.h>
 
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
+#include <cmath>
 #include <optional>
 
 using namespace V3rdCloud;
@@ -52,12 +57,6 @@ std::optional<QList<VCloudFileItemInfo>> parseListing(const std::string &text)
     return items;
 }
 
-QString sourceOf(const LumoIpcResult &result)
-{
-    const auto found = result.resultMap.find("source");
-    return found == result.resultMap.end() ? QString() : QString::fromStdString(found->second);
-}
-
 } // namespace
 
 VThirdCloudIpc::VThirdCloudIpc()
@@ -82,14 +81,14 @@ VCloudSvrProxy *VThirdCloudIpc::hostProxy()
 
 void VThirdCloudIpc::getOtherCloudService()
 {
-    send("getOtherCloudService", {}, "onGetAuthAccounts");
+    sendIpcCall(hostProxy(), "getOtherCloudService", {}, this, "onGetAuthAccounts");
 }
 
 void VThirdCloudIpc::loadOtherCloudFiles(const QString &svrId, const QString &foldId)
 {
-    m_listingRequestId = send("loadOtherCloudFiles",
-                              {{"svrId", svrId.toStdString()}, {"foldId", foldId.toStdString()}},
-                              "onGetFilesInfoList");
+    m_listingRequestId =
+        sendIpcCall(hostProxy(), "loadOtherCloudFiles", {{"svrId", svrId}, {"foldId", foldId}},
+                    this, "onGetFilesInfoList");
 }
 
 void VThirdCloudIpc::onGetAuthAccounts(bool ok, const QString &, const LumoIpcResult &result)
@@ -120,7 +119,7 @@ void VThirdCloudIpc::onGetFilesInfoList(bool ok, const QString &requestId,
     if (requestId != m_listingRequestId)
         return;
 
-    const QString source = sourceOf(result);
+    const QString source = extensionValue(result.resultMap, "source");
     if (!ok || result.resultText == "authError") {
         emit notifyGetFileListFailed(source, AuthError);
         return;
@@ -128,22 +127,8 @@ void VThirdCloudIpc::onGetFilesInfoList(bool ok, const QString &requestId,
 
     // The text "listFailed" is one of those that are no listing.
     const auto items = parseListing(result.resultText);
-    if (items && result.state == tev::lumo::ResultState::Succeeded)
+    if (items && succeeded(ok, result))
         emit notifyGetFileList(source, *items);
     else
         emit notifyGetFileListFailed(source, ListFailed);
-}
-
-QString VThirdCloudIpc::send(const std::string &method,
-                             const std::map<std::string, std::string> &arguments,
-                             const QString &replySlot)
-{
-    VCloudSvrProxy *proxy = hostProxy();
-    if (!proxy)
-        return {};
-
-    tev::lumo::LumoIpcArg arg;
-    arg.method = method;
-    arg.argMap = arguments;
-    return proxy->asynCallEx("lumoIpcCall", QGenericArgument("LumoIpcArg", &arg), this, replySlot);
 }

@@ -47,8 +47,5 @@ private slots:
 private:
     VThirdCloudIpc();
 
-    QString send(const std::string &method, const std::map<std::string, std::string> &arguments,
-                 const QString &replySlot);
-
     QString m_listingRequestId;
 };

@@ -1,5 +1,6 @@
 #include "cloudspacereminder.h"
 
+#include "cloud/ipccall.h"
 #include "cloud/veskcloudproxy.h"
 #include "cloud/veskcloudsvrproxy.h"
 
@@ -70,10 +71,6 @@ void dismissCloudSpaceTipForToday()
 void openCloudSpacePage()
 {
     VeskCloudSvrProxy *service = VeskCloudSvrProxy::instance();
-    if (!service->isLogined())
-        return;
-    tev::lumo::LumoIpcArg arg;
-    arg.method = "openCloudSpacePage";
-    arg.argMap = {{"source", "saveas_titlebar"}};
-    service->asynCallEx("lumoIpcCall", QGenericArgument("LumoIpcArg", &arg));
+    if (service->isLogined())
+        sendIpcCall(service, "openCloudSpacePage", {{"source", "saveas_titlebar"}});
 }

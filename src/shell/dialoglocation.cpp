@@ -1,15 +1,11 @@
 #include "dialoglocation.h"
 
+#include "cloud/cloudconversion.h"
 #include "cloud/veskcloudproxy.h"
 #include "veskfilelist/util/cloudnames.h"
 #include "veskfilelist/util/hostsettings.h"
 
 using VeskFileListUtil::displayPathSeparator;
-
-namespace {
-// The group of a node that has no cloud item.
-constexpr char VirtualGroup[] = "virutal_item";
-} // namespace
 
 QString DialogLocation::name() const
 {
@@ -42,7 +38,8 @@ ResolvedLocation resolveCloudLocationIds(const DialogLocation &location)
 
     ResolvedLocation resolved{item->info.cachePath, item->info.fileId, item->info.groupId};
     const QString privateSpace = VeskCloudProxy::instance()->privateSpaceGroupId();
-    if (resolved.groupId.compare(VirtualGroup, Qt::CaseInsensitive) == 0 && !privateSpace.isEmpty())
+    if (resolved.groupId.compare(VirtualGroupId, Qt::CaseInsensitive) == 0
+        && !privateSpace.isEmpty())
         resolved.groupId = privateSpace;
     return resolved;
 }

@@ -118,6 +118,29 @@ TEST_P(BatchOpen, DownloadsWhatIsMissingAndHandsBackLocalCopies)
     EXPECT_EQ(test::readFile(files.value(0)), "first");
 }
 
+TEST_P(BatchOpen, ARowThatIsBeingRenamedNeverGivesTheFormerOwnerOfItsName)
+{
+    cloud.addFile("my/a.docx", "first");
+    cloud.addFile("my/b.docx", "second");
+    open();
+    run({"a.docx", "b.docx"});
+
+    // As the content pane does it: the rows change at once, and the service has yet to act.
+    cloud.setFault("rename", "silent");
+    for (const auto &[from, to] : {std::pair("a.docx", "old.docx"), {"b.docx", "a.docx"}}) {
+        const QModelIndex row = list().row(from);
+        source()->renameCloudItem(row, to);
+        FileInfo renamed = list().model.items().at(row.row());
+        renamed.fileName = to;
+        renamed.filePath = cloud.cachePath("my") + '/' + to;
+        list().model.updateItem(renamed, row);
+    }
+
+    run({"a.docx"});
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(test::readFile(files.first()), "second");
+}
+
 TEST_P(BatchOpen, CancelStopsTheTransfersAndLeavesNoFile)
 {
     test::setOption("cloud/downloadMs", 60'000);

@@ -1,5 +1,7 @@
 #include "bridgetest.h"
 
+#include <QDir>
+
 using tev::lumo::FileActionType;
 
 using CloudChanges = BothModesTest;
@@ -93,6 +95,35 @@ TEST_F(CloudChange, AFolderListedBeforeItsReplyIsThereOnceAndCanBeRemoved)
     source()->removeCloudItems(id, id, cloud.groupId("my"));
     settle();
     EXPECT_THAT(names(), IsEmpty());
+}
+
+TEST_P(CloudChanges, ARenameShowsAlthoughAListingHasPutTheOldNameBack)
+{
+    cloud.addFile("my/a.docx");
+    open();
+    cloud.setFault("rename", "delay:50");
+    source()->renameCloudItem(list().row("a.docx"), "b.docx");
+    cloud.setFault("getInfoList", "silent");
+    request();
+    settle();
+    EXPECT_THAT(names(), ElementsAre("b.docx"));
+}
+
+TEST_F(CloudChange, WhatLiesBelowARenamedFolderFollowsItInTheCache)
+{
+    cloud.addFile("my/Old/Inner/a.docx");
+    const QString key = cloud.key("my/Old/Inner/a.docx");
+    for (const char *folder : {"my", "my/Old", "my/Old/Inner", "my"})
+        open(folder);
+    const auto cachePath = [&] { return dispatcher()->findCachedItem(key)->info.cachePath; };
+
+    source()->renameCloudItem(list().row("Old"), "New");
+    settle();
+    EXPECT_EQ(cachePath(), cloud.cachePath("my/New/Inner/a.docx"));
+
+    ASSERT_TRUE(QDir(cloud.backingPath("my")).rename("New", "Elsewhere"));
+    open();
+    EXPECT_EQ(cachePath(), cloud.cachePath("my/Elsewhere/Inner/a.docx"));
 }
 
 using CloudPush = BridgeTest;

@@ -320,6 +320,37 @@ TEST_F(CloudListing, AFolderPickerShowsOnlyFolders)
     EXPECT_EQ(list().listings, 2);
 }
 
+TEST_F(CloudListing, SomeVirtualFoldersAreHiddenByWhereTheyStand)
+{
+    using namespace CloudVirtualType;
+    test::setOption("product/enterprise", true);
+    cloud.setFault("getGroupInfoList", "silent");
+    VeskFileListUtil::setFileDialogType(VeskFileListUtil::SaveDialog);
+
+    VeskCloudFileItemInfoList items;
+    const auto add = [&](const char *name, int virtualType, const char *fileId = "1") {
+        items.append(VeskCloudFileItemInfo());
+        items.last().name = name;
+        items.last().virtualType = virtualType;
+        items.last().fileId = fileId;
+    };
+    add("bin", RecycleBin);
+    add("special", CompanySpecialGroup);
+    add("roaming", Roaming);
+    add("no id", Ordinary, "0");
+    const auto shown = [&](const QString &path, int folderType) {
+        VeskCloudFileItemInfo folder;
+        folder.virtualType = folderType;
+        source()->loadCloudDir(path, "0@7");
+        source()->onLoadCloudDirFinished(true, "0@7", folder, items, false);
+        return names();
+    };
+
+    EXPECT_THAT(shown(MyDocuments, PrivateSpace), ElementsAre("special", "roaming", "no id"));
+    EXPECT_THAT(shown("Team", Ordinary), ElementsAre("bin", "roaming"));
+    EXPECT_THAT(shown("Company", CompanySpecialGroup), ElementsAre("bin"));
+}
+
 TEST_F(CloudListing, OnlyAWholeFirstKeyBecomesTheRootKey)
 {
     open();

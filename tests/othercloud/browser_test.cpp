@@ -168,6 +168,11 @@ TEST_F(OtherCloud, AsksBeforeOverwritingEvenAHiddenFile)
 {
     open(false);
     m_name->setText("c.pdf");
+    QTimer::singleShot(0, [] {
+        QTest::keyClick(QApplication::activeModalWidget()->focusWidget(), Qt::Key_Return);
+    });
+    pressReturn();
+
     for (const char *answer : {"No", "Yes"}) {
         EXPECT_EQ(m_uploads.size(), 0);
         QTimer::singleShot(0, [&] { clickButton(answer); });

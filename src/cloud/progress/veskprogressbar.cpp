@@ -4,15 +4,25 @@
 #include <brulite/vlitestyle.h>
 
 #include <QPainter>
+#include <QVariant>
 
 #include <algorithm>
+
+namespace {
+
+constexpr int Height = 8;
+// For a theme that has none.
+constexpr QRgb TrackColor = 0xebebed;
+constexpr QRgb FillColor = 0x417ff9;
+
+} // namespace
 
 VeskProgressBar::VeskProgressBar(QWidget *parent)
     : QProgressBar(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setProperty(VDrawHelper::ObjectThemeClassName, "VeskProgressBar");
-    setFixedHeight(VLiteStyle::dpiScaledInt(8));
+    setFixedHeight(VLiteStyle::dpiScaledInt(Height));
     setRange(0, Complete);
 }
 
@@ -25,12 +35,12 @@ void VeskProgressBar::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(
-        VDrawHelper::getColorFromTheme(themeClass, VDrawHelper::Prop_Background, 0xEBEBED));
+        VDrawHelper::getColorFromTheme(themeClass, VDrawHelper::Prop_Background, TrackColor));
     painter.drawRoundedRect(rect(), radius, radius);
 
     if (maximum() > 0 && value() > 0) {
         const int filled = std::max(width() * value() / maximum(), radius);
-        painter.setBrush(VDrawHelper::getColorFromTheme(themeClass, "foreground", 0x417FF9));
+        painter.setBrush(VDrawHelper::getColorFromTheme(themeClass, "foreground", FillColor));
         painter.drawRoundedRect(0, 0, filled, height(), radius, radius);
     }
 }

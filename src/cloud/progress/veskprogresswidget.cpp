@@ -6,6 +6,13 @@
 
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr QMargins Margins(0, 16, 0, 0);
+constexpr int Spacing = 18;
+
+} // namespace
+
 VeskProgressWidget::VeskProgressWidget(QWidget *parent)
     : VLiteUiDelayInit<QWidget>(parent)
 {}
@@ -22,8 +29,8 @@ void VeskProgressWidget::initUi()
 {
     m_bar = new VeskProgressBar(this);
     auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(VLiteStyle::dpiScaledInt(18));
-    layout->setContentsMargins(VLiteStyle::dpiScaledMargins(0, 16, 0, 0));
+    layout->setSpacing(VLiteStyle::dpiScaledInt(Spacing));
+    layout->setContentsMargins(VLiteStyle::dpiScaledMargins(Margins));
     layout->addWidget(m_bar);
     updateBar();
 }

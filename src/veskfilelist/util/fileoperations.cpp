@@ -1,5 +1,6 @@
 #include "fileoperations.h"
 
+#include "common/paths.h"
 #include "filetypes.h"
 #include "localpaths.h"
 
@@ -11,16 +12,6 @@
 #include <atomic>
 
 namespace VeskFileListUtil {
-namespace {
-
-// A name that cannot lead out of its folder.
-bool isPlainName(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-           && !name.contains('/') && !name.contains(QChar::Null);
-}
-
-} // namespace
 
 bool deleteToRecycleBin(const QStringList &paths)
 {
@@ -45,7 +36,8 @@ bool renameLocalFile(const QString &path, const QString &newName)
     // With a trailing "/" the system would take a link for the folder behind it.
     const QString from = toExtendedLengthPath(path);
     const QString oldName = fileNameOf(from);
-    if (!isPlainName(oldName) || !isPlainName(newName) || oldName.trimmed() == newName.trimmed())
+    if (!isPathElement(oldName) || !isPathElement(newName)
+        || oldName.trimmed() == newName.trimmed())
         return false;
     return platform::renameWithoutReplacing(from, from.chopped(oldName.size()) + newName);
 }
@@ -53,7 +45,7 @@ bool renameLocalFile(const QString &path, const QString &newName)
 bool createFolder(const QString &parent, const QString &name)
 {
     // Joined by hand: QDir takes a name that starts with ":" for a resource's absolute path.
-    return isPlainName(name) && isDirectory(parent) && QDir().mkdir(parent + '/' + name);
+    return isPathElement(name) && isDirectory(parent) && QDir().mkdir(parent + '/' + name);
 }
 
 } // namespace VeskFileListUtil
