@@ -261,12 +261,12 @@ QLayout *VeskMessageDlg::createTitleRow(QMessageBox::Icon icon)
     m_titleLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_titleLabel->setAlignment(Qt::AlignVCenter);
     // At this height, a title of one line is level with the close button.
-    m_titleLabel->setMinimumSize(dpi(370), dpi(2 * CloseButtonTop + CloseButtonEdge));
+    m_titleLabel->setMinimumHeight(dpi(2 * CloseButtonTop + CloseButtonEdge));
     m_titleLabel->setMaximumWidth(dpi(400));
 
     auto *row = new QHBoxLayout;
     row->addWidget(m_iconLabel);
-    row->addWidget(m_titleLabel);
+    row->addWidget(m_titleLabel, 1);
     row->addStretch();
     row->addLayout(createCloseColumn());
     return row;

@@ -4,14 +4,12 @@
 #include "shell/veskfiledialog.h"
 #include "veskfilelist/util/cloudpaths.h"
 #include "veskfilelist/veskcontentwidget.h"
-#include "widgets/veskmenubar.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QJsonDocument>
 #include <QLineEdit>
-#include <QScreen>
-#include <QSplitter>
 #include <QTimer>
 
 class Window : public WindowTest
@@ -29,8 +27,6 @@ protected:
         }
         return found;
     }
-
-    int treeWidth() const { return dialog.window()->findChild<VeskNavigationTree *>()->width(); }
 };
 
 TEST_F(Window, EveryWayToCancelReturnsNothing)
@@ -53,22 +49,27 @@ TEST_F(Window, EveryWayToCancelReturnsNothing)
 
 TEST_F(Window, ComesBackAsItWasLeft)
 {
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    QRect left;
     dialog.open(Dialog::in(folder), [&] {
-        dialog.window()->setGeometry(0, 30, screen.width(), 450);
-        QCoreApplication::processEvents();
-        dialog.window()->findChild<QSplitter *>()->setSizes({1, 10000});
+        dialog.window()->setGeometry(0, 30, dialog.window()->width(), 450);
         dialog.list()->setViewMode(provider::LargeIconsMode);
-        left = dialog.window()->geometry();
     });
     dialog.save(Dialog::in(folder), [&] {
-        EXPECT_EQ(dialog.window()->height(), left.height());
-        EXPECT_EQ(dialog.window()->y(), left.y());
+        EXPECT_EQ(dialog.window()->y(), 30);
+        EXPECT_EQ(dialog.window()->height(), 450);
         EXPECT_EQ(dialog.list()->viewMode(), provider::LargeIconsMode);
         dialog.click(dialog.window()->findChild<QWidget *>("maximize_button"));
     });
     dialog.open(Dialog::in(folder), [&] { EXPECT_TRUE(dialog.window()->isMaximized()); });
+}
+
+TEST_F(Window, TheRecentListFitsWithoutScrollingSideways)
+{
+    dialog.open(Dialog::in(folder), [&] {
+        dialog.window()->resize(dialog.window()->sizeHint());
+        dialog.clickPlace(LocationIdentifier::RecentVisit);
+        const auto *header = dialog.list()->findChild<QHeaderView *>();
+        EXPECT_LE(header->length(), dialog.fileView()->viewport()->width());
+    });
 }
 
 TEST_F(Window, ThePictureStoreEntryCancelsWithItsKey)

@@ -9,6 +9,7 @@
 #include <vyn/product.h>
 
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -17,7 +18,9 @@ constexpr int ButtonsRole = VeskFileListViewHeaderModel::ButtonsColumnRole;
 // Design values.
 constexpr int Height = 24;
 constexpr int NameWidth = 350;
+constexpr int LeastFittedNameWidth = 200;
 constexpr int ButtonsWidth = 76;
+constexpr int ScrollBarRoom = 16;
 
 } // namespace
 
@@ -98,6 +101,12 @@ void VeskFileListViewHeader::mousePressEvent(QMouseEvent *event)
         QHeaderView::mousePressEvent(event);
 }
 
+void VeskFileListViewHeader::resizeEvent(QResizeEvent *event)
+{
+    QHeaderView::resizeEvent(event);
+    fitNameSection();
+}
+
 void VeskFileListViewHeader::paintSection(QPainter *painter, const QRect &rect,
                                           int logicalIndex) const
 {
@@ -107,8 +116,10 @@ void VeskFileListViewHeader::paintSection(QPainter *painter, const QRect &rect,
 
 void VeskFileListViewHeader::slot_sectionResized(int logicalIndex, int, int newSize)
 {
-    if (!isSectionHidden(logicalIndex) && newSize > 0)
-        m_sectionWidths.insert(logicalIndex, newSize);
+    if (m_arranging || isSectionHidden(logicalIndex) || newSize <= 0)
+        return;
+    m_sectionWidths.insert(0, sectionSize(0));
+    m_sectionWidths.insert(logicalIndex, newSize);
 }
 
 void VeskFileListViewHeader::slot_skinChanged()
@@ -122,6 +133,7 @@ void VeskFileListViewHeader::useColumns(const QVector<Column> &columns)
     if (!headerModel)
         return;
 
+    const QScopedValueRollback arranging(m_arranging, true);
     const int sortedRole = sectionRole(sortIndicatorSection());
     QList<int> roles;
     for (const Column &column : columns)
@@ -133,6 +145,7 @@ void VeskFileListViewHeader::useColumns(const QVector<Column> &columns)
         resizeSection(section,
                       sectionWidth(section, VLiteStyle::dpiScaledInt(columns[section].width)));
     }
+    fitNameSection();
 
     // The arrow stays with the column that the list is sorted by. If that is gone, the name's
     // takes over.
@@ -140,6 +153,15 @@ void VeskFileListViewHeader::useColumns(const QVector<Column> &columns)
         setSortIndicator(section, sortIndicatorOrder());
     else
         setSortIndicator(0, Qt::AscendingOrder);
+}
+
+void VeskFileListViewHeader::fitNameSection()
+{
+    if (!m_sectionWidths.isEmpty())
+        return;
+    const QScopedValueRollback arranging(m_arranging, true);
+    const int others = length() - sectionSize(0) + VLiteStyle::dpiScaledInt(ScrollBarRoom);
+    resizeSection(0, qMax(width() - others, VLiteStyle::dpiScaledInt(LeastFittedNameWidth)));
 }
 
 bool VeskFileListViewHeader::isButtonsSection(int section) const

@@ -3,8 +3,8 @@
 #include <QHeaderView>
 #include <QMap>
 
-// The column header of the detail mode. It remembers every change of a section's width by the
-// section's position, whichever set of columns shows.
+// The column header of the detail mode. The name takes the room that the other columns leave,
+// until the user sets a width. Those are remembered by position, whichever set of columns shows.
 class VeskFileListViewHeader final : public QHeaderView
 {
     Q_OBJECT
@@ -28,6 +28,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
 
 private slots:
@@ -42,7 +43,9 @@ private:
     };
 
     void useColumns(const QVector<Column> &columns);
+    void fitNameSection();
     bool isButtonsSection(int section) const;
 
     QMap<int, int> m_sectionWidths;
+    bool m_arranging = false;
 };
