@@ -133,6 +133,7 @@ private:
     void onOpenClickedAction();
     void _openUnlistedName();
     void _openRow(const QModelIndex &index);
+    void _enterFolderRow(const QModelIndex &index);
     void _openLocalFile(const QString &rowPath);
     void _openCloudFile(const QModelIndex &index);
     void _handleOpenAction(const QModelIndexList &selection);

@@ -91,12 +91,19 @@ void VeskFileDialog::_openRow(const QModelIndex &index)
     } else if (kind == CloudFileKind) {
         _openCloudFile(index);
     } else {
-        if (isFolder(index)) {
-            bottomRow()->setFileNameText({});
-            emit sigOpenFolder(index);
-        }
+        if (isFolder(index))
+            _enterFolderRow(index);
         sendClickInfo(ClickOperation::Confirm);
     }
+}
+
+// A typed name has done its job once its folder is entered.
+void VeskFileDialog::_enterFolderRow(const QModelIndex &index)
+{
+    const QString typed = bottomRow()->fileNameText().trimmed();
+    if (typed.compare(index.data(DisplayNameRole).toString(), Qt::CaseInsensitive) == 0)
+        bottomRow()->setFileNameText({});
+    emit sigOpenFolder(index);
 }
 
 void VeskFileDialog::_openLocalFile(const QString &rowPath)

@@ -24,6 +24,7 @@ void VeskFileDialogContentWidget::onRequestLocationFiles(const QString &path, co
 
 void VeskFileDialogContentWidget::onRequestRecentFiles()
 {
+    m_toolBar->clearSearchText();
     m_contentWidget->requestRecentFiles();
     focusFileName(false);
 }
@@ -61,6 +62,10 @@ void VeskFileDialogContentWidget::slot_updateToolBar(const QString &path, const 
 {
     if (isCompanyOrTeamPath(path, id) || isMyCloudDocumentRoot(path, id))
         m_toolBar->setPathPrefix(locationBarPrefix(path, id));
+
+    // The search that is being left is over.
+    if (m_contentWidget->isSearchModelActive())
+        m_toolBar->clearSearchText();
 
     const bool inCloud = isCloudLocation(path, id);
     m_toolBar->setSearchPlaceholderText(inCloud ? tr("search in cloud") : tr("search in local"));

@@ -129,6 +129,12 @@ void VeskFileDialogToolBar::setSearchEditVisible(bool visible)
     m_searchEdit->setVisible(visible && m_searchOffered);
 }
 
+void VeskFileDialogToolBar::clearSearchText()
+{
+    const QSignalBlocker blocker(this);
+    m_searchEdit->clear();
+}
+
 void VeskFileDialogToolBar::hideSearchEdit()
 {
     m_searchOffered = false;

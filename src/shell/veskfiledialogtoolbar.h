@@ -28,6 +28,8 @@ public:
     // An empty text keeps the present one.
     void setSearchPlaceholderText(const QString &text);
     void setSearchEditVisible(bool visible);
+    // Emits nothing.
+    void clearSearchText();
     // For good: setSearchEditVisible() does not bring it back.
     void hideSearchEdit();
 

@@ -41,7 +41,8 @@ protected:
     QStringList chosenFiles()
     {
         EXPECT_TRUE(test::waitFor([this] { return hasEnded(); }));
-        const QVariant result = QJsonDocument::fromJson(m_launcher.readAllStandardOutput()).toVariant();
+        const QVariant result =
+            QJsonDocument::fromJson(m_launcher.readAllStandardOutput()).toVariant();
         QStringList files = result.toMap()["files"].toStringList();
         EXPECT_EQ(m_launcher.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(m_launcher.exitCode(), files.isEmpty() ? 1 : 0);
@@ -103,7 +104,8 @@ TEST_F(MainRoads, ACloudFileIsDownloadedAndAFolderPicked)
 {
     test::writeFile(profile + "/cloud/my/plan.docx", "from the cloud");
     launch("open", {"CloudAsInitialDir=1", "returnFilePath=1"});
-    desktop.type("plan\n");
+    desktop.type("plan");
+    desktop.press("Return");
     const QStringList files = chosenFiles();
     ASSERT_EQ(files.size(), 1);
     EXPECT_EQ(test::readFile(files[0]), "from the cloud");

@@ -196,6 +196,31 @@ TEST_F(CloudFiles, ACompanyMayForbidTheLocalDisk)
     EXPECT_EQ(outcome["CompanyId"], cloud.id("companies/Acme"));
 }
 
+TEST_F(CloudFiles, TheDocumentCentreIsToldTheDriveAndTheFolder)
+{
+    cloud.addFolder("companies/Acme/Sales/Q1");
+    cloud.addFolder("companies/Acme/Legal");
+    test::setOption("product/docCenter", true);
+    test::setOption("cloud/readOnlyGroups", "Legal");
+    const DialogOutcome outcome = save([&] {
+        dialog.clickPlace(LocationIdentifier::CloudCompany);
+        dialog.enter("Legal");
+        settle();
+        dialog.submit("x");
+        EXPECT_THAT(dialog.takeMessages(), Says("permission"));
+
+        dialog.clickPlace(LocationIdentifier::CloudCompany);
+        dialog.enter("Sales");
+        dialog.enter("Q1");
+        dialog.submit("x");
+        dialog.waitUntilClosed();
+    });
+    EXPECT_EQ(outcome["V7CloudParentId"], cloud.id("companies/Acme/Sales/Q1"));
+    EXPECT_EQ(outcome["V7CloudGroupId"], cloud.groupId("companies/Acme/Sales"));
+    EXPECT_NE(outcome["V7CloudDriveId"], "");
+    EXPECT_EQ(outcome["V7DstFileName"], "x.docx");
+}
+
 TEST_F(CloudFiles, ASecurityTeamNarrowsTheTypes)
 {
     cloud.addFolder("shared/Vault");

@@ -4,6 +4,7 @@
 #include "shell/veskfiledialog.h"
 #include "veskfilelist/util/cloudpaths.h"
 #include "veskfilelist/veskcontentwidget.h"
+#include "veskfilelist/veskfileview/searchfields/vesksearchlineeditwidget.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -70,6 +71,26 @@ TEST_F(Window, TheRecentListFitsWithoutScrollingSideways)
         const auto *header = dialog.list()->findChild<QHeaderView *>();
         EXPECT_LE(header->length(), dialog.fileView()->viewport()->width());
     });
+}
+
+TEST_F(Window, ASearchResultIsOpenedWhereItLiesAndLeavingEndsTheSearch)
+{
+    const DialogOutcome outcome = dialog.open(Dialog::in(folder), [&] {
+        auto *field = dialog.window()->findChild<VeskSearchLineEditWidget *>();
+        const auto search = [&] {
+            dialog.click(field);
+            dialog.type(" inner ");
+            dialog.press(Qt::Key_Return);
+            ASSERT_TRUE(dialog.list()->isSearchModelActive());
+        };
+        search();
+        dialog.clickPlace(LocationIdentifier::LocalRootDir);
+        EXPECT_EQ(field->text(), "");
+        EXPECT_EQ(dialog.location(), LocationIdentifier::LocalRootDir);
+        search();
+        dialog.doubleClickRow("inner.docx");
+    });
+    EXPECT_THAT(outcome.files, ElementsAre(path("sub/inner.docx")));
 }
 
 TEST_F(Window, ThePictureStoreEntryCancelsWithItsKey)
