@@ -29,8 +29,9 @@ constexpr char MessageSheet[] = "margin-top: %1px;font-size: %2px;color: #8b97af
 constexpr char YesSheet[] = "min-width: %1px;background: #417ff9;border-radius: %2px;"
                             "color: #ffffff;border: none;font-size: %3px;";
 constexpr char NoSheet[] =
-    "min-width: %1px;background: #ffffff;border-radius: %2px;"
-    "border: %3px solid;border-color: #c2c6cd;color: #36425a;font-size: %4px;";
+    "QPushButton {min-width: %1px;background: #ffffff;border-radius: %2px;"
+    "border: %3px solid;border-color: #c2c6cd;color: #36425a;font-size: %4px;}"
+    "QPushButton:focus {border-color: #417ff9;color: #417ff9;}";
 
 } // namespace
 
