@@ -23,6 +23,7 @@ namespace {
 constexpr int TableGap = 15;
 constexpr int RowGap = 6;
 constexpr int ButtonGap = 8;
+constexpr int RightMargin = 24;
 constexpr int MaxVisibleTypes = 20;
 
 constexpr char CaptionSheet[] = "min-width: %1px;font-size: %2px;color: #242f44;";
@@ -151,7 +152,7 @@ void VThirdCloudFileListPage::initUi()
     connect(cancel, &QPushButton::clicked, this, &VThirdCloudFileListPage::sig_cancelBtnClicked);
 
     auto *bottom = new QGridLayout;
-    bottom->setContentsMargins(VLiteStyle::dpiScaledMargins(0, TableGap, ButtonGap, 0));
+    bottom->setContentsMargins(VLiteStyle::dpiScaledMargins(0, TableGap, RightMargin, 0));
     bottom->setHorizontalSpacing(VLiteStyle::dpiScaledInt(ButtonGap));
     bottom->setVerticalSpacing(VLiteStyle::dpiScaledInt(RowGap));
 
