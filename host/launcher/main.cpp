@@ -15,8 +15,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLibrary>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -101,9 +103,13 @@ int runDialog(bool isOpen, DialogParams input)
     const std::unique_ptr<VeskInputBoxBase> box = createInputBox();
     box->init(&host, nullptr, &input, &output, false);
 
+    // Never shown: it stands for a maximised document window, over which the dialog is centred.
+    QWidget documentWindow;
+    documentWindow.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+
     QStringList files;
     QTimer::singleShot(0, qApp, [&] {
-        files = box->showModal(nullptr, isOpen, {});
+        files = box->showModal(&documentWindow, isOpen, {});
         printResult(files, output);
         recordAcceptedFiles(files);
         VCoreApplication::quit();

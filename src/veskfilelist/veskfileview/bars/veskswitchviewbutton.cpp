@@ -74,8 +74,13 @@ void VeskSwitchViewButton::slot_showMenu()
     addModeAction(menu, provider::LargeIconsMode, tr("big icon"));
     addModeAction(menu, provider::ExtraLargeIconsMode, tr("oversized icon"));
 
-    // The menu takes the release that would let the button come up.
-    connect(menu, &QMenu::aboutToHide, this, [this] { setDown(false); });
+    // The menu takes the release that would let the button come up, and the news that the
+    // pointer has left it.
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        setAttribute(Qt::WA_UnderMouse, rect().contains(mapFromGlobal(QCursor::pos())));
+        setDown(false);
+        update();
+    });
     menu->popup(mapToGlobal(rect().bottomLeft()) + VLiteStyle::dpiScaledPoint(0, 4));
 }
 
