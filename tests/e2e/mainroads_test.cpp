@@ -120,9 +120,10 @@ TEST_F(MainRoads, TheWindowIsMovedResizedAndMaximisedAndComesBackSo)
     constexpr QPoint TitleBar(500, 20);
     launch("open", inFolder);
     QRect rect(0, 0, 960, 600);
+    rect.moveCenter(QRect({}, Desktop::Size).center());
     expectGeometry(rect);
 
-    desktop.drag(TitleBar, {120, 80});
+    desktop.drag(rect.topLeft() + TitleBar, {120, 80});
     rect.translate(120, 80);
     expectGeometry(rect);
     desktop.drag(rect.bottomRight() - QPoint(1, 1), {60, 40});
