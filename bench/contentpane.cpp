@@ -1,6 +1,8 @@
 // The longest that the content pane holds up the event loop, for what a user does in a large
 // folder. Each figure includes the layout and the painting that follow.
 
+#include "support/freezemeter.h"
+#include "support/largefolder.h"
 #include "support/panerig.h"
 #include "veskfilelist/veskfileview/views/veskfilelistviewheader.h"
 #include "widgets/vesktoastmanager.h"
@@ -17,41 +19,13 @@ namespace {
 
 QString folderWith(int count)
 {
-    const QString folder = test::makeFolder(QString::number(count));
-    static QSet<int> filled;
-    if (!filled.contains(count)) {
-        const QStringList suffixes = {".docx", ".xlsx", ".pdf"};
-        for (int i = 0; i < count; ++i) {
-            const QString name = QString("/Report %1").arg(i * 7919LL % count);
-            QFile(folder + name + suffixes[i % suffixes.size()]).open(QIODevice::WriteOnly);
-        }
-        filled.insert(count);
-    }
-    return folder;
+    return largeFolder(test::homePath(QString::number(count)), count);
 }
 
-// In seconds: the longest gap between two turns of the event loop, until the pane is idle.
 double longestFreeze(PaneRig &rig, const std::function<void()> &action)
 {
-    constexpr int TurnsAfterLoad = 10;
-    qint64 longest = 0;
-    int turnsLeft = TurnsAfterLoad;
-    QElapsedTimer clock;
-    QEventLoop loop;
-    QTimer heartbeat;
-    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-        longest = std::max(longest, clock.nsecsElapsed());
-        clock.start();
-        if (rig.view->isLoading() || QApplication::activeModalWidget())
-            turnsLeft = TurnsAfterLoad;
-        else if (--turnsLeft == 0)
-            loop.quit();
-    });
-    heartbeat.start(1);
-    clock.start();
-    action();
-    loop.exec();
-    return double(longest) / 1e9;
+    return longestFreezeOf(
+        action, [&] { return rig.view->isLoading() || QApplication::activeModalWidget(); });
 }
 
 using Step = void (*)(PaneRig &);

@@ -1,0 +1,128 @@
+// The longest that the whole dialog holds up the event loop, for what a user does in a folder of
+// 100,000 files.
+
+#include "support/freezemeter.h"
+#include "support/largefolder.h"
+#include "support/testdialog.h"
+
+#include "shell/veskfiledialog.h"
+#include "veskfilelist/veskcontentwidget.h"
+#include "veskfilelist/veskfileview/views/veskfilelistview.h"
+#include "veskfilelist/veskfileview/views/veskfilelistviewheader.h"
+
+#include <QComboBox>
+
+#include <benchmark/benchmark.h>
+
+using test::Dialog;
+
+namespace {
+
+constexpr int FileCount = 100'000;
+
+using Step = void (*)(Dialog &);
+
+VeskFileListView *viewOf(const Dialog &dialog)
+{
+    return static_cast<VeskFileListView *>(dialog.fileView());
+}
+
+void nothing(Dialog &) {}
+
+void sort(Dialog &dialog)
+{
+    viewOf(dialog)->header()->setSortIndicator(0, Qt::DescendingOrder);
+}
+
+void changeType(Dialog &dialog)
+{
+    dialog.typeBox()->setFocus();
+    dialog.press(Qt::Key_Down);
+}
+
+void showIcons(Dialog &dialog)
+{
+    dialog.list()->setViewMode(provider::LargeIconsMode);
+}
+
+void resize(Dialog &dialog)
+{
+    dialog.window()->resize(dialog.window()->size() + QSize(200, 100));
+}
+
+void selectAll(Dialog &dialog)
+{
+    dialog.fileView()->setFocus();
+    dialog.press(Qt::Key_A, Qt::ControlModifier);
+}
+
+void typeALetter(Dialog &dialog)
+{
+    dialog.nameBox()->setFocus();
+    dialog.type("R");
+}
+
+void reload(Dialog &dialog)
+{
+    dialog.press(Qt::Key_F5);
+}
+
+void inLargeFolder(Dialog &dialog, const Dialog::Script &script)
+{
+    const QString folder = largeFolder(test::homePath("large"), FileCount);
+    const DialogParams options = {{"AllowMultiSel", "true"},
+                                  {"Filters", "All files|*.*|Documents|*.docx;*.pdf"}};
+    dialog.open(Dialog::in(folder, options), script);
+}
+
+double longestFreeze(Dialog &dialog, Step step)
+{
+    return longestFreezeOf([&] { step(dialog); }, [&] { return viewOf(dialog)->isLoading(); });
+}
+
+void act(benchmark::State &state, Step prepare, Step action)
+{
+    for ([[maybe_unused]] auto iteration : state) {
+        Dialog dialog;
+        inLargeFolder(dialog, [&] {
+            dialog.list()->setViewMode(provider::DetailsMode);
+            longestFreeze(dialog, prepare);
+            state.SetIterationTime(longestFreeze(dialog, action));
+        });
+    }
+}
+
+// All the time from the key to the return to the host.
+void escapeWhileLoading(benchmark::State &state)
+{
+    for ([[maybe_unused]] auto iteration : state) {
+        Dialog dialog;
+        QElapsedTimer clock;
+        inLargeFolder(dialog, [&] {
+            reload(dialog);
+            QTest::qWait(50);
+            if (!viewOf(dialog)->isLoading())
+                state.SkipWithError("The folder was not loading");
+            clock.start();
+            dialog.press(Qt::Key_Escape);
+        });
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    }
+}
+
+void timing(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(act, reload, nothing, reload)->Apply(timing);
+BENCHMARK_CAPTURE(act, sort, nothing, sort)->Apply(timing);
+BENCHMARK_CAPTURE(act, changeType, nothing, changeType)->Apply(timing);
+BENCHMARK_CAPTURE(act, showIcons, nothing, showIcons)->Apply(timing);
+BENCHMARK_CAPTURE(act, resize, nothing, resize)->Apply(timing);
+BENCHMARK_CAPTURE(act, resizeIcons, showIcons, resize)->Apply(timing);
+BENCHMARK_CAPTURE(act, selectAll, nothing, selectAll)->Apply(timing);
+BENCHMARK_CAPTURE(act, typeALetter, nothing, typeALetter)->Apply(timing);
+BENCHMARK(escapeWhileLoading)->Apply(timing);
