@@ -40,6 +40,12 @@ bool isFolder(const QModelIndex &index)
     return kindOf(index) & (LocalFolderKind | CloudFolderKind);
 }
 
+// It has gone since it was listed, or it is a link that leads nowhere.
+bool isMissingLocalFile(const QModelIndex &index)
+{
+    return kindOf(index) == LocalFileKind && !isFile(index.data(FilePathRole).toString());
+}
+
 } // namespace
 
 // The selected rows, unless the user has typed other names since.
@@ -161,7 +167,9 @@ void VeskFileDialog::_handleOpenAction(const QModelIndexList &selection)
             groupId = index.data(GroupIdRole).toString();
     }
 
-    if (!files.isEmpty())
+    if (std::any_of(files.cbegin(), files.cend(), isMissingLocalFile))
+        showErrorToast(tr("Target path is not exist"), this);
+    else if (!files.isEmpty())
         _startBatchOpen(files, groupId, &VeskFileDialog::slot_batchOpenFiles);
     else if (folder.isValid())
         emit sigOpenFolder(folder);

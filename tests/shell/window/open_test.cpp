@@ -133,6 +133,24 @@ TEST_F(Open, ARelativePathNeedsALocalFolder)
     EXPECT_TRUE(outcome.stayedOpen);
 }
 
+TEST_F(Open, SeveralFilesAreRefusedWhenOneIsMissing)
+{
+    test::makeLink(path("broken.docx"), "gone.docx");
+    test::makeLink(path("loop.docx"), "loop.docx");
+
+    const DialogOutcome outcome = dialog.open(Dialog::in(folder, {{"AllowMultiSel", "1"}}), [&] {
+        ASSERT_TRUE(QFile::remove(path("b.docx")));
+        for (const char *missing : {"b.docx", "broken.docx", "loop.docx"}) {
+            dialog.clickRow("a.docx");
+            dialog.clickRow(missing, Qt::ControlModifier);
+            dialog.clickButton("open");
+            ASSERT_TRUE(dialog.isOpen()) << missing;
+        }
+        EXPECT_THAT(dialog.takeMessages(), testing::Contains("Target path is not exist"));
+    });
+    EXPECT_THAT(outcome.files, IsEmpty());
+}
+
 TEST_F(Open, ALinkGivesItsTargetAndTheHistoryKeepsTheLink)
 {
     test::makeLink(path("near.docx"), "sub/inner.docx");
