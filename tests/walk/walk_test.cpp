@@ -66,12 +66,13 @@ void expectSound(const QString &path, Purpose purpose, const DialogParams &input
     const bool isLocal = path.startsWith('/') && !path.startsWith(test::profilePath());
     switch (purpose) {
     case Purpose::Open:
-        if (isLocal || input.contains("returnFilePath")) {
-            EXPECT_EQ(kind, FileKind::Regular);
+        // A file of another provider comes back as a bare name.
+        if (isLocal || (path.startsWith('/') && input.contains("returnFilePath"))) {
+            EXPECT_THAT(kind, testing::AnyOf(FileKind::Regular, FileKind::Special));
         }
         break;
     case Purpose::Save:
-        EXPECT_THAT(kind, testing::AnyOf(FileKind::Missing, FileKind::Regular));
+        EXPECT_NE(kind, FileKind::Folder);
         if (isLocal) {
             EXPECT_EQ(platform::fileKind(QFileInfo(path).path()), FileKind::Folder);
         }

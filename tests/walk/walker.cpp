@@ -325,16 +325,24 @@ std::optional<QPoint> Walker::anyRow(QAbstractItemView *view)
 void Walker::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     trace("key " + QKeySequence(int(modifiers) | key).toString());
-    if (top()->isVisible())
-        QTest::keyClick(top()->windowHandle(), key, modifiers);
+    const bool isText = !modifiers && key < Qt::Key_Escape;
+    sendKey(key, modifiers, isText ? QString(QChar(key).toLower()) : QString());
+}
+
+// QTest::keyClick() would send the release to a menu that the press has destroyed.
+void Walker::sendKey(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    for (const bool isPress : {true, false}) {
+        if (top()->isVisible())
+            QTest::simulateEvent(top()->windowHandle(), isPress, key, modifiers, text, false);
+    }
 }
 
 void Walker::replaceText(const QString &text)
 {
     press(Qt::Key_A, Qt::ControlModifier);
     trace("text " + text);
-    if (top()->isVisible())
-        QTest::sendKeyEvent(QTest::Click, top()->windowHandle(), Qt::Key_unknown, text, {});
+    sendKey(Qt::Key_unknown, {}, text);
     if (!m_dice.oneIn(4))
         press(Qt::Key_Return);
 }

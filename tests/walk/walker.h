@@ -61,6 +61,7 @@ private:
     QPoint anyPoint(const QRect &rect);
     std::optional<QPoint> anyRow(QAbstractItemView *view);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    void sendKey(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text);
     void replaceText(const QString &text);
     void click(const QPoint &point, Qt::MouseButton button = Qt::LeftButton,
                Qt::KeyboardModifiers modifiers = {});
