@@ -36,8 +36,6 @@ using Tree = VeskNavigationTree;
 namespace {
 
 constexpr int ScrollBarThickness = 4;
-// How long the dialog may stay empty for want of the list of companies.
-constexpr int CompaniesDeadlineMs = 1000;
 
 // Where the user last was below an entry.
 constexpr int LastVisitedPathRole = EntryText1Role;
@@ -52,7 +50,10 @@ bool isSameLocation(const Location &a, const Location &b)
 
 VeskNavigationTree::VeskNavigationTree(QWidget *parent)
     : QWidget(parent)
-{}
+{
+    m_companiesTimer.setSingleShot(true);
+    m_replyTimer.setSingleShot(true);
+}
 
 VeskNavigationTree::~VeskNavigationTree()
 {
@@ -75,9 +76,7 @@ void VeskNavigationTree::init()
     loadLastMemoryPathInfo();
     if (vyn::product::isOverseasVersion())
         applyOverseasLastLocationDefault();
-
-    m_companiesTimer.setSingleShot(true);
-    m_companiesTimer.start(CompaniesDeadlineMs);
+    awaitCompanies();
 }
 
 void VeskNavigationTree::selectLocation(const QString &path, const QString &id, bool requestFiles)
@@ -100,6 +99,8 @@ void VeskNavigationTree::selectLocation(const QString &path, const QString &id, 
         row = m_model->rowOfIdentifier(LocationIdentifier::CloudRoot);
     if (row >= 0)
         makeCurrent(row);
+    // The entry that loses the highlight was not left by a click, so it has nothing to remember.
+    m_previousIndex = QModelIndex();
 }
 
 void VeskNavigationTree::selectLocationById(const QString &locationId, bool click)
@@ -146,16 +147,14 @@ void VeskNavigationTree::informLocationChanged(const QString &path, const QStrin
     if (const Location location{path, id};
         !path.isEmpty() && !isSameLocation(location, m_shownLocation)) {
         m_shownLocation = location;
-        m_userHasNavigated = true;
+        noteUserNavigation();
     }
     selectLocation(path, id, false);
-    // The entry that loses the highlight was not left by a click, so it has nothing to remember.
-    m_previousIndex = QModelIndex();
 }
 
 void VeskNavigationTree::onJumpToLastSavePosition(const QString &path, const QString &id)
 {
-    m_userHasNavigated = true;
+    noteUserNavigation();
     selectLocation(path, id, true);
     emit sigInitRecentFilter();
 }
@@ -259,8 +258,10 @@ void VeskNavigationTree::initConnections()
     connect(m_model, &Model::refreshModelAndReSelected, this, &Tree::onRefreshModelAndReSelected);
     connect(m_model, &Model::sig_favoriteItemsLimit, this, &Tree::showFavoriteLimitToast);
     connect(&m_companiesTimer, &QTimer::timeout, this, &Tree::onCompaniesOverdue);
+    connect(&m_replyTimer, &QTimer::timeout, this, [this] { enterStandIn(m_standIn); });
 
     connect(m_listView, &QAbstractItemView::clicked, this, &Tree::onEntryClickedByUser);
+    connect(m_listView, &VeskLocationListView::clickAbandoned, this, &Tree::restoreHighlight);
     connect(m_listView, &VeskListView::currentSelectionChanged, this, &Tree::onCurrentChanged);
     if (isCloudDocsEnabled()) {
         connect(m_listView, &QWidget::customContextMenuRequested, this,
@@ -296,9 +297,16 @@ void VeskNavigationTree::requestLocation(Location location)
     emit requestLocationFiles(location.path, location.id);
 }
 
-void VeskNavigationTree::onEntryClickedByUser(const QModelIndex &index)
+// No answer of the cloud that is still to come may take the user away again.
+void VeskNavigationTree::noteUserNavigation()
 {
     m_userHasNavigated = true;
+    m_originJumpPending = false;
+}
+
+void VeskNavigationTree::onEntryClickedByUser(const QModelIndex &index)
+{
+    noteUserNavigation();
     onItemClicked(index);
 }
 
@@ -327,12 +335,17 @@ void VeskNavigationTree::onItemClicked(const QModelIndex &index)
     }
 }
 
+// A press has moved the highlight, but the content does not follow.
+void VeskNavigationTree::restoreHighlight()
+{
+    makeCurrent(m_previousIndex.row());
+    m_previousIndex = QModelIndex();
+}
+
 void VeskNavigationTree::reportVanishedFolder()
 {
-    // The content has not changed, so the highlight goes back.
     if (m_previousIndex.isValid())
-        makeCurrent(m_previousIndex.row());
-    m_previousIndex = QModelIndex();
+        restoreHighlight();
 
     auto *box = new VeskMessageDlg(QMessageBox::NoIcon, tr("The current folder is already invalid"),
                                    tr("Folder moved, renamed or deleted"), this);

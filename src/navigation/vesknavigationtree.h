@@ -25,7 +25,9 @@ class VeskNavigationTreeBottomWidget;
 // which location is shown so that the highlight follows.
 //
 // It also chooses the dialog's first location. That happens from the event loop after init(), and
-// may wait for the cloud; a choice that comes after the user has gone somewhere is dropped.
+// may wait for the cloud; a choice that comes after the user has gone somewhere is dropped. When
+// the cloud keeps it waiting too long it shows a stand-in, which the late answer replaces only as
+// long as the user has not touched the window.
 class VeskNavigationTree final : public QWidget
 {
     Q_OBJECT
@@ -72,6 +74,7 @@ public slots:
                                        const QString &groupId, const QString &fileId);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private slots:
@@ -86,6 +89,8 @@ private slots:
                                        const VeskCloudFileItemInfoList &children, bool incremental);
 
 private:
+    using Step = void (VeskNavigationTree::*)();
+
     // vesknavigationtree.cpp
     void initModel();
     void initUi();
@@ -96,8 +101,10 @@ private:
     static bool isCompanyInMultiAccount();
     void makeCurrent(int row);
     void requestLocation(Location location);
+    void noteUserNavigation();
     void onEntryClickedByUser(const QModelIndex &index);
     void onItemClicked(const QModelIndex &index);
+    void restoreHighlight();
     void reportVanishedFolder();
     Location takeLastVisited(const QModelIndex &index);
     void setLastVisited(const QModelIndex &index, const Location &location);
@@ -118,16 +125,22 @@ private:
 
     // vesknavigationtree_firstlocation.cpp
     void onResetLocation();
+    void awaitCompanies();
     void onCompaniesOverdue();
+    void awaitReply(Step standIn);
+    void enterStandIn(Step choose);
     void onResetCrtPathId();
     void enterDefaultOpenLocation();
     void enterDefaultSaveLocation();
     bool lookUpCachedDocument(const QString &path, const char *replySlot);
     bool deferForLastLocationCheck();
+    bool deferForCachedDocument(const QString &path);
     void enterLastLocation();
+    void enterFallbackLocation();
     void selectDefaultLocation();
     void enterCloud();
     void enterRecentOrComputer();
+    void selectRecentVisitEntry();
     void enterUserFolder(const QString &entryPath);
 
     // vesknavigationtree_lastlocation.cpp
@@ -168,6 +181,9 @@ private:
     bool m_userHasNavigated = false;
     bool m_choseWithoutCompanies = false;
     QTimer m_companiesTimer;
+    QTimer m_replyTimer;              // runs while the choice waits for another answer of the cloud
+    Step m_standIn = nullptr;         // what to enter when that one is overdue
+    bool m_originJumpPending = false; // the user waits to be taken to the document's cloud folder
 
     QMap<QString, QString> m_lastLocation; // by LastLocationKey
     bool m_lastLocationValid = true;

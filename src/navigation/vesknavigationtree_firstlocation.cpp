@@ -9,6 +9,7 @@
 #include "common/dialogkeys.h"
 #include "common/featureswitches.h"
 #include "common/log.h"
+#include "common/paths.h"
 #include "locations/vesklocationlistspecialmodel.h"
 #include "veskfilelist/locationidentifiers.h"
 #include "veskfilelist/util/cloudnames.h"
@@ -19,7 +20,9 @@
 
 #include <vyn/product.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 
 using namespace VeskFileListUtil;
 
@@ -28,15 +31,22 @@ namespace {
 // This caller always starts in the folder that it names.
 constexpr char SaveStyleSetCaller[] = "FD_Tev_SaveStyleSet";
 
+// How long the dialog may stay empty for want of the list of companies, and of another answer.
+constexpr int CompaniesDeadlineMs = 1000;
+constexpr int ReplyDeadlineMs = 1500;
+
 Location cloudRoot()
 {
     return {myCloudDocumentName(), myCloudVirtualId()};
 }
 
-// A cloud location has been checked already, if it could be.
+// A cloud location has been checked already, if it could be. The recent list is remembered by its
+// name, which must not be taken for a folder of the working directory.
 Location ifStillThere(const Location &location)
 {
-    return location.isCloud() || isDirectory(location.path) ? location : Location();
+    const bool there =
+        location.isCloud() || (isAbsolutePath(location.path) && isDirectory(location.path));
+    return there ? location : Location();
 }
 
 QString orHome(const QString &folder)
@@ -68,13 +78,47 @@ void VeskNavigationTree::onResetLocation()
     emit sigInitRecentFilter();
 }
 
+void VeskNavigationTree::awaitCompanies()
+{
+    m_companiesTimer.start(CompaniesDeadlineMs);
+}
+
 // A cloud that is slow must not keep the user from their files. Only a company account needs its
 // companies for the right choice, so there it is made again when they come.
 void VeskNavigationTree::onCompaniesOverdue()
 {
-    onResetLocation();
-    m_returnLocation = {};
+    enterStandIn(&VeskNavigationTree::onResetLocation);
     m_choseWithoutCompanies = !isCompanyAccount();
+}
+
+void VeskNavigationTree::awaitReply(Step standIn)
+{
+    m_standIn = standIn;
+    m_replyTimer.start(ReplyDeadlineMs);
+}
+
+// A stand-in is no place for a repeated choice to return to.
+void VeskNavigationTree::enterStandIn(Step choose)
+{
+    if (m_userHasNavigated)
+        return;
+    const Location returnLocation = m_returnLocation;
+    (this->*choose)();
+    m_returnLocation = returnLocation;
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+// Whoever picks a file or types a name in a stand-in has taken it for their location.
+bool VeskNavigationTree::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool input =
+        event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress;
+    if (input && !m_shownLocation.path.isEmpty() && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->window() == window()) {
+        m_userHasNavigated = true;
+        QCoreApplication::instance()->removeEventFilter(this);
+    }
+    return false;
 }
 
 void VeskNavigationTree::onResetCrtPathId()
@@ -90,6 +134,10 @@ void VeskNavigationTree::onResetCrtPathId()
     m_userHasNavigated = false;
     m_choseWithoutCompanies = false;
     m_initialLocationPending = false;
+    m_originJumpPending = false;
+    m_replyTimer.stop();
+    QCoreApplication::instance()->removeEventFilter(this);
+    awaitCompanies();
 }
 
 void VeskNavigationTree::enterDefaultOpenLocation()
@@ -112,7 +160,7 @@ void VeskNavigationTree::enterDefaultOpenLocation()
         start = ifStillThere(lastLocation());
     } else if (!isCloudCacheFile(dir)) {
         start.path = existingFolderOf(dir);
-    } else if (lookUpCachedDocument(dir, "onGetCloudItemInfoFinished")) {
+    } else if (deferForCachedDocument(dir)) {
         return;
     }
 
@@ -144,7 +192,7 @@ void VeskNavigationTree::enterDefaultSaveLocation()
         start = ifStillThere(lastLocation());
     } else if (!isCloudCacheFile(m_initialDir)) {
         start.path = existingFolderOf(m_initialDir);
-    } else if (lookUpCachedDocument(m_initialDir, "onGetCloudItemInfoFinished")) {
+    } else if (deferForCachedDocument(m_initialDir)) {
         return;
     }
 
@@ -163,9 +211,18 @@ bool VeskNavigationTree::lookUpCachedDocument(const QString &path, const char *r
            && VeskCloudProxy::instance()->getCloudItemInfoByCachePath(path, this, replySlot);
 }
 
+bool VeskNavigationTree::deferForCachedDocument(const QString &path)
+{
+    if (!lookUpCachedDocument(path, "onGetCloudItemInfoFinished"))
+        return false;
+    awaitReply(&VeskNavigationTree::selectDefaultLocation);
+    return true;
+}
+
 void VeskNavigationTree::onGetCloudItemInfoFinished(bool ok,
                                                     const tev::lumo::CloudItemPathInfo &info)
 {
+    m_replyTimer.stop();
     if (m_userHasNavigated)
         return;
     if (!ok || info.path.empty()) {
@@ -182,6 +239,8 @@ void VeskNavigationTree::onGetCloudItemInfoFinished(bool ok,
 bool VeskNavigationTree::deferForLastLocationCheck()
 {
     m_initialLocationPending = m_lastLocationChecking && lastLocation().isCloud();
+    if (m_initialLocationPending)
+        awaitReply(&VeskNavigationTree::enterFallbackLocation);
     return m_initialLocationPending;
 }
 
@@ -189,7 +248,14 @@ void VeskNavigationTree::enterLastLocation()
 {
     if (const Location last = lastLocation(); last.isCloud())
         selectLocation(last.path, last.id, true);
-    else if (fileDialogType() == OpenDialog)
+    else
+        enterFallbackLocation();
+}
+
+// In place of a remembered cloud location.
+void VeskNavigationTree::enterFallbackLocation()
+{
+    if (fileDialogType() == OpenDialog)
         enterRecentOrComputer();
     else if (companyDocNoLandFlag())
         enterCloud();
@@ -228,10 +294,14 @@ void VeskNavigationTree::enterCloud()
 
 void VeskNavigationTree::enterRecentOrComputer()
 {
-    if (!isShowRecentTab()) {
+    if (isShowRecentTab())
+        selectRecentVisitEntry();
+    else
         selectLocationById(LocationIdentifier::LocalRootDir, true);
-        return;
-    }
+}
+
+void VeskNavigationTree::selectRecentVisitEntry()
+{
     selectLocationById(LocationIdentifier::RecentVisit, true);
     emit sigInitRecentFilter();
 }

@@ -160,7 +160,10 @@ void VeskNavigationTree::correctLastLocation(Location reported)
 void VeskNavigationTree::finishLastLocationCheck()
 {
     m_lastLocationChecking = false;
-    if (std::exchange(m_initialLocationPending, false) && !m_userHasNavigated)
+    if (!std::exchange(m_initialLocationPending, false))
+        return;
+    m_replyTimer.stop();
+    if (!m_userHasNavigated)
         enterLastLocation();
 }
 
@@ -197,7 +200,9 @@ void VeskNavigationTree::slot_jumpToOriginPosition()
 {
     if (!isCloudCacheFile(m_originPath))
         jumpToOriginPath({existingFolderOf(m_originPath), {}});
-    else if (!lookUpCachedDocument(m_originPath, "slot_getOriginPositionInfo"))
+    else if (lookUpCachedDocument(m_originPath, "slot_getOriginPositionInfo"))
+        m_originJumpPending = true;
+    else
         jumpToOriginPath({});
 }
 
@@ -206,6 +211,8 @@ void VeskNavigationTree::slot_getOriginPositionInfo(bool ok,
 {
     if (!ok)
         logInfo("VeskNavigationTree::slot_getOriginPositionInfopath query fail");
+    if (!std::exchange(m_originJumpPending, false))
+        return;
     Location origin{fromStdString(info.path), fromStdString(info.ids)};
     virtualPathToDisplayPath(origin.path, origin.id);
     jumpToOriginPath(origin);

@@ -188,6 +188,66 @@ TEST_F(FirstLocation, IsChosenAlthoughTheCompanyListFailsOrNeverComes)
     }
 }
 
+TEST_F(FirstLocation, IsChosenAlthoughALookUpIsNeverAnswered)
+{
+    cloud.addFile("my/Notes/a.docx");
+    cloud.setFault("getCloudFileInfo", "silent");
+    rememberNotes(SaveDialog, true);
+    save();
+    EXPECT_EQ(firstRequest(), desktop);
+
+    cloud.setFault("getCloudItemInfoByCachePath", "silent");
+    save({{BusinessFrom, OtherCaller}, {InitialDir, cloud.cachePath("my/Notes/a.docx")}});
+    EXPECT_EQ(firstRequest(), mine);
+}
+
+TEST_F(FirstLocation, AnOverdueReplyReplacesTheStandInUnlessTheUserWorksInIt)
+{
+    cloud.addFolder("my/Notes");
+    cloud.setFault("getCloudFileInfo", "silent");
+    GetCloudFileInfoResult reply;
+    reply.itemInfo.groupId = cloud.groupId("my/Notes").toStdString();
+    reply.itemInfo.id = cloud.id("my/Notes").toStdString();
+    reply.path = notes.toStdString();
+    reply.ids = "0@virutal_item\\" + cloud.key("my/Notes").toStdString();
+
+    for (const bool typed : {false, true}) {
+        rememberNotes(SaveDialog, true);
+        save();
+        ASSERT_EQ(firstRequest(), desktop);
+        if (typed)
+            QTest::keyClick(tree.get(), Qt::Key_A);
+        ASSERT_TRUE(QMetaObject::invokeMethod(tree.get(), "slot_getLastCloudFileInfo",
+                                              Q_ARG(bool, true), Q_ARG(QString, "1"),
+                                              Q_ARG(GetCloudFileInfoResult, reply)));
+        EXPECT_EQ(requests.last(), typed ? desktop : notes);
+    }
+}
+
+TEST_F(FirstLocation, ANewLoginLeadsToTheCloudAlthoughItsCompaniesNeverCome)
+{
+    cloud.setSignedIn(false);
+    save();
+    ASSERT_EQ(firstRequest(), desktop);
+    cloud.setFault("getCompanyInfoList", "silent");
+    cloud.setSignedIn(true);
+    EXPECT_TRUE(test::waitFor([&] { return requests.last() == mine; }));
+}
+
+TEST_F(FirstLocation, ALateOriginDoesNotTakeTheUserAway)
+{
+    cloud.addFile("my/Notes/a.docx");
+    cloud.setFault("getCloudItemInfoByCachePath", "delay:200");
+    save({{BusinessFrom, SaveCaller}, {InitialDir, cloud.cachePath("my/Notes/a.docx")}});
+    firstRequest();
+    QSignalSpy jumps(tree.get(), &VeskNavigationTree::signalJumpToLastSavePosition);
+    clickOriginButton();
+    click("Documents");
+    ASSERT_TRUE(cloud.waitUntilIdle());
+    EXPECT_EQ(cloud.requestCount("getCloudItemInfoByCachePath"), 1);
+    EXPECT_EQ(jumps.size(), 0);
+}
+
 TEST_F(FirstLocation, OnlyARealChangeOfLoginLeadsToTheCloud)
 {
     save({{BusinessFrom, OtherCaller}, {InitialDir, work}});

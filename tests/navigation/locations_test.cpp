@@ -51,6 +51,14 @@ TEST_F(Locations, OverseasOffersOtherCloudsInPlaceOfShares)
     EXPECT_EQ(otherCloud.first().first(), "dropbox");
 }
 
+TEST_F(Locations, TheEnterpriseEditionOffersNoPictureStore)
+{
+    test::setOption("product/enterprise", true);
+    save({{ShowRavixPictureBtnParam, R"({"BtnName": "Stock", "BtnVisible": true})"}});
+    EXPECT_EQ(firstRequest(), desktop);
+    EXPECT_EQ(rows(), withLocalRows({myCloudDocumentName(), shareFolderName(), "-"}));
+}
+
 TEST_F(Locations, CompaniesComeAndGoWithTheLogin)
 {
     cloud.addFolder("companies/Acme/Sales");
@@ -108,6 +116,8 @@ TEST_F(Locations, OnlyALeftClickOnAnEntryMovesTheHighlight)
     click("-");
     click("Documents", Qt::RightButton);
     click("Documents", Qt::MiddleButton);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, centerOf("Documents"));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, centerOf(thisPcName()));
     QTest::keyClick(view, Qt::Key_Down);
     QTest::keyClick(view, Qt::Key_Home);
     EXPECT_EQ(highlight(), "My Desktop");

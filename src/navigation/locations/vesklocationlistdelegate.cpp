@@ -32,6 +32,8 @@ constexpr int IconTextGap = 8;
 constexpr int BadgeHeight = 14;
 constexpr int BadgeGap = 2;
 constexpr int NumberInset = 4;
+constexpr int MaxPillCount = 99;
+constexpr int MaxNumberCount = 9999;
 constexpr int BubbleGap = 6;
 constexpr int MaxTipLines = 3;
 
@@ -154,7 +156,7 @@ VeskLocationListDelegate::calcBadge(const QStyleOptionViewItem &option, const QR
 
     Badge badge;
     badge.numeric = option.index.data(ReminderSilentRole).toBool();
-    badge.text = countText(count, badge.numeric ? 9999 : 99);
+    badge.text = countText(count, badge.numeric ? MaxNumberCount : MaxPillCount);
     const QFontMetrics metrics(themeFont(Prop_Text));
     QSize size(badge.numeric ? metrics.horizontalAdvance(badge.text) : pillWidth(count),
                scaled(BadgeHeight));

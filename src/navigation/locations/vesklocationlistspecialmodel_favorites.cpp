@@ -38,6 +38,11 @@ FileInfoList thisPcFavoriteEntry()
     return entry.recentPos == NoPosition ? FileInfoList() : FileInfoList{entry};
 }
 
+void saveThisPcFavoritePosition(int position)
+{
+    VCommonSettings().setValue(ThisPcPositionKey, position);
+}
+
 bool isSameFavorite(const FileInfo &a, const FileInfo &b)
 {
     return isSameEntry(a, b) && a.displayName == b.displayName
@@ -176,7 +181,7 @@ void VeskLocationListSpecialModel::storeFavoritePositions() const
     for (const FileInfo &record : favorites) {
         const QString key = FavoriteOrder::keyOf(record);
         if (key == LocationIdentifier::LocalRootDir)
-            VCommonSettings().setValue(ThisPcPositionKey, record.recentPos);
+            saveThisPcFavoritePosition(record.recentPos);
         else if (!key.isEmpty())
             VeskRecentFileProxy::instance()->setRecentRecordPos(key, record.recentPos);
     }

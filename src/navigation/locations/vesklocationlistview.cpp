@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 VeskLocationListView::VeskLocationListView(QWidget *parent)
     : VeskListView(parent)
 {}
@@ -22,8 +24,11 @@ void VeskLocationListView::mousePressEvent(QMouseEvent *event)
 {
     const bool ignored = event->button() != Qt::LeftButton
                          && (m_ignoreRightButtonPress || event->button() != Qt::RightButton);
-    if (!ignored && takesClicksAt(event->pos()))
-        VeskListView::mousePressEvent(event);
+    if (ignored || !takesClicksAt(event->pos()))
+        return;
+    const QModelIndex before = currentIndex();
+    VeskListView::mousePressEvent(event);
+    m_pressMovedHighlight = currentIndex() != before;
 }
 
 void VeskLocationListView::mouseMoveEvent(QMouseEvent *event)
@@ -34,8 +39,13 @@ void VeskLocationListView::mouseMoveEvent(QMouseEvent *event)
 
 void VeskLocationListView::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && takesClicksAt(event->pos()))
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool moved = std::exchange(m_pressMovedHighlight, false);
+    if (indexAt(event->pos()) == currentIndex() && takesClicksAt(event->pos()))
         VeskListView::mouseReleaseEvent(event);
+    else if (moved)
+        emit clickAbandoned();
 }
 
 void VeskLocationListView::wheelEvent(QWheelEvent *event)

@@ -18,6 +18,10 @@ public:
     // Not owned.
     void setItemDelegate(VeskLocationListDelegate *delegate);
 
+signals:
+    // A press has moved the highlight, and the button was released somewhere else.
+    void clickAbandoned();
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -33,5 +37,6 @@ private:
 
     VeskLocationListDelegate *m_delegate = nullptr;
     bool m_ignoreRightButtonPress = false;
+    bool m_pressMovedHighlight = false;
     WheelScaler m_wheelScaler;
 };
