@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QResource>
+#include <QScopeGuard>
 
 namespace {
 
@@ -28,11 +29,14 @@ void installTranslations()
         translators->installTranslation(VeskFileListUtil::muiPath(), {ModuleName});
 }
 
+// Once for all dialogs: Qt keeps a record of each registration until that one is taken back.
 void registerOverseasResources()
 {
-    if (vyn::product::isOverseasVersion())
-        QResource::registerResource(
-            QDir(vyn::dirs::frameworks()).filePath("mui/default/vliteui.rcc"));
+    if (!vyn::product::isOverseasVersion())
+        return;
+    static const QString path = QDir(vyn::dirs::frameworks()).filePath("mui/default/vliteui.rcc");
+    [[maybe_unused]] static const bool isRegistered = QResource::registerResource(path);
+    static const auto release = qScopeGuard([] { QResource::unregisterResource(path); });
 }
 
 } // namespace
