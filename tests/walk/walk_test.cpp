@@ -19,6 +19,7 @@ using test::World;
 namespace {
 
 constexpr int DefaultSteps = 300;
+constexpr int FadeMs = 400;
 constexpr int MaxStepsInOneDialog = 150;
 
 enum class Purpose { Open, Save, PickFolder };
@@ -118,6 +119,8 @@ TEST_P(Walk, BreaksNothingAndLosesNothing)
         }
     }
 
+    // Qt's fade of a field's clear button has no owner, and is freed only by running to its end.
+    QTest::qWait(FadeMs);
     world.calmCloud();
     EXPECT_THAT(world.lostFiles(), testing::IsEmpty());
     std::cout << returned << " paths returned; met "
