@@ -64,6 +64,7 @@ void typeALetter(Dialog &dialog)
 
 void reload(Dialog &dialog)
 {
+    dialog.fileView()->setFocus();
     dialog.press(Qt::Key_F5);
 }
 

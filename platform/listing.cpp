@@ -6,11 +6,24 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <future>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
 namespace {
+
+// The status calls are most of a listing's cost, and the system serves several at once. A folder
+// of less than one batch, as nearly all are, is read without further threads.
+constexpr size_t BatchSize = 4096;
+constexpr size_t StatusThreads = 4;
+
+struct FoundName
+{
+    QByteArray bytes;
+    bool isFolder; // as far as the folder itself tells
+};
 
 using FolderHandle = std::unique_ptr<DIR, int (*)(DIR *)>;
 
@@ -46,18 +59,18 @@ void followLink(int folderFd, const char *name, FolderEntry &entry)
     entry.lastRead = target.st_atime;
 }
 
-std::optional<FolderEntry> readEntry(int folderFd, const QString &folder, const dirent &found)
+std::optional<FolderEntry> readEntry(int folderFd, const QString &folder, const FoundName &found)
 {
     FolderEntry entry;
-    entry.name = decodedName(found.d_name);
+    entry.name = decodedName(found.bytes.constData());
     if (entry.name.isEmpty())
         return std::nullopt;
 
     struct stat status;
-    if (fstatat(folderFd, found.d_name, &status, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT) != 0) {
+    if (fstatat(folderFd, found.bytes.constData(), &status, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT) != 0) {
         if (errno == ENOENT)
             return std::nullopt;
-        entry.kind = found.d_type == DT_DIR ? FileKind::Folder : FileKind::Unknown;
+        entry.kind = found.isFolder ? FileKind::Folder : FileKind::Unknown;
         return entry;
     }
 
@@ -67,9 +80,52 @@ std::optional<FolderEntry> readEntry(int folderFd, const QString &folder, const 
     entry.kind = kindOfMode(status.st_mode);
     if (S_ISLNK(status.st_mode)) {
         entry.linkTarget = linkTarget(folder + '/' + entry.name);
-        followLink(folderFd, found.d_name, entry);
+        followLink(folderFd, found.bytes.constData(), entry);
     }
     return entry;
+}
+
+bool isCancelled(const ListOptions &options)
+{
+    return options.isCancelled && options.isCancelled();
+}
+
+// Fewer than BatchSize only at the folder's end, or when `failed` is set.
+std::vector<FoundName> readNames(DIR *handle, const ListOptions &options, bool &failed)
+{
+    std::vector<FoundName> names;
+    while (names.size() < BatchSize && !isCancelled(options)) {
+        errno = 0;
+        const dirent *found = readdir(handle);
+        if (!found) {
+            failed = errno != 0;
+            break;
+        }
+        if (isWorthALook(*found, options))
+            names.push_back({found->d_name, found->d_type == DT_DIR});
+    }
+    return names;
+}
+
+std::vector<std::optional<FolderEntry>> readEntries(int folderFd, const QString &folder,
+                                                    const std::vector<FoundName> &names,
+                                                    const ListOptions &options)
+{
+    std::vector<std::optional<FolderEntry>> entries(names.size());
+    const size_t threads = names.size() == BatchSize ? StatusThreads : 1;
+    const auto readShare = [&](size_t share) {
+        const size_t end = names.size() * (share + 1) / threads;
+        for (size_t i = names.size() * share / threads; i < end && !isCancelled(options); ++i)
+            entries[i] = readEntry(folderFd, folder, names[i]);
+    };
+
+    std::vector<std::future<void>> others;
+    for (size_t share = 1; share < threads; ++share)
+        others.push_back(std::async(std::launch::async, readShare, share));
+    readShare(0);
+    for (std::future<void> &other : others)
+        other.get();
+    return entries;
 }
 
 } // namespace
@@ -86,19 +142,16 @@ bool forEachEntry(const QString &folder, const ListOptions &options,
     if (!handle)
         return false;
 
-    while (!options.isCancelled || !options.isCancelled()) {
-        errno = 0;
-        const dirent *found = readdir(handle.get());
-        if (!found)
-            return errno == 0;
-        if (!isWorthALook(*found, options))
-            continue;
-
-        std::optional<FolderEntry> entry = readEntry(dirfd(handle.get()), folder, *found);
-        if (entry && (!options.foldersOnly || entry->isFolder()))
-            receiver(std::move(*entry));
-    }
-    return false;
+    bool failed = false;
+    std::vector<FoundName> names;
+    do {
+        names = readNames(handle.get(), options, failed);
+        for (auto &entry : readEntries(dirfd(handle.get()), folder, names, options)) {
+            if (entry && (!options.foldersOnly || entry->isFolder()))
+                receiver(std::move(*entry));
+        }
+    } while (names.size() == BatchSize);
+    return !failed && !isCancelled(options);
 }
 
 std::optional<QVector<FolderEntry>> listFolder(const QString &folder, const ListOptions &options)

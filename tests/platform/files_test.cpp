@@ -45,6 +45,23 @@ TEST(Listing, TellsFilesFoldersLinksAndSpecialsApart)
     EXPECT_TRUE(entriesOf("d", {true, false, {}}).contains(".hidden"));
 }
 
+TEST(Listing, ALongOneKeepsEachEntryWithItsOwnStatus)
+{
+    constexpr int Count = 2 * 4096;
+    for (int i = 0; i < Count; ++i)
+        test::writeFile("d/" + QString::number(i), QByteArray(i % 5, 'x'));
+
+    const auto entries = listFolder(test::homePath("d"));
+    ASSERT_TRUE(entries);
+    QSet<QString> names;
+    for (const FolderEntry &entry : *entries) {
+        names.insert(entry.name);
+        ASSERT_EQ(entry.size, entry.name.toInt() % 5);
+    }
+    EXPECT_EQ(entries->size(), Count);
+    EXPECT_EQ(names.size(), Count);
+}
+
 TEST(Listing, AnIncompleteOneIsNoEmptyFolder)
 {
     test::writeFile("d/a");

@@ -28,7 +28,7 @@ struct ListOptions
 {
     bool includeHidden = false;
     bool foldersOnly = false;
-    std::function<bool()> isCancelled; // asked before each entry
+    std::function<bool()> isCancelled; // asked before each entry, on several threads at once
 };
 
 bool isHiddenName(const QString &name);
