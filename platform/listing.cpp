@@ -67,7 +67,8 @@ std::optional<FolderEntry> readEntry(int folderFd, const QString &folder, const 
         return std::nullopt;
 
     struct stat status;
-    if (fstatat(folderFd, found.bytes.constData(), &status, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT) != 0) {
+    if (fstatat(folderFd, found.bytes.constData(), &status, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT)
+        != 0) {
         if (errno == ENOENT)
             return std::nullopt;
         entry.kind = found.isFolder ? FileKind::Folder : FileKind::Unknown;
