@@ -290,8 +290,8 @@ void VeskNavigationTree::makeCurrent(int row)
                                                   QItemSelectionModel::ClearAndSelect);
 }
 
-// Takes a copy: the receivers may change the rows and members that the strings came from.
-void VeskNavigationTree::requestLocation(Location location)
+// The location must be no row's and no member: the receivers may change those.
+void VeskNavigationTree::requestLocation(const Location &location)
 {
     m_shownLocation = location;
     emit requestLocationFiles(location.path, location.id);

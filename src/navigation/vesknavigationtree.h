@@ -100,7 +100,7 @@ private:
     QVariant param(const char *key) const;
     static bool isCompanyInMultiAccount();
     void makeCurrent(int row);
-    void requestLocation(Location location);
+    void requestLocation(const Location &location);
     void noteUserNavigation();
     void onEntryClickedByUser(const QModelIndex &index);
     void onItemClicked(const QModelIndex &index);

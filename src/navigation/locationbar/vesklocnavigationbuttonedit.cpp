@@ -141,10 +141,10 @@ VeskLocNavigationButtonEdit::Crumb VeskLocNavigationButtonEdit::crumbAt(int posi
     return crumb;
 }
 
-// Takes a copy, because the receiver rebuilds the chain while it still reads the arguments.
-void VeskLocNavigationButtonEdit::requestNavigation(VeskLocNavItem item)
+// Emits copies, because the receiver rebuilds the chain while it still reads the arguments.
+void VeskLocNavigationButtonEdit::requestNavigation(const VeskLocNavItem &item)
 {
-    emit sigNavigationRequested(item.path, item.id);
+    emit sigNavigationRequested(QString(item.path), QString(item.id));
 }
 
 void VeskLocNavigationButtonEdit::onShowExtendNavItems()

@@ -48,7 +48,7 @@ private:
     int availableWidth() const;
     int fittingLevelCount(int width);
     Crumb crumbAt(int position);
-    void requestNavigation(VeskLocNavItem item);
+    void requestNavigation(const VeskLocNavItem &item);
     void onShowExtendNavItems();
 
     VeskLocToolButton *const m_overflowButton;
