@@ -439,8 +439,10 @@ void VeskContentModelCloudLogic::requestPinLocationInfo(const QModelIndex &index
 void VeskContentModelCloudLogic::onGetCloudFileInfoForPinLocFinished(
     bool ok, const VeskCloudFileItemInfo &info, const QString &path, const QString &keyPath)
 {
-    if (!ok || path.isEmpty() || keyPath.isEmpty())
+    if (!ok || path.isEmpty() || keyPath.isEmpty()) {
+        emit pinRequestFailed();
         return;
+    }
     const std::string type = info.originType.toStdString();
     const bool isLinkedFile = info.isFile && isKind(type, CloudKind::Link);
     emit sigPinFavoriteLocRequest(isLinkedFile ? joinCloudPath(path, info.name) : path,

@@ -89,6 +89,7 @@ signals:
     void cloudCompanyAdded(const CompanyInfoList &companies);
     void itemsAdded(const FileInfoList &items);
     void cloudActionRequestFailed();
+    void pinRequestFailed();
     void sig_CreateFolderFinished();
     void cloudDirLoadFailed();
     void cloudDirLoadSuccessed(const FileInfo &folder);

@@ -147,12 +147,15 @@ void VeskContentWidget::connectDataSources()
     const auto onFolderItems = [this] { onContentModelItemsAdd(m_contentModel); };
     connect(m_contentModel->localLogic(), &VeskContentModelLocalLogic::itemsAdded, this,
             onFolderItems);
+    connect(m_contentModel->localLogic(), &VeskContentModelLocalLogic::localDirLoadFailed, this,
+            &Self::reportLoadFailure);
 
     const Cloud *cloud = m_contentModel->cloudLogic();
     connect(cloud, &Cloud::itemsAdded, this, onFolderItems);
     connect(cloud, &Cloud::cloudActionRequestFailed, this, &Self::onRefreshView);
     connect(cloud, &Cloud::cloudDirLoadFailed, this, &Self::onContentModelCloudDirLoadFailed);
     connect(cloud, &Cloud::sigPinFavoriteLocRequest, this, &Self::sigPinFavoriteLocRequest);
+    connect(cloud, &Cloud::pinRequestFailed, this, &Self::onCloudActionFailed);
     connect(cloud, &Cloud::sig_CreateFolderFinished, this, &Self::slot_createFolderFinished);
 
     const Recent *recent = m_recentModel->recentLogic();

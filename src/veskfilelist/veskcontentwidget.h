@@ -168,6 +168,7 @@ private:
     void onContentModelItemsAdd(const VeskAbstractListContentModel *model);
     void onContentModelCloudDirLoadFailed();
     void finishListing(ListingState state);
+    void reportLoadFailure();
     void onCloudActionFailed();
     void slot_createFolderFinished();
     void slot_recentFileRecordsAdded();
@@ -226,6 +227,7 @@ private:
     void renameCloudItem(const QModelIndex &row, const FileInfo &renamed, bool isNew);
     void showRenamedRow(const QModelIndex &row, const FileInfo &renamed);
     void reportVanishedItem();
+    void reportRenameFailure();
 
     provider::VeskViewConfigProvider *const m_viewConfig;
     VeskFileListContentModel *const m_contentModel;

@@ -205,6 +205,8 @@ void VeskContentWidget::pin(const QModelIndex &index)
     }
 
     const FileDetails &ids = *item.details;
+    if (ids.itemKey.isEmpty()) // a new folder that the cloud has not made
+        return;
     const QString fileId = ids.fileId.isEmpty() ? ids.itemId : ids.fileId;
     const bool isLinkedFolder =
         (item.kind & FolderLikeMask) && item.sharedItem && fileId.toULongLong() != 0;

@@ -267,6 +267,12 @@ void VeskContentWidget::onContentModelCloudDirLoadFailed()
     m_listView->setLoading(false);
     showRowsOrEmptyContent();
     if (VeskContentModelCloudLogic::isLogined())
+        reportLoadFailure();
+}
+
+void VeskContentWidget::reportLoadFailure()
+{
+    if (isFolderListShown())
         showErrorToast(tr("Failed to load the folder, please try again."), this);
 }
 
@@ -311,6 +317,11 @@ void VeskContentWidget::openLocalFolder(const QModelIndex &index)
 
 void VeskContentWidget::openCloudFolder(const QModelIndex &index)
 {
+    // A new folder that the cloud has not made has no key, and no place of its own to lead to.
+    if (index.data(ItemKeyRole).toString().isEmpty()) {
+        showErrorToast(tr("Target path is not exist"), this);
+        return;
+    }
     if (isOpenDirDialog())
         m_contentModel->setCurrentLocationMeta(index);
     const auto [path, id] = cloudLocationOf(index);

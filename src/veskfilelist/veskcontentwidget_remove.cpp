@@ -19,7 +19,10 @@
 #include "widgets/veskmessagedlg.h"
 #include "widgets/vesktoastmanager.h"
 
+#include <platform/network.h>
+
 #include <QCheckBox>
+#include <QDir>
 
 #include <algorithm>
 
@@ -29,6 +32,13 @@ namespace {
 
 // Each costs a rename and a small file, written safely. More go to a worker.
 constexpr int MostFilesTrashedAtOnce = 8;
+
+// As the rows of a local location have it. A network folder's is that of its mount.
+QString diskPathOf(const QString &location)
+{
+    const auto address = platform::parseNetworkAddress(location);
+    return QDir::cleanPath(address ? platform::connectedPath(*address) : location);
+}
 
 } // namespace
 
@@ -228,11 +238,12 @@ void VeskContentWidget::onAsyncLocalRemoveActionComplete(bool ok, const QString 
 {
     if (!ok)
         reportTrashFailure();
-    if (folder.isEmpty() || isRecentModelActive() || !m_contentModel->isCurrentLocation(folder, {}))
-        return;
-    if (!ok)
+
+    const bool showsFolder = isFolderListShown() && m_contentModel->currentLocationId().isEmpty()
+        && diskPathOf(m_contentModel->currentLocationPath()) == folder;
+    if (!ok && (showsFolder || isSearchModelActive()))
         onRefreshView();
-    else if (m_listedDuringRemoval)
+    else if (showsFolder && m_listedDuringRemoval)
         refresh(true, true, false);
 }
 

@@ -14,6 +14,7 @@
 #include "veskfileview/sources/veskcontentmodelrecentlogic.h"
 #include "veskfileview/views/veskfilelistview.h"
 #include "widgets/veskmessagedlg.h"
+#include "widgets/vesktoastmanager.h"
 
 #include <platform/files.h>
 
@@ -81,8 +82,10 @@ void VeskContentWidget::onItemRenamingRequested(const QModelIndex &index, const 
         return;
     const FileInfo old = *found;
     const QString name = availableName(old, newName);
-    if (name.isEmpty())
+    if (name.isEmpty()) {
+        reportRenameFailure();
         return;
+    }
     const FileInfo renamed = withName(old, name);
     if (renamed.displayName == old.displayName && !isNew)
         return;
@@ -110,7 +113,9 @@ void VeskContentWidget::renameLocalItem(const QModelIndex &row, const FileInfo &
                                         const FileInfo &renamed)
 {
     if (!renameLocalFile(old.filePath, renamed.fileName)) {
-        if (!platform::isNameTaken(old.filePath))
+        if (platform::isNameTaken(old.filePath))
+            reportRenameFailure();
+        else
             reportVanishedItem();
     } else if (!isRecentModelActive()) {
         showRenamedRow(row, renamed);
@@ -175,6 +180,11 @@ void VeskContentWidget::reportVanishedItem()
         onRefreshView();
 }
 
+void VeskContentWidget::reportRenameFailure()
+{
+    showErrorToast(tr("The item could not be renamed."), this);
+}
+
 // A local folder is made at once and then renamed; a cloud folder is made when it has its name.
 void VeskContentWidget::onNewFolder()
 {
@@ -185,14 +195,12 @@ void VeskContentWidget::onNewFolder()
     const QString parent = m_contentModel->currentLocationPath();
     const QString name = m_contentModel->uniqueItemName(tr("NewFolder"), true);
     const bool local = m_contentModel->currentLocationId().isEmpty();
-    if (local && !createFolder(parent, name)) {
+    if (name.isEmpty() || (local && !createFolder(parent, name))) {
         VeskMessageDlg(QMessageBox::Warning, tr("TEV Office"),
                        tr("Failed to create folder, please check your operation-rights."), this)
             .exec();
         return;
     }
-    if (name.isEmpty())
-        return;
 
     FileInfo folder;
     m_contentModel->fillNewItemInfo(folder, local ? LocalFolderKind : CloudFolderKind, name,

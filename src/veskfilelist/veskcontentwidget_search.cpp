@@ -12,6 +12,7 @@
 #include "veskfileview/sources/veskcontentmodelsearchlogic.h"
 #include "veskfileview/views/veskfilelistview.h"
 #include "veskfileview/views/veskfilelistviewwithheader.h"
+#include "widgets/vesktoastmanager.h"
 
 using namespace VeskFileListUtil;
 
@@ -46,6 +47,8 @@ void VeskContentWidget::createSearchModel()
     m_searchModel = new VeskFileListSearchModel(this, m_viewConfig);
     connect(m_searchModel->searchLogic(), &VeskContentModelSearchLogic::itemsAdded, this,
             &VeskContentWidget::onSearchFinish);
+    connect(m_searchModel->searchLogic(), &VeskContentModelSearchLogic::cloudSearchFailed, this,
+            &VeskContentWidget::onSearchTimeout);
 }
 
 void VeskContentWidget::showSearchResults(bool inCloud)
@@ -70,6 +73,7 @@ void VeskContentWidget::onSearchFinish()
     onContentModelItemsAdd(m_searchModel);
 }
 
+// Also when the cloud refuses. The empty page alone would say that nothing matches.
 void VeskContentWidget::onSearchTimeout()
 {
     if (!isSearchModelActive())
@@ -77,6 +81,7 @@ void VeskContentWidget::onSearchTimeout()
     finishPendingLocalSearch();
     m_searchModel->searchLogic()->clearCloudSearchRequest();
     onSearchFinish();
+    showErrorToast(tr("The search failed, please try again."), this);
 }
 
 void VeskContentWidget::finishPendingLocalSearch()

@@ -195,6 +195,32 @@ TEST_F(PaneActions, TheComputerIsSearchedUntilTheTextIsCleared)
     EXPECT_EQ(lastOf(status), test::homePath("w"));
 }
 
+TEST_F(PaneActions, ACloudSearchThatFailsEndsAtOnceAndSaysSo)
+{
+    openCloud();
+    for (const char *fault : {"fail", "garbage"}) {
+        cloud.setFault("cloudDocSearch", fault);
+        pane.onRequestSearchFile("needle");
+        EXPECT_TRUE(waitUntilLoaded()) << fault;
+        EXPECT_EQ(toast(), "The search failed, please try again.") << fault;
+    }
+}
+
+TEST_F(PaneActions, AShareIsPinnedWhereTheCloudSaysItLiesOrTheUserIsTold)
+{
+    const QSignalSpy pins(&pane, &Pane::sigPinFavoriteLocRequest);
+    cloud.addFile("shared/Plans/a.docx");
+    open("Shares", "share@virutal_item");
+    chooseFromItemMenu("Plans", "pin to often use location list");
+    EXPECT_SOON(pins.size() == 1);
+    EXPECT_EQ(toast(), "");
+
+    cloud.setFault("getCloudFileInfo", "fail");
+    chooseFromItemMenu("Plans", "pin to often use location list");
+    EXPECT_SOON(toast() == "The cloud operation failed, please try again.");
+    EXPECT_EQ(pins.size(), 1);
+}
+
 TEST_F(PaneActions, TheCloudIsSearchedFromACloudFolderAndALateAnswerIsNotShown)
 {
     const QSignalSpy status(&pane, &Pane::locationNavStatusChanged);

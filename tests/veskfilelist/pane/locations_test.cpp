@@ -76,6 +76,15 @@ TEST_F(PaneLocations, AFolderThatCannotBeEnteredLeavesTheListAndSaysWhy)
     EXPECT_EQ(location(), test::homePath("w"));
 }
 
+TEST_F(PaneLocations, AFolderThatCannotBeReadDoesNotPassForAnEmptyOne)
+{
+    openFolder("w");
+    EXPECT_EQ(toast(), "");
+    QDir().rmdir(test::homePath("w"));
+    press(Qt::Key_F5);
+    EXPECT_SOON(toast() == "Failed to load the folder, please try again.");
+}
+
 TEST_F(PaneLocations, TheComputerPageLeadsToTheSystemDialog)
 {
     const QSignalSpy systemDialog(&pane, &Pane::sig_requestSysFileDialog);

@@ -33,6 +33,34 @@ TEST_F(PaneRenaming, RenameNeverReplacesASiblingAndCaseTellsLocalNamesApart)
     emit view->renamingRequest(row("a.txt"), "late.txt", false);
     EXPECT_EQ(test::readFile("w/late.txt"), "late");
     EXPECT_THAT(names(), Contains("a.txt"));
+    EXPECT_EQ(toast(), "The item could not be renamed.");
+}
+
+TEST_F(PaneRenaming, TheClickThatConfirmsANameNeverTakesTheRowThatSlidUnderIt)
+{
+    const QSignalSpy opened(&pane, &Pane::sigMenuOpenFile);
+    openFolder("w", {"a.txt", "b.txt", "c.txt"});
+    click("a.txt");
+    press(Qt::Key_F2);
+    QTest::keyClicks(view->findChild<QPlainTextEdit *>(), "z");
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, pointOn("b.txt"));
+    EXPECT_THAT(names(), ElementsAre("b.txt", "c.txt", "z.txt"));
+    EXPECT_THAT(selectedNames(), ElementsAre("z.txt"));
+
+    // As the second half of a double click.
+    QCoreApplication::processEvents();
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, pointOn("c.txt"));
+    EXPECT_EQ(opened.size(), 0);
+}
+
+TEST_F(PaneRenaming, ACloudFolderThatWasNeverMadeCannotBeEntered)
+{
+    openCloud();
+    pane.onNewFolder();
+    QTest::keyClick(view->findChild<QPlainTextEdit *>(), Qt::Key_Escape);
+    doubleClick("NewFolder");
+    EXPECT_EQ(location(), MyDocuments);
+    EXPECT_EQ(toast(), "Target path is not exist");
 }
 
 TEST_F(PaneRenaming, AVanishedFileIsReportedAndLeavesTheList)
@@ -125,6 +153,7 @@ TEST_F(PaneRenaming, WithEveryVariantTakenTheRowKeepsItsName)
     openCloud();
     rename("a.docx", "x");
     EXPECT_EQ(names().first(), "a.docx");
+    EXPECT_EQ(toast(), "The item could not be renamed.");
     settleCloud();
     EXPECT_EQ(cloud.requestCount("rename"), 0);
 }

@@ -165,12 +165,15 @@ void VeskContentModelLocalLogic::fillFolderItem(FileInfo &item, const QString &n
 }
 
 void VeskContentModelLocalLogic::onDataSourceLocalItemsArrived(const QString &path,
-                                                               const FileInfoList &items)
+                                                               const FileInfoList &items, bool complete)
 {
     writeLogInfo("onDataSourceLocalItemsArrived", __LINE__,
                  QStringLiteral("data arrived:%1, requestingData:%2").arg(path, m_requestingPath));
-    if (!path.isEmpty() && path == m_requestingPath)
-        showItems(items);
+    if (path.isEmpty() || path != m_requestingPath)
+        return;
+    showItems(items);
+    if (!complete)
+        emit localDirLoadFailed();
 }
 
 void VeskContentModelLocalLogic::slot_rootDirAssemble(FileInfoList items,

@@ -43,9 +43,11 @@ public:
 signals:
     // Ends every load, also with no items.
     void itemsAdded(const FileInfoList &items);
+    // Follows itemsAdded() when the folder is missing or could not be read to its end.
+    void localDirLoadFailed();
 
 private:
-    void onDataSourceLocalItemsArrived(const QString &path, const FileInfoList &items);
+    void onDataSourceLocalItemsArrived(const QString &path, const FileInfoList &items, bool complete);
     void slot_rootDirAssemble(FileInfoList items, const DriveInfoMap &driveMap);
     void showItems(const FileInfoList &items);
     bool isShown(const QString &path) const;

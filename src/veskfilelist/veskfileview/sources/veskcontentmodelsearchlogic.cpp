@@ -110,8 +110,12 @@ void VeskContentModelSearchLogic::startCloudSearch(const QString &keyword)
 void VeskContentModelSearchLogic::onCloudDocSearchFinished(const QString &requestId,
                                                            const CloudDocSearchResult &result)
 {
-    if (m_cloudSearchRequest.isEmpty() || result.state != tev::lumo::ResultState::Succeeded
+    if (m_cloudSearchRequest.isEmpty()
         || requestId.compare(m_cloudSearchRequest, Qt::CaseInsensitive) != 0) {
+        return;
+    }
+    if (result.state != tev::lumo::ResultState::Succeeded) {
+        emit cloudSearchFailed();
         return;
     }
 

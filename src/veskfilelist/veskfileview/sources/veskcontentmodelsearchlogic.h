@@ -21,7 +21,7 @@ public:
 
     static bool isCloudSearchAvailable();
 
-    // A search that fails in the cloud is never answered; the caller's timeout ends it.
+    // The cloud may never answer; the caller needs a timeout.
     void startCloudSearch(const QString &keyword);
     void clearCloudSearchRequest() { m_cloudSearchRequest.clear(); }
 
@@ -36,6 +36,8 @@ public:
 signals:
     // Ends a search, also with no items.
     void itemsAdded(const FileInfoList &items);
+    // In place of itemsAdded().
+    void cloudSearchFailed();
 
 private slots:
     // The host calls it by name.

@@ -69,37 +69,40 @@ void VeskFileListLocalDirLoadAsyncTask::doRun(bool)
 // The task lets go of the rows, or the model would have to copy them all to change one.
 void VeskFileListLocalDirLoadAsyncTask::emitResult()
 {
-    emit sigLocalDirLoaded(m_path, std::exchange(m_items, {}));
+    emit sigLocalDirLoaded(m_path, std::exchange(m_items, {}), m_complete);
 }
 
 // A folder that fails half-way gives the entries read so far.
-LocalEntryInfoList VeskFileListLocalDirLoadAsyncTask::listFolder(const QString &folder) const
+LocalEntryInfoList VeskFileListLocalDirLoadAsyncTask::listFolder(const QString &folder)
 {
     platform::ListOptions options;
     options.includeHidden = vyn::product::isSupported("ShowHiddenFiles");
     options.foldersOnly = m_foldersOnly;
     const bool isNetwork = VeskFileListUtil::isNetworkPath(folder);
     const auto entries = std::make_shared<LocalEntryInfoList>();
+    const auto complete = std::make_shared<bool>(false);
 
     const auto read = [=](const platform::CancelTest &shouldStop) mutable {
         options.isCancelled = shouldStop;
-        platform::forEachEntry(folder, options, [&](platform::FolderEntry &&found) {
+        *complete = platform::forEachEntry(folder, options, [&](platform::FolderEntry &&found) {
             entries->push_back(entryInfoOf(std::move(found), isNetwork));
         });
     };
     if (!platform::runUnlessStuck(read, [this] { return isCancelled(); }))
         return {};
+    m_complete = *complete;
     return std::move(*entries);
 }
 
-LocalEntryInfoList VeskFileListLocalDirLoadAsyncTask::listShares(const QString &server) const
+LocalEntryInfoList VeskFileListLocalDirLoadAsyncTask::listShares(const QString &server)
 {
     platform::ConnectOptions options;
     options.isCancelled = [this] { return isCancelled(); };
 
     LocalEntryInfoList entries;
-    const QStringList shares = platform::listShares(server, options).value_or(QStringList());
-    for (const QString &share : shares) {
+    const std::optional<QStringList> shares = platform::listShares(server, options);
+    m_complete = shares.has_value();
+    for (const QString &share : shares.value_or(QStringList())) {
         LocalEntryInfo entry;
         entry.name = share;
         entry.isFolder = entry.isNetwork = true;

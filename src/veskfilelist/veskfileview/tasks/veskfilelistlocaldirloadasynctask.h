@@ -15,18 +15,19 @@ public:
 
 signals:
     // No rows for a folder that is missing or cannot be read, nor after cancel().
-    void sigLocalDirLoaded(const QString &path, const FileInfoList &items);
+    void sigLocalDirLoaded(const QString &path, const FileInfoList &items, bool complete);
 
 private:
     void doRun(bool) override;
     void emitResult() override;
     bool isRunnable() const override { return !m_path.isEmpty(); }
 
-    LocalEntryInfoList listFolder(const QString &folder) const;
-    LocalEntryInfoList listShares(const QString &server) const;
+    LocalEntryInfoList listFolder(const QString &folder);
+    LocalEntryInfoList listShares(const QString &server);
 
     const QString m_path;
     const bool m_foldersOnly;
     LocalRowBuilder m_builder;
     FileInfoList m_items;
+    bool m_complete = false; // the folder was read to its end
 };

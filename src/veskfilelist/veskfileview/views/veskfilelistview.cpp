@@ -161,6 +161,7 @@ void VeskFileListView::onDelayedUpdateView()
     }
     viewport()->update();
     m_updatePending = false;
+    m_renameMovedRows = false;
 }
 
 void VeskFileListView::onVerticalScrollChanged(int value)

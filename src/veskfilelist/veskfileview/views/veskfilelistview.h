@@ -222,4 +222,5 @@ private:
     QPersistentModelIndex m_renamedIndex;
     bool m_renamingNewFolder = false;
     bool m_enlarging = false;
+    bool m_renameMovedRows = false; // under the press that confirmed the name
 };

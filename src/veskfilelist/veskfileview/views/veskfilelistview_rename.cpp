@@ -10,6 +10,7 @@
 #include <brulite/vlitestyle.h>
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScopedValueRollback>
 
 void VeskFileListView::startRenaming(const QModelIndex &index, bool keepSuffix, bool newFolder)
@@ -45,8 +46,12 @@ bool VeskFileListView::isRenaming() const
 
 void VeskFileListView::onRenamingComplete(const QString &location, const QString &newName)
 {
-    if (isRenamedItemAt(location) && !newName.isEmpty())
-        emit renamingRequest(QModelIndex(m_renamedIndex), newName, m_renamingNewFolder);
+    if (!isRenamedItemAt(location) || newName.isEmpty())
+        return;
+    const QRect before = visualRect(m_renamedIndex);
+    const QPoint offset = scrollOffset();
+    emit renamingRequest(QModelIndex(m_renamedIndex), newName, m_renamingNewFolder);
+    m_renameMovedRows = m_updatePending && QGuiApplication::mouseButtons() != Qt::NoButton && (visualRect(m_renamedIndex) != before || scrollOffset() != offset);
 }
 
 void VeskFileListView::onRenamingRestore(const QString &location)
