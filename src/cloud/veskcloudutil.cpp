@@ -98,10 +98,14 @@ QString VeskCloudUtil::cloudDocSearch(const QString &searchName, int offset, int
         "cloudDocSearch", Q_ARG(CloudDocSearchArg, arg), this, "onCloudDocSearchFinished");
 }
 
-void VeskCloudUtil::onCloudDocSearchFinished(bool, const QString &requestId,
+void VeskCloudUtil::onCloudDocSearchFinished(bool ok, const QString &requestId,
                                              const CloudDocSearchResult &result)
 {
-    emit cloudDocSearchFinished(requestId, result);
+    // A call that got no proper answer leaves a blank result, whose state reads as a success.
+    CloudDocSearchResult failure;
+    failure.state = tev::lumo::ResultState::FailedOnIpc;
+    const bool unanswered = !ok && result.state == tev::lumo::ResultState::Succeeded;
+    emit cloudDocSearchFinished(requestId, unanswered ? failure : result);
 }
 
 void VeskCloudUtil::onCompanyGroupSearchFinish(bool ok, const QString &requestId,

@@ -242,10 +242,10 @@ void VeskContentWidget::keyPressEvent(QKeyEvent *event)
         onItemDoubleClicked(currentIndex());
     else if (key == Qt::Key_Delete)
         removeItems(selectedIndexes());
-    else if (key != Qt::Key_F2)
-        QWidget::keyPressEvent(event);
-    else if (!m_listView->isRenaming())
+    else if (key == Qt::Key_F2)
         onItemRenameButtonClicked(currentIndex());
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void VeskContentWidget::onKeyPressed(int key, int modifiers)

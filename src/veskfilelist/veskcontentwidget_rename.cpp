@@ -53,6 +53,9 @@ QString appTypeOf(const FileInfo &item)
 
 void VeskContentWidget::onItemRenameButtonClicked(const QModelIndex &index)
 {
+    // A click on a name is reported late, and must not throw away what was typed since.
+    if (m_listView->isRenaming())
+        return;
     const FileInfo *item = VeskAbstractListContentModel::itemOf(index);
     if (!item || !item->available || !item->canRename || isFormItem(index))
         return;

@@ -1,5 +1,7 @@
 #include "panetest.h"
 
+#include "veskfilelist/veskfileview/delegates/veskdetailmodedelegate.h"
+
 using PaneRenaming = PaneTest;
 
 TEST_F(PaneRenaming, TheRowAndTheNameBoxFollowTheFile)
@@ -51,6 +53,17 @@ TEST_F(PaneRenaming, TheClickThatConfirmsANameNeverTakesTheRowThatSlidUnderIt)
     QCoreApplication::processEvents();
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, pointOn("c.txt"));
     EXPECT_EQ(opened.size(), 0);
+}
+
+TEST_F(PaneRenaming, ALateClickOnTheNameKeepsWhatWasTyped)
+{
+    openFolder("w", {"a.txt"});
+    click("a.txt");
+    press(Qt::Key_F2);
+    QTest::keyClicks(view->findChild<QPlainTextEdit *>(), "x");
+    emit pane.findChild<VeskDetailModeDelegate *>()->itemNameClicked(row("a.txt"));
+    typeName("y");
+    EXPECT_THAT(test::namesIn("w"), ElementsAre("xy.txt"));
 }
 
 TEST_F(PaneRenaming, ACloudFolderThatWasNeverMadeCannotBeEntered)
