@@ -240,7 +240,7 @@ void VeskContentWidget::onAsyncLocalRemoveActionComplete(bool ok, const QString 
         reportTrashFailure();
 
     const bool showsFolder = isFolderListShown() && m_contentModel->currentLocationId().isEmpty()
-        && diskPathOf(m_contentModel->currentLocationPath()) == folder;
+                             && diskPathOf(m_contentModel->currentLocationPath()) == folder;
     if (!ok && (showsFolder || isSearchModelActive()))
         onRefreshView();
     else if (showsFolder && m_listedDuringRemoval)

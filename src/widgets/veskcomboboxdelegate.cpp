@@ -1,5 +1,6 @@
 #include "veskcomboboxdelegate.h"
 
+#include "itemtextoption.h"
 #include "plaintext.h"
 
 #include <brulite/vdrawhelper.h>
@@ -13,22 +14,6 @@
 namespace {
 
 const QString ThemeClass = QStringLiteral("VeskComboBoxDelegate");
-
-QTextOption textOptionFor(const QStyleOptionViewItem &option)
-{
-    const Qt::Alignment wanted = option.displayAlignment;
-    Qt::Alignment vertical = Qt::AlignVCenter;
-    if (wanted & Qt::AlignTop)
-        vertical = Qt::AlignTop;
-    else if (wanted & Qt::AlignBottom)
-        vertical = Qt::AlignBottom;
-
-    QTextOption textOption(vertical | (wanted & Qt::AlignRight ? Qt::AlignRight : Qt::AlignLeft));
-    textOption.setWrapMode(option.features & QStyleOptionViewItem::WrapText
-                               ? QTextOption::WrapAtWordBoundaryOrAnywhere
-                               : QTextOption::NoWrap);
-    return textOption;
-}
 
 QFont paintedFont(const QFont &themeFont)
 {
@@ -60,11 +45,11 @@ void VeskComboBoxDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
 
     const QRect textRect = row.rect - VLiteStyle::dpiScaledMargins(10, 0, 10, 0);
     const QFont font = VDrawHelper::getFontFromTheme(ThemeClass, VDrawHelper::Prop_Text);
-    const QString text = QFontMetrics(font).elidedText(index.data(Qt::EditRole).toString(),
+    const QString text = QFontMetrics(font).elidedText(oneLine(index.data(Qt::EditRole).toString()),
                                                        row.textElideMode, textRect.width());
     painter->setFont(paintedFont(font));
     painter->setPen(VDrawHelper::getColorFromTheme(ThemeClass, VDrawHelper::Prop_Text, Qt::black));
-    painter->drawText(textRect, text, textOptionFor(row));
+    painter->drawText(textRect, text, itemTextOption(row));
     painter->restore();
 }
 

@@ -5,6 +5,7 @@
 #include "veskfilelist/util/dialogflags.h"
 #include "veskfilelist/util/filetypes.h"
 #include "veskfilelist/util/hostsettings.h"
+#include "widgets/itemtextoption.h"
 #include "widgets/plaintext.h"
 
 #include <brulite/vdrawhelper.h>
@@ -89,15 +90,6 @@ void drawLinkMark(QPainter *painter, const QRect &iconRect)
     loadIcon(QStringLiteral("esk_shortcut_mark_10x10"))
         .paint(painter,
                vuiopt::calcSubRect(iconRect, {extent, extent}, Qt::AlignLeft | Qt::AlignBottom));
-}
-
-Qt::Alignment textAlignment(Qt::Alignment displayAlignment)
-{
-    const Qt::Alignment horizontal =
-        displayAlignment & Qt::AlignRight ? Qt::AlignRight : Qt::AlignLeft;
-    if (displayAlignment & Qt::AlignTop)
-        return horizontal | Qt::AlignTop;
-    return horizontal | (displayAlignment & Qt::AlignBottom ? Qt::AlignBottom : Qt::AlignVCenter);
 }
 
 QString buttonTextColorKey(QIcon::Mode look)
@@ -405,11 +397,8 @@ void VeskAbstractFileModeDelegate::drawElidedText(QPainter *painter,
         font.setFamily(QStringLiteral("Meiryo UI"));
 
     // A name in a right-to-left script keeps its place in the column, and its suffix at the end.
-    QTextOption layout(textAlignment(option.displayAlignment));
+    QTextOption layout = itemTextOption(option);
     layout.setTextDirection(Qt::LeftToRight);
-    layout.setWrapMode(option.features & QStyleOptionViewItem::WrapText
-                           ? QTextOption::WrapAtWordBoundaryOrAnywhere
-                           : QTextOption::NoWrap);
 
     const PainterGuard guard(painter);
     painter->setFont(font);

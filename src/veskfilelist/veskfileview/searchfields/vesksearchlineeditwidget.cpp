@@ -17,12 +17,12 @@ VeskSearchLineEditWidget::VeskSearchLineEditWidget(QWidget *parent)
     setStyle(VeskStyle::sharedInstance());
     setClearButtonEnabled(true);
     setFont(VDrawHelper::getFontFromTheme(staticMetaObject.className(), VDrawHelper::Prop_Text));
-    applyTheme();
+    slotSkinChanged();
 
     addAction(m_searchAction, LeadingPosition);
     connect(m_searchAction, &QAction::triggered, this,
             &VeskSearchLineEditWidget::slotSearchActionTriggered);
-    connectToSkinChange(this, &VeskSearchLineEditWidget::applyTheme);
+    connectToSkinChange(this, &VeskSearchLineEditWidget::slotSkinChanged);
 }
 
 bool VeskSearchLineEditWidget::event(QEvent *event)
@@ -59,7 +59,7 @@ void VeskSearchLineEditWidget::slotSearchActionTriggered()
         emit sigSearchFileName(text());
 }
 
-void VeskSearchLineEditWidget::applyTheme()
+void VeskSearchLineEditWidget::slotSkinChanged()
 {
     applyFieldColors(this);
     m_searchAction->setIcon(VDrawHelper::loadIcon("esk_search"));

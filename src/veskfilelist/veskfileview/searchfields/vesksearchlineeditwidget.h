@@ -22,7 +22,7 @@ protected:
 
 private slots:
     void slotSearchActionTriggered();
-    void applyTheme();
+    void slotSkinChanged();
 
 private:
     bool takesKey(int key) const;

@@ -165,7 +165,8 @@ void VeskContentModelLocalLogic::fillFolderItem(FileInfo &item, const QString &n
 }
 
 void VeskContentModelLocalLogic::onDataSourceLocalItemsArrived(const QString &path,
-                                                               const FileInfoList &items, bool complete)
+                                                               const FileInfoList &items,
+                                                               bool complete)
 {
     writeLogInfo("onDataSourceLocalItemsArrived", __LINE__,
                  QStringLiteral("data arrived:%1, requestingData:%2").arg(path, m_requestingPath));

@@ -47,7 +47,8 @@ signals:
     void localDirLoadFailed();
 
 private:
-    void onDataSourceLocalItemsArrived(const QString &path, const FileInfoList &items, bool complete);
+    void onDataSourceLocalItemsArrived(const QString &path, const FileInfoList &items,
+                                       bool complete);
     void slot_rootDirAssemble(FileInfoList items, const DriveInfoMap &driveMap);
     void showItems(const FileInfoList &items);
     bool isShown(const QString &path) const;

@@ -51,7 +51,8 @@ void VeskFileListView::onRenamingComplete(const QString &location, const QString
     const QRect before = visualRect(m_renamedIndex);
     const QPoint offset = scrollOffset();
     emit renamingRequest(QModelIndex(m_renamedIndex), newName, m_renamingNewFolder);
-    m_renameMovedRows = m_updatePending && QGuiApplication::mouseButtons() != Qt::NoButton && (visualRect(m_renamedIndex) != before || scrollOffset() != offset);
+    m_renameMovedRows = m_updatePending && QGuiApplication::mouseButtons() != Qt::NoButton
+                        && (visualRect(m_renamedIndex) != before || scrollOffset() != offset);
 }
 
 void VeskFileListView::onRenamingRestore(const QString &location)

@@ -19,6 +19,13 @@ constexpr int ButtonsRole = VeskFileListViewHeaderModel::ButtonsColumnRole;
 constexpr int Height = 24;
 constexpr int NameWidth = 350;
 constexpr int LeastFittedNameWidth = 200;
+constexpr int TimeWidth = 156;
+constexpr int SizeWidth = 82;
+constexpr int OverseasSizeWidth = 156;
+constexpr int PathWidth = 208;
+constexpr int TimeWidthBesidePath = 120;
+constexpr int SizeWidthBesidePath = 80;
+constexpr int OverseasSizeWidthBesidePath = 180;
 constexpr int ButtonsWidth = 76;
 constexpr int ScrollBarRoom = 16;
 
@@ -52,17 +59,18 @@ void VeskFileListViewHeader::setSortEnabled(bool enabled)
 void VeskFileListViewHeader::useNormalColumns()
 {
     useColumns({{DisplayNameRole, NameWidth},
-                {ModifyTimeRole, 156},
-                {SizeRole, vyn::product::isOverseasVersion() ? 156 : 82},
+                {ModifyTimeRole, TimeWidth},
+                {SizeRole, vyn::product::isOverseasVersion() ? OverseasSizeWidth : SizeWidth},
                 {ButtonsRole, ButtonsWidth}});
 }
 
 void VeskFileListViewHeader::usePathColumns()
 {
     useColumns({{DisplayNameRole, NameWidth},
-                {PathRole, 208},
-                {ModifyTimeRole, 120},
-                {SizeRole, vyn::product::isOverseasVersion() ? 180 : 80},
+                {PathRole, PathWidth},
+                {ModifyTimeRole, TimeWidthBesidePath},
+                {SizeRole, vyn::product::isOverseasVersion() ? OverseasSizeWidthBesidePath
+                                                             : SizeWidthBesidePath},
                 {ButtonsRole, ButtonsWidth}});
 }
 
