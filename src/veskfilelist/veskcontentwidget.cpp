@@ -17,6 +17,7 @@
 #include "veskfileview/sources/veskcontentmodellocallogic.h"
 #include "veskfileview/sources/veskcontentmodelrecentlogic.h"
 #include "veskfileview/sources/veskcontentmodelsearchlogic.h"
+#include "veskfileview/views/selectionkeeper.h"
 #include "veskfileview/views/veskfilelistview.h"
 #include "veskfileview/views/veskfilelistviewwithheader.h"
 #include "veskfileview/views/veskkeypredictor.h"
@@ -137,6 +138,9 @@ void VeskContentWidget::connectListView()
             &Self::onBlankCustomContextMenuRequested);
     connect(m_listView, &View::renamingRequest, this, &Self::onItemRenamingRequested);
     connect(m_listView, &View::keyPressed, this, &Self::onKeyPressed);
+
+    connect(new SelectionKeeper(m_listView, m_proxy, m_recentModel),
+            &SelectionKeeper::selectionLost, this, [this] { onCurrentSelectionChanged({}); });
 }
 
 void VeskContentWidget::connectDataSources()

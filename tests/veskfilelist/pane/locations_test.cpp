@@ -184,6 +184,27 @@ TEST_F(PaneLocations, TheRecentListTakesOneFileAndItsOwnFilter)
     EXPECT_EQ(view->selectionMode(), QAbstractItemView::ExtendedSelection);
 }
 
+TEST_F(PaneLocations, ARecentFileStaysSelectedWhileTheListRenewsItself)
+{
+    const QString chosen = test::writeFile("one/a.docx");
+    addRecent(chosen);
+    pane.requestRecentFiles();
+    EXPECT_SOON(names().contains("a.docx"));
+    click("a.docx");
+    const QSignalSpy selections(&pane, &Pane::sigCurrentSelectionFileChanged);
+
+    // A namesake comes to stand above it, and then the titles.
+    addRecent(test::writeFile("two/a.docx"));
+    EXPECT_SOON(names().count("a.docx") == 2 && names().contains("today"));
+    EXPECT_EQ(pane.selectedIndexes().value(0).data(FilePathRole), chosen);
+    EXPECT_TRUE(selections.isEmpty());
+
+    VeskRecentFileProxy::instance()->removeRecentRecord(chosen);
+    addRecent(test::writeFile("b.docx"));
+    EXPECT_SOON(selections.size() == 1);
+    EXPECT_TRUE(pane.selectedIndexes().isEmpty());
+}
+
 TEST_F(PaneLocations, ViewModesKeepTheSelectionAndOnlyDetailsHaveAHeader)
 {
     openFolder("w", {"a.txt", "b.txt"});
