@@ -11,7 +11,7 @@
 
 namespace {
 
-void addToRecentFiles(const QString &path)
+void addToRecentFiles(const QStringList &paths)
 {
     const QString name = QStringLiteral("vrecentfile");
     const QString folder = vpluginconfig::getPluginPath(name, {});
@@ -25,7 +25,7 @@ void addToRecentFiles(const QString &path)
         reinterpret_cast<decltype(&AddRecentRecord)>(library.resolve("AddRecentRecord"));
     if (keyOf && add) {
         add({{keyOf(RecordParamKey::Type), int(LocalFileRecord)},
-             {keyOf(RecordParamKey::Path), path}});
+             {keyOf(RecordParamKey::Path), paths}});
     }
 }
 
@@ -34,6 +34,7 @@ void addToRecentFiles(const QString &path)
 void recordAcceptedFiles(const QStringList &paths)
 {
     const VCoreApplication *application = VCoreApplication::instance();
+    QStringList files;
     // What would fall off the end of the list at once is not worth a write.
     for (const QString &path : paths.mid(0, application->getRecentFilesMaxCount())) {
         if (!QDir::isAbsolutePath(path) || QFileInfo(path).isDir())
@@ -41,6 +42,8 @@ void recordAcceptedFiles(const QStringList &paths)
         if (application->getDocCenterService())
             cloudservice::recordRecentDocument(path);
         else
-            addToRecentFiles(path);
+            files.append(path);
     }
+    if (!files.isEmpty())
+        addToRecentFiles(files);
 }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 namespace recentfiles {
 
@@ -116,6 +117,40 @@ void takeParameters(Entry &entry, const QVariantMap &parameters)
     }
 }
 
+std::optional<Entry> newEntry(int type, const QString &path)
+{
+    std::optional<Entry> entry = Entry::fromJson({{"type", type}, {"path", path}});
+    if (!entry)
+        return std::nullopt;
+    if (entry->type == LocalFileRecord && brulite::checkIsCloudFile(path))
+        entry->type = RoamingFileRecord;
+    if (entry->isCloud()) {
+        entry->user = currentUser();
+        takeCloudAnswer(*entry, cloudservice::lookUp({referenceTo(*entry)}).front());
+    }
+    return entry;
+}
+
+// It takes the place of an earlier entry for the same thing, and keeps that one's marks.
+void putOnTop(Entries &entries, Entry added, const QVariantMap &parameters)
+{
+    const QString identity = added.identity();
+    for (int i = entries.size() - 1; i >= 0; --i) {
+        if (entries.at(i).identity() != identity)
+            continue;
+        const Entry known = entries.takeAt(i);
+        added.fixed = known.fixed;
+        added.position = known.position;
+        added.starred = known.starred;
+    }
+    added.used = QDateTime::currentDateTimeUtc();
+    takeParameters(added, parameters);
+    const auto isNewer = [&added](const Entry &entry) { return entry.used > added.used; };
+    entries.insert(std::partition_point(entries.begin(), entries.end(), isNewer), added);
+    if (added.isFile())
+        dropOldestFiles(entries);
+}
+
 // All that can change in a record of this library.
 auto changeableFields(const RecordInfo &record)
 {
@@ -210,39 +245,25 @@ std::optional<Entry> Library::find(const QString &key) const
 
 void Library::add(const QVariantMap &parameters)
 {
-    std::optional<Entry> added =
-        Entry::fromJson({{"type", parameter(parameters, RecordParamKey::Type).toInt()},
-                         {"path", parameter(parameters, RecordParamKey::Path).toString()}});
-    if (!added)
-        return;
-    if (added->type == LocalFileRecord && brulite::checkIsCloudFile(added->path))
-        added->type = RoamingFileRecord;
-    if (added->isCloud()) {
-        added->user = currentUser();
-        takeCloudAnswer(*added, cloudservice::lookUp({referenceTo(*added)}).front());
+    const int type = parameter(parameters, RecordParamKey::Type).toInt();
+    const QStringList paths = parameter(parameters, RecordParamKey::Path).toStringList();
+    Entries added;
+    for (const QString &path : paths) {
+        if (const std::optional<Entry> entry = newEntry(type, path))
+            added.append(*entry);
     }
+    if (added.isEmpty())
+        return;
 
-    const auto putOnTop = [&](Entries &entries) {
-        const QString identity = added->identity();
-        for (int i = entries.size() - 1; i >= 0; --i) {
-            if (entries.at(i).identity() != identity)
-                continue;
-            const Entry known = entries.takeAt(i);
-            added->fixed = known.fixed;
-            added->position = known.position;
-            added->starred = known.starred;
-        }
-        added->used = QDateTime::currentDateTimeUtc();
-        takeParameters(*added, parameters);
-        const auto isNewer = [&](const Entry &entry) { return entry.used > added->used; };
-        entries.insert(std::partition_point(entries.begin(), entries.end(), isNewer), *added);
-        if (added->isFile())
-            dropOldestFiles(entries);
-    };
     report([&] {
-        if (added->type == LocalFileRecord)
-            m_facts.insert(added->path, LocalFacts::of(added->path));
-        m_store.change(putOnTop);
+        for (const Entry &entry : std::as_const(added)) {
+            if (entry.type == LocalFileRecord)
+                m_facts.insert(entry.path, LocalFacts::of(entry.path));
+        }
+        m_store.change([&](Entries &entries) {
+            for (const Entry &entry : std::as_const(added))
+                putOnTop(entries, entry, parameters);
+        });
     });
 }
 

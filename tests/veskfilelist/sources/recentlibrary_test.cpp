@@ -138,6 +138,22 @@ TEST_F(RecentLibrary, EachKindOfRowRemovesItsOwnRecord)
     }
 }
 
+TEST_F(RecentLibrary, SeveralFilesAreAddedInOneChange)
+{
+    test::setOption("recent/maxCount", 3);
+    add("/b");
+    add("/old");
+    QSignalSpy changes(logic, &RecentLogic::sig_recentFileRecordsAdded);
+    ASSERT_TRUE(test::waitFor([&] { return changes.size() == 2; }));
+
+    library->addRecentRecord(
+        {{library->getRecordParamKey(RecordParamKey::Type), int(LocalFileRecord)},
+         {library->getRecordParamKey(RecordParamKey::Path), QStringList{"/a", "/b", "/c"}}});
+    EXPECT_THAT(test::storedRecentPaths(), ElementsAre("/c", "/b", "/a"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changes.size(), 3);
+}
+
 TEST_F(RecentLibrary, AChangeKeepsWhatOthersWroteAndSetsADamagedFileAside)
 {
     test::setOption("recent/maxCount", 2);

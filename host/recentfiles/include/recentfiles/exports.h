@@ -35,6 +35,7 @@ void UpdateRecentRoamingFiles(const QString &source, bool first, bool second);
 void FetchMoreRecentRoamingFiles(const QString &source, int count, bool first);
 
 QString GetRecordParamKey(RecordParamKey parameter);
+// The path may be a list of paths, the last used last: the store is then written once for them all.
 void AddRecentRecord(const QVariantMap &parameters);
 // Changes the record that the path or the file id names. A new file name also changes the path.
 bool UpdateRecentRecord(const QVariantMap &parameters);
