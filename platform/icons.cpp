@@ -1,7 +1,5 @@
 #include <platform/icons.h>
 
-#include <QMimeDatabase>
-
 namespace platform {
 
 namespace {
@@ -37,29 +35,12 @@ const char *iconName(Place place)
     return "folder";
 }
 
-QIcon desktopIcon(const QString &name)
-{
-    return QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : QIcon();
-}
-
 } // namespace
 
 QIcon placeIcon(Place place)
 {
-    return desktopIcon(iconName(place));
-}
-
-QIcon fileTypeIcon(const QString &fileName)
-{
-    // Spares the loading of the type database where no icon can come of it.
-    if (QIcon::themeName().isEmpty())
-        return {};
-
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchExtension);
-    if (type.isDefault())
-        return {};
-    const QIcon icon = desktopIcon(type.iconName());
-    return icon.isNull() ? desktopIcon(type.genericIconName()) : icon;
+    const QLatin1String name(iconName(place));
+    return QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : QIcon();
 }
 
 } // namespace platform

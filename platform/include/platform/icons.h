@@ -22,6 +22,5 @@ enum class Place {
 };
 
 QIcon placeIcon(Place place);
-QIcon fileTypeIcon(const QString &fileName);
 
 } // namespace platform

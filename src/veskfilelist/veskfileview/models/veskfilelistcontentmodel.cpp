@@ -14,6 +14,7 @@
 
 #include <QFileInfo>
 #include <QMimeData>
+#include <QUrl>
 
 #include <algorithm>
 #include <utility>

@@ -29,11 +29,12 @@ VeskFileListRecentModel::VeskFileListRecentModel(QObject *parent,
     qRegisterMetaType<CloudSyncState>("CloudSyncState");
 
     connect(this, &Self::currentItemsReloaded, m_recentLogic, &RecentLogic::itemsAdded);
+    connect(this, &Self::roamingSyncStatusChanged, this, &Self::onSelfRespondToRoamingSyncStatus);
     const auto follow = [this](auto signal, auto slot) {
         connect(m_recentLogic, signal, this, slot);
     };
     follow(&RecentLogic::loginStateChanged, &Self::onLoginStateChanged);
-    follow(&RecentLogic::userLogoutInformed, &Self::reloadRecords);
+    follow(&RecentLogic::userLogoutInformed, &Self::onRespondToUserLogout);
     follow(&RecentLogic::sigModelItemsFetchEndStatusInform,
            &Self::onRecentItemsFetchEndStatusInform);
     follow(&RecentLogic::itemsBatchArrived, &Self::onRecentItemsArriveInform);
@@ -154,13 +155,22 @@ void VeskFileListRecentModel::onLoginStateChanged(bool loggedIn)
         onRecentLogicActivated();
         return;
     }
-    m_roamingSyncState = m_cloudOffline ? CloudSyncOffline : CloudSyncLoggedOut;
-    announceState();
+    emit roamingSyncStatusChanged(m_cloudOffline ? CloudSyncOffline : CloudSyncLoggedOut);
 
     beginResetModel();
     const auto isCloudFile = [](const FileInfo &row) { return row.kind == CloudFileKind; };
     m_rows.erase(std::remove_if(m_rows.begin(), m_rows.end(), isCloudFile), m_rows.end());
     endResetModel();
+}
+
+void VeskFileListRecentModel::onRespondToUserLogout()
+{
+    reloadRecords();
+}
+
+void VeskFileListRecentModel::onSelfRespondToRoamingSyncStatus(CloudSyncState state)
+{
+    m_roamingSyncState = state;
 }
 
 void VeskFileListRecentModel::onLocalItemsArrivalWaitTimeout()
@@ -184,6 +194,7 @@ void VeskFileListRecentModel::onRecentItemsFetchEndStatusInform(bool ended, bool
     }
 }
 
+// The titles come also when nothing is appended: a library may hand out all its records at once.
 void VeskFileListRecentModel::onRecentItemsAppendLastLocals()
 {
     appendLocalRecordsInWindow(QDateTime::fromMSecsSinceEpoch(0, Qt::UTC));

@@ -85,6 +85,8 @@ signals:
 private:
     void onRecentLogicActivated();
     void onLoginStateChanged(bool loggedIn);
+    void onRespondToUserLogout();
+    void onSelfRespondToRoamingSyncStatus(CloudSyncState state);
     void onLocalItemsArrivalWaitTimeout();
     void onRecentItemsArriveInform(int kindMask);
     void onRecentItemsFetchEndStatusInform(bool ended, bool fetching);

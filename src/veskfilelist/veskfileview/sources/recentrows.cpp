@@ -86,12 +86,6 @@ QDateTime modifyTimeOf(const RecordInfo &record)
     return record.fileAccessTime;
 }
 
-int conflictStateOf(const RecordInfo &record)
-{
-    const int state = record.conflictState;
-    return state >= 0 && state <= HighestConflictState ? state : -1;
-}
-
 // The alias to show in place of the file name, if any.
 QString recordDisplayName(const RecordInfo &record)
 {
@@ -171,7 +165,7 @@ void copyState(const RecordInfo &record, FileInfo &row)
     row.groupRecord = isFromGroup(record) && !row.sharedToMe;
     row.fileState = row.roaming && record.cloudVersion == 0 ? int(CloudState::UploadFailed)
                                                             : toFileState(record.fileState);
-    row.conflictState = conflictStateOf(record);
+    row.conflictState = toConflictState(record.conflictState);
 }
 
 void setCapabilities(const RecordInfo &record, FileInfo &row)
@@ -384,7 +378,7 @@ private:
             {RoamingPathRole, m_record.cloudRoamingPath},
             {RecentPosRole, m_record.recentPos.toInt()},
             {FileStateRole, toFileState(m_record.fileState)},
-            {ConflictStateRole, conflictStateOf(m_record)},
+            {ConflictStateRole, toConflictState(m_record.conflictState)},
             {CurrentDeviceIdRole, m_record.curDeviceId},
             {CurrentDeviceTypeRole, m_record.curDeviceType},
             {LastOperationTypeRole, m_record.fileLastOperationType},
@@ -443,6 +437,11 @@ int kindToRecordType(int kind)
     default:
         return NoRecord;
     }
+}
+
+int toConflictState(int state)
+{
+    return state >= 0 && state <= HighestConflictState ? state : -1;
 }
 
 FileInfo recordToFileInfo(const RecordInfo &record, bool withIcon)

@@ -13,6 +13,8 @@ class VeskAbstractListContentModel;
 
 int recordTypeToKind(int type);
 int kindToRecordType(int kind);
+// -1 for a number that is no conflict state.
+int toConflictState(int state);
 
 FileInfo recordToFileInfo(const RecordInfo &record, bool withIcon = true);
 

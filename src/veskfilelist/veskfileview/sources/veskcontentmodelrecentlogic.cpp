@@ -12,7 +12,6 @@ namespace {
 
 constexpr int RoamingWaitMs = 5000;
 constexpr int LogoutDelayMs = 50;
-constexpr int HighestConflictState = 3;
 constexpr int PinnedRecords = LocalFolderRecord | RoamingRecords | FavoriteRecord;
 
 QString recentRecordsSourceName()
@@ -51,7 +50,7 @@ QVariant parameterValue(int role, const QVariant &value)
     if (role == KindRole)
         return kindToRecordType(value.toInt());
     if (role == ConflictStateRole)
-        return value.toInt() > 0 && value.toInt() <= HighestConflictState ? value.toInt() : 0;
+        return std::max(toConflictState(value.toInt()), 0);
     return value;
 }
 
@@ -64,7 +63,7 @@ VeskContentModelRecentLogic::VeskContentModelRecentLogic(VeskAbstractListContent
     using Self = VeskContentModelRecentLogic;
     using Proxy = VeskRecentFileProxy;
     const auto follow = [this](auto signal, auto slot) { connect(library(), signal, this, slot); };
-    follow(&Proxy::sigInitFinished, &Self::activated);
+    follow(&Proxy::sigInitFinished, &Self::onDataSourceModuleActivated);
     follow(&Proxy::sigRecentFileListChanged, &Self::onDataSourceFileRecordsArrived);
     follow(&Proxy::sigRecentFoldersListChanged, &Self::onDataSourceFolderRecordsArrived);
     follow(&Proxy::sigRecentFileRecordsProcessed, &Self::onDataSourceFileItemRecordsProcessed);
@@ -72,7 +71,7 @@ VeskContentModelRecentLogic::VeskContentModelRecentLogic(VeskAbstractListContent
     follow(&Proxy::sigRecentRecordsInfoChanged, &Self::onDataSourceRecordsInfoChanged);
     follow(&Proxy::sigRecentRecordsRoamingInfoChanged, &Self::onDataSourceRecordsInfoChanged);
     follow(&Proxy::sigRecentRecordsAdded, &Self::onRecentRecordsAdded);
-    follow(&Proxy::sigRecentFileRecordsAdded, &Self::sig_recentFileRecordsAdded);
+    follow(&Proxy::sigRecentFileRecordsAdded, &Self::slot_recentFileRecordsAdded);
     follow(&Proxy::sigLoadImmediateFinish, &Self::slot_loadImmediateFinish);
     follow(&Proxy::sigFavoriteItemsLimit, &Self::sig_favoriteItemsLimit);
     connect(VeskCloudProxy::instance(), &VeskCloudProxy::userLoginStatusChange, this,
@@ -258,6 +257,11 @@ bool VeskContentModelRecentLogic::completeLoad(int kindMask, int &pendingLoads)
     return true;
 }
 
+void VeskContentModelRecentLogic::onDataSourceModuleActivated()
+{
+    emit activated();
+}
+
 void VeskContentModelRecentLogic::onDataSourceFileRecordsArrived()
 {
     if (completeLoad(FileMask, m_pendingFileLoads))
@@ -314,6 +318,11 @@ void VeskContentModelRecentLogic::onRecentRecordsAdded(const RecordInfoList &rec
     emit sigRecentRecordsAdded(items);
 }
 
+void VeskContentModelRecentLogic::slot_recentFileRecordsAdded()
+{
+    emit sig_recentFileRecordsAdded();
+}
+
 void VeskContentModelRecentLogic::onDataSourceRecordsInfoChanged(const RecordInfoList &records)
 {
     FileInfoList allItems;
@@ -354,5 +363,11 @@ void VeskContentModelRecentLogic::onUserLoginStatusChange(bool loggedIn)
 {
     emit loginStateChanged(loggedIn);
     if (!loggedIn)
-        QTimer::singleShot(LogoutDelayMs, this, &VeskContentModelRecentLogic::userLogoutInformed);
+        QTimer::singleShot(LogoutDelayMs, this,
+                           &VeskContentModelRecentLogic::onDelayedRespondToUserLogout);
+}
+
+void VeskContentModelRecentLogic::onDelayedRespondToUserLogout()
+{
+    emit userLogoutInformed();
 }

@@ -90,6 +90,7 @@ private:
     FileInfoList recordsToFileInfoList(const RecordInfoList &records) const;
     bool completeLoad(int kindMask, int &pendingLoads);
 
+    void onDataSourceModuleActivated();
     void onDataSourceFileRecordsArrived();
     void onDataSourceFolderRecordsArrived();
     void slot_loadImmediateFinish(RecordType type);
@@ -98,8 +99,10 @@ private:
     void onDataSourceRecordsRemoved(const RecordInfoList &records);
     void onDataSourceRecordsInfoChanged(const RecordInfoList &records);
     void onRecentRecordsAdded(const RecordInfoList &records);
+    void slot_recentFileRecordsAdded();
     void onSyncCloudLoginStatus();
     void onUserLoginStatusChange(bool loggedIn);
+    void onDelayedRespondToUserLogout();
     void onRoamingRequestWaitTimeout();
 
     VeskAbstractListContentModel *const m_model;

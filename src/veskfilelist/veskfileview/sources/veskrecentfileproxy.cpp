@@ -8,7 +8,7 @@
 #include <QDir>
 
 // An entry point, with the type that its declaration gives it; null without the library.
-#define EXPORT(name) reinterpret_cast<decltype(&name)>(resolve(#name))
+#define EXPORT(name) reinterpret_cast<decltype(&(name))>(resolve(#name))
 
 namespace {
 
