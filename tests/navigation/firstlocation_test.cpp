@@ -158,7 +158,7 @@ TEST_F(FirstLocation, IsTheCloudFolderOfACachedDocument)
 TEST_F(FirstLocation, ALateReplyDoesNotTakeTheUserAway)
 {
     cloud.addFolder("my/Notes");
-    cloud.setFault("getCloudFileInfo", "delay:400");
+    cloud.setFault("getCloudFileInfo", "delay:1200");
     rememberNotes(SaveDialog, true);
     save();
     QSignalSpy chosen(tree.get(), &VeskNavigationTree::sigInitRecentFilter);
