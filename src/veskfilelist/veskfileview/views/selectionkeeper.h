@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QAbstractItemModel;
 class QAbstractItemView;
 class QAbstractProxyModel;
 
