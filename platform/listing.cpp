@@ -131,11 +131,6 @@ std::vector<std::optional<FolderEntry>> readEntries(int folderFd, const QString 
 
 } // namespace
 
-bool isHiddenName(const QString &name)
-{
-    return name.startsWith('.');
-}
-
 bool forEachEntry(const QString &folder, const ListOptions &options,
                   const std::function<void(FolderEntry &&)> &receiver)
 {

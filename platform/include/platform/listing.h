@@ -31,8 +31,6 @@ struct ListOptions
     std::function<bool()> isCancelled; // asked before each entry, on several threads at once
 };
 
-bool isHiddenName(const QString &name);
-
 // Hands each entry to the receiver, in the file system's order, without "." and "..". A name that
 // is not valid text is left out, since its path would lead to another file or to none. Returns
 // false when the folder could not be read to its end or the listing was cancelled. May block for

@@ -25,7 +25,8 @@ struct RenameRig : test::FileListRig
     explicit RenameRig(const FileInfoList &items, int mode = provider::DetailsMode)
         : FileListRig(items, mode)
     {
-        QObject::connect(view, &VeskFileListView::renamingRequest, view,
+        // Ends with this part of the rig: an open editor still confirms when the window goes.
+        QObject::connect(view, &VeskFileListView::renamingRequest, &boxWatcher,
                          [this](const QModelIndex &index, const QString &name) {
                              requests.append(index.data(FileNameRole).toString() + " -> " + name);
                          });
