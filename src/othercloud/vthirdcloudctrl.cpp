@@ -111,6 +111,7 @@ void VThirdCloudCtrl::onShowThirdCloudPage(const QString &source)
 {
     m_providerPicked = true;
     showProvider(source);
+    m_pages->currentWidget()->setFocus();
 }
 
 // Return must not travel on to the window, which would act on its hidden content column.
@@ -254,7 +255,7 @@ void VThirdCloudCtrl::onNotifyGetFileList(const QString &source,
         return;
     m_listingPending = false;
     m_listPage->showListing(items);
-    m_pages->setCurrentWidget(m_listPage);
+    showPage(m_listPage);
 }
 
 void VThirdCloudCtrl::onNotifyGetFileListFailed(const QString &source, ErrorPageType type)
@@ -299,14 +300,23 @@ void VThirdCloudCtrl::showProvider(const QString &source)
     // The folder buttons must not lead back into the drive that was shown before.
     m_listPage->reset();
     m_listingPending = false;
-    m_pages->setCurrentWidget(m_initPage);
+    showPage(m_initPage);
     updateTitle({});
+}
+
+// A page that comes to the front takes the keyboard along; a listing within the list page does not.
+void VThirdCloudCtrl::showPage(QWidget *page)
+{
+    const bool changed = page != m_pages->currentWidget();
+    m_pages->setCurrentWidget(page);
+    if (changed && isVisible())
+        page->setFocus();
 }
 
 void VThirdCloudCtrl::showRoot()
 {
     m_listPage->reset();
-    m_pages->setCurrentWidget(m_loadingPage);
+    showPage(m_loadingPage);
     onOpenFolder({}, {});
 }
 
@@ -314,7 +324,7 @@ void VThirdCloudCtrl::showError(ErrorPageType type)
 {
     m_listingPending = false;
     m_errorPage->setErrorType(type);
-    m_pages->setCurrentWidget(m_errorPage);
+    showPage(m_errorPage);
 }
 
 // The channel only passes on the reply to the last request, so one that names no source is ours.

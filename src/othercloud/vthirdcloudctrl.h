@@ -90,6 +90,7 @@ private:
     void onSocketDisconnected();
 
     void showProvider(const QString &source);
+    void showPage(QWidget *page);
     void showRoot();
     void showError(V3rdCloud::ErrorPageType type);
     bool awaitsListingOf(const QString &source) const;
