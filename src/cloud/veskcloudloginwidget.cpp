@@ -53,14 +53,20 @@ void fitCards(const QList<VeskCloudIntroWidget *> &cards)
         return;
     }
 
-    int height = overseas ? VLiteStyle::dpiScaledInt(TallCardSize.height()) : 0;
+    int height = 0;
     for (VeskCloudIntroWidget *card : cards) {
         card->setFixedWidth(VLiteStyle::dpiScaledInt(TallCardSize.width()));
         card->useVerticalLayout();
         height = std::max(height, card->layout()->minimumSize().height());
     }
-    for (VeskCloudIntroWidget *card : cards)
-        card->setFixedHeight(height);
+
+    // The blank foot of a tall card gives way in a low window.
+    const int tallHeight = overseas ? VLiteStyle::dpiScaledInt(TallCardSize.height()) : 0;
+    for (VeskCloudIntroWidget *card : cards) {
+        card->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        card->setMinimumHeight(height);
+        card->setMaximumHeight(std::max(height, tallHeight));
+    }
 }
 
 } // namespace

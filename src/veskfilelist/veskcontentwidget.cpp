@@ -25,6 +25,7 @@
 
 #include <brulite/vlitestyle.h>
 
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -45,6 +46,20 @@ void makeThin(QScrollBar *bar, QObject *styleOwner)
     style->setParent(styleOwner);
     style->setTransparentBackground();
     bar->setStyle(style);
+}
+
+// A page that scrolls in a small window, which it would otherwise enlarge.
+QWidget *scrollingPage(QWidget *content)
+{
+    auto *area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setBackgroundRole(QPalette::Base);
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    makeThin(area->verticalScrollBar(), area);
+    makeThin(area->horizontalScrollBar(), area);
+    return area;
 }
 
 } // namespace
@@ -265,20 +280,18 @@ bool VeskContentWidget::isListPageCurrent() const
     return m_stack->currentWidget() == m_viewWithHeader;
 }
 
-// The login page is taken out, since a stack is as large as the largest of its pages.
 void VeskContentWidget::showListPage()
 {
     m_stack->setCurrentWidget(m_viewWithHeader);
-    if (m_loginPage)
-        m_stack->removeWidget(m_loginPage);
 }
 
 void VeskContentWidget::showLoginPage()
 {
-    if (!m_loginPage)
-        m_loginPage = new VeskCloudLoginWidget(this);
-    if (isListPageCurrent())
-        m_stack->setCurrentIndex(m_stack->addWidget(m_loginPage));
+    if (!m_loginPage) {
+        m_loginPage = scrollingPage(new VeskCloudLoginWidget);
+        m_stack->addWidget(m_loginPage);
+    }
+    m_stack->setCurrentWidget(m_loginPage);
     emit sigToolBarVisibal(false);
     emit sigRecentFilterVisible(false);
 }

@@ -15,7 +15,6 @@ class QStackedWidget;
 class RemovalPlan;
 class VeskAbstractFileModeDelegate;
 class VeskAbstractListContentModel;
-class VeskCloudLoginWidget;
 class VeskContentModelCloudLogic;
 class VeskFileDirMenu;
 class VeskFileListContentModel;
@@ -247,7 +246,7 @@ private:
     VeskFileListSearchModel *m_searchModel = nullptr;
     VeskFileMenu *m_itemMenu = nullptr;
     VeskFileDirMenu *m_blankMenu = nullptr;
-    VeskCloudLoginWidget *m_loginPage = nullptr;
+    QWidget *m_loginPage = nullptr;
 
     // The caller's options
     QString m_templatesPath;
