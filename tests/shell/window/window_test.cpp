@@ -140,3 +140,27 @@ TEST_F(Window, TheStatisticsSayWhoCalledAndHowItEnded)
     EXPECT_EQ(summary(clicks[0]), "comfirm FD_Test saveAs system_other DOCX 1");
     EXPECT_EQ(summary(clicks[1]), "cancel FD_Startpage_OpenFile openFile default 0 1");
 }
+
+TEST_F(Window, OnlyTheUsersOwnChoiceReplacesATypedName)
+{
+    const std::pair<const char *, Dialog::Script> changes[] = {
+        {"sorted",
+         [&] {
+             auto *header = dialog.list()->findChild<QHeaderView *>();
+             header->setSortIndicator(0, Qt::DescendingOrder);
+         }},
+        {"view mode", [&] { dialog.list()->setViewMode(provider::LargeIconsMode); }},
+        {"refreshed", [&] { dialog.clickButton("refresh"); }},
+        {"removed", [&] { dialog.list()->viewModel()->removeRow(dialog.list()->currentIndex().row()); }},
+    };
+    dialog.save(Dialog::inCloud(), [&] {
+        for (const auto &[what, change] : changes) {
+            dialog.clickRow("b.docx");
+            dialog.clickRow("a.docx");
+            dialog.typeName("mine");
+            change();
+            dialog.waitForListing();
+            EXPECT_EQ(dialog.name(), "mine") << what;
+        }
+    });
+}

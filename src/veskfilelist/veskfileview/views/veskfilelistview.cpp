@@ -132,6 +132,18 @@ void VeskFileListView::scheduleDelayedUpdate()
 // The pane searches by keyPressed(). Qt's search would walk all rows and find nothing.
 void VeskFileListView::keyboardSearch(const QString &) {}
 
+// Qt would select the neighbour, whose name would then take the place of the one that the user has
+// chosen or typed. It only becomes the row that the arrow keys go on from.
+void VeskFileListView::rowsAboutToBeRemoved(const QModelIndex &parent, int first, int last)
+{
+    if (const int row = currentIndex().row(); row >= first && row <= last) {
+        const int neighbour = last + 1 < model()->rowCount() ? last + 1 : first - 1;
+        selectionModel()->setCurrentIndex(model()->index(neighbour, 0),
+                                          QItemSelectionModel::NoUpdate);
+    }
+    VeskListView::rowsAboutToBeRemoved(parent, first, last);
+}
+
 void VeskFileListView::scrollBitsForward()
 {
     verticalScrollBar()->setValue(verticalScrollBar()->value()
