@@ -27,6 +27,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -142,13 +143,18 @@ QSize VeskNavigationTree::sizeHint() const
     return VLiteStyle::dpiScaledSize(200, 500);
 }
 
+void VeskNavigationTree::onContentLocationRequested(const QString &path, const QString &id)
+{
+    const Location location{path, id};
+    if (m_requesting || path.isEmpty() || isSameLocation(location, m_shownLocation))
+        return;
+    m_shownLocation = location;
+    noteUserNavigation();
+}
+
 void VeskNavigationTree::informLocationChanged(const QString &path, const QString &id)
 {
-    if (const Location location{path, id};
-        !path.isEmpty() && !isSameLocation(location, m_shownLocation)) {
-        m_shownLocation = location;
-        noteUserNavigation();
-    }
+    onContentLocationRequested(path, id);
     selectLocation(path, id, false);
 }
 
@@ -293,6 +299,7 @@ void VeskNavigationTree::makeCurrent(int row)
 // The location must be no row's and no member: the receivers may change those.
 void VeskNavigationTree::requestLocation(const Location &location)
 {
+    const QScopedValueRollback requesting(m_requesting, true);
     m_shownLocation = location;
     emit requestLocationFiles(location.path, location.id);
 }

@@ -67,6 +67,8 @@ signals:
 public slots:
     void setCurContainWidget(VeskFileDialogContentWidget *widget);
     void informLocationChanged(const QString &path, const QString &id);
+    // Every request that reaches the content, also those that leave the highlight where it is.
+    void onContentLocationRequested(const QString &path, const QString &id);
     void onJumpToLastSavePosition(const QString &path, const QString &id);
     void onPinFavoriteLocRequest(const QString &path, const QString &itemKey,
                                  const QString &groupId, const QString &fileId, int kind);
@@ -178,6 +180,7 @@ private:
     Location m_returnLocation;  // where a repeated choice leads; no path: choose afresh
     Location m_currentLocation; // see isCurrentLocation()
     QString m_userId;           // empty while nobody is logged in
+    bool m_requesting = false;  // the content is carrying out a request from here
     bool m_userHasNavigated = false;
     bool m_choseWithoutCompanies = false;
     QTimer m_companiesTimer;

@@ -102,7 +102,7 @@ int VeskFileDialog::exec()
     if (!m_eventLoop)
         m_eventLoop = new QEventLoop(this);
     m_result = Rejected;
-    _showWithStoredGeometry();
+    _restoreGeometry();
     activateWindow();
 
     if (supportShowBusinessFrom())
@@ -272,8 +272,9 @@ void VeskFileDialog::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-// The rectangle is set first, so that the window does not jump; the rest needs it laid out.
-void VeskFileDialog::_showWithStoredGeometry()
+// Shows the window on the way: after its rectangle is set, so that it does not jump, and before the
+// rest, which needs it laid out.
+void VeskFileDialog::_restoreGeometry()
 {
     WindowGeometry defaults{QRect({}, sizeHint()), themeLength("treeWidth", DefaultTreeWidth)};
     QPoint probe;

@@ -95,7 +95,8 @@ private:
     void onCloseBtnClicked();
     void onMaxBtnClicked();
     void onPositionChanged(QPoint delta);
-    void _showWithStoredGeometry();
+    void onOpenSaveOperationEnable(bool enabled) { m_okEnabled = enabled; }
+    void _restoreGeometry();
     void _saveGeometry() const;
     void _showCallSourceToast();
     void onDelaySendShowCollectInfo();
@@ -136,6 +137,7 @@ private:
     void _enterFolderRow(const QModelIndex &index);
     void _openLocalFile(const QString &rowPath);
     void _openCloudFile(const QModelIndex &index);
+    bool _openCloudFileByTask(const QModelIndex &index);
     void _handleOpenAction(const QModelIndexList &selection);
     bool _startBatchOpen(const QModelIndexList &files, const QString &groupId,
                          void (VeskFileDialog::*answer)(const QJsonObject &));

@@ -144,12 +144,15 @@ void VeskFileDialog::_openCloudFile(const QModelIndex &index)
     m_params->setValue(OpenFileNameList, name);
     m_params->setValue(CloudFilePath, cloudItemDisplayPath(index));
     _writeCloudGroupResults(groupId, location());
-
-    const bool started =
-        (!groupId.isEmpty() || isDocCenterMode())
-        && _startBatchOpen({index}, groupId, &VeskFileDialog::slot_openSingleCloudFile);
-    if (!started)
+    if (!_openCloudFileByTask(index))
         sendClickInfo(ClickOperation::Confirm, name);
+}
+
+bool VeskFileDialog::_openCloudFileByTask(const QModelIndex &index)
+{
+    const QString groupId = index.data(GroupIdRole).toString();
+    return (!groupId.isEmpty() || isDocCenterMode())
+           && _startBatchOpen({index}, groupId, &VeskFileDialog::slot_openSingleCloudFile);
 }
 
 void VeskFileDialog::_handleOpenAction(const QModelIndexList &selection)

@@ -72,7 +72,7 @@ void VeskFileDialog::initUi()
     m_tree->init();
     m_column = new VeskFileDialogContentWidget(this, m_params);
     m_tree->setCurContainWidget(m_column);
-    m_splitter->addWidget(m_tree);
+    m_splitter->addStretchWidget(m_tree);
     m_splitter->addStretchWidget(vyn::product::isOverseasVersion() ? createOtherCloudPages()
                                                                    : m_column);
     if (boolOption(IsHideSearchLineEdit))
@@ -168,14 +168,14 @@ void VeskFileDialog::initConnections()
     connect(m_tree, &Tree::signalJumpToLastSavePosition, this, &Self::onJumpToLastSavePosition);
     connect(m_tree, &Tree::sigCustomLocationClicked, this, &Self::onCustomLocClicked);
     connect(m_column, &Column::sigCurrentLocationChanged, m_tree, &Tree::informLocationChanged);
+    connect(m_column, &Column::locationChanged, m_tree, &Tree::onContentLocationRequested);
     connect(m_column, &Column::sigPinFavoriteLocRequest, m_tree, &Tree::onPinFavoriteLocRequest);
     connect(m_column, &Column::sigCancelPinFavoriteLocRequest, m_tree,
             &Tree::onCancelPinFavoriteLocRequest);
 
     connect(m_column, &Column::sigOpenFilePath, this, &Self::onOkBtnClicked);
     connect(m_column, &Column::sigCancelBtnClicked, this, &Self::onCancelBtnClicked);
-    connect(m_column, &Column::sigOpenSaveOperationEnable, this,
-            [this](bool enabled) { m_okEnabled = enabled; });
+    connect(m_column, &Column::sigOpenSaveOperationEnable, this, &Self::onOpenSaveOperationEnable);
     connect(m_column, &Column::sigNewFolder, this, &Self::onNewFolder);
     connect(m_column, &Column::sigGoToLocation, this, &Self::onNavGoToLocation);
     connect(m_column, &Column::locationChanged, this, &Self::_dropPendingSave);

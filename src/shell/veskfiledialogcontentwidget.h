@@ -121,4 +121,7 @@ private:
     VeskCloudSpaceToolTipWidget *const m_cloudSpaceTip;
     VeskContentWidget *const m_contentWidget;
     VeskFilterWidget *const m_filterWidget;
+
+    // The start of the cloud path that the location bar does not show, and its levels lack.
+    QString m_omittedRoot;
 };

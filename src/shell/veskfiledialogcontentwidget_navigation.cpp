@@ -12,6 +12,18 @@
 
 using namespace VeskFileListUtil;
 
+namespace {
+
+// A company's folders are shown without the list of companies above them.
+QString shownPath(const QString &path, const QString &id)
+{
+    if (path == LocationIdentifier::LocalRootDir)
+        return thisPcName();
+    return isCompanyPath(path, id) && !isDocCenterMode() ? teamCompanyDisplayPath(path) : path;
+}
+
+} // namespace
+
 void VeskFileDialogContentWidget::onRequestLocationFiles(const QString &path, const QString &id)
 {
     if (isSysDialogVirtualPath(path)) {
@@ -31,10 +43,10 @@ void VeskFileDialogContentWidget::onRequestRecentFiles()
 
 void VeskFileDialogContentWidget::requestLocationFiles(const QString &path, const QString &id)
 {
-    QString shownPath = path;
-    QString shownId = id;
-    linkVirtualPathToDisplayPath(shownPath, shownId);
-    m_contentWidget->requestLocationFiles(shownPath, shownId);
+    QString targetPath = path;
+    QString targetId = id;
+    linkVirtualPathToDisplayPath(targetPath, targetId);
+    m_contentWidget->requestLocationFiles(targetPath, targetId);
 }
 
 QString VeskFileDialogContentWidget::locationBarPrefix(const QString &path, const QString &id)
@@ -52,10 +64,10 @@ void VeskFileDialogContentWidget::onLocationNavStatusChanged(const QString &path
         m_toolBar->showStaticText(path, canBack, canForward, canUp);
         return;
     }
-    const bool isComputer = path == LocationIdentifier::LocalRootDir;
+    const QString shown = shownPath(path, id);
+    m_omittedRoot = path.endsWith(shown) ? path.chopped(shown.size()) : QString();
     m_toolBar->setPathPrefix({});
-    m_toolBar->setLocation(isComputer ? thisPcName() : path, isComputer ? QString() : id, canBack,
-                           canForward, canUp);
+    m_toolBar->setLocation(shown, id, canBack, canForward, canUp);
 }
 
 void VeskFileDialogContentWidget::slot_updateToolBar(const QString &path, const QString &id)
@@ -93,7 +105,7 @@ void VeskFileDialogContentWidget::onSigNavGoToParentLocation()
 
 void VeskFileDialogContentWidget::onSigNavGoToLocation(const QString &path, const QString &id)
 {
-    emit sigGoToLocation(path, id);
+    emit sigGoToLocation(id.isEmpty() ? path : m_omittedRoot + path, id);
     sendClickInfo(ClickOperation::Breadcrumb);
 }
 

@@ -50,11 +50,12 @@ Levels cloudLevels(const QString &path, const QString &id)
     return levels;
 }
 
-// The list of companies is no place to go to.
+// The list of companies is no place to go to. A company is, whatever its name.
 void dropCompaniesLevel(Levels &levels, const QString &path)
 {
     const auto isCompanies = [&](const VeskLocNavItem &level) {
-        const bool first = level.path == path.section(Backslash, 0, 0);
+        const bool first = level.path == path.section(Backslash, 0, 0)
+                           && !level.id.startsWith(companyVirtualPath({}));
         return level.id == companiesVirtualId()
                || (first
                    && (equalIgnoringCase(level.name, cloudCompanyName())

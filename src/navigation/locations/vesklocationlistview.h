@@ -18,6 +18,8 @@ public:
     // Not owned.
     void setItemDelegate(VeskLocationListDelegate *delegate);
 
+    void keyboardSearch(const QString &) override {}
+
 signals:
     // A press has moved the highlight, and the button was released somewhere else.
     void clickAbandoned();

@@ -1,6 +1,7 @@
 #include "windowtest.h"
 
 #include "cloud/progress/veskdownloadprogressdlg.h"
+#include "navigation/locationbar/vesklocnavigationlineedit.h"
 #include "othercloud/vthirdcloudctrl.h"
 #include "shell/filenamehistory.h"
 #include "shell/veskfiledialog.h"
@@ -9,7 +10,8 @@
 #include <cloudservice/vlumoeventobject.h>
 
 #include <QApplication>
-#include <QTableView>
+#include <QScrollArea>
+#include <QScrollBar>
 
 class CloudFiles : public WindowTest
 {
@@ -314,19 +316,80 @@ TEST_F(CloudFiles, AnotherProvidersDriveTakesTheColumnsPlace)
         dialog.clickPlace(LocationIdentifier::LocalRootDir);
         EXPECT_TRUE(dialog.list()->isVisible());
         showDropbox();
+        dialog.type("er");
         dialog.press(Qt::Key_Return);
     });
     ASSERT_EQ(saved.files.size(), 1);
-    EXPECT_TRUE(saved.files[0].startsWith('/') && saved.files[0].endsWith("/new.docx"));
+    EXPECT_TRUE(saved.files[0].startsWith('/') && saved.files[0].endsWith("/newer.docx"));
     EXPECT_FALSE(saved.files[0].contains("//"));
 
     const DialogOutcome opened = dialog.open(input, [&] {
-        auto *table = showDropbox()->findChild<QTableView *>();
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                          table->visualRect(table->model()->index(0, 0)).center());
+        showDropbox();
+        dialog.type("d");
         dialog.press(Qt::Key_Return);
     });
     EXPECT_THAT(opened.files, ElementsAre("d.docx"));
     EXPECT_EQ(opened["IsOpenFromThirdCloud"], "1");
     EXPECT_EQ(opened["ThirdCloudFileSize"], "7");
+}
+
+TEST_F(CloudFiles, ACompanysPathIsShownShortAndItsLevelsLeadToTheRealFolders)
+{
+    cloud.addFolder("companies/Company/Sales/Q1");
+    const DialogOutcome outcome = save([&] {
+        dialog.clickPlace(LocationIdentifier::CloudCompany);
+        dialog.enter("Sales");
+        dialog.enter("Q1");
+        EXPECT_EQ(dialog.window()->findChild<VeskLocNavigationLineEdit *>()->text(),
+                  R"(Company\Sales\Q1)");
+        dialog.clickButton("Company");
+        EXPECT_EQ(dialog.location(), R"(Cloud Company\Company)");
+        dialog.waitForListing();
+        dialog.enter("Sales");
+        dialog.submit("x");
+        dialog.waitUntilClosed();
+    });
+    EXPECT_THAT(outcome.files, ElementsAre(cloud.cachePath("companies/Company/Sales") + "/x.docx"));
+    EXPECT_EQ(outcome["CompanyId"], cloud.id("companies/Company"));
+}
+
+TEST_F(CloudFiles, ALateCompanyListLeavesTheUserInTheFolderThatTheyEntered)
+{
+    cloud.addFolder("companies/Acme/Sales");
+    test::setOption("cloud/companyAccount", true);
+    cloud.setFault("getCompanyInfoList", "delay:2500");
+    const DialogOutcome outcome = dialog.save(Dialog::in(folder, saving()), [&] {
+        dialog.enter("sub");
+        settle();
+        dialog.submit("x");
+    });
+    EXPECT_THAT(outcome.files, ElementsAre(path("sub/x.docx")));
+}
+
+TEST_F(CloudFiles, AFolderWithTheFilesNameIsEntered)
+{
+    cloud.addFolder("my/plan.docx");
+    const DialogOutcome outcome = save([&] {
+        dialog.submit("Plan");
+        EXPECT_EQ(dialog.location(), R"(My Cloud Document\plan.docx)");
+    });
+    EXPECT_TRUE(outcome.stayedOpen);
+}
+
+TEST_F(CloudFiles, TheLoginPageFitsTheWindowAndNeverEnlargesIt)
+{
+    test::setOption("product/overseas", true);
+    cloud.setSignedIn(false);
+    dialog.save(Dialog::in(folder), [&] {
+        const auto showLoginPageAt = [&](const QSize &size) {
+            dialog.clickPlace(LocationIdentifier::LocalRootDir);
+            dialog.window()->resize(size);
+            dialog.clickPlace(LocationIdentifier::CloudRoot);
+            settle();
+            EXPECT_EQ(dialog.window()->size(), size);
+        };
+        showLoginPageAt(dialog.window()->sizeHint());
+        EXPECT_EQ(dialog.list()->findChild<QScrollArea *>()->verticalScrollBar()->maximum(), 0);
+        showLoginPageAt({900, 450});
+    });
 }
