@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QSplitter>
 #include <QTimer>
 
 class Window : public WindowTest
@@ -66,7 +67,11 @@ TEST_F(Window, ComesBackAsItWasLeft)
 TEST_F(Window, TheRecentListFitsWithoutScrollingSideways)
 {
     dialog.open(Dialog::in(folder), [&] {
+        // The test's screen is too small for the window as it first opens.
+        constexpr int TreeWidth = 212;
         dialog.window()->resize(dialog.window()->sizeHint());
+        auto *splitter = dialog.window()->findChild<QSplitter *>();
+        splitter->setSizes({TreeWidth, splitter->width() - splitter->handleWidth() - TreeWidth});
         dialog.clickPlace(LocationIdentifier::RecentVisit);
         const auto *header = dialog.list()->findChild<QHeaderView *>();
         EXPECT_LE(header->length(), dialog.fileView()->viewport()->width());
@@ -151,7 +156,8 @@ TEST_F(Window, OnlyTheUsersOwnChoiceReplacesATypedName)
          }},
         {"view mode", [&] { dialog.list()->setViewMode(provider::LargeIconsMode); }},
         {"refreshed", [&] { dialog.clickButton("refresh"); }},
-        {"removed", [&] { dialog.list()->viewModel()->removeRow(dialog.list()->currentIndex().row()); }},
+        {"removed",
+         [&] { dialog.list()->viewModel()->removeRow(dialog.list()->currentIndex().row()); }},
     };
     dialog.save(Dialog::inCloud(), [&] {
         for (const auto &[what, change] : changes) {
