@@ -5,6 +5,7 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QVariant>
 #include <QtMath>
 
 namespace {
