@@ -161,7 +161,8 @@ void VeskContentWidget::onItemCustomContextMenuRequested(const QPoint &pos)
     }
     if (targets.size() > 1 ? itemMenu()->setIndexes(targets, cursorRow)
                            : itemMenu()->setCurrentIndex(cursorRow)) {
-        itemMenu()->popupAtCursor();
+        // For the menu key this is the current row, wherever the pointer is.
+        itemMenu()->popupAt(m_listView->viewport()->mapToGlobal(pos));
     }
 }
 

@@ -114,6 +114,13 @@ void VeskAbstractFileModeDelegate::paint(QPainter *painter, const QStyleOptionVi
     if (!index.data(IsGroupedRole).toBool())
         drawBackground(painter, item);
     drawItem(painter, item, index);
+
+    // The view's own option has the focus only while the view has; ours, whenever it is current.
+    if ((option.state & QStyle::State_HasFocus)
+        && (option.state & QStyle::State_KeyboardFocusChange)) {
+        drawBorder(painter, item.rect - backgroundMargins(), themeClass(), nullptr, AllCorners,
+                   ThemeRadius, QStringLiteral("focus-ring"));
+    }
 }
 
 void VeskAbstractFileModeDelegate::drawItemDecoration(QPainter *painter,

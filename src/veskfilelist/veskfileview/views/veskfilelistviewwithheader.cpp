@@ -71,6 +71,8 @@ void VeskFileListViewWithHeader::setListView(VeskFileListView *view)
     view->setCornerWidget(corner);
     view->setHeader(m_header);
     layout()->addWidget(view);
+    // The header takes no keys and shows no focus, so it is no stop of its own.
+    m_header->setFocusProxy(view);
 
     connect(m_header, &QHeaderView::sectionResized, this,
             &VeskFileListViewWithHeader::slotHeaderChange);
