@@ -1,5 +1,7 @@
 #include "sandbox.h"
 
+#include "threadsanitizer.h"
+
 #include <brulite/vcoreapplication.h>
 #include <vyn/profile.h>
 
@@ -56,6 +58,7 @@ Sandbox::Sandbox(int &argc, char **argv)
     root.mkdir("profile");
     vyn::Profile::instance().open(root.filePath("profile"));
     m_application = std::make_unique<VCoreApplication>(argc, argv);
+    describeQtToThreadSanitizer(m_application.get());
 }
 
 Sandbox::~Sandbox()
