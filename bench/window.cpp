@@ -27,6 +27,11 @@ VeskFileListView *viewOf(const Dialog &dialog)
     return static_cast<VeskFileListView *>(dialog.fileView());
 }
 
+bool isListing(const Dialog &dialog)
+{
+    return dialog.list()->listingState() == VeskContentWidget::ListingState::Loading;
+}
+
 void nothing(Dialog &) {}
 
 void sort(Dialog &dialog)
@@ -78,7 +83,7 @@ void inLargeFolder(Dialog &dialog, const Dialog::Script &script)
 
 double longestFreeze(Dialog &dialog, Step step)
 {
-    return longestFreezeOf([&] { step(dialog); }, [&] { return viewOf(dialog)->isLoading(); });
+    return longestFreezeOf([&] { step(dialog); }, [&] { return isListing(dialog); });
 }
 
 void act(benchmark::State &state, Step prepare, Step action)
@@ -102,7 +107,7 @@ void escapeWhileLoading(benchmark::State &state)
         inLargeFolder(dialog, [&] {
             reload(dialog);
             QTest::qWait(50);
-            if (!viewOf(dialog)->isLoading())
+            if (!isListing(dialog))
                 state.SkipWithError("The folder was not loading");
             clock.start();
             dialog.press(Qt::Key_Escape);
