@@ -217,6 +217,11 @@ void VeskBatchOpenFilesTask::slot_downloadFinished(const QStringList &localPaths
         failDownload(failedFileIds);
         return;
     }
+    // A copy may have been renamed or removed since it arrived.
+    if (!std::all_of(localPaths.cbegin(), localPaths.cend(), isContentLocal)) {
+        failDownload(m_requestedFileIds);
+        return;
+    }
     m_openFileNames += localPaths;
     finish();
 }

@@ -283,6 +283,11 @@ void VThirdCloudFileListPage::emitUploadSelection()
     if (!isSinglePathElement(text) || text.contains('\\'))
         return;
     const QString name = composeUploadName(text);
+    // A folder cannot be overwritten; naming one enters it, as in a local save.
+    if (m_view->selectFolder(name)) {
+        enterSelectedFolder();
+        return;
+    }
     if (m_view->entries()->containsName(name) && !confirmOverwrite())
         return;
 

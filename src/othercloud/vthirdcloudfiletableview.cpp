@@ -76,6 +76,19 @@ VThirdCloudFileTableModel::Fields VThirdCloudFileTableView::selectedEntry() cons
     return m_proxy->itemData(selectedIndexes().value(0));
 }
 
+bool VThirdCloudFileTableView::selectFolder(const QString &name)
+{
+    for (int row = 0; row < m_proxy->rowCount(); ++row) {
+        const QModelIndex index = m_proxy->index(row, VThirdCloudFileTableModel::NameColumn);
+        if (index.data() == name && VThirdCloudFileTableModel::isFolder(m_proxy->itemData(index))) {
+            setCurrentIndex(index);
+            selectRow(row);
+            return true;
+        }
+    }
+    return false;
+}
+
 void VThirdCloudFileTableView::setFileTypeFilter(const QString &fileType)
 {
     m_proxy->setFilterRegularExpression(

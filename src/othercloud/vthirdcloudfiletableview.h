@@ -24,6 +24,9 @@ public:
     // Empty without a selected row.
     VThirdCloudFileTableModel::Fields selectedEntry() const;
 
+    // False when no folder has exactly this name.
+    bool selectFolder(const QString &name);
+
     void setFileTypeFilter(const QString &fileType);
 
 protected:

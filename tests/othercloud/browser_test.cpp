@@ -182,6 +182,17 @@ TEST_F(OtherCloud, AsksBeforeOverwritingEvenAHiddenFile)
     EXPECT_EQ(savedPath(), drive("dropbox/c.pdf"));
 }
 
+TEST_F(OtherCloud, AnUploadNamedLikeAFolderEntersIt)
+{
+    open(false);
+    m_types->setCurrentIndex(2);
+    m_name->setText("Docs");
+    pressReturn();
+    settle();
+    EXPECT_EQ(m_uploads.size(), 0);
+    EXPECT_EQ(title(), "Dropbox/Docs");
+}
+
 TEST_F(OtherCloud, OldRowsAreInertAndALateListingIsDropped)
 {
     open(false);
