@@ -23,6 +23,8 @@ constexpr int PauseMs = 10;
 constexpr int MaxAttempts = 3;
 constexpr int Complete = 100;
 
+const QLatin1String DownloadFault("download");
+
 // One file's download, on a worker. It holds the store's lock only to begin and to commit.
 class Download final
 {
@@ -115,7 +117,8 @@ private:
 
     int allowedPercent() const
     {
-        if (m_fault.kind == Fault::Silent)
+        // A silent fault stalls the transfer, as a broken link would, until it is lifted.
+        if (Fault::of(DownloadFault).kind == Fault::Silent)
             return 0;
         if (m_durationMs == 0)
             return Complete;
@@ -156,7 +159,7 @@ Transfers::~Transfers()
 void Transfers::download(const std::vector<CloudItem> &files)
 {
     const Options options = Options::current();
-    const Fault fault = Fault::of("download");
+    const Fault fault = Fault::of(DownloadFault);
     const auto reportFromWorker = [this](const CloudItem &state) {
         QMetaObject::invokeMethod(
             this, [this, state] { report(state); }, Qt::QueuedConnection);

@@ -33,7 +33,8 @@ public:
     QString userId() const;
 
     // The method is a request's, the inner one of a "lumoIpcCall", or "download" for the transfer
-    // of each file. The fault is "fail", "silent", "garbage", "delay:MS", or empty for none.
+    // of each file. The fault is "fail", "silent", "garbage", "delay:MS", or empty for none. A
+    // silent download stalls until its fault is lifted.
     void setFault(const QString &method, const QString &fault);
 
     // Returns once the change has been signalled.

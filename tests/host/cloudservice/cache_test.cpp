@@ -106,6 +106,22 @@ TEST_F(CloudCache, ACancelledOrFailedDownloadLeavesNothing)
     EXPECT_THAT(contentsBelow("cache") + contentsBelow("cloudstate"), ElementsAre());
 }
 
+// As a transfer over a link that comes back, though nobody is waiting for it any more.
+TEST_F(CloudCache, AStalledDownloadGoesOnOnceTheFaultIsLifted)
+{
+    cloud.addFile("my/a.docx", "content");
+    cloud.setFault("download", "silent");
+    sendDownload({"my/a.docx"});
+    ASSERT_TRUE(test::waitFor([&] { return !states.empty(); }));
+    QTest::qWait(100);
+    EXPECT_FALSE(cloudservice::isIdle());
+    EXPECT_FALSE(QFile::exists(cloud.cachePath("my/a.docx")));
+
+    cloud.setFault("download", {});
+    EXPECT_EQ(endOf("my/a.docx").fileState, lumo::FileState::DownloadOK);
+    EXPECT_EQ(test::readFile(cloud.cachePath("my/a.docx")), "content");
+}
+
 TEST_F(CloudCache, ASaveIsInTheCloudAtTheNextListingAndKeepsTheId)
 {
     const QString fileId = cloud.addFile("my/a.docx", "version 1");
