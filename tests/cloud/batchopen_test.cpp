@@ -164,6 +164,27 @@ TEST_P(BatchOpen, CancelStopsTheTransfersAndLeavesNoFile)
                      .hasNext());
 }
 
+TEST_P(BatchOpen, ACopyThatGoesBeforeItIsHandedBackFailsTheOpen)
+{
+    cloud.addFile("my/a.docx");
+    cloud.addFile("my/b.docx");
+    open();
+    cloud.setFault("download", "silent");
+    ASSERT_TRUE(start({"a.docx", "b.docx"}));
+    VeskDownloadProgressDlg *box = nullptr;
+    ASSERT_TRUE(test::waitFor([&] { return box = window.findChild<VeskDownloadProgressDlg *>(); }));
+
+    // The box reports the end before the task hands the copies back.
+    QObject::connect(box, &VeskDownloadProgressDlg::sig_downloadFinished, [&] {
+        QFile::rename(cloud.cachePath("my/b.docx"), cloud.cachePath("my/c.docx"));
+    });
+    cloud.setFault("download", {});
+    waitForEnd();
+    EXPECT_TRUE(result.isEmpty());
+    EXPECT_THAT(files, IsEmpty());
+    EXPECT_THAT(messages, HasSubstr("\"a.docx\"and other 2"));
+}
+
 TEST_P(BatchOpen, AFailureIsToldAndGivesNoResult)
 {
     cloud.addFile("my/a.docx");
