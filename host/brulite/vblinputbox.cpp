@@ -1,6 +1,7 @@
 #include <brulite/vblinputbox.h>
 
 #include <QFileDialog>
+#include <QVariant>
 
 namespace {
 
@@ -56,7 +57,8 @@ void VblInputBox::setQuillonMode(bool enabled)
     m_quillonMode = enabled;
 }
 
-QStringList VblInputBox::showModal(QWidget *parent, int isOpen, DialogCustomizer)
+QStringList VblInputBox::showModal(QWidget *parent, int isOpen,
+                                   const DialogCustomizer & /*callback*/)
 {
     if (!m_inParams || !m_outParams)
         return {};

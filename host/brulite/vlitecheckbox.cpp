@@ -5,6 +5,8 @@
 #include <brulite/vdrawhelper.h>
 #include <brulite/vlitestyle.h>
 
+#include <QVariant>
+
 VLiteCheckBox::VLiteCheckBox(QWidget *parent, VLiteThemeSupports::SizeType sizeType)
     : QCheckBox(parent)
 {

@@ -4,6 +4,8 @@
 
 #include <brulite/vdrawhelper.h>
 
+#include <QVariant>
+
 VLiteLabel::VLiteLabel(QWidget *parent, Qt::WindowFlags flags)
     : QLabel(parent, flags)
 {

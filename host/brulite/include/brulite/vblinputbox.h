@@ -15,7 +15,7 @@ public:
     // In this mode the box wears the theme's palette and is never the desktop's own dialog.
     void setQuillonMode(bool enabled);
 
-    QStringList showModal(QWidget *parent, int isOpen, DialogCustomizer callback);
+    QStringList showModal(QWidget *parent, int isOpen, const DialogCustomizer &callback);
 
 private:
     DialogParams *m_inParams = nullptr;
