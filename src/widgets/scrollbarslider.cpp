@@ -1,6 +1,6 @@
 #include "scrollbarslider.h"
 
-#include "veskfilelist/veskfileview/views/vesklistview.h"
+#include "vesklistview.h"
 
 #include <brulite/vdrawhelper.h>
 

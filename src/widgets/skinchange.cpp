@@ -1,6 +1,6 @@
 #include "skinchange.h"
 
-#include "cloud/veskcloudskinproxy.h"
+#include "veskcloudskinproxy.h"
 
 VLiteSkin *cloudSkin()
 {

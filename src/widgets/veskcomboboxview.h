@@ -1,6 +1,6 @@
 #pragma once
 
-#include "veskfilelist/veskfileview/views/vesklistview.h"
+#include "vesklistview.h"
 
 // What the lists of a combo box and of its completer share: rows of one size that are as wide as
 // the list, a thin overlay scroll bar, and the background of a theme class.

@@ -1,6 +1,6 @@
 #include "support/testing.h"
-#include "veskfilelist/veskfileview/views/vesklistview.h"
-#include "veskfilelist/veskfileview/views/vesklistviewscrollbar.h"
+#include "widgets/vesklistview.h"
+#include "widgets/vesklistviewscrollbar.h"
 #include "widgets/veskscrollbarstyle.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "support/testing.h"
 
-#include "cloud/veskcloudskinproxy.h"
+#include "widgets/veskcloudskinproxy.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "veskfilelist/veskfileview/views/vesklistview.h"
 #include "veskfilelist/veskfileview/views/wheelscaler.h"
+#include "widgets/vesklistview.h"
 
 class VeskLocationListDelegate;
 

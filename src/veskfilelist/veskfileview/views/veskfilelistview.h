@@ -1,7 +1,7 @@
 #pragma once
 
-#include "vesklistview.h"
 #include "wheelscaler.h"
+#include "widgets/vesklistview.h"
 
 #include <QAbstractProxyModel>
 #include <QPointer>
