@@ -13,6 +13,14 @@ namespace styledcontrols {
 
 namespace {
 
+// Sizes at 100 %.
+constexpr int RecentFilterFontSize = 12;
+constexpr int MenuSeparatorInset = 2;
+constexpr int MenuTextIndent = 22;
+constexpr int HeaderSplitLineInset = 6;
+constexpr int HeaderArrowRise = 2; // the chevron is four times as wide
+constexpr int HeaderLabelIndent = 5;
+
 int dpi(int value)
 {
     return VLiteStyle::dpiScaledInt(value);
@@ -146,7 +154,7 @@ void drawRecentFilterItem(QPainter *painter, const QStyleOption &option,
         drawRoundedBox(painter, rect, (rect.height() - dpi(1)) / 2, color);
 
     QFont font = VDrawHelper::getFontFromTheme(classOf(item), VDrawHelper::Prop_Text);
-    font.setPixelSize(dpi(12));
+    font.setPixelSize(dpi(RecentFilterFontSize));
     VDrawHelper::drawText(painter, rect, item->text(), Qt::AlignCenter, font, classOf(item),
                           &option, Qt::ElideNone, key, color);
 }
@@ -162,13 +170,14 @@ void drawMenuItem(QPainter *painter, const QStyleOptionMenuItem &option, const Q
     if ((option.state & QStyle::State_Selected) && (option.state & QStyle::State_Enabled))
         painter->fillRect(option.rect, color(QStringLiteral("background-hover")));
     if (option.menuItemType == QStyleOptionMenuItem::Separator) {
-        painter->fillRect(option.rect.left() + dpi(2), option.rect.center().y(),
-                          option.rect.width() - 2 * dpi(2), 1, color(QStringLiteral("separator")));
+        const int inset = dpi(MenuSeparatorInset);
+        painter->fillRect(option.rect.left() + inset, option.rect.center().y(),
+                          option.rect.width() - 2 * inset, 1, color(QStringLiteral("separator")));
         return;
     }
 
     QRect textRect = option.rect;
-    textRect.moveLeft(dpi(22));
+    textRect.moveLeft(dpi(MenuTextIndent));
     QFont font = VDrawHelper::getFontFromTheme(themeClass, VDrawHelper::Prop_Text);
     if (option.menuItemType == QStyleOptionMenuItem::DefaultItem)
         font.setBold(true);
@@ -181,7 +190,7 @@ void drawMenuItem(QPainter *painter, const QStyleOptionMenuItem &option, const Q
 void drawHeaderSection(QPainter *painter, const QStyleOptionHeader &option, const QWidget *header)
 {
     if (option.position != QStyleOptionHeader::End) {
-        const QPoint inset = VLiteStyle::dpiScaledPoint(0, 6);
+        const QPoint inset = VLiteStyle::dpiScaledPoint(0, HeaderSplitLineInset);
         painter->fillRect(QRect(option.rect.topRight() + inset, option.rect.bottomRight() - inset),
                           colorOf(header, QStringLiteral("splitline")));
     }
@@ -194,11 +203,12 @@ void drawHeaderSection(QPainter *painter, const QStyleOptionHeader &option, cons
 void drawHeaderArrow(QPainter *painter, const QStyleOptionHeader &option)
 {
     // QHeaderView calls an ascending order "SortDown".
-    const qreal rise = (option.sortIndicator == QStyleOptionHeader::SortDown ? -1 : 1) * dpi(2);
+    const int height = dpi(HeaderArrowRise);
+    const qreal rise = (option.sortIndicator == QStyleOptionHeader::SortDown ? -1 : 1) * height;
     const QPointF chevron[] = {{-2 * rise, -rise}, {0, rise}, {2 * rise, -rise}};
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->translate(QPointF(option.rect.center()) + QPointF(0.5 - dpi(2), 0.5));
+    painter->translate(QPointF(option.rect.center()) + QPointF(0.5 - height, 0.5));
     painter->setPen(QPen(option.palette.windowText(), dpi(1), Qt::SolidLine, Qt::RoundCap));
     painter->drawPolyline(chevron, std::size(chevron));
     painter->restore();
@@ -208,8 +218,8 @@ void drawHeaderLabel(QPainter *painter, const QStyleOptionHeader &option, const 
 {
     painter->save();
     painter->setPen(colorOf(header, VDrawHelper::Prop_Text));
-    painter->drawText(option.rect.adjusted(dpi(5), 0, 0, 0), Qt::AlignVCenter | Qt::TextSingleLine,
-                      option.text);
+    painter->drawText(option.rect.adjusted(dpi(HeaderLabelIndent), 0, 0, 0),
+                      Qt::AlignVCenter | Qt::TextSingleLine, option.text);
     painter->restore();
 }
 

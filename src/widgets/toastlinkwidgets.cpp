@@ -11,6 +11,7 @@ namespace {
 
 constexpr char IndexProperty[] = "callBackIndex";
 constexpr int PartSpacing = 4;
+constexpr int LinkSpacing = 6; // between the links
 
 QBoxLayout *createLayout(QWidget *widget, QBoxLayout::Direction direction, int spacing)
 {
@@ -67,8 +68,8 @@ VToastMultiExtLinkWidget::VToastMultiExtLinkWidget(const QList<ToastLinkEntry> &
     : QWidget(parent)
     , m_stacked(stacked)
 {
-    QBoxLayout *items =
-        createLayout(this, stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, 6);
+    QBoxLayout *items = createLayout(
+        this, stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, LinkSpacing);
     for (int i = 0; i < entries.size(); ++i) {
         QWidget *item = createItem(entries[i], i);
         if (!stacked && i + 1 < entries.size())

@@ -14,6 +14,8 @@
 namespace {
 
 const QString ThemeClass = QStringLiteral("VeskComboBoxDelegate");
+constexpr int TextIndent = 10; // on either side
+constexpr int RowHeight = 32;
 
 QFont paintedFont(const QFont &themeFont)
 {
@@ -43,7 +45,7 @@ void VeskComboBoxDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     painter->setClipRect(row.rect);
     VDrawHelper::drawBackGround(painter, row.rect, ThemeClass, &row);
 
-    const QRect textRect = row.rect - VLiteStyle::dpiScaledMargins(10, 0, 10, 0);
+    const QRect textRect = row.rect - VLiteStyle::dpiScaledMargins(TextIndent, 0, TextIndent, 0);
     const QFont font = VDrawHelper::getFontFromTheme(ThemeClass, VDrawHelper::Prop_Text);
     const QString text = QFontMetrics(font).elidedText(oneLine(index.data(Qt::EditRole).toString()),
                                                        row.textElideMode, textRect.width());
@@ -55,7 +57,7 @@ void VeskComboBoxDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
 
 QSize VeskComboBoxDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
 {
-    return {option.rect.width(), VLiteStyle::dpiScaledInt(32)};
+    return {option.rect.width(), VLiteStyle::dpiScaledInt(RowHeight)};
 }
 
 bool VeskComboBoxDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,

@@ -13,6 +13,9 @@
 namespace {
 
 constexpr int ScrollBarThickness = 4;
+constexpr int RowSpacing = 2;
+// The overlay bar stands this far into the popup's border.
+constexpr int ScrollBarOffset = -2;
 
 } // namespace
 
@@ -20,7 +23,7 @@ VeskComboPopupList::VeskComboPopupList(const QString &backgroundClass, QWidget *
     : VeskListView(parent)
     , m_backgroundClass(backgroundClass)
 {
-    setSpacing(VLiteStyle::dpiScaledInt(2));
+    setSpacing(VLiteStyle::dpiScaledInt(RowSpacing));
     setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setMouseTracking(true);
@@ -31,7 +34,7 @@ VeskComboPopupList::VeskComboPopupList(const QString &backgroundClass, QWidget *
     barStyle->setParent(this);
     barStyle->setTransparentBackground();
     verticalScrollBar()->setStyle(barStyle);
-    setOverlayScrollBar(true, VLiteStyle::dpiScaledInt(-2), true);
+    setOverlayScrollBar(true, VLiteStyle::dpiScaledInt(ScrollBarOffset), true);
 }
 
 void VeskComboPopupList::paintEvent(QPaintEvent *event)

@@ -3,12 +3,20 @@
 #include <brulite/vlitestyle.h>
 #include <vyn/product.h>
 
+namespace {
+
+constexpr int Height = 24;
+constexpr int MinimumWidth = 72;
+constexpr int TextIndent = 10; // on either side
+
+} // namespace
+
 VeskCustomPushButton::VeskCustomPushButton(QWidget *parent)
     : VLiteButton(parent, VLiteThemeSupports::Medium)
 {
-    setFixedHeight(VLiteStyle::dpiScaledInt(24));
-    setMinimumWidth(VLiteStyle::dpiScaledInt(72));
-    setContentsMargins(VLiteStyle::dpiScaledMargins(10, 0, 10, 0));
+    setFixedHeight(VLiteStyle::dpiScaledInt(Height));
+    setMinimumWidth(VLiteStyle::dpiScaledInt(MinimumWidth));
+    setContentsMargins(VLiteStyle::dpiScaledMargins(TextIndent, 0, TextIndent, 0));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     applyLook();
 }

@@ -11,6 +11,9 @@
 namespace {
 
 constexpr int HideCheckMs = 2000;
+constexpr int DefaultIconSize = 16;
+constexpr int TextHeight = 20;
+constexpr int IconTextSpacing = 4;
 
 QPointer<VeskCustomToolTips> theToolTips;
 
@@ -25,13 +28,13 @@ VeskCustomToolTips::VeskCustomToolTips()
     connect(&m_hideTimer, &QTimer::timeout, this, &VeskCustomToolTips::slot_delayHideTimeOut);
 
     const QString themeClass = VDrawHelper::getObjectThemeClassName(this);
-    const int iconEdge = VDrawHelper::getHintFromTheme(themeClass, "icon-size", 16);
+    const int iconEdge = VDrawHelper::getHintFromTheme(themeClass, "icon-size", DefaultIconSize);
     m_iconLabel->setFixedSize(VLiteStyle::dpiScaledSize(iconEdge, iconEdge));
     m_iconLabel->hide();
 
     m_textLabel->setTextFormat(Qt::PlainText);
     m_textLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_textLabel->setFixedHeight(VLiteStyle::dpiScaledInt(20));
+    m_textLabel->setFixedHeight(VLiteStyle::dpiScaledInt(TextHeight));
     m_textLabel->setFont(VDrawHelper::getFontFromThemeWithDpi(themeClass, VDrawHelper::Prop_Text));
     QPalette colors = m_textLabel->palette();
     colors.setColor(QPalette::WindowText,
@@ -41,7 +44,7 @@ VeskCustomToolTips::VeskCustomToolTips()
     auto *content = new QWidget(this);
     auto *row = new QHBoxLayout(content);
     row->setContentsMargins({});
-    row->setSpacing(VLiteStyle::dpiScaledInt(4));
+    row->setSpacing(VLiteStyle::dpiScaledInt(IconTextSpacing));
     row->addWidget(m_iconLabel);
     row->addWidget(m_textLabel);
     m_bubble->setContentWidget(content);

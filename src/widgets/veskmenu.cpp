@@ -2,10 +2,16 @@
 
 #include <brulite/vlitestyle.h>
 
+namespace {
+
+constexpr int MinimumWidth = 120;
+
+} // namespace
+
 VeskMenu::VeskMenu(QWidget *parent)
     : QMenu(parent)
 {
-    setMinimumWidth(VLiteStyle::dpiScaledInt(120));
+    setMinimumWidth(VLiteStyle::dpiScaledInt(MinimumWidth));
     VLiteStyle::stylizePopup(this);
 }
 

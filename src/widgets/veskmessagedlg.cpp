@@ -20,6 +20,11 @@ const QString ThemeClass = QStringLiteral("VeskMessageDlg");
 
 constexpr int CloseButtonTop = 10;
 constexpr int CloseButtonEdge = 16;
+constexpr int CloseButtonRightMargin = 14;
+constexpr int RowSpacing = 8; // between the title, the text and the buttons
+constexpr int MaximumTitleWidth = 400;
+constexpr QSize ButtonsSpacerSize{40, 30};
+constexpr QSize MinimumSize{420, 158};
 
 int dpi(int value)
 {
@@ -223,24 +228,25 @@ void VeskMessageDlg::initUi(QMessageBox::Icon icon)
     initFrame();
     m_mainLayout->setContentsMargins(VLiteStyle::dpiScaledMargins(
         VDrawHelper::getMarginsFromTheme(ThemeClass, {24, 18, 24, 24})));
-    m_mainLayout->setSpacing(dpi(8));
+    m_mainLayout->setSpacing(dpi(RowSpacing));
     m_mainLayout->addLayout(createTitleRow(icon));
 
     setUpLabel(m_contentLabel, "ContentLabel", VDrawHelper::Prop_Text,
                scaledHint("content-size", 14), VDrawHelper::Prop_Text);
     m_mainLayout->addWidget(m_contentLabel, 1);
-    m_mainLayout->addSpacing(dpi(8));
+    m_mainLayout->addSpacing(dpi(RowSpacing));
 
     m_checkBox->setPalette(m_contentLabel->palette());
     m_checkBox->hide();
     m_buttonsRow->setSpacing(scaledHint("btnsLayout_Spacing", 12));
     m_buttonsRow->addWidget(m_checkBox);
-    m_buttonsRow->addSpacerItem(
-        new QSpacerItem(40, 30, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_buttonsRow->addSpacerItem(new QSpacerItem(ButtonsSpacerSize.width(),
+                                                ButtonsSpacerSize.height(), QSizePolicy::Expanding,
+                                                QSizePolicy::Minimum));
     m_mainLayout->addLayout(m_buttonsRow);
 
     // setWrappedContent() needs a real width before the box is shown, when it is sized anew.
-    setMinimumSize(VLiteStyle::dpiScaledSize(420, 158));
+    setMinimumSize(VLiteStyle::dpiScaledSize(MinimumSize));
     resize(sizeHint());
     setAttribute(Qt::WA_Resized, false);
 }
@@ -262,7 +268,7 @@ QLayout *VeskMessageDlg::createTitleRow(QMessageBox::Icon icon)
     m_titleLabel->setAlignment(Qt::AlignVCenter);
     // At this height, a title of one line is level with the close button.
     m_titleLabel->setMinimumHeight(dpi(2 * CloseButtonTop + CloseButtonEdge));
-    m_titleLabel->setMaximumWidth(dpi(400));
+    m_titleLabel->setMaximumWidth(dpi(MaximumTitleWidth));
 
     auto *row = new QHBoxLayout;
     row->addWidget(m_iconLabel);
@@ -286,7 +292,7 @@ QLayout *VeskMessageDlg::createCloseColumn()
     connect(button, &QAbstractButton::clicked, this, &VeskMessageDlg::slotCloseClicked);
 
     auto *column = new QVBoxLayout;
-    column->setContentsMargins(VLiteStyle::dpiScaledMargins(0, 0, 14, 0));
+    column->setContentsMargins(VLiteStyle::dpiScaledMargins(0, 0, CloseButtonRightMargin, 0));
     column->setSpacing(0);
     column->setAlignment(Qt::AlignTop);
     column->addSpacing(dpi(CloseButtonTop));

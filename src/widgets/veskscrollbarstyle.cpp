@@ -8,6 +8,14 @@
 #include <QPainter>
 #include <QStyleOptionSlider>
 
+namespace {
+
+// Sizes at 100 %. The bar paints its own thickness; this is what Qt reserves for it.
+constexpr int ScrollBarExtent = 2;
+constexpr int MinimumSliderLength = 30;
+
+} // namespace
+
 VeskScrollBarStyle::VeskScrollBarStyle(QStyle *baseStyle, int thickness)
     : QProxyStyle(baseStyle)
     , m_thickness(VLiteStyle::dpiScaledInt(thickness))
@@ -73,9 +81,9 @@ int VeskScrollBarStyle::pixelMetric(PixelMetric metric, const QStyleOption *opti
     case PM_MaximumDragDistance:
         return -1;
     case PM_ScrollBarExtent:
-        return VLiteStyle::dpiScaledInt(2);
+        return VLiteStyle::dpiScaledInt(ScrollBarExtent);
     case PM_ScrollBarSliderMin:
-        return VLiteStyle::dpiScaledInt(30);
+        return VLiteStyle::dpiScaledInt(MinimumSliderLength);
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }

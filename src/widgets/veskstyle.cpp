@@ -19,6 +19,13 @@
 
 namespace {
 
+// Sizes at 100 %. A scroll bar paints its own thickness; the extent is what Qt reserves for it.
+constexpr int ScrollBarExtent = 2;
+constexpr int MinimumSliderLength = 45;
+constexpr QMargins ComboTextMargins{10, 0, 30, 0}; // the right one leaves room for the arrow
+constexpr int ComboArrowWidth = 22;
+constexpr QMargins ComboArrowInset{3, 6, 3, 6};
+
 bool hasClassName(const QWidget *widget, const char *className)
 {
     return widget && qstrcmp(widget->metaObject()->className(), className) == 0;
@@ -178,9 +185,9 @@ QRect VeskStyle::subControlRect(ComplexControl control, const QStyleOptionComple
 {
     if (control == CC_ComboBox && exactly<VeskComboBox>(widget)) {
         if (subControl == SC_ComboBoxEditField)
-            return option->rect - VLiteStyle::dpiScaledMargins(10, 0, 30, 0);
+            return option->rect - VLiteStyle::dpiScaledMargins(ComboTextMargins);
         if (subControl == SC_ComboBoxArrow) {
-            const int width = VLiteStyle::dpiScaledInt(22);
+            const int width = VLiteStyle::dpiScaledInt(ComboArrowWidth);
             return {option->rect.width() - width, 0, width, option->rect.height()};
         }
     }
@@ -197,9 +204,9 @@ int VeskStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
     if (metric == PM_MaximumDragDistance)
         return -1;
     if (metric == PM_ScrollBarExtent)
-        return VLiteStyle::dpiScaledInt(2);
+        return VLiteStyle::dpiScaledInt(ScrollBarExtent);
     if (metric == PM_ScrollBarSliderMin)
-        return VLiteStyle::dpiScaledInt(45);
+        return VLiteStyle::dpiScaledInt(MinimumSliderLength);
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
@@ -235,7 +242,7 @@ void VeskStyle::drawComboBox(const QStyleOptionComplex &option, QPainter *painte
     QStyleOption arrow = option;
     arrow.rect = subControlRect(CC_ComboBox, &option, SC_ComboBoxArrow, widget)
                  - VLiteStyle::dpiScaledMargins(0, 0, 1, 1)
-                 - VLiteStyle::dpiScaledMargins(3, 6, 3, 6);
+                 - VLiteStyle::dpiScaledMargins(ComboArrowInset);
     drawPrimitive(PE_IndicatorArrowDown, &arrow, painter, widget);
 
     if (QLineEdit *edit = exactly<VeskComboBox>(widget)->lineEdit())

@@ -12,6 +12,13 @@ namespace {
 
 constexpr int DefaultPhaseMs = 1000;
 
+// Sizes at 100 %.
+constexpr int ShadowWidth = 20;
+constexpr int AnchorDrop = 120; // below the anchor
+constexpr QMargins TextMargins{12, 8, 12, 8};
+constexpr int IconSize = 16;
+constexpr int IconTextSpacing = 5;
+
 } // namespace
 
 QIcon toastIcon(int type)
@@ -25,10 +32,10 @@ VeskToast::VeskToast(QWidget *parent, const QString &text, int type, Qt::WindowF
     : VLiteToastWidget(parent, flags)
     , m_text(text)
     , m_type(type)
-    , m_shadowWidth(VLiteStyle::dpiScaledInt(20))
+    , m_shadowWidth(VLiteStyle::dpiScaledInt(ShadowWidth))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setAnchorOffset(VLiteStyle::dpiScaledPoint(0, 120));
+    setAnchorOffset(VLiteStyle::dpiScaledPoint(0, AnchorDrop));
     setShowUpDuration(DefaultPhaseMs);
     setStayDuration(DefaultPhaseMs);
     setShowOffDuration(DefaultPhaseMs);
@@ -113,15 +120,15 @@ void VeskToast::initShadow()
                                                     VDrawHelper::Prop_Shadow, QColor(0, 0, 0, 77)));
     shadow->setEnabled(VLiteStyle::supportsTranslucency());
     setGraphicsEffect(shadow);
-    setContentsMargins(VLiteStyle::dpiScaledMargins(12, 8, 12, 8) + m_shadowWidth);
+    setContentsMargins(VLiteStyle::dpiScaledMargins(TextMargins) + m_shadowWidth);
 }
 
 void VeskToast::initTextContent()
 {
     setDefaultIcon(toastIcon(m_type));
-    setDefaultIconSize(VLiteStyle::dpiScaledSize(16, 16));
+    setDefaultIconSize(VLiteStyle::dpiScaledSize(IconSize, IconSize));
     setDefaultText(m_text);
-    setIconTextSpacing(VLiteStyle::dpiScaledInt(5));
+    setIconTextSpacing(VLiteStyle::dpiScaledInt(IconTextSpacing));
     defaultTextLabel()->applyThemeClass(themeClassName());
     init();
 }

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr int LongestFadeMs = 1000;
+// A toast stands centred, with a fifth of the room beside it above it.
+constexpr int RoomAboveDivisor = 5;
 
 std::unique_ptr<VeskToastManager> theManager;
 
@@ -25,7 +27,7 @@ void moveToCursorScreen(QWidget *toast)
     const QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
     const QRect area = (screen ? screen : QGuiApplication::screens().constLast())->geometry();
     toast->move(area.left() + (area.width() - toast->width()) / 2,
-                area.top() + (area.height() - toast->height()) / 5);
+                area.top() + (area.height() - toast->height()) / RoomAboveDivisor);
 }
 
 } // namespace

@@ -11,6 +11,8 @@ class VeskToastManager final : public QObject
     Q_OBJECT
 
 public:
+    static constexpr int DefaultDurationMs = 2000;
+
     // Never null.
     static VeskToastManager *instance();
     // Deletes the manager. A toast that is still on screen fades out by itself.
@@ -19,8 +21,9 @@ public:
     // The type is a ToastType. The duration is that of fading in and staying; a negative one, like
     // a null offset, keeps the toast's own. Without a parent, the toast goes on the cursor's
     // screen.
-    void showToast(int type, const QString &text, QWidget *parent, int durationMs = 2000,
-                   Qt::WindowFlags flags = Qt::Tool, const QPoint &anchorOffset = {});
+    void showToast(int type, const QString &text, QWidget *parent,
+                   int durationMs = DefaultDurationMs, Qt::WindowFlags flags = Qt::Tool,
+                   const QPoint &anchorOffset = {});
 
     // Null when none is showing.
     VeskToast *currentToast() const { return m_toast; }
