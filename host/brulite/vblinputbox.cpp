@@ -1,5 +1,7 @@
 #include <brulite/vblinputbox.h>
 
+#include <platform/files.h>
+
 #include <QFileDialog>
 #include <QVariant>
 
@@ -17,9 +19,29 @@ QStringList nameFilters(const QString &filters)
     return result;
 }
 
+bool isOn(const DialogParams &params, const char *key, bool fallback = false)
+{
+    const QString value = params.value(key);
+    return value.isEmpty() ? fallback : QVariant(value).toBool();
+}
+
+// Qt's dialog follows no link to a file, so an open that wants targets follows them here.
+QStringList chosenFiles(const QFileDialog &dialog, const DialogParams &params, bool isOpen)
+{
+    QStringList files = dialog.selectedFiles();
+    if (!isOpen || !isOn(params, "DereferenceLinks", true) || isOn(params, "IsOpenDirDialog"))
+        return files;
+    for (QString &file : files) {
+        const QString target = platform::isLink(file) ? platform::resolvedPath(file) : QString();
+        if (!target.isEmpty())
+            file = target;
+    }
+    return files;
+}
+
 void describe(QFileDialog &dialog, const DialogParams &params, bool isOpen)
 {
-    const auto isOn = [&](const char *key) { return QVariant(params.value(key)).toBool(); };
+    const auto isOn = [&](const char *key) { return ::isOn(params, key); };
 
     dialog.setNameFilters(nameFilters(params.value("Filters")));
     dialog.selectNameFilter(
@@ -73,7 +95,7 @@ QStringList VblInputBox::showModal(QWidget *parent, int isOpen,
     if (dialog.exec() != QDialog::Accepted)
         return {};
 
-    const QStringList files = dialog.selectedFiles();
+    const QStringList files = chosenFiles(dialog, *m_inParams, isOpen);
     const int chosenType = dialog.nameFilters().indexOf(dialog.selectedNameFilter()) + 1;
     m_outParams->insert(isOpen ? "OpenFileNames" : "SaveFileName", files.value(0));
     m_outParams->insert("GetFileExtendSel", QString::number(chosenType));

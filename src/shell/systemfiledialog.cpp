@@ -5,6 +5,7 @@
 #include "common/veskdialogexproxy.h"
 
 #include <brulite/vsettings.h>
+#include <platform/files.h>
 
 #include <QFileDialog>
 #include <QRegularExpression>
@@ -56,6 +57,17 @@ void setMode(QFileDialog &dialog, const VeskDialogExProxy &options, bool isOpen,
     dialog.setOption(QFileDialog::DontResolveSymlinks, !options.value(DereferenceLinks).toBool());
 }
 
+// The dialog follows no link to a file: the caller that asks for the target gets it here.
+QStringList withLinksFollowed(QStringList files)
+{
+    for (QString &file : files) {
+        const QString target = platform::isLink(file) ? platform::resolvedPath(file) : QString();
+        if (!target.isEmpty())
+            file = target;
+    }
+    return files;
+}
+
 } // namespace
 
 bool readForceShowSysFileDialog()
@@ -99,6 +111,8 @@ QStringList execSystemFileDialog(QWidget *parent, const VeskDialogExProxy &optio
     QStringList files = dialog.selectedFiles();
     if (files.isEmpty())
         return {};
+    if (isOpen && !isOpenDir && options.value(DereferenceLinks).toBool())
+        files = withLinksFollowed(files);
 
     if (isOpen) {
         output.insert(OpenFileNames, files.first());

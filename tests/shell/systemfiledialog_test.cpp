@@ -147,6 +147,26 @@ TEST_F(SystemFileDialog, AListedCallerGetsTheHostsOlderBox)
     run(Save, [](QFileDialog &dialog) { EXPECT_NE(dialog.objectName(), "VblInputBox"); });
 }
 
+TEST_F(SystemFileDialog, AnOpenHandsBackALinksTargetUnlessAskedForTheLink)
+{
+    VCommonSettings().setValue("EskPicker/useOldFileDialogSources", "FD_Old");
+    const QString target = test::writeFile("target.txt");
+    const QString link = test::makeLink("link.txt", target);
+    for (const bool older : {false, true}) {
+        test::setOption("switches/useOldFileDialog", older);
+        for (const char *dereference : {"", "false"}) {
+            input = {{"BusinessFrom", "FD_Old"},
+                     {"InitialDir", test::homePath()},
+                     {"DereferenceLinks", dereference}};
+            const QStringList files = run(Open, [](QFileDialog &dialog) {
+                dialog.setDirectory(test::homePath());
+                enter(dialog, "link.txt");
+            });
+            EXPECT_EQ(files, QStringList{*dereference ? link : target}) << older << dereference;
+        }
+    }
+}
+
 TEST_F(SystemFileDialog, NothingIsShownWithoutBothMaps)
 {
     box.init(nullptr, nullptr, &input, nullptr, false);
