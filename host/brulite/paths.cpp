@@ -12,14 +12,4 @@ bool checkIsCloudFile(const QString &path)
     return (QDir::cleanPath(path) + '/').startsWith(root);
 }
 
-bool isNetWorkPath(const QString &path)
-{
-    return path.startsWith(QLatin1String("\\\\"));
-}
-
-QString toNativeSeparators(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 } // namespace brulite

@@ -77,12 +77,6 @@ void VLiteButton::setAlignment(Qt::Alignment alignment)
     update();
 }
 
-void VLiteButton::setIconPosition(IconPosition position)
-{
-    m_iconPosition = position;
-    update();
-}
-
 void VLiteButton::setSpacing(int spacing)
 {
     m_spacing = spacing;
@@ -260,14 +254,10 @@ VLiteButton::Parts VLiteButton::layOut(const VStyleOptionLiteButton &option) con
     const QRect row = vuiopt::calcSubRect(room, {rowWidth, room.height()}, m_alignment);
     const QRect label(row.topLeft(), QSize(iconExtent() + shownText, row.height()));
 
-    const bool iconFirst = m_iconPosition == IconLeft;
     Parts parts;
-    parts.text = vuiopt::calcSubRect(label, {shownText, label.height()},
-                                     iconFirst ? Qt::AlignRight : Qt::AlignLeft);
-    if (!option.icon.isNull()) {
-        parts.icon =
-            vuiopt::calcSubRect(label, option.iconSize, iconFirst ? Qt::AlignLeft : Qt::AlignRight);
-    }
+    parts.text = vuiopt::calcSubRect(label, {shownText, label.height()}, Qt::AlignRight);
+    if (!option.icon.isNull())
+        parts.icon = vuiopt::calcSubRect(label, option.iconSize, Qt::AlignLeft);
     if (m_arrowType != Qt::NoArrow)
         parts.arrow =
             vuiopt::calcSubRect(arrowAtEdge ? contents : row, m_arrowSize, Qt::AlignRight);

@@ -34,11 +34,6 @@ QString VLiteLabel::textPropName() const
     return VDrawHelper::Prop_Text;
 }
 
-int VLiteLabel::actualLineSpacing() const
-{
-    return fontMetrics().lineSpacing();
-}
-
 bool VLiteLabel::event(QEvent *event)
 {
     if (brulite::affectsThemeClass(event))

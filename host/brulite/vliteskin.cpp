@@ -30,15 +30,9 @@ void VSkin::attachWidget(QWidget *widget, const QString &name)
     });
 }
 
-void VSkin::setThemeData(const QString &key, const QString &name)
+void VSkin::setThemeData(const QString &, const QString &name)
 {
-    m_themeData.insert(key, name);
     emit themeDataChanged(name);
-}
-
-QString VSkin::themeData(const QString &key) const
-{
-    return m_themeData.value(key);
 }
 
 void VSkin::addResourcePath(const QString &path, int level)

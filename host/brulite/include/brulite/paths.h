@@ -8,9 +8,4 @@ namespace brulite {
 // The path is the cloud's local cache or lies below it, whether or not it exists.
 bool checkIsCloudFile(const QString &path);
 
-// The path has the form \\server or \\server\share. A mounted share is a local path.
-bool isNetWorkPath(const QString &path);
-
-QString toNativeSeparators(const QString &path);
-
 } // namespace brulite

@@ -25,7 +25,6 @@ class VLiteButton : public QAbstractButton
     Q_OBJECT
 
 public:
-    enum IconPosition { IconLeft = 0, IconRight = 1 };
     enum ArrowPosition { ArrowAfterContent = 0, ArrowAtRightEdge = 1 };
 
     explicit VLiteButton(QWidget *parent = nullptr,
@@ -39,8 +38,6 @@ public:
 
     Qt::Alignment alignment() const { return m_alignment; }
     void setAlignment(Qt::Alignment alignment);
-    IconPosition iconPosition() const { return m_iconPosition; }
-    void setIconPosition(IconPosition position);
     // Between icon and text.
     void setSpacing(int spacing);
 
@@ -90,7 +87,6 @@ private:
     void watchWindow();
 
     Qt::Alignment m_alignment = Qt::AlignCenter;
-    IconPosition m_iconPosition = IconLeft;
     int m_spacing;
     Qt::ArrowType m_arrowType = Qt::NoArrow;
     ArrowPosition m_arrowPosition = ArrowAfterContent;

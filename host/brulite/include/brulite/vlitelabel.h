@@ -15,7 +15,6 @@ public:
     void applyThemeClass(const QString &themeClass);
     // The key of the font and colour.
     virtual QString textPropName() const;
-    int actualLineSpacing() const;
 
 protected:
     bool event(QEvent *event) override;

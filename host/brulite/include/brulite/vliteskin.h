@@ -32,9 +32,9 @@ public:
 
     // Makes the widget repaint when theme data of that name is set.
     void attachWidget(QWidget *widget, const QString &name);
-    // Chooses the named theme data for a purpose such as "icon_color".
+    // Chooses the named theme data for a purpose such as "icon_color". The stand-in's theme has one
+    // set for every purpose, so this only repaints the widgets attached to that name.
     void setThemeData(const QString &key, const QString &name);
-    QString themeData(const QString &key) const;
 
 signals:
     void skinChanged();
@@ -44,7 +44,6 @@ private:
     void addResourcePath(const QString &path, int level) override;
 
     QHash<QString, QString> m_subPackages; // name -> where its settings are
-    QHash<QString, QString> m_themeData;
 };
 
 // The skin of the VLite widgets.
