@@ -91,6 +91,16 @@ QString resolvedPath(const QString &path)
                                                             : QString();
 }
 
+QStringList withLinksFollowed(QStringList paths)
+{
+    for (QString &path : paths) {
+        const QString target = isLink(path) ? resolvedPath(path) : QString();
+        if (!target.isEmpty())
+            path = target;
+    }
+    return paths;
+}
+
 bool renameWithoutReplacing(const QString &from, const QString &to)
 {
     const QByteArray source = nativePath(from);

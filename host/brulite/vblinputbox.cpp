@@ -31,12 +31,7 @@ QStringList chosenFiles(const QFileDialog &dialog, const DialogParams &params, b
     QStringList files = dialog.selectedFiles();
     if (!isOpen || !isOn(params, "DereferenceLinks", true) || isOn(params, "IsOpenDirDialog"))
         return files;
-    for (QString &file : files) {
-        const QString target = platform::isLink(file) ? platform::resolvedPath(file) : QString();
-        if (!target.isEmpty())
-            file = target;
-    }
-    return files;
+    return platform::withLinksFollowed(files);
 }
 
 void describe(QFileDialog &dialog, const DialogParams &params, bool isOpen)

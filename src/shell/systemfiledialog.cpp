@@ -57,17 +57,6 @@ void setMode(QFileDialog &dialog, const VeskDialogExProxy &options, bool isOpen,
     dialog.setOption(QFileDialog::DontResolveSymlinks, !options.value(DereferenceLinks).toBool());
 }
 
-// The dialog follows no link to a file: the caller that asks for the target gets it here.
-QStringList withLinksFollowed(QStringList files)
-{
-    for (QString &file : files) {
-        const QString target = platform::isLink(file) ? platform::resolvedPath(file) : QString();
-        if (!target.isEmpty())
-            file = target;
-    }
-    return files;
-}
-
 } // namespace
 
 bool readForceShowSysFileDialog()
@@ -112,7 +101,7 @@ QStringList execSystemFileDialog(QWidget *parent, const VeskDialogExProxy &optio
     if (files.isEmpty())
         return {};
     if (isOpen && !isOpenDir && options.value(DereferenceLinks).toBool())
-        files = withLinksFollowed(files);
+        files = platform::withLinksFollowed(files);  // Qt's dialog follows no link to a file
 
     if (isOpen) {
         output.insert(OpenFileNames, files.first());

@@ -9,6 +9,7 @@
 #include "rules/typednames.h"
 #include "veskfiledialogcontentwidget.h"
 #include "veskfilelist/locationidentifiers.h"
+#include "veskfilelist/util/cloudnames.h"
 #include "veskfilelist/util/drives.h"
 #include "veskfilelist/util/filetypes.h"
 #include "veskfilelist/util/localpaths.h"
@@ -139,6 +140,12 @@ bool VeskFileDialog::onNavGoToLocation(const QString &path, const QString &id)
     if (path.isEmpty() || path == LocationIdentifier::LocalRootDir) {
         _showLocation(LocationIdentifier::LocalRootDir, {});
         return true;
+    }
+    // Cloud locations are reached by the tree and the list, never typed.
+    if (path.startsWith(myCloudDocumentName()) || path.startsWith(sharesName())
+        || (m_tree && m_tree->isCompanyLocationPath(path))) {
+        _showPathErrorMessage();
+        return false;
     }
     if (!isUncPath(path))
         return _goToLocalFolder(path);

@@ -34,6 +34,9 @@ bool Desktop::start()
     m_environment.insert("DISPLAY", ':' + m_server.readLine().trimmed());
     m_environment.insert("QT_QPA_PLATFORM", "xcb");
     m_environment.remove("WAYLAND_DISPLAY");
+    // The dialog draws nothing with OpenGL, and the software driver's GLX set-up keeps memory
+    // that the leak checker would report against the launcher.
+    m_environment.insert("QT_XCB_GL_INTEGRATION", "none");
 
     const QString ready = test::homePath("window-manager-ready");
     m_windowManager.setProcessEnvironment(m_environment);

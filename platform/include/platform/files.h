@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Questions about one path, and changes to it. All functions may be called on any thread, and
 // none of them opens the file, so none blocks on a FIFO, a socket or a device.
@@ -36,6 +37,9 @@ QString linkTarget(const QString &path);
 
 // Where the path ends after all links. Empty when it leads nowhere.
 QString resolvedPath(const QString &path);
+
+// Each path that is a link to something becomes where it ends; the others stay as they are.
+QStringList withLinksFollowed(QStringList paths);
 
 // Fails rather than replace whatever has the new name. A link is renamed, not its target.
 bool renameWithoutReplacing(const QString &from, const QString &to);
