@@ -101,7 +101,7 @@ QStringList execSystemFileDialog(QWidget *parent, const VeskDialogExProxy &optio
     if (files.isEmpty())
         return {};
     if (isOpen && !isOpenDir && options.value(DereferenceLinks).toBool())
-        files = platform::withLinksFollowed(files);  // Qt's dialog follows no link to a file
+        files = platform::withLinksFollowed(files); // Qt's dialog follows no link to a file
 
     if (isOpen) {
         output.insert(OpenFileNames, files.first());
