@@ -1,8 +1,10 @@
 #include "support/filelistrig.h"
 #include "support/testing.h"
 #include "veskfilelist/veskfileview/sources/veskeverythingsearchwrapper.h"
+#include "veskfilelist/veskfileview/views/pagelayout.h"
 #include "veskfilelist/veskfileview/views/veskkeypredictor.h"
 
+#include <QApplication>
 #include <QMimeData>
 #include <QMovie>
 #include <QScrollBar>
@@ -47,6 +49,37 @@ TEST(FileListView, PagesSayWhyThereAreNoRows)
     rig.view->setLoading(false);
     EXPECT_EQ(rig.view->stateType(), VeskFileListView::RowsState);
     EXPECT_TRUE(test::waitFor([&] { return animation->state() == QMovie::NotRunning; }));
+}
+
+TEST(FileListView, APageTooLowForItsPictureStillShowsAllThatItSays)
+{
+    const QStringList texts{"There is no record of the most recent opening",
+                            "The recently opened or modified document will be displayed here"};
+    const PageMetrics metrics{{80, 80}, 22, 30, 8};
+    const struct
+    {
+        QSize page;
+        bool picture;
+    } rows[] = {{{600, 400}, true},
+                {{600, 200}, true},
+                {{160, 400}, true},
+                {{600, 120}, false},
+                {{600, 50}, false}};
+    for (const auto &row : rows) {
+        const QRect area(QPoint(0, 10), row.page);
+        const PageLayout layout = layOutPage(area, texts, QApplication::fontMetrics(), metrics);
+        EXPECT_EQ(!layout.icon.isNull(), row.picture) << row.page.height();
+        EXPECT_TRUE(layout.icon.isNull() || area.contains(layout.icon)) << row.page.height();
+        ASSERT_EQ(layout.lines.size(), texts.size());
+        for (int i = 0; i < texts.size(); ++i) {
+            const QRect line = layout.lines[i];
+            EXPECT_TRUE(area.contains(line)) << row.page.width() << "x" << row.page.height();
+            EXPECT_EQ(
+                QApplication::fontMetrics().boundingRect(line, PageLineFlags, texts[i]).height(),
+                line.height());
+            EXPECT_GT(line.top(), i == 0 ? layout.icon.bottom() : layout.lines[i - 1].bottom());
+        }
+    }
 }
 
 TEST(FileListView, RowsThatDoNotShowCannotBeClicked)

@@ -2,9 +2,10 @@
 
 #include "veskfilelistview.h"
 
+#include "pagelayout.h"
+
 #include <brulite/vdrawhelper.h>
 #include <brulite/vlitestyle.h>
-#include <brulite/vuiopt.h>
 
 #include <QMovie>
 #include <QPainter>
@@ -27,17 +28,6 @@ constexpr int LeastTop = 30;
 constexpr int IconTextGap = 8;
 constexpr QSize IconBox(80, 80);
 constexpr QSize AnimationBox(80, 88);
-
-// So that icon and first line together are centred, if the page is high enough.
-QRect iconBoxIn(const QRect &page, const QSize &size)
-{
-    const int lineHeight = VLiteStyle::dpiScaledInt(LineHeight);
-    const int leastTop = VLiteStyle::dpiScaledInt(LeastTop);
-    QRect box = vuiopt::calcCenterRect(page, size).translated(0, -lineHeight / 2);
-    if (page.height() <= leastTop + size.height() + lineHeight)
-        box.moveTop(leastTop);
-    return box;
-}
 
 } // namespace
 
@@ -164,31 +154,27 @@ void VeskFileListView::paintPage(const Page &page)
         return;
 
     QPainter painter(viewport());
-    const QRect area = viewport()->rect();
-    QRect textRect = area;
-    int alignment = Qt::AlignCenter;
-    if (const QIcon icon = VDrawHelper::loadIcon(page.iconName); !icon.isNull()) {
-        const QRect box =
-            iconBoxIn(area, VLiteStyle::dpiScaledSize(page.animated ? AnimationBox : IconBox));
+    painter.setFont(VDrawHelper::getFontFromTheme(ThemeClass, VDrawHelper::Prop_Text));
+    const QIcon icon = VDrawHelper::loadIcon(page.iconName);
+    PageMetrics metrics{{},
+                        VLiteStyle::dpiScaledInt(LineHeight),
+                        VLiteStyle::dpiScaledInt(LeastTop),
+                        VLiteStyle::dpiScaledInt(IconTextGap)};
+    if (!icon.isNull())
+        metrics.iconSize = VLiteStyle::dpiScaledSize(page.animated ? AnimationBox : IconBox);
+    const PageLayout layout =
+        layOutPage(viewport()->rect(), page.texts, painter.fontMetrics(), metrics);
+
+    if (!layout.icon.isNull()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         if (page.animated)
-            painter.drawPixmap(box, m_loadingAnimation->currentPixmap());
+            painter.drawPixmap(layout.icon, m_loadingAnimation->currentPixmap());
         else
-            icon.paint(&painter, box);
-        textRect.setTop(box.bottom() + VLiteStyle::dpiScaledInt(IconTextGap));
-        alignment = Qt::AlignHCenter | Qt::AlignTop;
+            icon.paint(&painter, layout.icon);
     }
-
-    painter.setFont(VDrawHelper::getFontFromTheme(ThemeClass, VDrawHelper::Prop_Text));
     painter.setPen(VDrawHelper::getColorFromTheme(ThemeClass, "text-disable", Qt::lightGray));
-    // A text that is too long for its line, as with a long keyword, wraps.
-    const int leading = VLiteStyle::dpiScaledInt(LineHeight) - painter.fontMetrics().height();
-    textRect.adjust(0, leading / 2, 0, 0);
-    for (const QString &text : page.texts) {
-        QRect drawn;
-        painter.drawText(textRect, alignment | Qt::TextWordWrap, text, &drawn);
-        textRect.setTop(drawn.bottom() + 1 + leading);
-    }
+    for (int i = 0; i < layout.lines.size(); ++i)
+        painter.drawText(layout.lines[i], PageLineFlags, page.texts[i]);
 }
 
 void VeskFileListView::runLoadingAnimation(bool run)
