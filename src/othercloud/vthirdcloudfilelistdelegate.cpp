@@ -5,6 +5,7 @@
 
 #include <brulite/vlitestyle.h>
 
+#include <QAbstractItemView>
 #include <QPainter>
 
 using Model = VThirdCloudFileTableModel;
@@ -98,6 +99,8 @@ void VThirdCloudFileListDelegate::paint(QPainter *painter, const QStyleOptionVie
         drawSelection(painter, option.rect, index.column());
     else if (index.row() == m_hoverRow)
         painter->fillRect(option.rect, QColor(HoverFill));
+    if (isKeyboardRow(option, index) && !(option.state & QStyle::State_Selected))
+        drawRowFrame(painter, option.rect, index.column());
 
     switch (index.column()) {
     case Model::NameColumn:
@@ -127,13 +130,34 @@ void VThirdCloudFileListDelegate::onEntered(const QModelIndex &index)
 }
 
 // The cells of a row share one frame, so only the outer ones have a side.
-void VThirdCloudFileListDelegate::drawSelection(QPainter *painter, const QRect &rect, int column)
+QMargins VThirdCloudFileListDelegate::rowFrame(int column)
 {
     const int line = VLiteStyle::dpiScaledInt(1);
-    const QMargins frame(column == Model::NameColumn ? line : 0, line,
-                         column == Model::SizeColumn ? line : 0, line);
+    return {column == Model::NameColumn ? line : 0, line, column == Model::SizeColumn ? line : 0,
+            line};
+}
+
+void VThirdCloudFileListDelegate::drawSelection(QPainter *painter, const QRect &rect, int column)
+{
     painter->fillRect(rect, QColor(SelectionFrame));
-    painter->fillRect(rect - frame, QColor(SelectionFill));
+    painter->fillRect(rect - rowFrame(column), QColor(SelectionFill));
+}
+
+// The frame alone marks the row that the arrow keys move from.
+void VThirdCloudFileListDelegate::drawRowFrame(QPainter *painter, const QRect &rect, int column)
+{
+    const QRegion frame = QRegion(rect).subtracted(rect - rowFrame(column));
+    for (const QRect &edge : frame)
+        painter->fillRect(edge, QColor(SelectionFrame));
+}
+
+// As in the file list, only once the keyboard has moved the focus.
+bool VThirdCloudFileListDelegate::isKeyboardRow(const QStyleOptionViewItem &option,
+                                                const QModelIndex &index)
+{
+    const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+    return view && view->hasFocus() && view->window()->testAttribute(Qt::WA_KeyboardFocusChange)
+           && view->currentIndex().row() == index.row();
 }
 
 void VThirdCloudFileListDelegate::drawName(QPainter *painter, const QModelIndex &index,

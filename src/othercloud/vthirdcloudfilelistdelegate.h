@@ -27,7 +27,10 @@ public slots:
     void onEntered(const QModelIndex &index);
 
 private:
+    static QMargins rowFrame(int column);
     static void drawSelection(QPainter *painter, const QRect &rect, int column);
+    static void drawRowFrame(QPainter *painter, const QRect &rect, int column);
+    static bool isKeyboardRow(const QStyleOptionViewItem &option, const QModelIndex &index);
     void drawName(QPainter *painter, const QModelIndex &index, const QRect &rect) const;
     static void drawDate(QPainter *painter, const QModelIndex &index, const QRect &rect);
     static void drawType(QPainter *painter, const QModelIndex &index, const QRect &rect);

@@ -27,8 +27,10 @@ constexpr int RightMargin = 24;
 constexpr int MaxVisibleTypes = 20;
 
 constexpr char CaptionSheet[] = "min-width: %1px;font-size: %2px;color: #242f44;";
+// The fields take the accent colour of the OK button while they have the keyboard.
 constexpr char EditSheet[] =
-    "border: %1px solid #d4dbe9;border-radius: %2px;min-height: %3px;color: #242f44;";
+    "QLineEdit {border: %1px solid #d4dbe9;border-radius: %2px;min-height: %3px;color: #242f44;}"
+    "QLineEdit:focus {border-color: #417FF9;}";
 constexpr char OkSheet[] =
     "QPushButton { background:#417FF9; border-radius: %1px; font-size: %2px; min-height: %3px; "
     "min-width: %4px; color:#FFFFFF;}QPushButton:disabled{background:#B3CCFD;}";
@@ -37,6 +39,7 @@ constexpr char CancelSheet[] =
     "border: %4px solid;min-width: %5px;border-color: #c2c6cd;";
 constexpr char FileTypeSheet[] =
     "QComboBox {min-height: %1px;border: %2px solid #d4dbe9;border-radius: %3px;color: #242f44;}"
+    "QComboBox:focus {border-color: #417FF9;}"
     "QComboBox::drop-down {subcontrol-origin: padding;subcontrol-position: right center;"
     "width: %4px;height: %4px;margin-right: %5px;border: none;"
     "border-image: url(:/vliteui/filedialog/dropdown_arrow.svg);}"

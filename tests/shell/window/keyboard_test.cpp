@@ -1,17 +1,20 @@
 #include "windowtest.h"
 
+#include "othercloud/vthirdcloudfiletableview.h"
 #include "shell/veskfiledialog.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QContextMenuEvent>
 
-using Keyboard = WindowTest;
-
-TEST_F(Keyboard, TabGoesRoundBothWaysAndEveryStopShowsTheFocus)
+class Keyboard : public WindowTest
 {
-    constexpr int MostStops = 40;
-    const auto goRound = [&](Qt::Key key) {
+protected:
+    // The stops that the key visits before it comes round again; each must show that it has the
+    // keyboard.
+    QWidgetList goRound(Qt::Key key)
+    {
+        constexpr int MostStops = 40;
         QWidgetList stops;
         while (stops.size() < MostStops) {
             dialog.press(key);
@@ -26,14 +29,32 @@ TEST_F(Keyboard, TabGoesRoundBothWaysAndEveryStopShowsTheFocus)
                 << stop->metaObject()->className();
             stop->setFocus(Qt::TabFocusReason);
         }
-        EXPECT_THAT(stops, testing::IsSupersetOf(
-                               std::vector<QWidget *>{dialog.fileView(), dialog.nameBox()}));
         return stops;
-    };
+    }
+};
+
+TEST_F(Keyboard, TabGoesRoundBothWaysAndEveryStopShowsTheFocus)
+{
     dialog.save(Dialog::in(folder, saving({{"InitialName", "new.docx"}})), [&] {
         ASSERT_TRUE(test::waitFor([] { return QApplication::focusWidget() != nullptr; }));
         const QWidgetList forwards = goRound(Qt::Key_Tab);
+        EXPECT_THAT(forwards, testing::IsSupersetOf(
+                                  std::vector<QWidget *>{dialog.fileView(), dialog.nameBox()}));
         EXPECT_THAT(goRound(Qt::Key_Backtab), testing::UnorderedElementsAreArray(forwards));
+    });
+}
+
+TEST_F(Keyboard, EveryStopOnAnotherProvidersDriveShowsTheFocus)
+{
+    test::setOption("product/overseas", true);
+    test::writeFile(test::profilePath("cloud/dropbox/d.docx"), "dropped");
+    dialog.open({}, [&] {
+        dialog.clickPlace(LocationIdentifier::Dropbox);
+        ASSERT_TRUE(cloud.waitUntilIdle());
+        const auto *table = dialog.window()->findChild<VThirdCloudFileTableView *>();
+        ASSERT_TRUE(
+            test::waitFor([&] { return table->isVisible() && table->model()->rowCount(); }));
+        EXPECT_THAT(goRound(Qt::Key_Tab), testing::Contains(table));
     });
 }
 
