@@ -150,8 +150,12 @@ void drawRecentFilterItem(QPainter *painter, const QStyleOption &option,
         key = QStringLiteral("border-hover");
     const QColor color = colorOf(item, key);
     const QRect rect = option.rect - VLiteStyle::dpiScaledMargins(1, 1, 1, 1);
-    if (item->isChecked())
-        drawRoundedBox(painter, rect, (rect.height() - dpi(1)) / 2, color);
+    if (item->isChecked()) {
+        const QBrush fill = option.state & QStyle::State_HasFocus
+                                ? colorOf(item, QStringLiteral("background-focus"))
+                                : QBrush(Qt::NoBrush);
+        drawRoundedBox(painter, rect, (rect.height() - dpi(1)) / 2, color, fill);
+    }
 
     QFont font = VDrawHelper::getFontFromTheme(classOf(item), VDrawHelper::Prop_Text);
     font.setPixelSize(dpi(RecentFilterFontSize));

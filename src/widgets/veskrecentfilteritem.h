@@ -4,7 +4,9 @@
 
 #include <QWidget>
 
-// One choice of the recent list's filter bar. VeskStyle paints it, as its styled background.
+// One choice of the recent list's filter bar. VeskStyle paints it, as its styled background. The
+// items of a bar are one group of choices for the keyboard: Tab reaches the chosen one, and the
+// arrow keys choose its neighbours.
 class VeskRecentFilterItem final : public QWidget
 {
     Q_OBJECT
@@ -24,8 +26,11 @@ protected:
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void choose();
+
     const QString m_label;
     const EnumRecentFilter m_filter;
     bool m_checked = false;

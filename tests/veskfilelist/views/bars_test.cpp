@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -34,6 +35,46 @@ TEST(RecentFilterBar, KeepsExactlyOneFilterChecked)
     bar.setCurrentFilter(RecentFilterDocuments);
     EXPECT_EQ(itemsOf(bar), "ALL PDF OFD*");
     EXPECT_EQ(chosen, (QVector<int>{RecentFilterOfd, RecentFilterOfd}));
+}
+
+TEST(RecentFilterBar, TheKeyboardReachesTheCheckedFilterAndArrowsChooseAnother)
+{
+    QWidget window;
+    auto *before = new QWidget(&window);
+    before->setFocusPolicy(Qt::TabFocus);
+    auto *bar = new VeskRecentFilterToolBar(RecentFilterSpreadsheets, {}, &window);
+    window.setLayout(new QVBoxLayout);
+    window.layout()->addWidget(before);
+    window.layout()->addWidget(bar);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QVector<int> chosen;
+    QObject::connect(bar, &VeskRecentFilterToolBar::signalSelectFilter,
+                     [&](int filter) { chosen.append(filter); });
+
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    auto *focused = qobject_cast<VeskRecentFilterItem *>(QApplication::focusWidget());
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->text(), "UB");
+    const QImage shown = focused->grab().toImage();
+    focused->clearFocus();
+    EXPECT_NE(focused->grab().toImage(), shown) << "the focus shows";
+    focused->setFocus(Qt::TabFocusReason);
+
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_Up,
+                              Qt::Key_Up, Qt::Key_Up})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_EQ(itemsOf(*bar), "ALL* TEV UB ROL PDF OFD");
+    EXPECT_EQ(chosen,
+              (QVector<int>{RecentFilterPresentations, RecentFilterPdf, RecentFilterPresentations,
+                            RecentFilterSpreadsheets, RecentFilterDocuments, RecentFilterAll}));
+    EXPECT_EQ(qobject_cast<VeskRecentFilterItem *>(QApplication::focusWidget())->text(), "ALL");
+
+    // The mouse chooses while the keyboard stays where it was.
+    QTest::mouseClick(bar->findChildren<VeskRecentFilterItem *>().at(4), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(itemsOf(*bar), "ALL TEV UB ROL PDF OFD*");
 }
 
 TEST(RecentFilterBar, PassesOnTheViewModeChosenFromItsButton)
