@@ -103,6 +103,24 @@ TEST_F(ProxyModel, GroupsStayNewestFirstUnderTheirTitles)
     }
 }
 
+TEST_F(ProxyModel, AGroupsTitleShowsOnlyOverRowsThatAreShown)
+{
+    model.appendItems({inGroup("today", 1, 29, true), inGroup("a.docx", 1, 28),
+                       inGroup("b.pdf", 1, 27), inGroup("earlier", 2, 19, true),
+                       inGroup("c.pdf", 2, 18)},
+                      false);
+
+    EXPECT_TRUE(proxy.setDocumentTypeFilter(RecentFilterDocuments));
+    EXPECT_THAT(shown(), ElementsAre("today", "a.docx"));
+    EXPECT_TRUE(proxy.setDocumentTypeFilter(RecentFilterPdf));
+    EXPECT_THAT(shown(), ElementsAre("today", "b.pdf", "earlier", "c.pdf"));
+    EXPECT_TRUE(proxy.setDocumentTypeFilter(RecentFilterPresentations));
+    EXPECT_EQ(proxy.rowCount(), 0);
+    proxy.clearWildcardFilter();
+    EXPECT_TRUE(proxy.setNameFilter("*.docx"));
+    EXPECT_THAT(shown(), ElementsAre("today", "a.docx"));
+}
+
 // The sort keys are a cache, and must follow every kind of change.
 TEST_F(ProxyModel, StaysInOrderThroughRandomChanges)
 {

@@ -5,6 +5,7 @@
 
 #include <vyn/product.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -185,14 +186,30 @@ bool VeskSortFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex
         return true;
 
     const FileInfo &item = items.at(sourceRow);
+    return item.grouped ? showsGroup(items, item.group) : acceptsItem(item);
+}
+
+bool VeskSortFilterProxyModel::acceptsItem(const FileInfo &item) const
+{
     if (m_pdfDisabled && m_nameFilter.isEmpty() && item.fileName.endsWith(QLatin1String(".pdf")))
         return false;
-    if (item.grouped || (item.kind & FolderLikeMask))
+    if (item.kind & FolderLikeMask)
         return true;
 
     const bool byTarget = item.isLink && !item.linkTargetName.isEmpty();
     const QString &name = byTarget ? item.linkTargetName : item.fileName;
     return m_nameFilter.matches(name) && m_documentTypeFilter.matches(name);
+}
+
+// A group's title stands only over rows that are shown. Only the recent list has groups, and it
+// holds a few hundred rows, so a title looks at them all.
+bool VeskSortFilterProxyModel::showsGroup(const FileInfoList &items, int group) const
+{
+    if (!m_pdfDisabled && m_nameFilter.isEmpty() && m_documentTypeFilter.isEmpty())
+        return true;
+    return std::any_of(items.begin(), items.end(), [&](const FileInfo &item) {
+        return !item.grouped && item.group == group && acceptsItem(item);
+    });
 }
 
 bool VeskSortFilterProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const

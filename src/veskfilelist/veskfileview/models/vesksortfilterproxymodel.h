@@ -57,6 +57,8 @@ protected:
 
 private:
     void watchSource(const VeskAbstractListContentModel *source);
+    bool acceptsItem(const FileInfo &item) const;
+    bool showsGroup(const FileInfoList &items, int group) const;
     void beginPass();
     void refilter();
     const FileInfoList &sourceItems() const;
