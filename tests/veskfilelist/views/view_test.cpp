@@ -51,6 +51,19 @@ TEST(FileListView, PagesSayWhyThereAreNoRows)
     EXPECT_TRUE(test::waitFor([&] { return animation->state() == QMovie::NotRunning; }));
 }
 
+TEST(FileListView, APageInPlaceOfTheRowsShowsThatTheKeyboardIsOnTheList)
+{
+    FileListRig rig({});
+    rig.view->setStateType(VeskFileListView::EmptyFolderState);
+    rig.view->clearFocus();
+    const QImage unfocused = rig.view->grab().toImage();
+    // As the Tab key does.
+    rig.view->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    rig.view->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(rig.view->hasFocus());
+    EXPECT_NE(rig.view->grab().toImage(), unfocused);
+}
+
 TEST(FileListView, APageTooLowForItsPictureStillShowsAllThatItSays)
 {
     const QStringList texts{"There is no record of the most recent opening",

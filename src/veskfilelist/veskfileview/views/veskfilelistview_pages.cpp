@@ -28,6 +28,8 @@ constexpr int LeastTop = 30;
 constexpr int IconTextGap = 8;
 constexpr QSize IconBox(80, 80);
 constexpr QSize AnimationBox(80, 88);
+constexpr QMargins FocusRingMargins(12, 8, 12, 8);
+constexpr int FocusRingRadius = 4;
 
 } // namespace
 
@@ -173,8 +175,20 @@ void VeskFileListView::paintPage(const Page &page)
             icon.paint(&painter, layout.icon);
     }
     painter.setPen(VDrawHelper::getColorFromTheme(ThemeClass, "text-disable", Qt::lightGray));
-    for (int i = 0; i < layout.lines.size(); ++i)
-        painter.drawText(layout.lines[i], PageLineFlags, page.texts[i]);
+    QRect drawn = layout.icon;
+    for (int i = 0; i < layout.lines.size(); ++i) {
+        QRect line;
+        painter.drawText(layout.lines[i], PageLineFlags, page.texts[i], &line);
+        drawn |= line;
+    }
+
+    // Without rows, the page itself shows that the keyboard is on the list.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        VDrawHelper::drawBorder(
+            &painter, (drawn + VLiteStyle::dpiScaledMargins(FocusRingMargins)) & viewport()->rect(),
+            ThemeClass, nullptr, VDrawHelper::AllCorners, VLiteStyle::dpiScaledInt(FocusRingRadius),
+            QStringLiteral("focus-ring"));
+    }
 }
 
 void VeskFileListView::runLoadingAnimation(bool run)
