@@ -1,5 +1,6 @@
 #include "menulook.h"
 
+#include "iconsizes.h"
 #include "shadow.h"
 
 #include <brulite/vdrawhelper.h>
@@ -20,7 +21,7 @@ const QString ItemClass = QStringLiteral("VLiteMenuItem");
 constexpr int ItemHeight = 30;
 constexpr int SeparatorHeight = 9;
 constexpr int Padding = 12;
-constexpr int IconEdge = 16;
+constexpr int IconEdge = SmallIconEdge;
 constexpr int IconColumn = IconEdge + 8;
 
 int dpi(int value)

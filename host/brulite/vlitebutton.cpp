@@ -1,5 +1,7 @@
 #include <brulite/vlitebutton.h>
 
+#include "iconsizes.h"
+
 #include <brulite/vdrawhelper.h>
 #include <brulite/vlitestyle.h>
 #include <brulite/vuiopt.h>
@@ -9,6 +11,16 @@
 #include <QtMath>
 
 namespace {
+
+// Sizes at 100 %.
+constexpr int IconSpacing = 4;
+constexpr QMargins Margins{6, 3, 6, 3};
+constexpr QMargins SmallMargins{4, 1, 4, 1};
+
+QSize smallIconSize()
+{
+    return VLiteStyle::dpiScaledSize(brulite::SmallIconEdge, brulite::SmallIconEdge);
+}
 
 // A held key does not count: it would answer the question that its first press raised.
 bool isReturnPress(const QKeyEvent *event)
@@ -42,17 +54,17 @@ void drawFocusRing(QPainter *painter, const VStyleOptionLiteButton &option)
 
 VLiteButton::VLiteButton(QWidget *parent, VLiteThemeSupports::SizeType sizeType)
     : QAbstractButton(parent)
-    , m_spacing(VLiteStyle::dpiScaledInt(4))
-    , m_arrowSize(VLiteStyle::dpiScaledSize(16, 16))
+    , m_spacing(VLiteStyle::dpiScaledInt(IconSpacing))
+    , m_arrowSize(smallIconSize())
 {
     setAttribute(Qt::WA_Hover);
     // A click leaves the keyboard where the user was typing.
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    setIconSize(VLiteStyle::dpiScaledSize(16, 16));
+    setIconSize(smallIconSize());
     setContentsMargins(sizeType == VLiteThemeSupports::Small
-                           ? VLiteStyle::dpiScaledMargins(4, 1, 4, 1)
-                           : VLiteStyle::dpiScaledMargins(6, 3, 6, 3));
+                           ? VLiteStyle::dpiScaledMargins(SmallMargins)
+                           : VLiteStyle::dpiScaledMargins(Margins));
 }
 
 QString VLiteButton::themeClassName() const

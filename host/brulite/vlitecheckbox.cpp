@@ -7,10 +7,19 @@
 
 #include <QVariant>
 
+namespace {
+
+// At 100 %.
+constexpr int Height = 24;
+constexpr int SmallHeight = 20;
+
+} // namespace
+
 VLiteCheckBox::VLiteCheckBox(QWidget *parent, VLiteThemeSupports::SizeType sizeType)
     : QCheckBox(parent)
 {
-    setMinimumHeight(VLiteStyle::dpiScaledInt(sizeType == VLiteThemeSupports::Small ? 20 : 24));
+    setMinimumHeight(
+        VLiteStyle::dpiScaledInt(sizeType == VLiteThemeSupports::Small ? SmallHeight : Height));
     brulite::applyTextLook(this, themeClassName(), VDrawHelper::Prop_Text);
 }
 

@@ -10,13 +10,21 @@
 
 namespace {
 
+// Sizes at 100 %.
+constexpr int MinimumWidth = 420;
+constexpr QMargins ButtonMargins{12, 0, 12, 0};
+constexpr QSize MinimumButtonSize{72, 24};
+constexpr int ButtonRowGap = 8; // above the buttons
+constexpr int IconEdge = 20;
+constexpr int IconSpacing = 8; // beside the icon
+
 VLiteButton *createButton(QWidget *parent, const QString &text, const QString &themeClass)
 {
     auto *button = new VLiteButton(parent);
     button->applyThemeClass(themeClass);
     button->setText(text);
-    button->setContentsMargins(VLiteStyle::dpiScaledMargins(12, 0, 12, 0));
-    button->setMinimumSize(VLiteStyle::dpiScaledSize(72, 24));
+    button->setContentsMargins(VLiteStyle::dpiScaledMargins(ButtonMargins));
+    button->setMinimumSize(VLiteStyle::dpiScaledSize(MinimumButtonSize));
     return button;
 }
 
@@ -46,14 +54,14 @@ VLiteContentDlg::VLiteContentDlg(QWidget *parent, IconType iconType)
     , m_leftButton(createButton(this, tr("OK"), "VLitePrimaryButton"))
     , m_rightButton(createButton(this, tr("Cancel"), "VLitePushButton"))
 {
-    setMinimumWidth(VLiteStyle::dpiScaledInt(420));
+    setMinimumWidth(VLiteStyle::dpiScaledInt(MinimumWidth));
     m_textLabel->setWordWrap(true);
     m_leftButton->setDefault(true);
     connect(m_leftButton, &VLiteButton::clicked, this, &VLiteContentDlg::onLeftButtonClicked);
     connect(m_rightButton, &VLiteButton::clicked, this, &VLiteContentDlg::onRightButtonClicked);
 
     auto *buttonRow = new QHBoxLayout;
-    buttonRow->setContentsMargins(VLiteStyle::dpiScaledMargins(0, 8, 0, 0));
+    buttonRow->setContentsMargins(VLiteStyle::dpiScaledMargins(0, ButtonRowGap, 0, 0));
     buttonRow->addStretch();
     buttonRow->addWidget(m_leftButton);
     buttonRow->addWidget(m_rightButton);
@@ -119,10 +127,10 @@ void VLiteContentDlg::initContentArea()
 {
     auto *row = new QHBoxLayout(m_contentArea);
     row->setContentsMargins({});
-    row->setSpacing(VLiteStyle::dpiScaledInt(8));
+    row->setSpacing(VLiteStyle::dpiScaledInt(IconSpacing));
     if (m_iconType != NoIcon) {
         auto *icon = new VLiteIconWidget(m_contentArea);
-        icon->setIconSize(VLiteStyle::dpiScaledSize(20, 20));
+        icon->setIconSize(VLiteStyle::dpiScaledSize(IconEdge, IconEdge));
         icon->setIcon(VDrawHelper::loadIcon(iconName(m_iconType)));
         row->addWidget(icon, 0, Qt::AlignTop);
     }

@@ -9,6 +9,14 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+namespace {
+
+// Sizes at 100 %.
+constexpr QMargins CloseButtonMargins{4, 4, 4, 4};
+constexpr int BodySpacing = 12;
+
+} // namespace
+
 VLiteDialog::VLiteDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
     , m_titleLabel(new VLiteLabel(this))
@@ -30,7 +38,7 @@ VLiteDialog::VLiteDialog(QWidget *parent)
     closeButton->setObjectName("closeButton");
     closeButton->setAccessibleName(tr("Close"));
     closeButton->setIcon(VDrawHelper::loadIcon("close;close_hover;close_click"));
-    closeButton->setContentsMargins(VLiteStyle::dpiScaledMargins(4, 4, 4, 4));
+    closeButton->setContentsMargins(VLiteStyle::dpiScaledMargins(CloseButtonMargins));
     closeButton->setFocusPolicy(Qt::NoFocus);
     connect(closeButton, &VLiteButton::clicked, this, &VLiteDialog::onCloseButtonClicked);
 
@@ -39,7 +47,7 @@ VLiteDialog::VLiteDialog(QWidget *parent)
     titleRow->addWidget(closeButton);
     m_bodyLayout->setContentsMargins(
         VLiteStyle::dpiScaledMargins(VDrawHelper::getMarginsFromTheme(themeClass)));
-    m_bodyLayout->setSpacing(VLiteStyle::dpiScaledInt(12));
+    m_bodyLayout->setSpacing(VLiteStyle::dpiScaledInt(BodySpacing));
     m_bodyLayout->addLayout(titleRow);
 }
 

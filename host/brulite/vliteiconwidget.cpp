@@ -1,5 +1,7 @@
 #include <brulite/vliteiconwidget.h>
 
+#include "iconsizes.h"
+
 #include <brulite/vlitestyle.h>
 
 #include <QPainter>
@@ -7,7 +9,7 @@
 VLiteIconWidget::VLiteIconWidget(QWidget *parent)
     : QWidget(parent)
 {
-    setIconSize(VLiteStyle::dpiScaledSize(16, 16));
+    setIconSize(VLiteStyle::dpiScaledSize(brulite::SmallIconEdge, brulite::SmallIconEdge));
 }
 
 void VLiteIconWidget::setIcon(const QIcon &icon)

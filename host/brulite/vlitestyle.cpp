@@ -21,6 +21,13 @@ namespace menulook = brulite::menulook;
 namespace {
 
 constexpr double DesignDpi = 96;
+// The scale goes up in quarters.
+constexpr int ScaleSteps = 4;
+
+// Sizes at 100 %.
+constexpr int IndicatorEdge = 16; // of a check box
+constexpr int CheckBoxLabelSpacing = 6;
+constexpr int FrameMargin = 4; // of tool tips and menus
 
 // 0 until the screen has been asked.
 std::atomic<double> currentScale = 0;
@@ -81,7 +88,8 @@ double VLiteStyle::scaleFactor()
         const QScreen *screen = QGuiApplication::primaryScreen();
         if (!screen)
             return 1;
-        currentScale = qMax(1.0, qRound(4 * screen->logicalDotsPerInch() / DesignDpi) / 4.0);
+        currentScale = qMax(1.0, qRound(ScaleSteps * screen->logicalDotsPerInch() / DesignDpi)
+                                     / double(ScaleSteps));
     }
     return currentScale;
 }
@@ -212,13 +220,13 @@ int VLiteStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
     switch (metric) {
     case PM_IndicatorWidth:
     case PM_IndicatorHeight:
-        return dpiScaledInt(16);
+        return dpiScaledInt(IndicatorEdge);
     case PM_CheckBoxLabelSpacing:
-        return dpiScaledInt(6);
+        return dpiScaledInt(CheckBoxLabelSpacing);
     case PM_ToolTipLabelFrameWidth:
     case PM_MenuHMargin:
     case PM_MenuVMargin:
-        return dpiScaledInt(4);
+        return dpiScaledInt(FrameMargin);
     case PM_MenuPanelWidth:
         if (const auto *menu = qobject_cast<const QMenu *>(widget))
             return menulook::shadowWidth(menu) + dpiScaledInt(1);

@@ -1,5 +1,7 @@
 #include <brulite/vlitetoastwidget.h>
 
+#include "iconsizes.h"
+
 #include <brulite/vdrawhelper.h>
 #include <brulite/vliteiconwidget.h>
 #include <brulite/vlitelabel.h>
@@ -16,6 +18,7 @@
 namespace {
 
 constexpr int MaxTextWidth = 560;
+constexpr QMargins Margins{12, 8, 12, 8}; // at 100 %
 
 // Lies over a window and thins out all that is painted beneath it. Unlike the window's own opacity,
 // this does not depend on what the window manager and the compositor make of it.
@@ -64,12 +67,12 @@ VLiteToastWidget::VLiteToastWidget(QWidget *parent, Qt::WindowFlags flags)
                                    | Qt::WindowDoesNotAcceptFocus | Qt::BypassWindowManagerHint)
     , m_layout(new QHBoxLayout(this))
     , m_textLabel(new VLiteLabel(this))
-    , m_defaultIconSize(VLiteStyle::dpiScaledSize(16, 16))
+    , m_defaultIconSize(VLiteStyle::dpiScaledSize(brulite::SmallIconEdge, brulite::SmallIconEdge))
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setContentsMargins(VLiteStyle::dpiScaledMargins(12, 8, 12, 8));
+    setContentsMargins(VLiteStyle::dpiScaledMargins(Margins));
     m_layout->setContentsMargins({});
     m_layout->setSizeConstraint(QLayout::SetFixedSize);
 }

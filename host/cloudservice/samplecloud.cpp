@@ -33,6 +33,8 @@ constexpr Sample Samples[] = {
     {"teams/Design/Style guide.pdf", 220, 400},
 };
 
+constexpr QSize PictureSize{640, 480};
+
 // The dialog never opens a document, so these are only text of a plausible size.
 void writeDocument(QFile &file, int kilobytes)
 {
@@ -42,7 +44,7 @@ void writeDocument(QFile &file, int kilobytes)
 
 void writePicture(QFile &file, int hue)
 {
-    QImage image(640, 480, QImage::Format_RGB32);
+    QImage image(PictureSize, QImage::Format_RGB32);
     QLinearGradient sky(0, 0, 0, image.height());
     sky.setColorAt(0, QColor::fromHsv(hue % 360, 170, 190));
     sky.setColorAt(1, QColor::fromHsv(30, 110, 255));

@@ -22,6 +22,7 @@ constexpr int PushIntervalMs = 20;
 constexpr int PauseMs = 10;
 constexpr int MaxAttempts = 3;
 constexpr int Complete = 100;
+constexpr int TaskNumberDigits = 10; // in a task id
 
 const QLatin1String DownloadFault("download");
 
@@ -166,7 +167,8 @@ void Transfers::download(const std::vector<CloudItem> &files)
     };
 
     for (const CloudItem &file : files) {
-        const QString taskId = QStringLiteral("task%1").arg(++m_lastTask, 10, 10, QChar('0'));
+        const QString taskId =
+            QStringLiteral("task%1").arg(++m_lastTask, TaskNumberDigits, 10, QChar('0'));
         const auto cancelled = std::make_shared<std::atomic_bool>(!options.signedIn);
         m_cancelFlags.insert(taskId, cancelled);
 

@@ -14,7 +14,13 @@ namespace {
 const QLatin1String SharedFilesGroupId("1002");
 const QLatin1String OwnDocumentsName("My Cloud Document");
 
-// Ids have a fixed number of digits, so none is the prefix of another.
+// Ids have a fixed number of digits, so none is the prefix of another: nine for a space, fifteen
+// for an item.
+constexpr quint64 SmallestSpaceId = 100'000'000;
+constexpr quint64 SmallestItemId = 100'000'000'000'000;
+// A prime, to tell apart the places of a file that has several names.
+constexpr quint64 PlaceHashFactor = 1'000'003;
+
 QString decimalId(quint64 identity, quint64 smallest)
 {
     return QString::number(smallest + identity % (8 * smallest));
@@ -22,7 +28,7 @@ QString decimalId(quint64 identity, quint64 smallest)
 
 QString spaceId(const FileStatus &status)
 {
-    return decimalId(status.identity, 100'000'000);
+    return decimalId(status.identity, SmallestSpaceId);
 }
 
 QString itemId(const FileStatus &status, const QString &parentId, const QString &name)
@@ -31,9 +37,9 @@ QString itemId(const FileStatus &status, const QString &parentId, const QString 
     if (status.hasSeveralNames) {
         const QString place = joinPath(parentId, name);
         for (const QChar character : place)
-            identity = identity * 1'000'003 + character.unicode();
+            identity = identity * PlaceHashFactor + character.unicode();
     }
-    return decimalId(identity, 100'000'000'000'000);
+    return decimalId(identity, SmallestItemId);
 }
 
 std::optional<Item> makeChild(const Item &folder, const QString &name, const FileStatus &status)

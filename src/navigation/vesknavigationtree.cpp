@@ -37,6 +37,14 @@ using Tree = VeskNavigationTree;
 namespace {
 
 constexpr int ScrollBarThickness = 4;
+// Sizes at 100 %.
+constexpr int MinimumWidth = 160;
+constexpr QSize PreferredSize{200, 500};
+constexpr int Spacing = 5;
+constexpr QMargins Margins{16, 0, 0, 18};
+constexpr int EntrySpacing = 2;
+constexpr int ScrollBarShift = 1; // to the right of its usual place
+constexpr int BottomHeight = 48;
 
 // Where the user last was below an entry.
 constexpr int LastVisitedPathRole = EntryText1Role;
@@ -67,7 +75,7 @@ void VeskNavigationTree::init()
 {
     if (m_model)
         return;
-    setMinimumWidth(VLiteStyle::dpiScaledInt(160));
+    setMinimumWidth(VLiteStyle::dpiScaledInt(MinimumWidth));
     m_userId = VeskCloudProxy::currentUserId();
     m_originPath = param(DialogKey::InitialDir).toString();
 
@@ -140,7 +148,7 @@ bool VeskNavigationTree::isCompanyLocationPath(const QString &path) const
 
 QSize VeskNavigationTree::sizeHint() const
 {
-    return VLiteStyle::dpiScaledSize(200, 500);
+    return VLiteStyle::dpiScaledSize(PreferredSize);
 }
 
 void VeskNavigationTree::onContentLocationRequested(const QString &path, const QString &id)
@@ -198,8 +206,8 @@ void VeskNavigationTree::initModel()
 void VeskNavigationTree::initUi()
 {
     auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(VLiteStyle::dpiScaledInt(5));
-    layout->setContentsMargins(VLiteStyle::dpiScaledMargins(16, 0, 0, 18));
+    layout->setSpacing(VLiteStyle::dpiScaledInt(Spacing));
+    layout->setContentsMargins(VLiteStyle::dpiScaledMargins(Margins));
     layout->addWidget(new VeskTitleMenuBar(this, dialogTitle()));
 
     initListView();
@@ -223,7 +231,7 @@ void VeskNavigationTree::initListView()
     m_listView->setFrameStyle(QFrame::NoFrame);
     m_listView->setContextMenuPolicy(Qt::CustomContextMenu);
     m_listView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_listView->setSpacing(VLiteStyle::dpiScaledInt(2));
+    m_listView->setSpacing(VLiteStyle::dpiScaledInt(EntrySpacing));
     m_listView->viewport()->setAutoFillBackground(false);
     m_listView->setModel(m_model);
 
@@ -231,7 +239,7 @@ void VeskNavigationTree::initListView()
     scrollBarStyle->setParent(this);
     scrollBarStyle->setTransparentBackground();
     m_listView->verticalScrollBar()->setStyle(scrollBarStyle);
-    m_listView->setOverlayScrollBar(true, VLiteStyle::dpiScaledInt(1), true);
+    m_listView->setOverlayScrollBar(true, VLiteStyle::dpiScaledInt(ScrollBarShift), true);
 
     auto *delegate = new VeskLocationListDelegate(m_model);
     using namespace LocationIdentifier;
@@ -246,7 +254,7 @@ void VeskNavigationTree::initBottomWidget()
 {
     m_bottomWidget = new VeskNavigationTreeBottomWidget(this);
     m_bottomWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_bottomWidget->setFixedHeight(VLiteStyle::dpiScaledInt(48));
+    m_bottomWidget->setFixedHeight(VLiteStyle::dpiScaledInt(BottomHeight));
     layout()->addWidget(m_bottomWidget);
     m_bottomWidget->setOriginVisible(!isDocCenterMode() && m_isSaveAs && !m_originPath.isEmpty()
                                      && !isSecretFolderPath(m_originPath));

@@ -1,5 +1,6 @@
 #include "vesknavigationtreebottomwidget.h"
 
+#include "widgets/iconsizes.h"
 #include "widgets/vesklitebutton.h"
 
 #include <brulite/vdrawhelper.h>
@@ -10,22 +11,30 @@
 
 namespace {
 
+// Sizes at 100 %; the theme may set the button's margins and spacing.
+constexpr QMargins DefaultButtonMargins{12, 7, 12, 7};
+constexpr int DefaultIconSpacing = 8;
+constexpr int ButtonHeight = 36;
+constexpr QMargins RowMargins{0, 12, 16, 0};
+// What a button's text leaves for the margin, the icon and the gap beside it.
+constexpr int IconShare = 36;
+
 void styleButton(VeskLiteButton *button)
 {
     const QString themeClass = "VeskNavigationTreeBottomWidget_lastSaveBtn";
     button->applyThemeClass(themeClass);
     button->setElideMode(Qt::ElideRight);
     button->setFont(VDrawHelper::getFontFromTheme(themeClass, VDrawHelper::Prop_Text));
-    button->setContentsMargins(
-        VLiteStyle::dpiScaledMargins(VDrawHelper::getMarginsFromTheme(themeClass, {12, 7, 12, 7})));
+    button->setContentsMargins(VLiteStyle::dpiScaledMargins(
+        VDrawHelper::getMarginsFromTheme(themeClass, DefaultButtonMargins)));
     button->setIcon(VDrawHelper::loadIcon(
         "esk_tree_lastsave;esk_tree_lastsave_hover;esk_tree_lastsave_selected"));
-    button->setIconSize(VLiteStyle::dpiScaledSize(16, 16));
+    button->setIconSize(smallIconSize());
     button->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    button->setFixedHeight(VLiteStyle::dpiScaledInt(36));
+    button->setFixedHeight(VLiteStyle::dpiScaledInt(ButtonHeight));
     button->setSpacing(VLiteStyle::dpiScaledInt(
-        VDrawHelper::getHintFromTheme(themeClass, VDrawHelper::Prop_Spacing, 8)));
+        VDrawHelper::getHintFromTheme(themeClass, VDrawHelper::Prop_Spacing, DefaultIconSpacing)));
 }
 
 } // namespace
@@ -37,7 +46,7 @@ VeskNavigationTreeBottomWidget::VeskNavigationTreeBottomWidget(QWidget *parent)
 {
     auto *layout = new QHBoxLayout(this);
     layout->setSpacing(0);
-    layout->setContentsMargins(VLiteStyle::dpiScaledMargins(0, 12, 16, 0));
+    layout->setContentsMargins(VLiteStyle::dpiScaledMargins(RowMargins));
     layout->addWidget(m_lastSaveButton);
     layout->addWidget(m_originButton);
     m_lastSaveButton->hide();
@@ -58,7 +67,7 @@ void VeskNavigationTreeBottomWidget::resizeEvent(QResizeEvent *)
 {
     if (!vyn::product::isOverseasVersion())
         return;
-    const int room = m_lastSaveButton->width() - VLiteStyle::dpiScaledInt(36);
+    const int room = m_lastSaveButton->width() - VLiteStyle::dpiScaledInt(IconShare);
     m_lastSaveButton->setText(m_lastSaveButton->fontMetrics().elidedText(tr("last saved position"),
                                                                          Qt::ElideRight, room));
 }

@@ -5,14 +5,22 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace V3rdCloud {
 
-QString scaledSheet(QString sheet, std::initializer_list<int> sizes)
+QString scaledSheet(const QString &sheet)
 {
-    for (const int size : sizes)
-        sheet = sheet.arg(VLiteStyle::dpiScaled(size));
-    return sheet;
+    static const QRegularExpression pixels(QStringLiteral("\\b(\\d+)px\\b"));
+    QString scaled;
+    int done = 0;
+    for (auto matches = pixels.globalMatch(sheet); matches.hasNext();) {
+        const QRegularExpressionMatch match = matches.next();
+        scaled += sheet.midRef(done, match.capturedStart() - done);
+        scaled += QString::number(VLiteStyle::dpiScaled(match.captured(1).toInt())) + "px";
+        done = match.capturedEnd();
+    }
+    return scaled + sheet.midRef(done);
 }
 
 QLabel *createLabel(const QString &text, const QString &sheet)
@@ -27,8 +35,7 @@ QLabel *createStatusLabel(const QString &text)
 {
     return createLabel(
         text,
-        scaledSheet("QLabel {margin-top: %1px;color: #8b97af;font-size: %2px;font-weight: bold;}",
-                    {10, 14}));
+        scaledSheet("QLabel {margin-top: 10px;color: #8b97af;font-size: 14px;font-weight: bold;}"));
 }
 
 QPushButton *createButton(const QString &text, const QString &sheet)

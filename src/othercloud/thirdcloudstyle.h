@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <initializer_list>
-
 class QBoxLayout;
 class QLabel;
 class QPushButton;
@@ -11,8 +9,8 @@ class QPushButton;
 // The other-cloud browser is styled by style sheets, not by the theme. Sizes are design values.
 namespace V3rdCloud {
 
-// The sheet with %1, %2, ... replaced by the sizes, scaled for the screen.
-QString scaledSheet(QString sheet, std::initializer_list<int> sizes);
+// The sheet with each size in pixels, written as at 100 %, scaled for the screen.
+QString scaledSheet(const QString &sheet);
 
 QLabel *createLabel(const QString &text, const QString &sheet);
 

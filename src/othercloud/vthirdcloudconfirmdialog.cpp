@@ -23,14 +23,14 @@ constexpr int ButtonsGap = 20;
 constexpr int ButtonSpacing = 12;
 constexpr int ButtonHeight = 30;
 
-constexpr char TitleSheet[] = "QLabel {min-height: %1px;font-size: %2px;color: #36425a;}";
+constexpr char TitleSheet[] = "QLabel {min-height: 28px;font-size: 18px;color: #36425a;}";
 constexpr char CloseSheet[] = "border: none;border-image: url(:/vliteui/apploadingclose.svg);";
-constexpr char MessageSheet[] = "margin-top: %1px;font-size: %2px;color: #8b97af;";
-constexpr char YesSheet[] = "min-width: %1px;background: #417ff9;border-radius: %2px;"
-                            "color: #ffffff;border: none;font-size: %3px;";
+constexpr char MessageSheet[] = "margin-top: 12px;font-size: 14px;color: #8b97af;";
+constexpr char YesSheet[] = "min-width: 80px;background: #417ff9;border-radius: 3px;"
+                            "color: #ffffff;border: none;font-size: 14px;";
 constexpr char NoSheet[] =
-    "QPushButton {min-width: %1px;background: #ffffff;border-radius: %2px;"
-    "border: %3px solid;border-color: #c2c6cd;color: #36425a;font-size: %4px;}"
+    "QPushButton {min-width: 80px;background: #ffffff;border-radius: 3px;"
+    "border: 1px solid;border-color: #c2c6cd;color: #36425a;font-size: 14px;}"
     "QPushButton:focus {border-color: #417ff9;color: #417ff9;}";
 
 } // namespace
@@ -73,7 +73,7 @@ void VThirdCloudConfirmDialog::initUi()
     layout->setContentsMargins(VLiteStyle::dpiScaledMargins(Margins));
     layout->addLayout(createTitleRow());
     QLabel *message = createLabel(tr("The file already exists. Do you want to overwrite it?"),
-                                  scaledSheet(MessageSheet, {12, 14}));
+                                  scaledSheet(MessageSheet));
     message->setIndent(0);
     layout->addWidget(message);
     addSpacing(layout, ButtonsGap);
@@ -92,7 +92,7 @@ QBoxLayout *VThirdCloudConfirmDialog::createTitleRow()
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *row = new QHBoxLayout;
-    row->addWidget(createLabel(tr("Confirm upload"), scaledSheet(TitleSheet, {28, 18})));
+    row->addWidget(createLabel(tr("Confirm upload"), scaledSheet(TitleSheet)));
     row->addStretch();
     row->addWidget(close);
     return row;
@@ -109,8 +109,8 @@ QWidget *VThirdCloudConfirmDialog::createButtons()
         box->addButton(button, role);
         return button;
     };
-    add(tr("Yes"), scaledSheet(YesSheet, {80, 3, 14}), QDialogButtonBox::AcceptRole);
-    m_noButton = add(tr("No"), scaledSheet(NoSheet, {80, 3, 1, 14}), QDialogButtonBox::RejectRole);
+    add(tr("Yes"), scaledSheet(YesSheet), QDialogButtonBox::AcceptRole);
+    m_noButton = add(tr("No"), scaledSheet(NoSheet), QDialogButtonBox::RejectRole);
     box->layout()->setSpacing(VLiteStyle::dpiScaledInt(ButtonSpacing));
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);

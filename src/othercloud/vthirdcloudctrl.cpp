@@ -31,7 +31,7 @@ constexpr int FolderButtonGap = 4;
 constexpr int TitleGap = 21;
 constexpr int MaxTitleWidth = 480;
 
-constexpr char TitleSheet[] = "color: #36425a;font-size: %1px;min-height: %2px;min-width: %3px;";
+constexpr char TitleSheet[] = "color: #36425a;font-size: 12px;min-height: 16px;min-width: 220px;";
 constexpr char FolderButtonSheet[] =
     "QPushButton {border-image: url(:/vliteui/filedialog/%1.svg);}"
     "QPushButton:disabled {border-image: url(:/vliteui/filedialog/%1_disable.svg);}";
@@ -150,7 +150,7 @@ QWidget *VThirdCloudCtrl::createTitleBar()
 
 QBoxLayout *VThirdCloudCtrl::createTitleRow()
 {
-    m_titleLabel = createLabel({}, scaledSheet(TitleSheet, {12, 16, 220}));
+    m_titleLabel = createLabel({}, scaledSheet(TitleSheet));
     m_titleLabel->setObjectName("thirdcloud_title");
     m_lastFolderButton = createFolderButton("last_folder");
     m_parentFolderButton = createFolderButton("parent_folder");

@@ -16,14 +16,14 @@ constexpr QSize ImageSize(160, 120);
 constexpr int MessageHeight = 19;
 
 constexpr char ButtonSheet[] =
-    "border-radius: %1px;background: #ffffff;min-width: %2px;border: %3px solid;"
-    "border-color: #c2c6cd;margin-top: %4px;min-height: %5px;font: %6px;padding: 0 %7px;";
+    "border-radius: 4px;background: #ffffff;min-width: 116px;border: 1px solid;"
+    "border-color: #c2c6cd;margin-top: 17px;min-height: 30px;font: 14px;padding: 0 8px;";
 
 } // namespace
 
 VThirdCloudErrorPage::VThirdCloudErrorPage(QWidget *parent)
     : QWidget(parent)
-    , m_button(createButton({}, scaledSheet(ButtonSheet, {4, 116, 1, 17, 30, 14, 8})))
+    , m_button(createButton({}, scaledSheet(ButtonSheet)))
     , m_message(createStatusLabel())
     , m_image(new QLabel)
 {

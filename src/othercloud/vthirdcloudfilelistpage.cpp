@@ -26,29 +26,29 @@ constexpr int ButtonGap = 8;
 constexpr int RightMargin = 24;
 constexpr int MaxVisibleTypes = 20;
 
-constexpr char CaptionSheet[] = "min-width: %1px;font-size: %2px;color: #242f44;";
+constexpr char CaptionSheet[] = "min-width: 73px;font-size: 12px;color: #242f44;";
 // The fields take the accent colour of the OK button while they have the keyboard.
 constexpr char EditSheet[] =
-    "QLineEdit {border: %1px solid #d4dbe9;border-radius: %2px;min-height: %3px;color: #242f44;}"
+    "QLineEdit {border: 1px solid #d4dbe9;border-radius: 2px;min-height: 26px;color: #242f44;}"
     "QLineEdit:focus {border-color: #417FF9;}";
 constexpr char OkSheet[] =
-    "QPushButton { background:#417FF9; border-radius: %1px; font-size: %2px; min-height: %3px; "
-    "min-width: %4px; color:#FFFFFF;}QPushButton:disabled{background:#B3CCFD;}";
+    "QPushButton { background:#417FF9; border-radius: 2px; font-size: 12px; min-height: 27px; "
+    "min-width: 115px; color:#FFFFFF;}QPushButton:disabled{background:#B3CCFD;}";
 constexpr char CancelSheet[] =
-    "background: #ffffff;color: #4f5d79;border-radius: %1px;font-size: %2px;min-height: %3px;"
-    "border: %4px solid;min-width: %5px;border-color: #c2c6cd;";
+    "background: #ffffff;color: #4f5d79;border-radius: 2px;font-size: 12px;min-height: 26px;"
+    "border: 1px solid;min-width: 114px;border-color: #c2c6cd;";
 constexpr char FileTypeSheet[] =
-    "QComboBox {min-height: %1px;border: %2px solid #d4dbe9;border-radius: %3px;color: #242f44;}"
+    "QComboBox {min-height: 26px;border: 1px solid #d4dbe9;border-radius: 2px;color: #242f44;}"
     "QComboBox:focus {border-color: #417FF9;}"
     "QComboBox::drop-down {subcontrol-origin: padding;subcontrol-position: right center;"
-    "width: %4px;height: %4px;margin-right: %5px;border: none;"
+    "width: 16px;height: 16px;margin-right: 5px;border: none;"
     "border-image: url(:/vliteui/filedialog/dropdown_arrow.svg);}"
-    "QComboBox QAbstractItemView::item {height: %6px;}";
+    "QComboBox QAbstractItemView::item {height: 14px;}";
 
 void addRow(QGridLayout *grid, const QString &caption, QWidget *field, QPushButton *button)
 {
     const int row = grid->count() == 0 ? 0 : grid->rowCount();
-    grid->addWidget(createLabel(caption, scaledSheet(CaptionSheet, {73, 12})), row, 0);
+    grid->addWidget(createLabel(caption, scaledSheet(CaptionSheet)), row, 0);
     grid->addWidget(field, row, 1);
     grid->addWidget(button, row, 2);
 }
@@ -145,13 +145,13 @@ void VThirdCloudFileListPage::onOkBtnClicked()
 
 void VThirdCloudFileListPage::initUi()
 {
-    m_fileNameEdit->setStyleSheet(scaledSheet(EditSheet, {1, 2, 26}));
+    m_fileNameEdit->setStyleSheet(scaledSheet(EditSheet));
     initFileTypeBox();
 
-    m_okButton = createButton({}, scaledSheet(OkSheet, {2, 12, 27, 115}));
+    m_okButton = createButton({}, scaledSheet(OkSheet));
     m_okButton->setObjectName("thirdcloud_ok_button");
     connect(m_okButton, &QPushButton::clicked, this, &VThirdCloudFileListPage::onOkBtnClicked);
-    QPushButton *cancel = createButton(tr("Cancel"), scaledSheet(CancelSheet, {2, 12, 26, 1, 114}));
+    QPushButton *cancel = createButton(tr("Cancel"), scaledSheet(CancelSheet));
     connect(cancel, &QPushButton::clicked, this, &VThirdCloudFileListPage::sig_cancelBtnClicked);
 
     auto *bottom = new QGridLayout;
@@ -172,7 +172,7 @@ void VThirdCloudFileListPage::initFileTypeBox()
     m_fileTypeBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_fileTypeBox->setMaxVisibleItems(MaxVisibleTypes);
     m_fileTypeBox->setView(new QListView);
-    m_fileTypeBox->setStyleSheet(scaledSheet(FileTypeSheet, {26, 1, 2, 16, 5, 14}));
+    m_fileTypeBox->setStyleSheet(scaledSheet(FileTypeSheet));
     connect(m_fileTypeBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &VThirdCloudFileListPage::onCurrentIndexChanged);
 }

@@ -18,9 +18,9 @@ constexpr int RowHeight = 22;
 constexpr int ColumnWidths[VThirdCloudFileTableModel::ColumnCount] = {280, 156, 108, 90};
 
 constexpr char ScrollBarSheet[] =
-    "QScrollBar:vertical {border: none;width: %1px;}"
-    "QScrollBar::handle:vertical {border: none;border-radius: %2px;"
-    "background: rgba(54, 66, 90, 0.1);min-height: %3px;}"
+    "QScrollBar:vertical {border: none;width: 4px;}"
+    "QScrollBar::handle:vertical {border: none;border-radius: 2px;"
+    "background: rgba(54, 66, 90, 0.1);min-height: 48px;}"
     "QScrollBar::up-arrow:vertical, QScrollBar::down-arrow:vertical "
     "{border: none;background: none;}"
     "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical "
@@ -122,7 +122,7 @@ void VThirdCloudFileTableView::initUi()
     setShowGrid(false);
     setStyleSheet("border: none;");
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    verticalScrollBar()->setStyleSheet(scaledSheet(ScrollBarSheet, {4, 2, 48}));
+    verticalScrollBar()->setStyleSheet(scaledSheet(ScrollBarSheet));
     setItemDelegate(m_delegate);
 
     m_proxy->setSourceModel(m_model);

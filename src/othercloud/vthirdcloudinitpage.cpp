@@ -18,10 +18,10 @@ constexpr int TextGap = 8;
 constexpr int ButtonGap = 24;
 
 constexpr char ImageSheet[] = "border-image: url(:/vliteui/filedialog/auth_init.svg);";
-constexpr char TextSheet[] = "QLabel {color: #36425A;font-size: %1px;}";
+constexpr char TextSheet[] = "QLabel {color: #36425A;font-size: 14px;}";
 constexpr char ButtonSheet[] =
-    "QPushButton{border-radius: %1px;background: #417FF9;color: #ffffff;min-width: %2px;"
-    "border: none;min-height: %3px;font: %4px;}"
+    "QPushButton{border-radius: 2px;background: #417FF9;color: #ffffff;min-width: 128px;"
+    "border: none;min-height: 30px;font: 14px;}"
     "QPushButton:hover{background: #608DFA;}QPushButton:pressed{background: #1F72F1;}";
 
 } // namespace
@@ -34,11 +34,11 @@ VThirdCloudInitPage::VThirdCloudInitPage(QWidget *parent)
 
     QLabel *text =
         createLabel(tr("Authorize the cloud storage to operate the files in the cloud disk."),
-                    scaledSheet(TextSheet, {14}));
+                    scaledSheet(TextSheet));
     text->setWordWrap(true);
     text->setFixedWidth(VLiteStyle::dpiScaledInt(TextWidth));
 
-    QPushButton *button = createButton(tr("Authorize"), scaledSheet(ButtonSheet, {2, 128, 30, 14}));
+    QPushButton *button = createButton(tr("Authorize"), scaledSheet(ButtonSheet));
     connect(button, &QPushButton::clicked, this, &VThirdCloudInitPage::signal_authorize);
 
     auto *inner = new QWidget;

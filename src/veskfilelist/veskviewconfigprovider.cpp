@@ -5,7 +5,13 @@
 namespace provider {
 namespace {
 
+// The metrics at 100 %.
 constexpr int LineHeight = 18;
+constexpr int DetailsNameLines = 1;
+constexpr int TileIconTextSpacing = 6;
+constexpr QMargins TileContentMargins{6, 6, 6, 6};
+constexpr QMargins TileBackgroundMargins{1, 1, 1, 1};
+constexpr QMargins TileGroupTitleMargins{4, 2, 20, 0};
 
 int iconExtent(int mode)
 {
@@ -35,15 +41,15 @@ ViewConfig::ViewConfig(int viewMode)
     iconSize = VLiteStyle::dpiScaledSize(extent, extent);
     spacing2 = VLiteStyle::dpiScaledInt(LineHeight);
     if (mode == DetailsMode) {
-        spacing1 = VLiteStyle::dpiScaledInt(1);
-        margins1 = VLiteStyle::dpiScaledMargins(6, 0, 10, 0);
+        spacing1 = VLiteStyle::dpiScaledInt(DetailsNameLines);
+        margins1 = VLiteStyle::dpiScaledMargins(DetailsContentMargins);
         return;
     }
-    spacing1 = VLiteStyle::dpiScaledInt(3);
-    spacing3 = VLiteStyle::dpiScaledInt(6);
-    margins1 = VLiteStyle::dpiScaledMargins(6, 6, 6, 6);
-    margins2 = VLiteStyle::dpiScaledMargins(1, 1, 1, 1);
-    margins3 = VLiteStyle::dpiScaledMargins(4, 2, 20, 0);
+    spacing1 = VLiteStyle::dpiScaledInt(TileNameLines);
+    spacing3 = VLiteStyle::dpiScaledInt(TileIconTextSpacing);
+    margins1 = VLiteStyle::dpiScaledMargins(TileContentMargins);
+    margins2 = VLiteStyle::dpiScaledMargins(TileBackgroundMargins);
+    margins3 = VLiteStyle::dpiScaledMargins(TileGroupTitleMargins);
 }
 
 VeskViewConfigProvider::VeskViewConfigProvider(QObject *parent)

@@ -14,6 +14,12 @@ enum ViewMode : int {
     ExtraLargeIconsMode = 0x23,
 };
 
+// At 100 %. A tile's name has this many lines at the most, although the metrics scale it like a
+// length.
+constexpr int TileNameLines = 3;
+// Around the text of a row in the details.
+constexpr QMargins DetailsContentMargins{6, 0, 10, 0};
+
 // The layout metrics of one view mode, scaled to the screen.
 struct ViewConfig
 {

@@ -1,6 +1,7 @@
 #include "locationbarbuttons.h"
 
 #include "veskfilelist/util/userfolders.h"
+#include "widgets/iconsizes.h"
 #include "widgets/plaintext.h"
 
 #include <brulite/vdrawhelper.h>
@@ -12,20 +13,25 @@ namespace {
 constexpr int MinTextWidth = 50;
 constexpr int MaxLevelWidth = 256;
 constexpr int MaxOverseasLevelWidth = 350;
+// Sizes at 100 %.
+constexpr QMargins ButtonMargins{4, 4, 4, 4};
+constexpr QMargins ConnectorMargins{1, 4, 1, 4};
+constexpr QMargins EdgeButtonMargins{0, 4, 0, 4}; // of the buttons at either end
+constexpr int SpaceIconEdge = 8;
 
 } // namespace
 
 VeskCleanHoverIconButton::VeskCleanHoverIconButton(QWidget *parent)
     : VeskIconButton(parent)
 {
-    setIconSize(VLiteStyle::dpiScaledSize(16, 16));
-    setContentsMargins(VLiteStyle::dpiScaledMargins(4, 4, 4, 4));
+    setIconSize(smallIconSize());
+    setContentsMargins(VLiteStyle::dpiScaledMargins(ButtonMargins));
 }
 
 VeskLocNavButton::VeskLocNavButton(QWidget *parent)
     : VeskTextButton(parent)
 {
-    setContentsMargins(VLiteStyle::dpiScaledMargins(4, 4, 4, 4));
+    setContentsMargins(VLiteStyle::dpiScaledMargins(ButtonMargins));
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // As high as the bar allows, not as the font would like.
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
@@ -54,8 +60,8 @@ VeskLocConnectorButton::VeskLocConnectorButton(QWidget *parent)
     : VeskIconButton(parent)
 {
     setIcon(VDrawHelper::loadIcon("esk_toolbar_connect_16"));
-    setIconSize(VLiteStyle::dpiScaledSize(16, 16));
-    setContentsMargins(VLiteStyle::dpiScaledMargins(1, 4, 1, 4));
+    setIconSize(smallIconSize());
+    setContentsMargins(VLiteStyle::dpiScaledMargins(ConnectorMargins));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -65,8 +71,8 @@ VeskLocToolButton::VeskLocToolButton(QWidget *parent)
     : VeskIconButton(parent)
 {
     setIcon(VDrawHelper::loadIcon("esk_toolbar_leftextend"));
-    setIconSize(VLiteStyle::dpiScaledSize(16, 16));
-    setContentsMargins(VLiteStyle::dpiScaledMargins(0, 4, 0, 4));
+    setIconSize(smallIconSize());
+    setContentsMargins(VLiteStyle::dpiScaledMargins(EdgeButtonMargins));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
 }
 
@@ -74,8 +80,8 @@ VeskLocSpaceButton::VeskLocSpaceButton(QWidget *parent)
     : VeskIconButton(parent)
 {
     applyThemeClass(staticMetaObject.className());
-    setIconSize(VLiteStyle::dpiScaledSize(8, 8));
-    setContentsMargins(VLiteStyle::dpiScaledMargins(0, 4, 0, 4));
+    setIconSize(VLiteStyle::dpiScaledSize(SpaceIconEdge, SpaceIconEdge));
+    setContentsMargins(VLiteStyle::dpiScaledMargins(EdgeButtonMargins));
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Ignored);
     setCursor(Qt::IBeamCursor);
 }

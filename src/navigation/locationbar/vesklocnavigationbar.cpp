@@ -13,15 +13,23 @@
 #include <QStackedLayout>
 #include <QStyleOption>
 
+namespace {
+
+// Sizes at 100 %.
+constexpr int BarHeight = 26;
+constexpr int ButtonSpacing = 4; // also before the path
+
+} // namespace
+
 VeskLocNavigationBar::VeskLocNavigationBar(QWidget *parent)
     : QWidget(parent)
 {
-    setFixedHeight(VLiteStyle::dpiScaledInt(26));
+    setFixedHeight(VLiteStyle::dpiScaledInt(BarHeight));
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins({});
-    layout->setSpacing(VLiteStyle::dpiScaledInt(4));
+    layout->setSpacing(VLiteStyle::dpiScaledInt(ButtonSpacing));
 
     m_returnButton = createButton("esk_toolbar_back_normal;esk_toolbar_back_hover;"
                                   "esk_toolbar_back_click;esk_toolbar_back_disabled",
@@ -41,7 +49,7 @@ VeskLocNavigationBar::VeskLocNavigationBar(QWidget *parent)
     m_staticText->setEnabled(false);
 
     m_pages = new QStackedLayout;
-    layout->addSpacing(VLiteStyle::dpiScaledInt(4));
+    layout->addSpacing(VLiteStyle::dpiScaledInt(ButtonSpacing));
     layout->addLayout(m_pages);
     m_pages->addWidget(m_breadcrumb);
     m_pages->addWidget(m_editor);

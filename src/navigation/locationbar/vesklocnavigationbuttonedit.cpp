@@ -14,6 +14,11 @@
 namespace {
 
 constexpr int MaxMenuTextWidth = 480;
+// Sizes at 100 %.
+constexpr QMargins ChainMargins{8, 3, 4, 3};
+constexpr int PreferredWidth = 50;   // the bar gives it the rest
+constexpr int ChainSlack = 2;        // kept free beside the levels
+constexpr qreal MenuTextOutdent = 5; // the overflow menu's texts stand further left
 
 QString normalizedPath(const QString &path, const QString &id)
 {
@@ -44,7 +49,7 @@ VeskLocNavigationButtonEdit::VeskLocNavigationButtonEdit(QWidget *parent)
 
     // The margins above and below keep the plate of a hovered level off the border.
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(VLiteStyle::dpiScaledMargins(8, 3, 4, 3));
+    layout->setContentsMargins(VLiteStyle::dpiScaledMargins(ChainMargins));
     layout->setSpacing(0);
     layout->addWidget(m_overflowButton);
     layout->addLayout(m_chain);
@@ -66,7 +71,7 @@ void VeskLocNavigationButtonEdit::buildNavItems(const QString &path, const QStri
 
 QSize VeskLocNavigationButtonEdit::sizeHint() const
 {
-    return {VLiteStyle::dpiScaledInt(50), QWidget::sizeHint().height()};
+    return {VLiteStyle::dpiScaledInt(PreferredWidth), QWidget::sizeHint().height()};
 }
 
 void VeskLocNavigationButtonEdit::paintEvent(QPaintEvent *)
@@ -104,7 +109,7 @@ void VeskLocNavigationButtonEdit::organizeNavButtons()
 int VeskLocNavigationButtonEdit::availableWidth() const
 {
     const QMargins margins = layout()->contentsMargins();
-    return width() - VLiteStyle::dpiScaledInt(2) - margins.left() - margins.right()
+    return width() - VLiteStyle::dpiScaledInt(ChainSlack) - margins.left() - margins.right()
            - m_overflowButton->sizeHint().width() - m_tailButton->sizeHint().width();
 }
 
@@ -151,7 +156,7 @@ void VeskLocNavigationButtonEdit::onShowExtendNavItems()
 {
     if (!m_overflowMenu) {
         m_overflowMenu = new VeskMenu(this);
-        m_overflowMenu->setProperty("item-text-offset", -VLiteStyle::dpiScaled(5));
+        m_overflowMenu->setProperty("item-text-offset", -VLiteStyle::dpiScaled(MenuTextOutdent));
     }
     m_overflowMenu->clear();
     for (int level = m_hiddenCount - 1; level >= 0; --level) {

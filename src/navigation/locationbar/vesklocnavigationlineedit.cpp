@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int TypingPauseMs = 500;
+constexpr QMargins TextMargins{10, 0, 6, 0}; // at 100 %
 
 } // namespace
 
@@ -18,7 +19,7 @@ VeskLocNavigationLineEdit::VeskLocNavigationLineEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     setFrame(false);
-    setTextMargins(VLiteStyle::dpiScaledMargins(10, 0, 6, 0));
+    setTextMargins(VLiteStyle::dpiScaledMargins(TextMargins));
     applyThemeColors(staticMetaObject.className());
     connectToSkinChange(this, &VeskLocNavigationLineEdit::onSkinChanged);
 

@@ -36,6 +36,16 @@ constexpr int MaxPillCount = 99;
 constexpr int MaxNumberCount = 9999;
 constexpr int BubbleGap = 6;
 constexpr int MaxTipLines = 3;
+// The width of a pill for a count of one, two and three digits.
+constexpr int OneDigitPillWidth = 14;
+constexpr int TwoDigitPillWidth = 20;
+constexpr int ThreeDigitPillWidth = 27;
+constexpr int EntryWidth = 10; // the view stretches it
+constexpr QMargins BackgroundMargins{0, 0, 15, 0};
+constexpr QMargins ContentMargins{12, 0, 12, 0};
+constexpr int IconSize = 16;
+constexpr QMargins SeparatorMargins{6, 6, 21, 6};
+constexpr int DefaultDotRadius = 3;
 
 int scaled(int length)
 {
@@ -64,7 +74,9 @@ QString countText(int count, int limit)
 
 int pillWidth(int count)
 {
-    return scaled(count < 10 ? 14 : count < 100 ? 20 : 27);
+    if (count < 10)
+        return scaled(OneDigitPillWidth);
+    return scaled(count < 100 ? TwoDigitPillWidth : ThreeDigitPillWidth);
 }
 
 } // namespace
@@ -91,7 +103,7 @@ QSize VeskLocationListDelegate::sizeHint(const QStyleOptionViewItem &,
     int height = EntryHeight;
     if (index.data(IsGroupedRole).toBool())
         height = nameOf(index).isEmpty() ? SeparatorHeight : TitleHeight;
-    return VLiteStyle::dpiScaledSize(10, height);
+    return VLiteStyle::dpiScaledSize(EntryWidth, height);
 }
 
 VeskLocationListDelegate::ItemRects
@@ -123,17 +135,17 @@ void VeskLocationListDelegate::initStyleOption(QStyleOptionViewItem *option,
 
 QMargins VeskLocationListDelegate::backgroundMargins() const
 {
-    return VLiteStyle::dpiScaledMargins(0, 0, 15, 0);
+    return VLiteStyle::dpiScaledMargins(BackgroundMargins);
 }
 
 QMargins VeskLocationListDelegate::contentMargins() const
 {
-    return VLiteStyle::dpiScaledMargins(12, 0, 12, 0);
+    return VLiteStyle::dpiScaledMargins(ContentMargins);
 }
 
 QSize VeskLocationListDelegate::iconSize() const
 {
-    return VLiteStyle::dpiScaledSize(16, 16);
+    return VLiteStyle::dpiScaledSize(IconSize, IconSize);
 }
 
 bool VeskLocationListDelegate::isFixedEntry(const QModelIndex &index) const
@@ -209,7 +221,7 @@ void VeskLocationListDelegate::drawItemIcon(QPainter *painter, const QStyleOptio
 
 void VeskLocationListDelegate::drawSeparator(QPainter *painter, const QRect &rect) const
 {
-    const QRect box = rect - VLiteStyle::dpiScaledMargins(6, 6, 21, 6);
+    const QRect box = rect - VLiteStyle::dpiScaledMargins(SeparatorMargins);
     painter->fillRect(
         vuiopt::calcVCenterRect(box, scaled(1)),
         VDrawHelper::getColorFromTheme(themeClass(), QStringLiteral("separator"), Qt::lightGray));
@@ -237,8 +249,8 @@ void VeskLocationListDelegate::drawBadge(QPainter *painter, const QModelIndex &i
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setFont(themeFont(Prop_Text));
     if (index.data(ItemKeyRole).toString() == transferVirtualId()) {
-        const qreal radius =
-            scaled(VDrawHelper::getHintFromTheme(themeClass(), "radius-red-point", 3));
+        const qreal radius = scaled(
+            VDrawHelper::getHintFromTheme(themeClass(), "radius-red-point", DefaultDotRadius));
         painter->setPen(Qt::NoPen);
         painter->setBrush(color("red-point", QColor("#EC6863")));
         painter->drawEllipse(QRectF(badge.rect).center(), radius, radius);

@@ -62,8 +62,9 @@ QString absoluteTypedPath(const QString &typed, const QString &baseFolder)
     QString path = QDir::cleanPath(isAbsolutePath(typed) ? typed : childPath(baseFolder, typed));
 
     // The root is its own parent, which cleanPath() does not know.
-    while (isWithin(path, "/.."))
-        path.remove(0, 3);
+    const QString upFromRoot = QStringLiteral("/..");
+    while (isWithin(path, upFromRoot))
+        path.remove(0, upFromRoot.size());
     return path.isEmpty() ? "/" : path;
 }
 

@@ -1,5 +1,6 @@
 #include "veskcloudspacetooltipwidget.h"
 
+#include "widgets/iconsizes.h"
 #include "widgets/veskiconbutton.h"
 #include "widgets/vesktextbutton.h"
 
@@ -12,6 +13,12 @@
 #include <QPainter>
 
 namespace {
+
+// Sizes at 100 %.
+constexpr int RowSpacing = 8;
+constexpr QMargins RowMargins{16, 4, 12, 4};
+constexpr int ButtonRightMargin = 16;
+constexpr QSize ButtonSize{88, 22};
 
 const QString ThemeClass = QStringLiteral("VeskCloudSpaceToolTipWidget");
 
@@ -31,8 +38,8 @@ VeskCloudSpaceToolTipWidget::VeskCloudSpaceToolTipWidget(QWidget *parent)
     icon->setIcon(VDrawHelper::loadIcon("esk_reminder_surface_warning"));
 
     auto *row = new QHBoxLayout(this);
-    row->setSpacing(VLiteStyle::dpiScaledInt(8));
-    row->setContentsMargins(VLiteStyle::dpiScaledMargins(16, 4, 12, 4));
+    row->setSpacing(VLiteStyle::dpiScaledInt(RowSpacing));
+    row->setContentsMargins(VLiteStyle::dpiScaledMargins(RowMargins));
     row->addWidget(icon);
     row->addWidget(m_messageLabel, 1);
     row->addWidget(m_manageButton);
@@ -77,12 +84,12 @@ VeskTextButton *VeskCloudSpaceToolTipWidget::createManageButton()
     auto *button = new VeskTextButton(this);
     button->setProperty(VDrawHelper::ObjectThemeClassName, ThemeClass + "_textBtn");
     button->setFont(textFont());
-    button->setContentsMargins(VLiteStyle::dpiScaledMargins(0, 0, 16, 0));
+    button->setContentsMargins(VLiteStyle::dpiScaledMargins(0, 0, ButtonRightMargin, 0));
     button->setAlignment(Qt::AlignCenter);
     button->setCursor(Qt::PointingHandCursor);
     button->setText(tr("Managing Storage Space"));
     // Wider where the text needs it.
-    const QSize size = VLiteStyle::dpiScaledSize(88, 22);
+    const QSize size = VLiteStyle::dpiScaledSize(ButtonSize);
     button->setFixedSize(qMax(size.width(), button->sizeHint().width()), size.height());
     connect(button, &QAbstractButton::clicked, this,
             &VeskCloudSpaceToolTipWidget::sigManageSpaceBtnClicked);
@@ -95,7 +102,7 @@ QWidget *VeskCloudSpaceToolTipWidget::createCloseButton()
     button->setProperty(VDrawHelper::ObjectThemeClassName, ThemeClass + "_iconBtn");
     button->setIcon(VDrawHelper::loadIcon(
         "dialogbox_close_s_16;dialogbox_close_s_16_hover;dialogbox_close_s_16_click"));
-    button->setIconSize(VLiteStyle::dpiScaledSize(16, 16));
+    button->setIconSize(smallIconSize());
     button->setFixedSize(button->iconSize());
     button->setContentsMargins({});
     connect(button, &QAbstractButton::clicked, this,

@@ -9,6 +9,17 @@
 
 #include <QHBoxLayout>
 
+namespace {
+
+// Sizes at 100 %.
+constexpr int RowIndent = 16;
+constexpr QSize FilterSize{46, 20};
+constexpr QSize SeparatorSize{1, 16}; // before the view mode button
+constexpr int SeparatorGapBefore = 13;
+constexpr int SeparatorGapAfter = 8;
+
+} // namespace
+
 VeskRecentFilterToolBar::VeskRecentFilterToolBar(EnumRecentFilter initial,
                                                  const QVector<EnumRecentFilter> &filters,
                                                  QWidget *parent)
@@ -23,7 +34,7 @@ VeskRecentFilterToolBar::VeskRecentFilterToolBar(EnumRecentFilter initial,
         offered.prepend(RecentFilterAll);
 
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(VLiteStyle::dpiScaledMargins(16, 0, 0, 0));
+    row->setContentsMargins(VLiteStyle::dpiScaledMargins(RowIndent, 0, 0, 0));
     row->setSpacing(0);
     for (const EnumRecentFilter filter : std::as_const(offered))
         addItem(row, filter);
@@ -79,7 +90,7 @@ void VeskRecentFilterToolBar::addItem(QHBoxLayout *row, EnumRecentFilter filter)
         return;
 
     auto *item = new VeskRecentFilterItem(this, label, filter);
-    item->setFixedSize(VLiteStyle::dpiScaledSize(46, 20));
+    item->setFixedSize(VLiteStyle::dpiScaledSize(FilterSize));
     connect(item, &VeskRecentFilterItem::signalItemClicked, this,
             &VeskRecentFilterToolBar::setCurrentFilter);
     row->addWidget(item);
@@ -89,13 +100,13 @@ void VeskRecentFilterToolBar::addItem(QHBoxLayout *row, EnumRecentFilter filter)
 void VeskRecentFilterToolBar::addViewModeButton(QHBoxLayout *row)
 {
     auto *separator = new VLiteSperatorWidget(Qt::Vertical, this);
-    separator->setFixedSize(VLiteStyle::dpiScaledSize(1, 16));
+    separator->setFixedSize(VLiteStyle::dpiScaledSize(SeparatorSize));
     m_viewModeButton = new VeskSwitchViewButton(this);
     connect(m_viewModeButton, &VeskSwitchViewButton::sig_ViewModeChange, this,
             &VeskRecentFilterToolBar::sig_ViewModeChange);
 
-    row->addSpacing(VLiteStyle::dpiScaledInt(13));
+    row->addSpacing(VLiteStyle::dpiScaledInt(SeparatorGapBefore));
     row->addWidget(separator);
-    row->addSpacing(VLiteStyle::dpiScaledInt(8));
+    row->addSpacing(VLiteStyle::dpiScaledInt(SeparatorGapAfter));
     row->addWidget(m_viewModeButton);
 }

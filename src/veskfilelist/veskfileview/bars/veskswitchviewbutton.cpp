@@ -1,10 +1,18 @@
 #include "veskswitchviewbutton.h"
 
+#include "widgets/iconsizes.h"
+
 #include <brulite/vdrawhelper.h>
 #include <brulite/vlitemenu.h>
 #include <brulite/vlitestyle.h>
 
 namespace {
+
+// Sizes at 100 %.
+constexpr QSize ButtonSize{38, 24};
+constexpr QMargins ButtonMargins{4, 4, 4, 4};
+constexpr int MenuWidth = 180;
+constexpr int MenuGap = 4; // below the button
 
 // Older settings hold these.
 constexpr int StoredDetailsMode = 0;
@@ -35,12 +43,12 @@ VeskSwitchViewButton::VeskSwitchViewButton(QWidget *parent)
     setObjectName("viewModeBtn");
     setToolTip(tr("Switch View Mode"));
     setAccessibleName(toolTip());
-    setIconSize(VLiteStyle::dpiScaledSize(16, 16));
-    setFixedSize(VLiteStyle::dpiScaledSize(38, 24));
-    setContentsMargins(VLiteStyle::dpiScaledMargins(4, 4, 4, 4));
+    setIconSize(smallIconSize());
+    setFixedSize(VLiteStyle::dpiScaledSize(ButtonSize));
+    setContentsMargins(VLiteStyle::dpiScaledMargins(ButtonMargins));
     setArrowType(Qt::DownArrow);
     setArrowPosition(ArrowAtRightEdge);
-    setArrowSize(VLiteStyle::dpiScaledSize(16, 16));
+    setArrowSize(smallIconSize());
     setArrowSpacing(0);
     connect(this, &QAbstractButton::pressed, this, &VeskSwitchViewButton::slot_showMenu);
 }
@@ -67,7 +75,7 @@ void VeskSwitchViewButton::slot_showMenu()
 {
     auto *menu = new VLiteMenu(this, VLiteMenu::SoftDropShadow);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->setFixedWidth(VLiteStyle::dpiScaledInt(180));
+    menu->setFixedWidth(VLiteStyle::dpiScaledInt(MenuWidth));
     menu->setNoReplayFor(this);
     addModeAction(menu, provider::DetailsMode, tr("list"));
     addModeAction(menu, provider::CoverMode, tr("cover"));
@@ -81,14 +89,14 @@ void VeskSwitchViewButton::slot_showMenu()
         setDown(false);
         update();
     });
-    menu->popup(mapToGlobal(rect().bottomLeft()) + VLiteStyle::dpiScaledPoint(0, 4));
+    menu->popup(mapToGlobal(rect().bottomLeft()) + VLiteStyle::dpiScaledPoint(0, MenuGap));
 }
 
 void VeskSwitchViewButton::addModeAction(QMenu *menu, provider::ViewMode mode, const QString &text)
 {
     auto *entry = new VLiteCompositeMenuAction(menu);
     entry->addSplitActions(new QAction(iconOf(mode), text, menu));
-    entry->setCheckIcon(VDrawHelper::loadIcon("esk_menu_check"), VLiteStyle::dpiScaledSize(16, 16));
+    entry->setCheckIcon(VDrawHelper::loadIcon("esk_menu_check"), smallIconSize());
     entry->setCheckable(true);
     entry->setChecked(mode == m_viewMode);
     entry->setData(int(mode));

@@ -7,6 +7,7 @@
 #include "veskfilelist/util/filetypes.h"
 #include "veskfilelist/util/itemtexts.h"
 #include "veskfilelist/util/rowqueries.h"
+#include "widgets/iconsizes.h"
 
 #include <brulite/vdrawhelper.h>
 #include <brulite/vlitestyle.h>
@@ -22,6 +23,19 @@ namespace {
 
 // Two presses within this time are a double click, whatever the desktop's setting.
 constexpr int ClickWindowMs = 300;
+
+// Of a row, for each step of the wheel.
+constexpr qreal WheelScrollFactor = 0.3;
+
+// Sizes at 100 %.
+constexpr int GroupTitleTextHeight = 20;
+constexpr QSize TitleSize{250, 20};
+constexpr int IconSize = 64;
+constexpr int ItemSpacing = 6;
+constexpr int IconTextSpacing = 4;
+constexpr int ColorMarkOverlap = 3; // beyond a quarter of a mark
+// A click on a cell this narrow, beside the name, starts no renaming.
+constexpr int MinimumRenameCellWidth = 20;
 
 bool showsStateBadge(const QModelIndex &index)
 {
@@ -89,7 +103,7 @@ bool VeskAbstractFileModeDelegate::helpEvent(QHelpEvent *event, QAbstractItemVie
 
 qreal VeskAbstractFileModeDelegate::wheelScrollFactor() const
 {
-    return 0.3;
+    return WheelScrollFactor;
 }
 
 VeskAbstractFileModeDelegate::TextRects
@@ -123,7 +137,8 @@ VeskAbstractFileModeDelegate::calcGroupTitleRects(const QRect &rect, const QMode
     const int width = metrics.horizontalAdvance(index.data(FileNameRole).toString()) + 2 * padding;
 
     GroupTitleRects rects;
-    rects.title = vuiopt::calcCenterRect(area, {width, VLiteStyle::dpiScaledInt(20)});
+    rects.title =
+        vuiopt::calcCenterRect(area, {width, VLiteStyle::dpiScaledInt(GroupTitleTextHeight)});
     rects.title.moveLeft(heading ? area.left() - padding
                                  : rect.left() + backgroundMargins().left());
     rects.title.setRight(qMin(rects.title.right(), rect.right()));
@@ -149,12 +164,12 @@ bool VeskAbstractFileModeDelegate::isButtonHit(const QPoint &, const QRect &, co
 VeskAbstractFileModeDelegate::TitleStyle
 VeskAbstractFileModeDelegate::titleStyle(const QRect &) const
 {
-    return {VLiteStyle::dpiScaledSize(250, 20), themeFont(VDrawHelper::Prop_Title)};
+    return {VLiteStyle::dpiScaledSize(TitleSize), themeFont(VDrawHelper::Prop_Title)};
 }
 
 QSize VeskAbstractFileModeDelegate::smallIconSize()
 {
-    return VLiteStyle::dpiScaledSize(16, 16);
+    return ::smallIconSize();
 }
 
 bool VeskAbstractFileModeDelegate::isTransferring(const QModelIndex &index)
@@ -312,17 +327,17 @@ bool VeskAbstractFileModeDelegate::showToolTip(QAbstractItemView *, const QStyle
 
 QSize VeskAbstractFileModeDelegate::iconSize() const
 {
-    return VLiteStyle::dpiScaledSize(64, 64);
+    return VLiteStyle::dpiScaledSize(IconSize, IconSize);
 }
 
 int VeskAbstractFileModeDelegate::itemSpacing() const
 {
-    return VLiteStyle::dpiScaledInt(6);
+    return VLiteStyle::dpiScaledInt(ItemSpacing);
 }
 
 int VeskAbstractFileModeDelegate::iconTextSpacing() const
 {
-    return VLiteStyle::dpiScaledInt(4);
+    return VLiteStyle::dpiScaledInt(IconTextSpacing);
 }
 
 void VeskAbstractFileModeDelegate::calcStateBadgeRect(const QModelIndex &index,
@@ -394,7 +409,7 @@ bool VeskAbstractFileModeDelegate::isListHeading(const QModelIndex &index)
 // The marks overlap.
 int VeskAbstractFileModeDelegate::colorMarkStep()
 {
-    return smallIconSize().width() * 3 / 4 + VLiteStyle::dpiScaledInt(-3);
+    return smallIconSize().width() * 3 / 4 + VLiteStyle::dpiScaledInt(-ColorMarkOverlap);
 }
 
 // During a drag only what would take the drop looks hovered.
@@ -421,5 +436,6 @@ bool VeskAbstractFileModeDelegate::isRenameClick(const QPoint &pos,
 
     const TextRects rects = calcTextRects(nullptr, textRect, index);
     return rects.name.contains(pos)
-           || (rects.cell.width() >= VLiteStyle::dpiScaledInt(20) && rects.cell.contains(pos));
+           || (rects.cell.width() >= VLiteStyle::dpiScaledInt(MinimumRenameCellWidth)
+               && rects.cell.contains(pos));
 }

@@ -114,6 +114,9 @@ public:
     virtual void drawItemDecoration(QPainter *painter, const QStyleOptionViewItem &option,
                                     const QRect &rect) const;
 
+    // The size at which the theme draws type icons anew, rather than scaling the small ones.
+    static constexpr int LargeTypeIconSize = 40;
+
     static QSize smallIconSize();
     static qreal inactiveIconOpacity() { return 0.4; }
     // Of the icon of an item that is marked.
@@ -157,7 +160,7 @@ protected:
 
     // As the insets of drawThumbnail(): no plate, no type badge.
     static constexpr int NoInset = -1;
-    // Design values.
+    // Design values, at 100 %.
     static constexpr int GroupTitleHeight = 28;
     static constexpr int GroupTitlePadding = 4;
 

@@ -25,6 +25,17 @@ const QString ButtonThemeClass = QStringLiteral("VeskAbstractFileModeDelegate-Bu
 
 constexpr qreal TransferIconOpacity = 0.4;
 
+// Sizes at 100 %.
+constexpr int LinkMarkSize = 10;
+// A drag image shows its rows' icons no smaller, lest the count hide them.
+constexpr int MinimumDragIconSize = 64;
+constexpr int ThumbnailInset = 5;
+constexpr qreal ProgressRingWidth = 1.5;
+
+// The pie of a transfer starts from this point of its pop-up.
+constexpr qreal PieFirstStep = 0.1;
+constexpr int HoveredMarkDarkness = 120; // per cent
+
 struct ColorMark
 {
     int value;
@@ -69,7 +80,8 @@ QIcon iconOr(const QIcon &icon, const QString &fallbackName)
 // The item's icon; for a size that the theme draws anew, that drawing.
 QIcon typeIcon(const QStyleOptionViewItem &option, const QSize &size)
 {
-    const bool large = size == VLiteStyle::dpiScaledSize(40, 40);
+    const int largeEdge = VeskAbstractFileModeDelegate::LargeTypeIconSize;
+    const bool large = size == VLiteStyle::dpiScaledSize(largeEdge, largeEdge);
     if (option.index.data(IsLinkRole).toBool()) {
         return iconOr(option.icon, large ? QStringLiteral("esk_shortcut_filetype_invalid_large")
                                          : QStringLiteral("esk_shortcut_filetype_invalid"));
@@ -86,7 +98,7 @@ QIcon typeIcon(const QStyleOptionViewItem &option, const QSize &size)
 // It grows with icons that are much larger than itself, on which it would be lost.
 void drawLinkMark(QPainter *painter, const QRect &iconRect)
 {
-    const int extent = qMax(VLiteStyle::dpiScaledInt(10), iconRect.width() / 4);
+    const int extent = qMax(VLiteStyle::dpiScaledInt(LinkMarkSize), iconRect.width() / 4);
     loadIcon(QStringLiteral("esk_shortcut_mark_10x10"))
         .paint(painter,
                vuiopt::calcSubRect(iconRect, {extent, extent}, Qt::AlignLeft | Qt::AlignBottom));
@@ -170,9 +182,9 @@ void VeskAbstractFileModeDelegate::drawIconOrThumbnail(QPainter *painter,
 {
     const QModelIndex &index = option.index;
     // In a drag image a row's small icon would vanish behind the count.
-    const QSize size = m_thumbnailBackground
-                           ? iconSize()
-                           : iconSize().expandedTo(VLiteStyle::dpiScaledSize(64, 64));
+    const QSize size = m_thumbnailBackground ? iconSize()
+                                             : iconSize().expandedTo(VLiteStyle::dpiScaledSize(
+                                                 MinimumDragIconSize, MinimumDragIconSize));
     const QRect box = vuiopt::calcCenterRect(iconRect, size.boundedTo(iconRect.size()));
     const PainterGuard guard(painter);
     if (!index.data(AvailableRole).toBool()) {
@@ -189,8 +201,8 @@ void VeskAbstractFileModeDelegate::drawIconOrThumbnail(QPainter *painter,
     if (thumbnail.isNull()) {
         drawTypeIcon(painter, option, box);
     } else {
-        drawThumbnail(painter, option, thumbnail, iconRect, VLiteStyle::dpiScaledInt(5),
-                      iconTextSpacing(), true);
+        drawThumbnail(painter, option, thumbnail, iconRect,
+                      VLiteStyle::dpiScaledInt(ThumbnailInset), iconTextSpacing(), true);
     }
 }
 
@@ -252,7 +264,7 @@ void VeskAbstractFileModeDelegate::drawProgress(QPainter *painter,
         return;
 
     // The pie pops up as the transfer starts.
-    const qreal age = qBound(0.1, option.index.data(DownloadProgressRole).toReal(), 1.0);
+    const qreal age = qBound(PieFirstStep, option.index.data(DownloadProgressRole).toReal(), 1.0);
     const qreal extent = rect.width() * QEasingCurve(QEasingCurve::OutBack).valueForProgress(age);
     const QRectF pie = shrunk(QRectF(rect.topLeft(), QSizeF(rect.width(), rect.width())),
                               (rect.width() - extent) / 2);
@@ -261,13 +273,15 @@ void VeskAbstractFileModeDelegate::drawProgress(QPainter *painter,
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
     painter->setBrush(getColorFromTheme(themeClass(), "progress-foreground", Qt::darkGreen));
-    constexpr int Degree = 16;
+    constexpr int Degree = 16; // QPainter's angles are in sixteenths of a degree
+    constexpr int Top = 90 * Degree;
+    constexpr int DegreesInCircle = 360;
     if (percent > 0)
-        painter->drawPie(pie, 90 * Degree, -(percent * 360 / 100) * Degree);
+        painter->drawPie(pie, Top, -(percent * DegreesInCircle / 100) * Degree);
 
     QPainterPath ring;
     ring.addEllipse(pie);
-    ring.addEllipse(shrunk(pie, VLiteStyle::dpiScaled(1.5)));
+    ring.addEllipse(shrunk(pie, VLiteStyle::dpiScaled(ProgressRingWidth)));
     painter->drawPath(ring);
 }
 
@@ -347,7 +361,7 @@ void VeskAbstractFileModeDelegate::drawColorMark(QPainter *painter,
     painter->setPen(Qt::NoPen);
     painter->setBrush(Qt::white);
     painter->drawEllipse(rect);
-    painter->setBrush(hovered ? color.darker(120) : color);
+    painter->setBrush(hovered ? color.darker(HoveredMarkDarkness) : color);
     painter->drawEllipse(inner);
     loadIcon(QStringLiteral("filelist_colormark_mask")).paint(painter, inner);
 }

@@ -7,7 +7,7 @@ VeskCoverModeDelegate::VeskCoverModeDelegate(QObject *parent)
 {
     // The mode's own icon size is that of the thumbnails which are asked for it.
     provider::ViewConfig params(provider::CoverMode);
-    params.iconSize = VLiteStyle::dpiScaledSize(40, 40);
+    params.iconSize = VLiteStyle::dpiScaledSize(LargeTypeIconSize, LargeTypeIconSize);
     setViewModeParams(params);
 }
 

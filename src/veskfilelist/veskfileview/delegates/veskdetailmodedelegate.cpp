@@ -24,8 +24,19 @@ using namespace VeskFileListUtil;
 
 namespace {
 
-constexpr int RowHeight = 22;
 constexpr int NameSection = 0;
+
+// Sizes at 100 %.
+constexpr int RowHeight = 22;
+constexpr int IconIndent = 8;
+constexpr int IconTextSpacing = 6;
+constexpr int NameExtent = 10; // how far a name's hit area reaches past its text
+constexpr int ButtonsRightMargin = 8;
+constexpr int ButtonSpacing = 12;
+constexpr int MinimumTitleHeight = 18;
+constexpr QMargins BackgroundMargins{0, 0, 16, 1};
+constexpr QMargins GroupTitleMargins{5, 2, 8, 0};
+constexpr int ItemSpacing = 7;
 
 const VeskFileListView *viewOf(const QStyleOptionViewItem &option)
 {
@@ -69,13 +80,13 @@ VeskDetailModeDelegate::calcItemRects(const QRect &rect, const QModelIndex &inde
     QMargins background = backgroundMargins();
     background.setRight(0);
     QMargins content = contentMargins();
-    content.setLeft(VLiteStyle::dpiScaledInt(8));
+    content.setLeft(VLiteStyle::dpiScaledInt(IconIndent));
 
     ItemRects rects;
     rects.text = rect - background - content;
     rects.icon = vuiopt::calcSubRect(rects.text, smallIconSizeHint(), Qt::AlignLeft);
     rects.text.setLeft((index.column() == 0 ? rects.icon.right() : rects.text.left())
-                       + VLiteStyle::dpiScaledInt(6));
+                       + VLiteStyle::dpiScaledInt(IconTextSpacing));
     return rects;
 }
 
@@ -93,7 +104,7 @@ VeskDetailModeDelegate::calcTextRects(const QHeaderView *header, const QRect &te
     const int nameWidth = QFontMetrics(themeFont(VDrawHelper::Prop_Title))
                               .horizontalAdvance(index.data(DisplayNameRole).toString());
     QRect name = cell;
-    name.setWidth(qMin(cell.width(), nameWidth + VLiteStyle::dpiScaledInt(10)));
+    name.setWidth(qMin(cell.width(), nameWidth + VLiteStyle::dpiScaledInt(NameExtent)));
     return {name, cell};
 }
 
@@ -105,12 +116,12 @@ VeskDetailModeDelegate::ButtonRects VeskDetailModeDelegate::calcButtonRects(cons
     QMargins background = backgroundMargins();
     background.setLeft(0);
     QMargins content = contentMargins();
-    content.setRight(VLiteStyle::dpiScaledInt(8));
+    content.setRight(VLiteStyle::dpiScaledInt(ButtonsRightMargin));
     QRect area = cell - background - content;
 
     // Right-aligned where there is room; in a narrow cell the two end up on top of each other.
     const QSize size = smallIconSizeHint();
-    const int gap = VLiteStyle::dpiScaledInt(12);
+    const int gap = VLiteStyle::dpiScaledInt(ButtonSpacing);
     area.setLeft(qMax(area.left(), area.right() - gap - 2 * size.width()));
     const QRect pin = vuiopt::calcSubRect(area, size, Qt::AlignLeft);
     if (area.left() + size.width() + gap <= area.right())
@@ -135,7 +146,7 @@ VeskDetailModeDelegate::TitleStyle VeskDetailModeDelegate::titleStyle(const QRec
     };
     const int width = qBound(widthOfChars("renameeditor-min"), titleRect.width(),
                              widthOfChars("renameeditor-max"));
-    return {{width, qMax(metrics.height(), VLiteStyle::dpiScaledInt(18))}, font};
+    return {{width, qMax(metrics.height(), VLiteStyle::dpiScaledInt(MinimumTitleHeight))}, font};
 }
 
 QString VeskDetailModeDelegate::cellText(const QModelIndex &index, int role)
@@ -213,22 +224,22 @@ bool VeskDetailModeDelegate::showToolTip(QAbstractItemView *view,
 
 QMargins VeskDetailModeDelegate::backgroundMargins() const
 {
-    return VLiteStyle::dpiScaledMargins(0, 0, 16, 1);
+    return VLiteStyle::dpiScaledMargins(BackgroundMargins);
 }
 
 QMargins VeskDetailModeDelegate::contentMargins() const
 {
-    return VLiteStyle::dpiScaledMargins(6, 0, 10, 0);
+    return VLiteStyle::dpiScaledMargins(provider::DetailsContentMargins);
 }
 
 QMargins VeskDetailModeDelegate::groupTitleMargins() const
 {
-    return VLiteStyle::dpiScaledMargins(5, 2, 8, 0);
+    return VLiteStyle::dpiScaledMargins(GroupTitleMargins);
 }
 
 int VeskDetailModeDelegate::itemSpacing() const
 {
-    return VLiteStyle::dpiScaledInt(7);
+    return VLiteStyle::dpiScaledInt(ItemSpacing);
 }
 
 void VeskDetailModeDelegate::drawBackground(QPainter *painter,

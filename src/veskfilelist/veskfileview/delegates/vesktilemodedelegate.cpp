@@ -14,8 +14,14 @@ namespace {
 
 constexpr auto NameFont = VeskFileListDrawingProps::TitleFont;
 
-// How far the name reaches out on each side of the icon.
+// Of a row, for each step of the wheel.
+constexpr qreal WheelScrollFactor = 0.2;
+
+// Sizes at 100 %. How far the name reaches out on each side of the icon:
 constexpr int NameOverhang = 18;
+constexpr int ShortTileGap = 5; // above and below a tile of one line
+// The cancel button stands two and a half small icons down, raised by this.
+constexpr int CancelButtonRaise = 3;
 
 void appendToolTipLines(QStringList &lines, const QString &text)
 {
@@ -49,13 +55,13 @@ QSize VeskTileModeDelegate::sizeHint(const QStyleOptionViewItem &option,
 
 qreal VeskTileModeDelegate::wheelScrollFactor() const
 {
-    return 0.2;
+    return WheelScrollFactor;
 }
 
 // A short tile leaves that much of its row empty.
 QMargins VeskTileModeDelegate::visibleAreaMargins() const
 {
-    const int gap = VLiteStyle::dpiScaledInt(5) + (maxLines() - 1) * lineHeight();
+    const int gap = VLiteStyle::dpiScaledInt(ShortTileGap) + (maxLines() - 1) * lineHeight();
     return {0, gap, 0, gap};
 }
 
@@ -79,7 +85,8 @@ VeskTileModeDelegate::ItemRects VeskTileModeDelegate::calcItemRects(const QRect 
     rects.cancel = QRect({}, small);
     rects.cancel.moveCenter(
         content.topLeft()
-        + QPoint(small.width() / 2, small.height() * 5 / 2 - VLiteStyle::dpiScaledInt(3)));
+        + QPoint(small.width() / 2,
+                 small.height() * 5 / 2 - VLiteStyle::dpiScaledInt(CancelButtonRaise)));
     rects.icon = vuiopt::cutRectTop(content, iconSize());
     rects.text = content.adjusted(0, iconGap(), 0, 0);
     return rects;

@@ -44,8 +44,7 @@ protected:
                              const QRect &iconRect) const override;
 
 private:
-    // A count, although the parameters scale it like a length.
-    int maxLines() const { return qMin(viewModeParams().spacing1, 3); }
+    int maxLines() const { return qMin(viewModeParams().spacing1, provider::TileNameLines); }
     int lineHeight() const { return viewModeParams().spacing2; }
     int iconGap() const { return viewModeParams().spacing3; }
 

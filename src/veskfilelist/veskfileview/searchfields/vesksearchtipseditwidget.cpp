@@ -5,11 +5,17 @@
 
 #include <brulite/vlitestyle.h>
 
+namespace {
+
+constexpr int TextIndent = 6; // at 100 %
+
+} // namespace
+
 VeskSearchTipsEditWidget::VeskSearchTipsEditWidget(QWidget *parent)
     : QLineEdit(parent)
 {
     setFrame(false);
-    setTextMargins(VLiteStyle::dpiScaledMargins(6, 0, 0, 0));
+    setTextMargins(VLiteStyle::dpiScaledMargins(TextIndent, 0, 0, 0));
     applyThemeColors();
     connectToSkinChange(this, &VeskSearchTipsEditWidget::applyThemeColors);
 }

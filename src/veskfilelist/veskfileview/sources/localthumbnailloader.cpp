@@ -193,7 +193,7 @@ void LocalThumbnailLoader::keepWithinBudget()
             pathsByLastUse.insert(entry->lastUse, entry.key());
     }
     for (const QString &path : std::as_const(pathsByLastUse)) {
-        if (m_bytes <= BudgetBytes * 7 / 8)
+        if (m_bytes <= TrimmedBytes)
             break;
         setThumbnail(path, {});
         m_entries.remove(path);

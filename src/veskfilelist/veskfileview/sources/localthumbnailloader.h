@@ -22,6 +22,8 @@ class LocalThumbnailLoader final : public QObject
 
 public:
     static constexpr qint64 BudgetBytes = 64 << 20;
+    // Past the budget, the least recently used go until no more than this is left.
+    static constexpr qint64 TrimmedBytes = BudgetBytes * 7 / 8;
 
     // The model must outlive all use of the loader.
     LocalThumbnailLoader(VeskAbstractListContentModel *model, QObject *parent);

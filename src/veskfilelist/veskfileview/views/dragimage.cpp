@@ -12,6 +12,16 @@
 
 namespace {
 
+// Sizes at 100 %.
+constexpr int CardEdge = 96;
+constexpr qreal CardRadius = 5;
+constexpr int StackedIconEdge = 92;
+constexpr QSize CountPadding{10, 2}; // around the count's text
+constexpr qreal CountRadius = 2;
+constexpr int StackStep = 2; // from one icon of the stack to the next, across and down
+const QColor CardShadow(0, 0, 0, 20);
+const QColor CardFace(224, 242, 251, 120);
+
 constexpr int MostThumbnails = 5;
 constexpr int MostIcons = 10;
 
@@ -49,17 +59,15 @@ void drawCard(QPainter &painter, const QRect &card)
 {
     const auto outline = [&](int shadow) {
         return VDrawHelper::getBoundPath(card.adjusted(0, 0, -shadow, -shadow),
-                                         VLiteStyle::dpiScaled(5));
+                                         VLiteStyle::dpiScaled(CardRadius));
     };
-    const QColor shadow(0, 0, 0, 20);
-    const QColor face(224, 242, 251, 120);
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(outline(0), shadow);
-    painter.fillPath(outline(1), shadow);
+    painter.fillPath(outline(0), CardShadow);
+    painter.fillPath(outline(1), CardShadow);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillPath(outline(2), face);
+    painter.fillPath(outline(2), CardFace);
     painter.restore();
     painter.setClipRect(card.adjusted(0, 0, -2, -2));
 }
@@ -67,8 +75,8 @@ void drawCard(QPainter &painter, const QRect &card)
 void drawStack(QPainter &painter, const QModelIndexList &indexes,
                const VeskAbstractFileModeDelegate &delegate, QStyleOptionViewItem option)
 {
-    const QPoint step = VLiteStyle::dpiScaledPoint(2, 2);
-    QRect box(step, VLiteStyle::dpiScaledSize(92, 92));
+    const QPoint step = VLiteStyle::dpiScaledPoint(StackStep, StackStep);
+    QRect box(step, VLiteStyle::dpiScaledSize(StackedIconEdge, StackedIconEdge));
     for (const QModelIndex &index : indexes) {
         option.index = index;
         option.icon = index.data(Qt::DecorationRole).value<QIcon>();
@@ -83,9 +91,9 @@ void drawCount(QPainter &painter, const QRect &card, int count, const QFont &fon
     const QFontMetrics metrics(font);
     const QRect badge =
         vuiopt::calcCenterRect(card, QSize(metrics.horizontalAdvance(text), metrics.height())
-                                         + VLiteStyle::dpiScaledSize(10, 2));
+                                         + VLiteStyle::dpiScaledSize(CountPadding));
     const QRect face = badge - VLiteStyle::dpiScaledMargins(1, 1, 1, 1);
-    const qreal radius = VLiteStyle::dpiScaled(2);
+    const qreal radius = VLiteStyle::dpiScaled(CountRadius);
     QLinearGradient gradient(face.topLeft(), face.bottomLeft());
     gradient.setStops({{0, Qt::blue}, {1, Qt::cyan}});
 
@@ -102,7 +110,7 @@ void drawCount(QPainter &painter, const QRect &card, int count, const QFont &fon
 QPixmap dragImage(const QModelIndexList &indexes, VeskAbstractFileModeDelegate &delegate,
                   const QStyleOptionViewItem &viewOptions, qreal devicePixelRatio)
 {
-    const QRect card({}, VLiteStyle::dpiScaledSize(96, 96));
+    const QRect card({}, VLiteStyle::dpiScaledSize(CardEdge, CardEdge));
     QPixmap image(card.size() * devicePixelRatio);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);

@@ -14,6 +14,13 @@
 #include <QMimeData>
 #include <QUrl>
 
+namespace {
+
+// At 100 %: the pointer holds the drag image this far above its bottom edge, at the middle.
+constexpr int HotSpotRise = 20;
+
+} // namespace
+
 QMimeData *VeskFileListView::dragData(QModelIndexList &indexes) const
 {
     const VeskAbstractListContentModel *source = sourceModel();
@@ -61,7 +68,7 @@ void VeskFileListView::startDrag(Qt::DropActions supportedActions)
     auto *drag = new QDrag(this);
     drag->setMimeData(data);
     drag->setPixmap(image);
-    drag->setHotSpot({size.width() / 2, size.height() - VLiteStyle::dpiScaledInt(20)});
+    drag->setHotSpot({size.width() / 2, size.height() - VLiteStyle::dpiScaledInt(HotSpotRise)});
     m_pressPoint.reset(); // the drag swallows the release
     drag->exec(supportedActions, Qt::IgnoreAction);
 }

@@ -16,6 +16,9 @@
 
 namespace {
 
+// At 100 %, when the delegate has set none.
+constexpr int ScrollStep = 20;
+
 // More rows than are worth looking at one by one.
 constexpr int ManyRows = 256;
 
@@ -74,7 +77,7 @@ void VeskFileListView::updateGeometries()
 {
     VeskListView::updateGeometries();
     if (verticalScrollBar()->singleStep() == 0)
-        verticalScrollBar()->setSingleStep(VLiteStyle::dpiScaledInt(20));
+        verticalScrollBar()->setSingleStep(VLiteStyle::dpiScaledInt(ScrollStep));
 }
 
 void VeskFileListView::resizeEvent(QResizeEvent *event)

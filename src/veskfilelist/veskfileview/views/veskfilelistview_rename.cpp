@@ -13,6 +13,13 @@
 #include <QGuiApplication>
 #include <QScopedValueRollback>
 
+namespace {
+
+// At 100 %: the room that the list makes beyond an editor that sticks out.
+constexpr int EditorRoom = 10;
+
+} // namespace
+
 void VeskFileListView::startRenaming(const QModelIndex &index, bool keepSuffix, bool newFolder)
 {
     if (!m_delegate || index.model() != model() || !visualRect(index).isValid())
@@ -91,7 +98,7 @@ bool VeskFileListView::eventFilter(QObject *watched, QEvent *event)
     const int overflow = m_renameEditor->geometry().right() - viewport()->rect().right();
     if (event->type() == QEvent::Show && overflow > 0) {
         const QScopedValueRollback enlarging(m_enlarging, true);
-        emit enlargeAreaRequest({overflow + VLiteStyle::dpiScaledInt(10), 0});
+        emit enlargeAreaRequest({overflow + VLiteStyle::dpiScaledInt(EditorRoom), 0});
     }
     return false;
 }

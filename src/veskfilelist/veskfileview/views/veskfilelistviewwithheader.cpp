@@ -12,6 +12,10 @@
 
 namespace {
 
+// At 100 %: the header's indent and its gap to the list.
+constexpr int HeaderIndent = 16;
+constexpr int HeaderSpacing = 4;
+
 // Qt carries a selection through a sort by a persistent index for each row. More rows than these
 // are carried as a bit for each source row, and nobody is told, since the same items stay selected.
 constexpr int MostRowsCarriedByQt = 1000;
@@ -58,8 +62,8 @@ VeskFileListViewWithHeader::VeskFileListViewWithHeader(QWidget *parent)
     , m_header(new VeskFileListViewHeader(Qt::Horizontal, this))
 {
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(VLiteStyle::dpiScaledMargins(16, 0, 0, 0));
-    layout->setSpacing(VLiteStyle::dpiScaledInt(4));
+    layout->setContentsMargins(VLiteStyle::dpiScaledMargins(HeaderIndent, 0, 0, 0));
+    layout->setSpacing(VLiteStyle::dpiScaledInt(HeaderSpacing));
     layout->addWidget(m_header);
 }
 

@@ -15,6 +15,14 @@
 #include <QTimer>
 #include <QToolTip>
 
+namespace {
+
+// At 100 %.
+constexpr QMargins FrameMargins{4, 2, 4, 2};
+constexpr int SpareHeight = 3; // below the last line
+
+} // namespace
+
 VeskItemRenamingEditor::VeskItemRenamingEditor(QWidget *parent)
     : QWidget(parent)
     , m_textEdit(new VeskItemRenamingTextEdit(this))
@@ -27,7 +35,7 @@ VeskItemRenamingEditor::VeskItemRenamingEditor(QWidget *parent)
 
     m_textEdit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(VLiteStyle::dpiScaledMargins(4, 2, 4, 2));
+    layout->setContentsMargins(VLiteStyle::dpiScaledMargins(FrameMargins));
     layout->addWidget(m_textEdit);
 
     connect(m_textEdit, &VeskItemRenamingTextEdit::editingStoped, this,
@@ -53,7 +61,7 @@ void VeskItemRenamingEditor::placeAt(const QPoint &scrollOffset)
 
     // Lines in a fallback font can be higher than the editor's own.
     const int lineHeight = m_textEdit->fontMetrics().height();
-    const int spare = VLiteStyle::dpiScaledInt(3);
+    const int spare = VLiteStyle::dpiScaledInt(SpareHeight);
     const int height =
         qMax(m_lineSize.height() + (m_lineCount - 1) * lineHeight + spare, text.height + 1);
     setGeometry(QRect(m_anchor - scrollOffset, QSize(m_lineSize.width(), height))

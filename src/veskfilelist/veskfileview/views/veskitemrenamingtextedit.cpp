@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr int TopMargin = 2; // at 100 %, above the first line
+
 bool endsEditing(int key)
 {
     return key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter
@@ -24,7 +26,7 @@ VeskItemRenamingTextEdit::VeskItemRenamingTextEdit(QWidget *parent)
 {
     setStyle(VeskStyle::sharedInstance());
     setFrameShape(NoFrame);
-    setViewportMargins(VLiteStyle::dpiScaledMargins(0, 2, 0, 0));
+    setViewportMargins(VLiteStyle::dpiScaledMargins(0, TopMargin, 0, 0));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrapMode(QTextOption::WrapAnywhere);
