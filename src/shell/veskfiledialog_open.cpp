@@ -30,11 +30,6 @@ using namespace VeskFileListUtil;
 
 namespace {
 
-int kindOf(const QModelIndex &index)
-{
-    return index.data(KindRole).toInt();
-}
-
 bool isFolder(const QModelIndex &index)
 {
     return kindOf(index) & (LocalFolderKind | CloudFolderKind);

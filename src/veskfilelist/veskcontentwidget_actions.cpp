@@ -21,11 +21,6 @@ namespace {
 
 using Self = VeskContentWidget;
 
-int kindOf(const QModelIndex &index)
-{
-    return index.data(KindRole).toInt();
-}
-
 // In a save dialog the window decides what a local folder is for.
 bool isOpenedByThePane(int kind)
 {

@@ -17,12 +17,12 @@ QString text(const QModelIndex &index, int role)
     return index.data(role).toString();
 }
 
+} // namespace
+
 int kindOf(const QModelIndex &index)
 {
     return index.data(KindRole).toInt();
 }
-
-} // namespace
 
 QModelIndexList toIndexList(const QModelIndex &index)
 {

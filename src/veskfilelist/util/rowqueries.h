@@ -9,6 +9,9 @@ namespace VeskFileListUtil {
 
 QModelIndexList toIndexList(const QModelIndex &index);
 
+// The row's item kind; 0 for an invalid index.
+int kindOf(const QModelIndex &index);
+
 // What the recent list knows the row by: a local path, or a cloud file's id.
 QString itemPathText(const QModelIndex &index);
 // A cloud row's location and name.
