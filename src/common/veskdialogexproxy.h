@@ -10,9 +10,6 @@ class VeskDialogExProxy
 public:
     virtual ~VeskDialogExProxy() = default;
 
-    virtual bool handleCommand(const QString &) { return false; }
-    virtual bool isAvailable() const { return true; }
-
     // Invalid when the key is absent.
     QVariant value(const QString &key) const;
 

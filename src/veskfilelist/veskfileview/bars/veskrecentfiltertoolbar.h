@@ -22,7 +22,6 @@ public:
     VeskRecentFilterToolBar(EnumRecentFilter initial, const QVector<EnumRecentFilter> &filters,
                             QWidget *parent = nullptr);
 
-    EnumRecentFilter currentFilter() const { return m_currentFilter; }
     // As a click on the item, signal included.
     void setCurrentFilter(EnumRecentFilter filter);
     void setViewMode(int mode);
