@@ -9,6 +9,17 @@ inline bool isWithin(const QString &path, const QString &folder)
            && (path == folder || path.startsWith(folder.endsWith('/') ? folder : folder + '/'));
 }
 
+// Cloud names and paths, suffixes and type patterns are the same whatever their case.
+inline bool equalIgnoringCase(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+inline bool equalIgnoringCase(const QString &a, QLatin1String b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 // Unlike QDir's test, it does not take an identifier such as ":Name" for a path.
 inline bool isAbsolutePath(const QString &path)
 {

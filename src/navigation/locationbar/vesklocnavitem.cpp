@@ -1,5 +1,6 @@
 #include "vesklocnavitem.h"
 
+#include "common/paths.h"
 #include "veskfilelist/util/cloudnames.h"
 #include "veskfilelist/util/cloudpaths.h"
 #include "veskfilelist/util/drives.h"
@@ -17,11 +18,6 @@ namespace {
 using Levels = QVector<VeskLocNavItem>;
 
 constexpr QChar Backslash = u'\\';
-
-bool equalIgnoringCase(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 // More names than ids mean that a name holds the separator. Only a group's name can, and groups are
 // the third level.

@@ -4,6 +4,7 @@
 #include "cloud/veskcloudproxy.h"
 #include "cloudnames.h"
 #include "common/featureswitches.h"
+#include "common/paths.h"
 #include "veskfilelist/fileinfo.h"
 #include "veskfilelist/locationidentifiers.h"
 
@@ -19,11 +20,6 @@ const QString DocCenterCompanyPrefix = QStringLiteral("0C@");
 const QString TeamsPath = QStringLiteral("0@virutal_item\\teams@virutal_item");
 const QString MyCloudLinksPath = QStringLiteral("0@virutal_item\\links@virutal_item");
 const QString ShareLinksPath = QStringLiteral("share@virutal_item\\links@virutal_item");
-
-bool equals(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 bool startsWith(const QString &path, const QString &prefix)
 {
@@ -272,7 +268,8 @@ bool isCloudLocation(const QString &displayPath, const QString &idPath)
 
 bool isMyCloudDocumentRoot(const QString &displayPath, const QString &idPath)
 {
-    return equals(displayPath, myCloudDocumentName()) && equals(idPath, myCloudVirtualId());
+    return equalIgnoringCase(displayPath, myCloudDocumentName())
+           && equalIgnoringCase(idPath, myCloudVirtualId());
 }
 
 bool isMyCloudDocumentPath(const QString &displayPath, const QString &idPath)
@@ -285,7 +282,8 @@ bool isMyCloudDocumentPath(const QString &displayPath, const QString &idPath)
 
 bool isSharesRoot(const QString &displayPath, const QString &idPath)
 {
-    return equals(displayPath, sharesName()) && equals(idPath, shareVirtualPath());
+    return equalIgnoringCase(displayPath, sharesName())
+           && equalIgnoringCase(idPath, shareVirtualPath());
 }
 
 bool isCompanyPath(const QString &displayPath, const QString &idPath)
@@ -312,8 +310,8 @@ bool isTransferAssistancePath(const QString &displayPath, const QString &idPath)
 
 bool isTeamRootPath(const QString &displayPath, const QString &idPath, bool team)
 {
-    return equals(displayPath, groupRootDisplayPath(displayPath, team))
-           && equals(idPath, groupRootVirtualPath(idPath));
+    return equalIgnoringCase(displayPath, groupRootDisplayPath(displayPath, team))
+           && equalIgnoringCase(idPath, groupRootVirtualPath(idPath));
 }
 
 bool isCompanySpacePath(const QString &displayPath, const QString &idPath, bool companyAccount)
@@ -326,7 +324,7 @@ bool isCompanySpacePath(const QString &displayPath, const QString &idPath, bool 
 
 bool isSysDialogVirtualPath(const QString &idPath)
 {
-    return equals(idPath, sysDialogVirtualPath());
+    return equalIgnoringCase(idPath, sysDialogVirtualPath());
 }
 
 bool isSharesToMePath(const QString &displayPath)

@@ -3,6 +3,7 @@
 #include "cloud/cloudaccount.h"
 #include "cloud/cloudrows.h"
 #include "cloud/veskcloudproxy.h"
+#include "common/paths.h"
 #include "veskcontentmodelrecentlogic.h"
 #include "veskfilelist/locationidentifiers.h"
 #include "veskfilelist/util/cloudnames.h"
@@ -27,11 +28,6 @@ using namespace VeskFileListUtil;
 namespace {
 
 constexpr int HighestConflictState = 3;
-
-bool equalsIgnoringCase(const QString &text, const char *other)
-{
-    return text.compare(QLatin1String(other), Qt::CaseInsensitive) == 0;
-}
 
 QString withPrefixReplaced(const QString &text, const QString &prefix, const QString &replacement,
                            Qt::CaseSensitivity sensitivity = Qt::CaseSensitive)
@@ -58,12 +54,12 @@ QString localizeCompanyDocumentPath(const QString &path)
 
 bool isRoaming(const RecordInfo &record)
 {
-    return equalsIgnoringCase(record.fileSrcType, "roaming");
+    return equalIgnoringCase(record.fileSrcType, QLatin1String("roaming"));
 }
 
 bool isFromGroup(const RecordInfo &record)
 {
-    return equalsIgnoringCase(record.fileSrcType, "group");
+    return equalIgnoringCase(record.fileSrcType, QLatin1String("group"));
 }
 
 bool hasMeaningfulSize(const RecordInfo &record)
@@ -120,7 +116,7 @@ QIcon iconOf(const RecordInfo &record, const QString &appType)
 {
     if (record.type & FolderLikeRecords)
         return locationIcon(record);
-    if (equalsIgnoringCase(suffixOf(record.fileName), "uof")) {
+    if (equalIgnoringCase(suffixOf(record.fileName), QLatin1String("uof"))) {
         return VDrawHelper::loadIcon(
             QStringLiteral("filelist_type_uof;filelist_type_uof;filelist_type_uof"));
     }
@@ -248,7 +244,8 @@ QString locationPathOf(const RecordInfo &record, const FileDetails &details)
     QString path = localizeCompanyDocumentPath(record.cloudPath);
     if (isFromGroup(record) && loginCacheFieldIsZero())
         path = withPrefixReplaced(path, cloudTeamName() + displayPathSeparator(), {});
-    if (equalsIgnoringCase(details.fileSubTypeEx, "company") && !details.corpIdEx.isEmpty())
+    if (equalIgnoringCase(details.fileSubTypeEx, QLatin1String("company"))
+        && !details.corpIdEx.isEmpty())
         path = details.pathEx;
     if (path.startsWith(myCompanyDocumentName()))
         path.replace(myCompanyDocumentName(), myCloudDocumentName());
