@@ -195,6 +195,7 @@ private:
     void onItemCancelUpDownButtonClicked(const QModelIndex &index);
     void onKeyPressed(int key, int modifiers);
     bool typeAhead(int key);
+    QModelIndex typeAheadMatch(const QString &prefix) const;
 
     // Search and filters
     void createSearchModel();

@@ -259,14 +259,20 @@ bool VeskContentWidget::typeAhead(int key)
     const QString prefix = m_keyPredictor->predict(key);
     if (prefix.isEmpty())
         return false;
-
-    // The search passes over the row that it starts from, which is right once that is selected.
-    const QModelIndex start = currentIndex().isValid() ? currentIndex() : m_proxy->index(0, 0);
-    const bool takesStart =
-        !m_listView->isIndexSelected(start)
-        && start.data(DisplayNameRole).toString().startsWith(prefix, Qt::CaseInsensitive);
-    const QModelIndex found =
-        takesStart ? start : m_proxy->findNextRow(DisplayNameRole, prefix, start.row());
+    const QModelIndex found = typeAheadMatch(prefix);
     revealRow(found);
     return found.isValid();
+}
+
+// A name that is being typed stays on the row that it already names, which may be the start of
+// other names too. The first letter, and the same letter again, go on to the next row.
+QModelIndex VeskContentWidget::typeAheadMatch(const QString &prefix) const
+{
+    const bool sameLetter = prefix.count(prefix.front()) == prefix.size();
+    const QString wanted = sameLetter ? prefix.left(1) : prefix;
+    const QModelIndex start = currentIndex().isValid() ? currentIndex() : m_proxy->index(0, 0);
+    const bool movesOn = prefix.size() > 1 ? sameLetter : m_listView->isIndexSelected(start);
+    const bool takesStart =
+        !movesOn && start.data(DisplayNameRole).toString().startsWith(wanted, Qt::CaseInsensitive);
+    return takesStart ? start : m_proxy->findNextRow(DisplayNameRole, wanted, start.row());
 }

@@ -119,6 +119,20 @@ TEST_F(PaneActions, TypingGoesFromMatchToMatch)
     }
 }
 
+TEST_F(PaneActions, ANameBeingTypedStaysOnItsRowAndTheSameLetterMovesOn)
+{
+    openFolder("w", {"report", "report 2", "rota"});
+    for (const Qt::Key key : {Qt::Key_R, Qt::Key_E, Qt::Key_P, Qt::Key_O, Qt::Key_R, Qt::Key_T})
+        press(key);
+    EXPECT_THAT(selectedNames(), ElementsAre("report"));
+
+    press(Qt::Key_F1); // ends the prefix
+    for (const QString name : {"report 2", "rota", "report"}) {
+        press(Qt::Key_R);
+        EXPECT_THAT(selectedNames(), ElementsAre(name));
+    }
+}
+
 TEST_F(PaneActions, FoldersArePinnedAndUnpinnedByTheirOwnIds)
 {
     setSupportPinFavorite(true);
