@@ -17,6 +17,8 @@
 namespace {
 
 const QString ThemeClass = QStringLiteral("VeskMessageDlg");
+// The QMessageBox::StandardButton that a push button stands for.
+constexpr char StandardButtonProperty[] = "standardButton";
 
 constexpr int CloseButtonTop = 10;
 constexpr int CloseButtonEdge = 16;
@@ -114,6 +116,7 @@ void VeskMessageDlg::addButton(QMessageBox::StandardButton button, const QString
     auto *pushButton = new VeskCustomPushButton(this);
     pushButton->setText(m_buttonTexts.value(button));
     pushButton->setProperty("qtspyName", pushButton->text());
+    pushButton->setProperty(StandardButtonProperty, int(button));
     pushButton->setHighlight(isDefault);
     pushButton->setDefault(isDefault);
     if (isDefault)
@@ -188,10 +191,10 @@ void VeskMessageDlg::mouseReleaseEvent(QMouseEvent *event)
     QDialog::mouseReleaseEvent(event);
 }
 
+// By the button, not its caption: another button's may be the same.
 void VeskMessageDlg::slotButtonClicked()
 {
-    const auto *button = static_cast<QAbstractButton *>(sender());
-    done(m_buttonTexts.key(button->text(), QMessageBox::NoButton));
+    done(sender()->property(StandardButtonProperty).toInt());
 }
 
 void VeskMessageDlg::slotCloseClicked()

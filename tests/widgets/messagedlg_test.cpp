@@ -1,5 +1,6 @@
 #include "support/testing.h"
 #include "widgets/plaintext.h"
+#include "widgets/veskcustompushbutton.h"
 #include "widgets/veskmessagedlg.h"
 
 namespace {
@@ -41,6 +42,22 @@ TEST(MessageDlg, IsAnsweredFromTheKeyboard)
 
         EXPECT_FALSE(box.isVisible());
         EXPECT_EQ(box.result(), result);
+    }
+}
+
+TEST(MessageDlg, EachButtonAnswersForItselfWhateverItsCaption)
+{
+    const std::pair<QMessageBox::StandardButton, QString> cases[] = {
+        {QMessageBox::Cancel, "No"}, // the caption of a button of a lower value
+        {QMessageBox::Yes, "Yes"},   // the caption of the button before it
+    };
+    for (const auto &[button, caption] : cases) {
+        VeskMessageDlg box;
+        box.addButton(QMessageBox::Ok, "Yes", true);
+        box.addButton(button, caption, false);
+        const auto buttons = box.findChildren<VeskCustomPushButton *>();
+        QTimer::singleShot(0, buttons.last(), &QAbstractButton::click);
+        EXPECT_EQ(box.exec(), button) << qPrintable(caption);
     }
 }
 
