@@ -250,3 +250,30 @@ TEST_F(SavePaneLocations, NothingCanBeSavedOrMadeAmongTheShares)
     EXPECT_EQ(lastOf(ok), true);
     EXPECT_EQ(lastOf(newFolder), true);
 }
+
+class DocumentCentrePaneLocations : public PaneTest
+{
+protected:
+    DocumentCentrePaneLocations()
+        : PaneTest(OpenDialog, {{"product/docCenter", true}})
+    {}
+};
+
+// The recent list of the document centre is in the order of use, which a folder is not.
+TEST_F(DocumentCentrePaneLocations, AFolderAfterTheRecentListIsInTheHeadersOrder)
+{
+    test::makeFolder("w");
+    const QDate used(2020, 1, 1);
+    int day = 0;
+    for (const QString name : {"b", "c", "a"}) {
+        test::writeFile("w/" + name, {});
+        QFile file(test::homePath("w/" + name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        for (const auto time : {QFile::FileAccessTime, QFile::FileModificationTime})
+            ASSERT_TRUE(file.setFileTime(used.addDays(day).startOfDay(), time));
+        ++day;
+    }
+    pane.requestRecentFiles();
+    open(test::homePath("w"), {});
+    EXPECT_NAMES("a", "b", "c");
+}

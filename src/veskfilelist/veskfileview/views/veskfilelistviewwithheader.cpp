@@ -96,12 +96,28 @@ void VeskFileListViewWithHeader::setSortEnabled(bool enabled)
 void VeskFileListViewWithHeader::showNormalColumns()
 {
     m_header->useNormalColumns();
+    followSortIndicator();
 }
 
 void VeskFileListViewWithHeader::showPathColumns()
 {
     m_header->usePathColumns();
+    followSortIndicator();
     slotHeaderChange();
+}
+
+// While the header sorts, the rows are in the order that its arrow shows, whoever sorted them last.
+void VeskFileListViewWithHeader::followSortIndicator()
+{
+    const auto *proxy =
+        qobject_cast<QSortFilterProxyModel *>(m_listView ? m_listView->model() : nullptr);
+    const int section = m_header->sortIndicatorSection();
+    const Qt::SortOrder order = m_header->sortIndicatorOrder();
+    if (proxy && m_header->isSortIndicatorShown()
+        && (proxy->sortRole() != m_header->sectionRole(section) || proxy->sortColumn() != 0
+            || proxy->sortOrder() != order)) {
+        slot_sortIndicatorChange(section, order);
+    }
 }
 
 void VeskFileListViewWithHeader::setHeaderVisible(bool visible)

@@ -28,6 +28,7 @@ private slots:
     void slot_sortIndicatorChange(int section, Qt::SortOrder order);
 
 private:
+    void followSortIndicator();
     void followHorizontalScroll(int value);
 
     VeskFileListView *m_listView = nullptr;
