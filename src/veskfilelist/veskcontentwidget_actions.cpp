@@ -78,12 +78,15 @@ void VeskContentWidget::onItemDoubleClicked(const QModelIndex &index)
     onItemOpenBtnclicked({index});
 }
 
+// The rows are what the user chose to open, whatever else is selected: a folder that the pane
+// enters, or files for the window.
 void VeskContentWidget::onItemOpenBtnclicked(const QModelIndexList &indexes)
 {
-    if (!isFolderSelected())
+    const QModelIndex last = indexes.value(indexes.size() - 1);
+    if (isOpenedByThePane(kindOf(last)))
+        slot_openFolder(last);
+    else
         emit sigMenuOpenFile();
-    else if (!indexes.isEmpty())
-        slot_openFolder(indexes.last());
 }
 
 // The selection rewrites the name box, so a.doc must not end on a.docx.

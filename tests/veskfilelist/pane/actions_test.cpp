@@ -94,6 +94,29 @@ TEST_F(PaneActions, ALargeSelectionKeepsItsFilesThroughASort)
     EXPECT_EQ(selectedNames(), entries);
 }
 
+TEST_F(PaneActions, TheMenuOpensItsOwnRowWhateverWasSelectedFirst)
+{
+    pane.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    const struct
+    {
+        QString first, second;
+        int filesOpened;
+        QString location;
+    } cases[] = {
+        {"a.txt", "sub", 0, "w/sub"},
+        {"sub", "a.txt", 1, "w"},
+    };
+    for (const auto &c : cases) {
+        openFolder("w", {"a.txt", "sub/"});
+        const QSignalSpy opened(&pane, &Pane::sigMenuOpenFile);
+        click(c.first);
+        click(c.second, Qt::ControlModifier);
+        chooseFromItemMenu(c.second, "open");
+        EXPECT_EQ(opened.size(), c.filesOpened) << qPrintable(c.second);
+        EXPECT_EQ(location(), test::homePath(c.location));
+    }
+}
+
 TEST_F(PaneActions, LocalNamesAreTakenOnlyInTheirOwnCase)
 {
     openFolder("w", {"a.docx"});
