@@ -144,12 +144,16 @@ TEST_F(PaneActions, TypingGoesFromMatchToMatch)
 
 TEST_F(PaneActions, ANameBeingTypedStaysOnItsRowAndTheSameLetterMovesOn)
 {
-    openFolder("w", {"report", "report 2", "rota"});
-    for (const Qt::Key key : {Qt::Key_R, Qt::Key_E, Qt::Key_P, Qt::Key_O, Qt::Key_R, Qt::Key_T})
-        press(key);
-    EXPECT_THAT(selectedNames(), ElementsAre("report"));
+    openFolder("w", {"hello", "help", "lemon", "report", "report 2", "rota"});
+    for (const QString name : {"report", "hello"}) {
+        press(Qt::Key_F1); // ends the prefix
+        for (const QChar letter : name)
+            press(Qt::Key(letter.toUpper().unicode()));
+        EXPECT_THAT(selectedNames(), ElementsAre(name));
+    }
 
-    press(Qt::Key_F1); // ends the prefix
+    click("report");
+    press(Qt::Key_F1);
     for (const QString name : {"report 2", "rota", "report"}) {
         press(Qt::Key_R);
         EXPECT_THAT(selectedNames(), ElementsAre(name));

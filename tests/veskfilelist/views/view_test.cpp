@@ -316,7 +316,7 @@ TEST(KeyPredictor, BuildsPrefixesFromQuickKeys)
         QString prefixes;
     } cases[] = {
         {"REP", 800, "R,RE,REP"}, {"REP", 801, "R,E,P"}, {"AAA", 1, "A,AA,AAA"},
-        {"BAA", 1, "B,BA,A"},     {"A B", 1, "A,,B"},    {"A/B", 1, "A,,B"},
+        {"BAA", 1, "B,BA,BAA"},   {"A B", 1, "A,,B"},    {"A/B", 1, "A,,B"},
     };
     for (const auto &c : cases) {
         VeskKeyPredictor predictor;

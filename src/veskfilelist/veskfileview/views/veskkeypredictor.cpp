@@ -19,12 +19,11 @@ QString VeskKeyPredictor::predict(int key, Clock::time_point now)
         return {};
     }
 
-    const QChar character(key);
-    const bool repeatsAfterOthers = key == m_lastKey && m_prefix.count(character) < m_prefix.size();
-    if (repeatsAfterOthers || now - m_lastKeyTime > LongestPause)
+    // A letter that comes twice is part of the name, as in "apple"; only the list takes the same
+    // letter over and over for a jump to the next name that begins with it.
+    if (now - m_lastKeyTime > LongestPause)
         m_prefix.clear();
-    m_prefix += character;
-    m_lastKey = key;
+    m_prefix += QChar(key);
     m_lastKeyTime = now;
     return m_prefix;
 }

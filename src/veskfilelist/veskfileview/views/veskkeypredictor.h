@@ -19,7 +19,6 @@ public:
     QString predict(int key, Clock::time_point now = Clock::now());
 
 private:
-    int m_lastKey = -1;
     Clock::time_point m_lastKeyTime;
     QString m_prefix;
 };
