@@ -202,6 +202,7 @@ private:
     void showSearchResults(bool inCloud);
     void onSearchFinish();
     void onSearchTimeout();
+    void leaveSearch();
     void finishPendingLocalSearch();
     void applyFilters();
     void setNameFilter(const QString &filter);

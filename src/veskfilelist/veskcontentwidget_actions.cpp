@@ -251,7 +251,9 @@ void VeskContentWidget::onKeyPressed(int key, int modifiers)
 {
     if (!isListPageCurrent() || (modifiers == Qt::NoModifier && typeAhead(key)))
         return;
-    if (key == Qt::Key_Backspace && !isRecentModelActive())
+    if (key == Qt::Key_Backspace && isSearchModelActive())
+        leaveSearch(); // back from the results to the list that was searched
+    else if (key == Qt::Key_Backspace && !isRecentModelActive())
         returnToPrevLocation();
     else if (key == Qt::Key_F5)
         refresh(true, true, true);

@@ -92,7 +92,14 @@ void VeskContentWidget::finishPendingLocalSearch()
 
 void VeskContentWidget::onSearchKeyTextChanged(const QString &text)
 {
-    if (!text.trimmed().isEmpty() || !isSearchModelActive())
+    if (text.trimmed().isEmpty())
+        leaveSearch();
+}
+
+// Back to the list that the search began from. The history has not moved since.
+void VeskContentWidget::leaveSearch()
+{
+    if (!isSearchModelActive())
         return;
     if (m_pageBeforeSearch == PageBeforeSearch::RecentList) {
         requestRecentFiles();

@@ -236,6 +236,26 @@ TEST_F(PaneActions, TheComputerIsSearchedUntilTheTextIsCleared)
     EXPECT_EQ(lastOf(status), test::homePath("w"));
 }
 
+TEST_F(PaneActions, BackspaceLeavesSearchResultsForTheListThatWasSearched)
+{
+    test::writeFile("far/away/needle.docx");
+    addRecent(test::writeFile("w/recent.docx"));
+    openFolder("before");
+    openFolder("w", {"hay.docx"});
+    pane.onRequestSearchFile("needle");
+    EXPECT_NAMES("needle.docx");
+    press(Qt::Key_Backspace);
+    EXPECT_NAMES("hay.docx", "recent.docx");
+    EXPECT_EQ(location(), test::homePath("w"));
+
+    pane.requestRecentFiles();
+    pane.onRequestSearchFile("needle");
+    EXPECT_NAMES("needle.docx");
+    press(Qt::Key_Backspace);
+    EXPECT_SOON(pane.isRecentModelActive());
+    EXPECT_EQ(location(), test::homePath("w"));
+}
+
 TEST_F(PaneActions, ACloudSearchThatFailsEndsAtOnceAndSaysSo)
 {
     openCloud();
