@@ -64,6 +64,7 @@ void VeskContentWidget::onItemRenameButtonClicked(const QModelIndex &index)
     m_listView->startRenaming(index, item->kind == LocalFileKind, false);
 }
 
+// A click that has just taken the row out of the selection, or added others, is no rename.
 void VeskContentWidget::onViewSingleFocusPressed()
 {
     const QModelIndex current = currentIndex();
@@ -71,8 +72,8 @@ void VeskContentWidget::onViewSingleFocusPressed()
     QModelIndex first;
     QModelIndex last;
     if (current.isValid() && current == m_listView->indexAt(cursor)
-        && m_listView->visibleIndexRange(first, last) && current.row() >= first.row()
-        && current.row() <= last.row()) {
+        && m_listView->isOnlySelected(current) && m_listView->visibleIndexRange(first, last)
+        && current.row() >= first.row() && current.row() <= last.row()) {
         onItemRenameButtonClicked(current);
     }
 }

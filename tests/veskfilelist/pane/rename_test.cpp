@@ -1,5 +1,6 @@
 #include "panetest.h"
 
+#include "veskfilelist/veskfileview/delegates/veskcovermodedelegate.h"
 #include "veskfilelist/veskfileview/delegates/veskdetailmodedelegate.h"
 
 using PaneRenaming = PaneTest;
@@ -74,6 +75,28 @@ TEST_F(PaneRenaming, ACloudFolderThatWasNeverMadeCannotBeEntered)
     doubleClick("NewFolder");
     EXPECT_EQ(location(), MyDocuments);
     EXPECT_EQ(toast(), "Target path is not exist");
+}
+
+TEST_F(PaneRenaming, AClickOnATileRenamesItOnlyWhenItIsAllThatIsSelected)
+{
+    pane.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    openFolder("w", {"a.txt", "b.txt"});
+    pane.setViewMode(provider::CoverMode);
+    click("b.txt");
+    const auto renamesAfterClick = [&](Qt::KeyboardModifiers modifiers) {
+        const QPoint point = view->visualRect(row("a.txt")).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, point);
+        QCursor::setPos(view->viewport()->mapToGlobal(point));
+        emit pane.findChild<VeskCoverModeDelegate *>()->singleFocusPressed();
+        const bool renaming = view->isRenaming();
+        if (renaming)
+            QTest::keyClick(view->findChild<QPlainTextEdit *>(), Qt::Key_Escape);
+        return renaming;
+    };
+    EXPECT_FALSE(renamesAfterClick(Qt::ControlModifier)); // joins the selection
+    EXPECT_FALSE(renamesAfterClick(Qt::ControlModifier)); // and leaves it again
+    EXPECT_THAT(selectedNames(), ElementsAre("b.txt"));
+    EXPECT_TRUE(renamesAfterClick({}));
 }
 
 TEST_F(PaneRenaming, AVanishedFileIsReportedAndLeavesTheList)

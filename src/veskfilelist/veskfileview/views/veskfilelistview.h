@@ -63,6 +63,7 @@ public:
     // The current index if it is selected, else the first selected one.
     QModelIndex currentSelectedIndex() const;
     static QModelIndex currentSelectedIndex(const QAbstractItemView &view);
+    bool isOnlySelected(const QModelIndex &index) const;
 
     bool isRecentListShown() const;
     void setDelegateMenuIndex(const QModelIndex &index);
@@ -172,7 +173,6 @@ private:
 
     // Mouse
     bool isInContentArea(const QModelIndex &index, const QPoint &pos) const;
-    bool isOnlySelected(const QModelIndex &index) const;
     void prepareLeftPress(const QPoint &pos);
     bool isItemContextPress(const QPoint &pos) const;
     void repaintHoveredPart(const QModelIndex &index);
