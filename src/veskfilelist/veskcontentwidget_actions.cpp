@@ -21,6 +21,24 @@ namespace {
 
 using Self = VeskContentWidget;
 
+// Held for the next key, which it changes.
+bool isModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // In a save dialog the window decides what a local folder is for.
 bool isOpenedByThePane(int kind)
 {
@@ -249,7 +267,9 @@ void VeskContentWidget::keyPressEvent(QKeyEvent *event)
 
 void VeskContentWidget::onKeyPressed(int key, int modifiers)
 {
-    if (!isListPageCurrent() || (modifiers == Qt::NoModifier && typeAhead(key)))
+    // Shift only writes a capital, which names hold; the other modifiers make a shortcut.
+    const bool typing = (modifiers & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
+    if (!isListPageCurrent() || isModifierKey(key) || (typing && typeAhead(key)))
         return;
     if (key == Qt::Key_Backspace && isSearchModelActive())
         leaveSearch(); // back from the results to the list that was searched

@@ -132,8 +132,10 @@ TEST_F(PaneActions, LocalNamesAreTakenOnlyInTheirOwnCase)
 TEST_F(PaneActions, TypingGoesFromMatchToMatch)
 {
     openFolder("w", {"alpha", "apple", "beta"});
-    press(Qt::Key_B, Qt::ShiftModifier);
+    press(Qt::Key_B, Qt::ControlModifier);
     EXPECT_THAT(selectedNames(), IsEmpty());
+    press(Qt::Key_B, Qt::ShiftModifier); // a capital
+    EXPECT_THAT(selectedNames(), ElementsAre("beta"));
 
     for (const QString name : {"alpha", "apple", "alpha"}) {
         press(Qt::Key_F1); // ends the prefix
@@ -144,11 +146,14 @@ TEST_F(PaneActions, TypingGoesFromMatchToMatch)
 
 TEST_F(PaneActions, ANameBeingTypedStaysOnItsRowAndTheSameLetterMovesOn)
 {
-    openFolder("w", {"hello", "help", "lemon", "report", "report 2", "rota"});
-    for (const QString name : {"report", "hello"}) {
+    openFolder("w", {"hello", "help", "lemon", "my", "My_notes", "report", "report 2", "rota"});
+    for (const QString name : {"report", "hello", "My_notes"}) {
         press(Qt::Key_F1); // ends the prefix
-        for (const QChar letter : name)
-            press(Qt::Key(letter.toUpper().unicode()));
+        for (const QChar letter : name) {
+            const bool shifted = letter.isUpper() || letter == '_';
+            press(Qt::Key(letter.toUpper().unicode()),
+                  shifted ? Qt::ShiftModifier : Qt::NoModifier);
+        }
         EXPECT_THAT(selectedNames(), ElementsAre(name));
     }
 
