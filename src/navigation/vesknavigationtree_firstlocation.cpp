@@ -28,9 +28,6 @@ using namespace VeskFileListUtil;
 
 namespace {
 
-// This caller always starts in the folder that it names.
-constexpr char SaveStyleSetCaller[] = "FD_Tev_SaveStyleSet";
-
 // How long the dialog may stay empty for want of the list of companies, and of another answer.
 constexpr int CompaniesDeadlineMs = 1000;
 constexpr int ReplyDeadlineMs = 1500;
@@ -175,7 +172,7 @@ void VeskNavigationTree::enterDefaultSaveLocation()
     const QString caller = param(DialogKey::BusinessFrom).toString();
     const bool savesDocument = isSaveFileBusinessFrom(caller);
     const bool callerNamesFolder =
-        caller == SaveStyleSetCaller
+        caller == CallSource::SaveStyleSet
         || (!caller.isEmpty() && !m_initialDir.isEmpty() && !savesDocument);
 
     Location start;

@@ -20,9 +20,9 @@ QString openTitle(const QString &source, const QString &callersTitle)
 {
     if (isOpenFileBusinessFrom(source))
         return QObject::tr("OpenFile");
-    if (source == "FD_Pdf_InsertAudio")
+    if (source == CallSource::PdfInsertAudio)
         return QObject::tr("InsertAudio");
-    if (source == "FD_Pdf_InsertVideo")
+    if (source == CallSource::PdfInsertVideo)
         return QObject::tr("InsertVideo");
     return callersTitle.isEmpty() ? QObject::tr("Open") : callersTitle;
 }

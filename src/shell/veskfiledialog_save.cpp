@@ -9,6 +9,7 @@
 #include "cloud/cloudaccount.h"
 #include "cloud/cloudqueries.h"
 #include "cloud/veskcloudproxy.h"
+#include "common/callsources.h"
 #include "common/dialogkeys.h"
 #include "common/featureswitches.h"
 #include "common/log.h"
@@ -329,7 +330,7 @@ void VeskFileDialog::_finishSave(const SaveTarget &target, const QString &fileNa
 void VeskFileDialog::_rememberSaveLocation(const DialogLocation &location) const
 {
     const QString caller = textOption(BusinessFrom);
-    if (caller != "FD_Tev_SaveStyleSet") {
+    if (caller != CallSource::SaveStyleSet) {
         QMap<QString, QString> record = lastLocationRecord(location);
         if (vyn::product::isOverseasVersion() && location.path == myCloudDocumentName())
             record[LastLocationKey::Path] = "My Cloud Document";

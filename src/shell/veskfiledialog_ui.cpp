@@ -3,6 +3,7 @@
 #include "veskfiledialog.h"
 
 #include "cloud/veskcloudutil.h"
+#include "common/callsources.h"
 #include "common/dialogkeys.h"
 #include "common/veskdialogexproxy.h"
 #include "filenamehistory.h"
@@ -134,7 +135,7 @@ void VeskFileDialog::initBottomRow()
         row->setFolderPickMode();
 
     const bool exportsBatch =
-        boolOption(IsSaveAs) && textOption(BusinessFrom) == "FD_StartPage_BatchExport";
+        boolOption(IsSaveAs) && textOption(BusinessFrom) == CallSource::StartPageBatchExport;
     if (boolOption(HideNameTypeCombox) || exportsBatch)
         row->hideNameAndTypeBoxes();
     m_column->focusFileName(true);
