@@ -89,6 +89,9 @@ VeskContentWidget::VeskContentWidget(QWidget *parent)
 
     m_viewWithHeader->setListView(m_listView);
     m_stack->addWidget(m_viewWithHeader);
+    // Tab would otherwise give the keyboard to the list while the login page hides it.
+    connect(m_stack, &QStackedWidget::currentChanged, this,
+            [this] { setFocusProxy(isListPageCurrent() ? m_listView : nullptr); });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(0);

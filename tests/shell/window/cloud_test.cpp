@@ -1,6 +1,7 @@
 #include "windowtest.h"
 
 #include "cloud/progress/veskdownloadprogressdlg.h"
+#include "cloud/veskcloudloginwidget.h"
 #include "navigation/locationbar/vesklocnavigationlineedit.h"
 #include "othercloud/vthirdcloudctrl.h"
 #include "shell/filenamehistory.h"
@@ -391,5 +392,24 @@ TEST_F(CloudFiles, TheLoginPageFitsTheWindowAndNeverEnlargesIt)
         showLoginPageAt(dialog.window()->sizeHint());
         EXPECT_EQ(dialog.list()->findChild<QScrollArea *>()->verticalScrollBar()->maximum(), 0);
         showLoginPageAt({900, 450});
+    });
+}
+
+TEST_F(CloudFiles, TabOnTheLoginPageVisitsOnlyWhatIsShown)
+{
+    cloud.setSignedIn(false);
+    dialog.open(Dialog::in(folder), [&] {
+        dialog.clickPlace(LocationIdentifier::CloudRoot);
+        settle();
+        QWidgetList stops;
+        for (QWidget *stop = nullptr; !stops.contains(stop);) {
+            stops.append(stop);
+            dialog.press(Qt::Key_Tab);
+            stop = QApplication::focusWidget();
+            EXPECT_TRUE(stop->isVisible()) << stop->metaObject()->className();
+        }
+        const auto *login = dialog.list()->findChild<VeskCloudLoginWidget *>();
+        EXPECT_TRUE(std::any_of(stops.begin() + 1, stops.end(),
+                                [&](QWidget *stop) { return login->isAncestorOf(stop); }));
     });
 }
