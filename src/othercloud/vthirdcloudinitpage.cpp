@@ -36,6 +36,8 @@ VThirdCloudInitPage::VThirdCloudInitPage(QWidget *parent)
         createLabel(tr("Authorize the cloud storage to operate the files in the cloud disk."),
                     scaledSheet(TextSheet));
     text->setWordWrap(true);
+    // Its lines stand under the centred picture and button.
+    text->setAlignment(Qt::AlignHCenter);
     text->setFixedWidth(VLiteStyle::dpiScaledInt(TextWidth));
 
     QPushButton *button = createButton(tr("Authorize"), scaledSheet(ButtonSheet));

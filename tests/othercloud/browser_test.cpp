@@ -263,3 +263,41 @@ TEST_F(OtherCloud, LosingTheServiceForgetsTheAccounts)
     m_browser.onShowThirdCloudPage("dropbox");
     EXPECT_EQ(page(), "VThirdCloudInitPage");
 }
+
+// Each line of a wrapped text has as much room on its left as on its right.
+TEST_F(OtherCloud, TheInvitationToAuthorizeIsCentredLineByLine)
+{
+    open(true, "google");
+    ASSERT_EQ(page(), "VThirdCloudInitPage");
+    const QList<QLabel *> labels = m_browser.findChildren<QLabel *>();
+    const auto text = std::find_if(labels.begin(), labels.end(),
+                                   [](const QLabel *label) { return label->wordWrap(); });
+    ASSERT_NE(text, labels.end());
+
+    // A line is a run of pixel rows with ink in them.
+    const QImage image = (*text)->grab().toImage();
+    const QRgb paper = image.pixel(0, 0);
+    QList<QPair<int, int>> lines;
+    bool inLine = false;
+    for (int y = 0; y < image.height(); ++y) {
+        int left = image.width();
+        int right = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != paper) {
+                left = qMin(left, x);
+                right = x;
+            }
+        }
+        if (right >= 0 && !std::exchange(inLine, true))
+            lines.append({left, right});
+        else if (right >= 0)
+            lines.last() = {qMin(lines.last().first, left), qMax(lines.last().second, right)};
+        else
+            inLine = false;
+    }
+    ASSERT_GT(lines.size(), 1);
+    for (const auto &[left, right] : lines) {
+        constexpr int Tolerance = 2;
+        EXPECT_NEAR(left, image.width() - 1 - right, Tolerance);
+    }
+}
