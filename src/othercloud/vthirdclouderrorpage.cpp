@@ -15,9 +15,11 @@ namespace {
 constexpr QSize ImageSize(160, 120);
 constexpr int MessageHeight = 19;
 
+// The border takes the accent colour while the button has the keyboard.
 constexpr char ButtonSheet[] =
-    "border-radius: 4px;background: #ffffff;min-width: 116px;border: 1px solid;"
-    "border-color: #c2c6cd;margin-top: 17px;min-height: 30px;font: 14px;padding: 0 8px;";
+    "QPushButton{border-radius: 4px;background: #ffffff;min-width: 116px;border: 1px solid;"
+    "border-color: #c2c6cd;margin-top: 17px;min-height: 30px;font: 14px;padding: 0 8px;}"
+    "QPushButton:focus{border-color: #417FF9;}";
 
 } // namespace
 

@@ -301,3 +301,30 @@ TEST_F(OtherCloud, TheInvitationToAuthorizeIsCentredLineByLine)
         EXPECT_NEAR(left, image.width() - 1 - right, Tolerance);
     }
 }
+
+// A ring of changed pixels, not a hint of one, tells that the button takes Return and Space.
+TEST_F(OtherCloud, ThePagesButtonsShowWhenTheyHaveTheKeyboard)
+{
+    const auto showsFocus = [this] {
+        m_browser.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&m_browser));
+        const auto *page = m_browser.findChild<QStackedWidget *>()->currentWidget();
+        QPushButton *button = page->findChild<QPushButton *>();
+        button->setFocus(Qt::TabFocusReason);
+        const QImage focused = button->grab().toImage();
+        button->clearFocus();
+        const QImage plain = button->grab().toImage();
+        int changed = 0;
+        for (int y = 0; y < plain.height(); ++y) {
+            for (int x = 0; x < plain.width(); ++x)
+                changed += plain.pixel(x, y) != focused.pixel(x, y);
+        }
+        return changed >= button->width() + button->height();
+    };
+    open(true, "google");
+    ASSERT_EQ(page(), "VThirdCloudInitPage");
+    EXPECT_TRUE(showsFocus());
+    emit m_cloud.events()->SocketDisConnected();
+    ASSERT_EQ(page(), "VThirdCloudErrorPage");
+    EXPECT_TRUE(showsFocus());
+}
