@@ -48,6 +48,11 @@ QPushButton *createButton(const QString &text, const QString &sheet)
     return button;
 }
 
+QString accentFocusSheet()
+{
+    return scaledSheet("QPushButton:focus {border: 2px solid #1B4FBF;}");
+}
+
 void addSpacing(QBoxLayout *layout, int size)
 {
     layout->addSpacing(VLiteStyle::dpiScaledInt(size));

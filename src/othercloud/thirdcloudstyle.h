@@ -19,6 +19,10 @@ QLabel *createStatusLabel(const QString &text = {});
 
 QPushButton *createButton(const QString &text, const QString &sheet);
 
+// The rule that rings an accent button in a darker shade while it has the keyboard; the button's
+// own sheet must name QPushButton.
+QString accentFocusSheet();
+
 void addSpacing(QBoxLayout *layout, int size);
 
 // Takes away the layout's margins and spacing.

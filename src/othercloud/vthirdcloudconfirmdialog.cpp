@@ -26,8 +26,8 @@ constexpr int ButtonHeight = 30;
 constexpr char TitleSheet[] = "QLabel {min-height: 28px;font-size: 18px;color: #36425a;}";
 constexpr char CloseSheet[] = "border: none;border-image: url(:/vliteui/apploadingclose.svg);";
 constexpr char MessageSheet[] = "margin-top: 12px;font-size: 14px;color: #8b97af;";
-constexpr char YesSheet[] = "min-width: 80px;background: #417ff9;border-radius: 3px;"
-                            "color: #ffffff;border: none;font-size: 14px;";
+constexpr char YesSheet[] = "QPushButton {min-width: 80px;background: #417ff9;border-radius: 3px;"
+                            "color: #ffffff;border: none;font-size: 14px;}";
 constexpr char NoSheet[] =
     "QPushButton {min-width: 80px;background: #ffffff;border-radius: 3px;"
     "border: 1px solid;border-color: #c2c6cd;color: #36425a;font-size: 14px;}"
@@ -109,7 +109,7 @@ QWidget *VThirdCloudConfirmDialog::createButtons()
         box->addButton(button, role);
         return button;
     };
-    add(tr("Yes"), scaledSheet(YesSheet), QDialogButtonBox::AcceptRole);
+    add(tr("Yes"), scaledSheet(YesSheet) + accentFocusSheet(), QDialogButtonBox::AcceptRole);
     m_noButton = add(tr("No"), scaledSheet(NoSheet), QDialogButtonBox::RejectRole);
     box->layout()->setSpacing(VLiteStyle::dpiScaledInt(ButtonSpacing));
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -19,12 +19,10 @@ constexpr int ButtonGap = 24;
 
 constexpr char ImageSheet[] = "border-image: url(:/vliteui/filedialog/auth_init.svg);";
 constexpr char TextSheet[] = "QLabel {color: #36425A;font-size: 14px;}";
-// A darker ring marks the button while it has the keyboard.
 constexpr char ButtonSheet[] =
     "QPushButton{border-radius: 2px;background: #417FF9;color: #ffffff;min-width: 128px;"
     "border: none;min-height: 30px;font: 14px;}"
-    "QPushButton:hover{background: #608DFA;}QPushButton:pressed{background: #1F72F1;}"
-    "QPushButton:focus{border: 2px solid #1B4FBF;}";
+    "QPushButton:hover{background: #608DFA;}QPushButton:pressed{background: #1F72F1;}";
 
 } // namespace
 
@@ -42,7 +40,8 @@ VThirdCloudInitPage::VThirdCloudInitPage(QWidget *parent)
     text->setAlignment(Qt::AlignHCenter);
     text->setFixedWidth(VLiteStyle::dpiScaledInt(TextWidth));
 
-    QPushButton *button = createButton(tr("Authorize"), scaledSheet(ButtonSheet));
+    QPushButton *button =
+        createButton(tr("Authorize"), scaledSheet(ButtonSheet) + accentFocusSheet());
     connect(button, &QPushButton::clicked, this, &VThirdCloudInitPage::signal_authorize);
 
     auto *inner = new QWidget;

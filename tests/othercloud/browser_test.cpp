@@ -1,6 +1,7 @@
 #include "images.h"
 #include "support/testcloud.h"
 
+#include "othercloud/vthirdcloudconfirmdialog.h"
 #include "othercloud/vthirdcloudctrl.h"
 #include "othercloud/vthirdcloudfiletableview.h"
 
@@ -303,28 +304,40 @@ TEST_F(OtherCloud, TheInvitationToAuthorizeIsCentredLineByLine)
 }
 
 // A ring of changed pixels, not a hint of one, tells that the button takes Return and Space.
+bool showsFocus(QPushButton *button)
+{
+    button->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(button->window()));
+    button->setFocus(Qt::TabFocusReason);
+    const QImage focused = button->grab().toImage();
+    button->clearFocus();
+    const QImage plain = button->grab().toImage();
+    int changed = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x)
+            changed += plain.pixel(x, y) != focused.pixel(x, y);
+    }
+    return changed >= button->width() + button->height();
+}
+
 TEST_F(OtherCloud, ThePagesButtonsShowWhenTheyHaveTheKeyboard)
 {
-    const auto showsFocus = [this] {
-        m_browser.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&m_browser));
-        const auto *page = m_browser.findChild<QStackedWidget *>()->currentWidget();
-        QPushButton *button = page->findChild<QPushButton *>();
-        button->setFocus(Qt::TabFocusReason);
-        const QImage focused = button->grab().toImage();
-        button->clearFocus();
-        const QImage plain = button->grab().toImage();
-        int changed = 0;
-        for (int y = 0; y < plain.height(); ++y) {
-            for (int x = 0; x < plain.width(); ++x)
-                changed += plain.pixel(x, y) != focused.pixel(x, y);
-        }
-        return changed >= button->width() + button->height();
+    const auto pageButton = [this] {
+        return m_browser.findChild<QStackedWidget *>()->currentWidget()->findChild<QPushButton *>();
     };
     open(true, "google");
     ASSERT_EQ(page(), "VThirdCloudInitPage");
-    EXPECT_TRUE(showsFocus());
+    EXPECT_TRUE(showsFocus(pageButton()));
     emit m_cloud.events()->SocketDisConnected();
     ASSERT_EQ(page(), "VThirdCloudErrorPage");
-    EXPECT_TRUE(showsFocus());
+    EXPECT_TRUE(showsFocus(pageButton()));
+
+    VThirdCloudConfirmDialog question(nullptr);
+    question.show();
+    const QList<QPushButton *> answers = question.findChildren<QPushButton *>();
+    for (QPushButton *answer : answers) {
+        if (answer->focusPolicy() != Qt::NoFocus) {
+            EXPECT_TRUE(showsFocus(answer)) << qPrintable(answer->text());
+        }
+    }
 }
