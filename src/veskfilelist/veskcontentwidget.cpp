@@ -302,9 +302,12 @@ void VeskContentWidget::showLoginPage()
 void VeskContentWidget::showRowsOrEmptyContent()
 {
     using View = VeskFileListView;
+    // A folder whose listing failed is not known to be empty, and must not look so.
+    const int emptyFolder =
+        m_listingState == Failed ? View::LoadFailedState : View::EmptyFolderState;
     m_listView->setStateType(m_proxy->rowCount() > 0 ? View::RowsState
                              : isRecentModelActive() ? View::EmptyRecentState
-                             : isFolderListShown()   ? View::EmptyFolderState
+                             : isFolderListShown()   ? emptyFolder
                              : isSearchModelActive() ? View::NoResultState
                                                      : View::DefaultEmptyState);
 }

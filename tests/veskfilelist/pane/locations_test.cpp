@@ -85,6 +85,19 @@ TEST_F(PaneLocations, AFolderThatCannotBeReadDoesNotPassForAnEmptyOne)
     EXPECT_SOON(toast() == "Failed to load the folder, please try again.");
 }
 
+TEST_F(PaneLocations, ACloudFolderThatCannotBeListedDoesNotLookEmpty)
+{
+    const QString failed = "Failed to load the folder, please try again.";
+    cloud.setFault("getInfoList", "fail");
+    pane.requestLocationFiles(MyDocuments, RootKey);
+    EXPECT_SOON(toast() == failed);
+    EXPECT_THAT(view->pageTexts(), ElementsAre(failed));
+
+    cloud.setFault("getInfoList", "");
+    press(Qt::Key_F5);
+    EXPECT_SOON(view->pageTexts() == QStringList{"Current page data is empty"});
+}
+
 TEST_F(PaneLocations, TheComputerPageLeadsToTheSystemDialog)
 {
     const QSignalSpy systemDialog(&pane, &Pane::sig_requestSysFileDialog);

@@ -28,7 +28,7 @@ TEST(FileListView, PagesSayWhyThereAreNoRows)
 {
     FileListRig rig({});
     rig.view->setSearchMode(true, "<b>%1");
-    for (const int state : {1, 3, 8, 4}) {
+    for (const int state : {1, 3, 8, 9, 4}) {
         rig.view->setStateType(state);
         rig.view->grab(); // warns of what the theme lacks
         EXPECT_EQ(rig.view->pageTexts().size(), state == 3 ? 2 : 1);

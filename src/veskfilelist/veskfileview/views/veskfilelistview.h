@@ -34,6 +34,8 @@ public:
         EmptyRecentState = 3,
         NoResultState = 4,
         DefaultEmptyState = 8,
+        // The folder could not be listed, so whether it holds anything is unknown.
+        LoadFailedState = 9,
     };
 
     explicit VeskFileListView(QWidget *parent = nullptr);

@@ -134,6 +134,8 @@ VeskFileListView::Page VeskFileListView::currentPage() const
     switch (m_stateType) {
     case EmptyFolderState:
         return {"esk_list_empty", {tr("Current page data is empty")}};
+    case LoadFailedState:
+        return {"esk_list_empty", {tr("Failed to load the folder, please try again.")}};
     case EmptyRecentState:
         return {"esk_no_record",
                 {tr("There is no record of the most recent opening"),
