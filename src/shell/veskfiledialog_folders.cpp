@@ -40,7 +40,7 @@ bool isSelectable(const DialogLocation &location)
 {
     if (!location.isCloud())
         return location.path != LocationIdentifier::LocalRootDir && !isUncPath(location.path);
-    return location.id != shareVirtualPath()
+    return location.id != shareVirtualPath() && !isTeamListPath(location.id)
            && !isTeamRootPath(location.path, location.id, isCompanyAccount());
 }
 

@@ -367,7 +367,7 @@ void VeskContentWidget::announceFolderStates()
     emit sigRecentFilterVisible(false);
 
     const bool takesItems = !isOtherLocation(path) && !isTeamRootPath(path, id, isCompanyAccount())
-                            && !isSharesRoot(path, id);
+                            && !isSharesRoot(path, id) && !isTeamListPath(id);
     emit sigNewDirBtnEnable(takesItems);
     if (isOpenDirDialog() && !isDocCenterMode())
         emit sigOpenSaveBtnEnable(m_allowMyCloudRoot || path != myCloudDocumentName());

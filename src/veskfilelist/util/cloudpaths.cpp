@@ -327,6 +327,11 @@ bool isSysDialogVirtualPath(const QString &idPath)
     return equalIgnoringCase(idPath, sysDialogVirtualPath());
 }
 
+bool isTeamListPath(const QString &idPath)
+{
+    return equalIgnoringCase(idPath, TeamsPath);
+}
+
 bool isSharesToMePath(const QString &displayPath)
 {
     return displayPath.startsWith(sharesToMeName());

@@ -62,6 +62,8 @@ bool isTransferAssistancePath(const QString &displayPath, const QString &idPath)
 bool isTeamRootPath(const QString &displayPath, const QString &idPath, bool team);
 bool isCompanySpacePath(const QString &displayPath, const QString &idPath, bool companyAccount);
 bool isSysDialogVirtualPath(const QString &idPath);
+// The intranet's list of teams, which holds the teams' groups and nothing else.
+bool isTeamListPath(const QString &idPath);
 bool isSharesToMePath(const QString &displayPath);
 
 } // namespace VeskFileListUtil

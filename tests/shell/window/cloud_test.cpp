@@ -413,3 +413,20 @@ TEST_F(CloudFiles, TabOnTheLoginPageVisitsOnlyWhatIsShown)
                                 [&](QWidget *stop) { return login->isAncestorOf(stop); }));
     });
 }
+
+TEST_F(CloudFiles, TheIntranetsListOfTeamsTakesNoFolderAndNoFile)
+{
+    test::setOption("switches/IntranetVersion", true);
+    cloud.addFolder("teams/Design");
+    const DialogOutcome outcome = save(
+        [&] {
+            EXPECT_TRUE(dialog.button("save")->isEnabled());
+            dialog.enter(QStringLiteral("团队文档"));
+            EXPECT_FALSE(dialog.button("save")->isEnabled());
+            EXPECT_FALSE(dialog.button("New Directory")->isEnabled());
+            dialog.enter("Design");
+            EXPECT_TRUE(dialog.button("save")->isEnabled());
+        },
+        {{"InitialName", "new.docx"}});
+    EXPECT_TRUE(outcome.stayedOpen);
+}

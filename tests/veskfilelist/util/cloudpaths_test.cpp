@@ -89,6 +89,8 @@ TEST(CloudPaths, AnAreaNeedsBothItsPaths)
     EXPECT_FALSE(isTeamRootPath("Cloud Team", acme + R"(\0@34)", true));
     EXPECT_TRUE(isCompanySpacePath(R"(Cloud Company\Acme\My Cloud Document)", acme, false));
     EXPECT_TRUE(isCompanyOrTeamPath(R"(My Cloud Document\Cloud Team Document)", Teams));
+    EXPECT_TRUE(isTeamListPath(Teams));
+    EXPECT_FALSE(isTeamListPath(Teams + R"(\0@34)"));
 }
 
 TEST(CloudPaths, ACompanyAccountSeesNoCompanyAboveItsTeams)
