@@ -42,6 +42,18 @@ using namespace VeskFileListUtil;
 namespace {
 constexpr int FolderExistsToastMs = 4000;
 constexpr QChar IdeographicComma = u'\u3001';
+
+// The cloud ignores the letter case of names: a file that replaces another must take its spelling,
+// or its copy in the cache would be a second file beside the first.
+QString listedSpelling(const FileInfoList &items, const QString &name)
+{
+    for (const FileInfo &item : items) {
+        if (item.kind == CloudFileKind && item.fileName.compare(name, Qt::CaseInsensitive) == 0)
+            return item.fileName;
+    }
+    return name;
+}
+
 } // namespace
 
 void VeskFileDialog::onSaveClickedAction(const QModelIndex &index)
@@ -222,6 +234,8 @@ void VeskFileDialog::_saveAs(const SaveTarget &target, QString fileName)
     const NameTest isTaken = _takenNameTest(target);
     if (boolOption(IsConfirmOverwrite) && !_resolveSameName(fileName, isTaken))
         return;
+    if (target.location.isCloud())
+        fileName = listedSpelling(list()->folderItems(), fileName);
     if (!_checkSaveFolder(folder)) {
         logWarning(QString("%1 check err path:%2").arg("VeskFileDialog::doSave", folder));
         return;

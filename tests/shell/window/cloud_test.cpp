@@ -377,6 +377,23 @@ TEST_F(CloudFiles, AFolderWithTheFilesNameIsEntered)
     EXPECT_TRUE(outcome.stayedOpen);
 }
 
+// The cloud ignores the letter case of names, so a second file by another spelling would stand
+// beside the one that the user agreed to replace.
+TEST_F(CloudFiles, AReplacedFileKeepsItsOwnSpelling)
+{
+    for (const bool confirm : {true, false}) {
+        const DialogOutcome outcome = save(
+            [&] {
+                dialog.enter("sub");
+                if (confirm)
+                    dialog.answerNextBox("replace the file");
+                dialog.submit("INNER");
+            },
+            {{"IsConfirmOverwrite", confirm ? "1" : ""}});
+        EXPECT_THAT(outcome.files, ElementsAre(cloud.cachePath("my/sub") + "/inner.docx"));
+    }
+}
+
 TEST_F(CloudFiles, TheLoginPageFitsTheWindowAndNeverEnlargesIt)
 {
     test::setOption("product/overseas", true);
