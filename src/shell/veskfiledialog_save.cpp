@@ -157,8 +157,10 @@ void VeskFileDialog::doSave(bool allowBrowseNotice)
     if (typed.isEmpty() && textOption(SrcFileNames).isEmpty())
         return;
     if (!shown.isCloud() || _hasCloudListing()) {
-        _saveAs(target,
-                completedFileName(typed, bottomRow()->currentFilterPatterns(), _filterPatterns()));
+        // A security team takes only the types that it allows, whatever the caller offers.
+        const QStringList accepted =
+            bottomRow()->isSecurityTeamMode() ? bottomRow()->offeredPatterns() : _filterPatterns();
+        _saveAs(target, completedFileName(typed, bottomRow()->currentFilterPatterns(), accepted));
     }
 }
 

@@ -42,6 +42,8 @@ public:
     void setCurrentFilterIndex(int row);
     QString currentFilterPatterns() const;
     QString fileTypeIndexText() const; // the caller's own, counted from 1
+    QStringList offeredPatterns() const;
+    bool isSecurityTeamMode() const { return m_securityTeamMode; }
 
     // The buttons.
     void setOkButtonText(const QString &text);
@@ -90,7 +92,6 @@ private:
     // veskfilterwidget_types.cpp
     void initSecurityTeamFilters();
     void onFileTypeChanged(int row);
-    QStringList offeredPatterns() const;
     void slot_securityTeamStateChanged(bool isSecurityTeam, const QString &filters);
     void writeSecurityTeamResults();
 

@@ -235,10 +235,14 @@ TEST_F(CloudFiles, ASecurityTeamNarrowsTheTypes)
             dialog.clickPlace(LocationIdentifier::ShareItems);
             dialog.enter("Vault");
             EXPECT_EQ(dialog.typeBox()->count(), 1);
+            EXPECT_EQ(dialog.name(), "x.pdf");
+
+            // A suffix that the caller offers, but the team does not, is no choice.
+            dialog.typeName("y.docx");
             dialog.clickButton("save");
         },
         {{"SecurityFilterIndexes", "2"}, {"InitialName", "x.docx"}});
-    EXPECT_THAT(outcome.files, ElementsAre(cloud.cachePath("shared/Vault") + "/x.pdf"));
+    EXPECT_THAT(outcome.files, ElementsAre(cloud.cachePath("shared/Vault") + "/y.docx.pdf"));
     EXPECT_EQ(outcome["GetFileExtendSel"], "2");
     EXPECT_EQ(dialog.handedOver, values);
 }
