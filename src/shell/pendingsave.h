@@ -4,9 +4,9 @@
 
 #include <QObject>
 
-// One confirmation of a save while it waits for the cloud. The dispatcher's answers do not say
-// which request they belong to, and some come more than once; so each wait has a receiver of its
-// own, which passes on the first answer only.
+// One confirmation of a save, or of an open by a typed name, while it waits for the cloud. The
+// dispatcher's answers do not say which request they belong to, and some come more than once; so
+// each wait has a receiver of its own, which passes on the first answer only.
 class PendingSave final : public QObject
 {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include "common/veskdialogexproxy.h"
 #include "filenamehistory.h"
 #include "othercloud/vthirdcloudctrl.h"
+#include "pendingsave.h"
 #include "veskcollectinfo.h"
 #include "veskfiledialogcontentwidget.h"
 #include "veskfilelist/util/localpaths.h"
@@ -67,11 +68,19 @@ void VeskFileDialog::onOpenClickedAction()
         _openRow(selection.first());
 }
 
-// Whoever types faster than a local folder is listed gets their answer from the disk.
+// Whoever types faster than a folder is listed gets their answer from the disk, or in the cloud
+// once the listing has come.
 void VeskFileDialog::_openUnlistedName()
 {
     const QStringList names = bottomRow()->fileNameList();
-    if (names.size() == 1 && list()->listingState() == VeskContentWidget::Loading) {
+    const bool isLoading = list()->listingState() == VeskContentWidget::Loading;
+    if (isLoading && location().isCloud() && m_column->isFolderShown()) {
+        connect(list(), &VeskContentWidget::listingFinished,
+                _awaitAnswer([this](bool, const QString &) { onOpenClickedAction(); }),
+                &PendingSave::onListingFinished, Qt::QueuedConnection);
+        return;
+    }
+    if (names.size() == 1 && isLoading) {
         if (const QString path = _absolutePath(names.first()); isFile(path)) {
             _openLocalFile(path);
             return;

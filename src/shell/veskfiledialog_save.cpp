@@ -81,8 +81,8 @@ void VeskFileDialog::onSaveClickedAction(const QModelIndex &index)
         doSave(true);
 }
 
-// The receiver of one answer. It resumes the save unless the user has since confirmed again, gone
-// elsewhere or changed what is to be saved.
+// The receiver of one answer. It resumes the save or the open unless the user has since confirmed
+// again, gone elsewhere or changed the name or the type.
 PendingSave *VeskFileDialog::_awaitAnswer(const std::function<void(bool, const QString &)> &resume)
 {
     _dropPendingSave();

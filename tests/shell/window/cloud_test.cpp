@@ -62,6 +62,19 @@ TEST_F(CloudFiles, OtherCallersGetTheDownloadedCopies)
     EXPECT_EQ(test::readFile(cloud.cachePath("my/c.pdf")), "content");
 }
 
+TEST_F(CloudFiles, ANameTypedBeforeTheListingHasComeIsFound)
+{
+    const DialogOutcome outcome = dialog.open(Dialog::inCloud(), [&] {
+        cloud.setFault("getInfoList", "delay:200");
+        dialog.doubleClickRow("sub");
+        dialog.nameBox()->setEditText("inner");
+        QTest::keyClick(dialog.nameBox(), Qt::Key_Return);
+        dialog.waitUntilClosed();
+    });
+    EXPECT_THAT(dialog.takeMessages(), IsEmpty());
+    EXPECT_EQ(outcome["CloudFilePath"], R"(My Cloud Document\sub\inner.docx)");
+}
+
 TEST_F(CloudFiles, ACancelledDownloadLeavesNoKeysBehind)
 {
     cloud.setFault("download", "silent");
