@@ -51,6 +51,7 @@ private:
     void readSystemDialogOptions(bool savesFile);
     bool isDriveSelectMode() const;
     bool offersIntranetFormat() const;
+    bool isHandedToSystemDialog() const;
 
     void copyResults(std::initializer_list<const char *> keys);
     void writeCommonResults();

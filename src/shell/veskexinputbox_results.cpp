@@ -18,12 +18,16 @@ constexpr char SecureOfdTypeIndex[] = "2";
 
 QStringList VeskExInputBox::finishOpenRun(bool accepted)
 {
+    if (isHandedToSystemDialog())
+        return {};
     writeOpenResults();
     return accepted ? value(OpenFileNameList).toStringList() : QStringList();
 }
 
 QStringList VeskExInputBox::finishSaveRun(bool accepted)
 {
+    if (isHandedToSystemDialog())
+        return {};
     QStringList files;
     if (accepted) {
         files = isDriveSelectMode() ? selectedDriveFolder() : savedFile();
@@ -31,6 +35,13 @@ QStringList VeskExInputBox::finishSaveRun(bool accepted)
     }
     writeSaveResults();
     return files;
+}
+
+// The standard dialog then chooses, and nothing of the window, such as the security team of the
+// folder that it showed last, may come back along with that choice.
+bool VeskExInputBox::isHandedToSystemDialog() const
+{
+    return value(RequestSysFileDialog).toBool();
 }
 
 void VeskExInputBox::copyResults(std::initializer_list<const char *> keys)

@@ -3,16 +3,21 @@
 #include "cloud/progress/veskdownloadprogressdlg.h"
 #include "cloud/veskcloudloginwidget.h"
 #include "navigation/locationbar/vesklocnavigationlineedit.h"
+#include "navigation/vesknavigationtree.h"
 #include "othercloud/vthirdcloudctrl.h"
 #include "shell/filenamehistory.h"
 #include "shell/veskfiledialog.h"
+#include "veskfilelist/util/cloudpaths.h"
 #include "veskfilelist/veskcontentwidget.h"
 
 #include <cloudservice/vlumoeventobject.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 class CloudFiles : public WindowTest
 {
@@ -23,6 +28,22 @@ protected:
     }
 
     void settle() { ASSERT_TRUE(cloud.waitUntilIdle()); }
+
+    // A shared folder whose group is a team that allows only the second type.
+    SecurityValues makeSecurityTeam()
+    {
+        cloud.addFolder("shared/Vault");
+        test::setOption("switches/EnableSupportTeamSecurity", true);
+        const SecurityValues values{{"switch_state", 1}, {"contacts_id", 7}, {"group_rights", 9}};
+        dialog.groupSecurity.insert(cloud.groupId("shared/Vault").toULongLong(), values);
+        return values;
+    }
+
+    void enterSecurityTeam()
+    {
+        dialog.clickPlace(LocationIdentifier::ShareItems);
+        dialog.enter("Vault");
+    }
 
     // As a pinned folder is reached: by its ids alone, without a listing of its parent.
     void jumpToDeepFolder()
@@ -239,14 +260,10 @@ TEST_F(CloudFiles, TheDocumentCentreIsToldTheDriveAndTheFolder)
 
 TEST_F(CloudFiles, ASecurityTeamNarrowsTheTypes)
 {
-    cloud.addFolder("shared/Vault");
-    test::setOption("switches/EnableSupportTeamSecurity", true);
-    const SecurityValues values{{"switch_state", 1}, {"contacts_id", 7}, {"group_rights", 9}};
-    dialog.groupSecurity.insert(cloud.groupId("shared/Vault").toULongLong(), values);
+    const SecurityValues values = makeSecurityTeam();
     const DialogOutcome outcome = save(
         [&] {
-            dialog.clickPlace(LocationIdentifier::ShareItems);
-            dialog.enter("Vault");
+            enterSecurityTeam();
             EXPECT_EQ(dialog.typeBox()->count(), 1);
             EXPECT_EQ(dialog.name(), "x.pdf");
 
@@ -258,6 +275,31 @@ TEST_F(CloudFiles, ASecurityTeamNarrowsTheTypes)
     EXPECT_THAT(outcome.files, ElementsAre(cloud.cachePath("shared/Vault") + "/y.docx.pdf"));
     EXPECT_EQ(outcome["GetFileExtendSel"], "2");
     EXPECT_EQ(dialog.handedOver, values);
+}
+
+TEST_F(CloudFiles, TheStandardDialogTakesNoTeamAlong)
+{
+    makeSecurityTeam();
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (auto *standard = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            user.stop();
+            standard->findChild<QLineEdit *>("fileNameEdit")->setText(path("x.pdf"));
+            static_cast<QDialog *>(standard)->accept();
+        }
+    });
+    user.start(10);
+    const DialogOutcome outcome = save(
+        [&] {
+            enterSecurityTeam();
+            emit dialog.window()->findChild<VeskNavigationTree *>()->requestLocationFiles(
+                VeskFileListUtil::sysDialogVirtualPath(), {});
+        },
+        {{"SecurityFilterIndexes", "2"}});
+    EXPECT_THAT(outcome.files, ElementsAre(path("x.pdf")));
+    EXPECT_EQ(filled(outcome),
+              (DialogParams{{"SaveFileName", path("x.pdf")}, {"GetFileExtendSel", "1"}}));
+    EXPECT_TRUE(dialog.handedOver.isEmpty());
 }
 
 TEST_F(CloudFiles, DriveSyncIsSwitchedOnOnlyByItsOwnButton)
