@@ -263,6 +263,7 @@ void VeskFileDialog::closeEvent(QCloseEvent *event)
         abandonEarlierPress();
         _dropButtonRequests();
     }
+    _dismissQuestions();
     emit sig_close();
     if (m_eventLoop)
         m_eventLoop->exit();
@@ -270,6 +271,22 @@ void VeskFileDialog::closeEvent(QCloseEvent *event)
     m_shadowBorder->hide();
     VeskCollectInfo::sendOverseasPageInfo("close", "save_page");
     QWidget::closeEvent(event);
+}
+
+// A box or menu that is still up, such as a download that ends while the user is asked to remove
+// its file, would otherwise act on the window's files after they have been handed back.
+void VeskFileDialog::_dismissQuestions()
+{
+    QList<QPointer<QWidget>> questions;
+    for (QWidget *child : findChildren<QWidget *>()) {
+        if (child->isWindow() && child->isVisible()
+            && (child->isModal() || child->windowType() == Qt::Popup))
+            questions.append(child);
+    }
+    for (const QPointer<QWidget> &question : qAsConst(questions)) {
+        if (question)
+            question->close();
+    }
 }
 
 // Shows the window on the way: after its rectangle is set, so that it does not jump, and before the

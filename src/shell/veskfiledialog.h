@@ -98,6 +98,7 @@ private:
     void onOpenSaveOperationEnable(bool enabled) { m_okEnabled = enabled; }
     void _restoreGeometry();
     void _saveGeometry() const;
+    void _dismissQuestions();
     void _showCallSourceToast();
     void onDelaySendShowCollectInfo();
     void sendClickInfo(const QString &operation, const QString &fileName = {});

@@ -93,8 +93,8 @@ DialogOutcome Dialog::run(bool isOpenDialog, DialogParams input, const Script &s
         outcome.accepted = window()->result() == VeskFileDialog::Accepted;
     });
     outcome.files = box.showModal(parent, isOpenDialog, {});
-    EXPECT_THAT(m_answers, testing::IsEmpty()) << "for a box that never came";
-    m_answers.clear();
+    for (const Answer &unused : std::exchange(m_answers, {}))
+        ADD_FAILURE() << "An answer for a box that never came: " << qPrintable(unused.buttonText);
     return outcome;
 }
 
@@ -116,7 +116,15 @@ void Dialog::answer(QWidget *box)
     m_messages.append(textOfBox(box));
     QAbstractButton *button = nullptr;
     if (!m_answers.isEmpty()) {
-        button = findButton(box, m_answers.takeFirst());
+        const Answer next = m_answers.takeFirst();
+        const QPointer<QWidget> shown(box);
+        // A box that has gone meanwhile is not answered.
+        if (next.once) {
+            EXPECT_TRUE(waitFor(next.once)) << qPrintable(m_messages.last());
+            if (!shown || !shown->isVisible())
+                return;
+        }
+        button = findButton(box, next.buttonText);
         EXPECT_TRUE(button) << qPrintable(m_messages.last());
     }
     if (button)

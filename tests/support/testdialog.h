@@ -87,8 +87,12 @@ public:
     // A double click on a folder, and the wait for its rows.
     void enter(const QString &folder);
 
-    // The next box that comes up gets this button clicked, in place of Escape.
-    void answerNextBox(const QString &buttonText) { m_answers.append(buttonText); }
+    // The next box that comes up gets this button clicked, in place of Escape, once the condition
+    // holds. The box stays up meanwhile.
+    void answerNextBox(const QString &buttonText, const std::function<bool()> &once = {})
+    {
+        m_answers.append({buttonText, once});
+    }
 
     // These fail the test when it does not happen.
     void waitForListing();
@@ -107,9 +111,15 @@ private:
     bool queryGroupSecurity(quint64 groupId, SecurityValues *values) override;
     void setSecurityTeamValues(const SecurityValues &values) override { handedOver = values; }
 
+    struct Answer
+    {
+        QString buttonText;
+        std::function<bool()> once;
+    };
+
     QPointer<QWidget> m_window;
     QStringList m_messages;
-    QStringList m_answers;
+    QList<Answer> m_answers;
 };
 
 } // namespace test
