@@ -273,10 +273,12 @@ void VeskFileDialog::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-// A box or menu that is still up, such as a download that ends while the user is asked to remove
-// its file, would otherwise act on the window's files after they have been handed back.
+// A box, menu or rename editor that is still up, such as a download that ends while the user is
+// asked to remove its file, would otherwise act on the window's files after they have been handed
+// back.
 void VeskFileDialog::_dismissQuestions()
 {
+    list()->abandonRenaming();
     QList<QPointer<QWidget>> questions;
     for (QWidget *child : findChildren<QWidget *>()) {
         if (child->isWindow() && child->isVisible()

@@ -81,6 +81,10 @@ public:
     void setTemplatesJumpable(bool jumpable) { m_templatesJumpable = jumpable; }
     void setExcludeCloudFilesForRecentTab(bool exclude);
 
+    // A name being typed is dropped, as the window closes: the editor's loss of the focus would
+    // otherwise rename a file that may just have been handed back.
+    void abandonRenaming();
+
 public slots:
     void slot_openFolder(const QModelIndex &index);
     void onFileNameComboBoxTextCompleted(const QString &text);

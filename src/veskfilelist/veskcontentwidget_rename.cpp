@@ -64,6 +64,11 @@ void VeskContentWidget::onItemRenameButtonClicked(const QModelIndex &index)
     m_listView->startRenaming(index, item->kind == LocalFileKind, false);
 }
 
+void VeskContentWidget::abandonRenaming()
+{
+    m_listView->abandonRenaming();
+}
+
 // A click that has just taken the row out of the selection, or added others, is no rename.
 void VeskContentWidget::onViewSingleFocusPressed()
 {

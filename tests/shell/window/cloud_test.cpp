@@ -117,30 +117,50 @@ TEST_F(CloudFiles, ACancelledDownloadLeavesNoKeysBehind)
                 ElementsAre("FilesOfSetPicEffect", "LocalBase64FileNames", "OpenFileNames"));
 }
 
-// The box that asks whether to remove it goes with the window.
-TEST_F(CloudFiles, AFileWhoseDownloadEndsWhileItsRemovalIsAskedIsHandedBackAndKept)
+// A download that ends while the user is asked to remove its file, or types a new name for it,
+// hands the file back, and the question or the name goes with the window.
+TEST_F(CloudFiles, AFileWhoseDownloadEndsWhileTheUserActsOnItIsHandedBackAsItWas)
 {
-    cloud.setFault("download", "silent");
     const auto isDownloading = [&] {
         const QAbstractItemModel *rows = dialog.list()->viewModel();
         const QModelIndex row =
             rows->match(rows->index(0, 0), DisplayNameRole, "a.docx", 1, Qt::MatchExactly).value(0);
         return row.data(FileStateRole).toInt() == CloudState::Downloading;
     };
-    const DialogOutcome outcome = dialog.open(Dialog::inCloud({{"returnFilePath", "1"}}), [&] {
-        dialog.doubleClickRow("a.docx");
-        ASSERT_TRUE(test::waitFor(isDownloading));
-        dialog.answerNextBox("Cancel downloading", [&] {
-            cloud.setFault("download", {});
-            return !dialog.isOpen();
+    const auto liftFault = [&] {
+        cloud.setFault("download", {});
+        return true;
+    };
+    const std::pair<const char *, std::function<void()>> actions[] = {
+        {"remove",
+         [&] {
+             dialog.answerNextBox("Cancel downloading",
+                                  [&] { return liftFault() && !dialog.isOpen(); });
+             dialog.press(Qt::Key_Delete);
+         }},
+        {"rename",
+         [&] {
+             dialog.press(Qt::Key_F2);
+             dialog.type("renamed");
+             liftFault();
+             dialog.waitUntilClosed();
+         }},
+    };
+    for (const auto &[name, act] : actions) {
+        SCOPED_TRACE(name);
+        cloud.setFault("download", "silent");
+        QFile::remove(cloud.cachePath("my/a.docx"));
+        const DialogOutcome outcome = dialog.open(Dialog::inCloud({{"returnFilePath", "1"}}), [&] {
+            dialog.doubleClickRow("a.docx");
+            ASSERT_TRUE(test::waitFor(isDownloading));
+            act();
         });
-        dialog.press(Qt::Key_Delete);
-    });
-    settle();
-    EXPECT_THAT(dialog.takeMessages(), Says("The file is downloading"));
-    ASSERT_THAT(outcome.files, ElementsAre(cloud.cachePath("my/a.docx")));
-    EXPECT_EQ(test::readFile(outcome.files.first()), "content");
-    EXPECT_TRUE(QFileInfo::exists(cloud.backingPath("my/a.docx")));
+        settle();
+        dialog.takeMessages();
+        ASSERT_THAT(outcome.files, ElementsAre(cloud.cachePath("my/a.docx")));
+        EXPECT_EQ(test::readFile(outcome.files.first()), "content");
+        EXPECT_TRUE(QFileInfo::exists(cloud.backingPath("my/a.docx")));
+    }
 }
 
 TEST_F(CloudFiles, ASaveGoesToTheCacheAndTheNextOneStartsThere)

@@ -79,6 +79,8 @@ public:
     // With keepSuffix the suffix is edited too; without, it is hidden and put back.
     void startRenaming(const QModelIndex &index, bool keepSuffix, bool newFolder);
     bool isRenaming() const;
+    // Closes the editor without renaming anything.
+    void abandonRenaming();
 
     // What a drag of these rows carries, or null; the caller owns it. Rows that cannot be dragged
     // are taken out of the list.

@@ -51,6 +51,12 @@ bool VeskFileListView::isRenaming() const
     return m_renameEditor && m_renameEditor->isVisible();
 }
 
+void VeskFileListView::abandonRenaming()
+{
+    if (m_renameEditor)
+        m_renameEditor->abandon();
+}
+
 void VeskFileListView::onRenamingComplete(const QString &location, const QString &newName)
 {
     if (!isRenamedItemAt(location) || newName.isEmpty())
