@@ -122,7 +122,8 @@ void VeskFileDialog::_openLocalFile(const QString &rowPath)
         return;
     const bool follow = boolOption(DereferenceLinks) && platform::isLink(rowPath);
     const QString path = follow ? platform::resolvedPath(rowPath) : rowPath;
-    if (path.isEmpty() || !pathExists(path)) {
+    // A recent record may name a folder that has since taken the file's place.
+    if (path.isEmpty() || !isFile(path)) {
         showErrorToast(tr("Target path is not exist"), this);
         return;
     }

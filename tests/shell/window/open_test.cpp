@@ -1,5 +1,7 @@
 #include "windowtest.h"
 
+#include "support/recentfiles.h"
+
 #include <QAbstractItemView>
 #include <QCompleter>
 
@@ -148,6 +150,21 @@ TEST_F(Open, SeveralFilesAreRefusedWhenOneIsMissing)
         }
         EXPECT_THAT(dialog.takeMessages(), testing::Contains("Target path is not exist"));
     });
+    EXPECT_THAT(outcome.files, IsEmpty());
+}
+
+TEST_F(Open, ARecentFileThatAFolderHasReplacedIsRefused)
+{
+    test::seedRecent({test::recentRecord(path("b.docx"))});
+    ASSERT_TRUE(QFile::remove(path("b.docx")));
+    test::makeFolder(path("b.docx"));
+    const DialogOutcome outcome = dialog.open(Dialog::in(folder), [&] {
+        dialog.clickPlace(LocationIdentifier::RecentVisit);
+        dialog.waitForListing();
+        dialog.doubleClickRow("b.docx");
+        EXPECT_THAT(dialog.takeMessages(), Says("Target path is not exist"));
+    });
+    EXPECT_TRUE(outcome.stayedOpen);
     EXPECT_THAT(outcome.files, IsEmpty());
 }
 
