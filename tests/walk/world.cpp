@@ -163,7 +163,8 @@ QString World::disturbCloud()
         return "sign out";
     case 1:
         setOption("cloud/latencyMs", m_dice.below(100));
-        setOption("cloud/downloadMs", m_dice.below(300));
+        // Now and then long enough for the download box to come up.
+        setOption("cloud/downloadMs", m_dice.below(1000));
         return "lag";
     case 2:
         addFile(m_cloud.backingPath(m_dice.pick(CloudFolders))
