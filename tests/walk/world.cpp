@@ -6,6 +6,7 @@
 #include <platform/files.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QDirIterator>
 #include <QImage>
 
@@ -177,6 +178,12 @@ QString World::disturbCloud()
         m_cloud.setFault(method, fault);
         m_faultyMethods.insert(method);
         return method + '=' + fault;
+    }
+    case 5: {
+        // As the host clears its cache: the rows still say downloaded, and the next open fetches.
+        const QString folder = m_dice.pick(CloudFolders);
+        QDir(m_cloud.cachePath(folder)).removeRecursively();
+        return "evict " + folder;
     }
     default:
         calmCloud();

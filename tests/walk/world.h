@@ -23,7 +23,8 @@ public:
     // Something to type: a name that may exist, one that cannot, or a path.
     QString anyText();
 
-    // Makes the cloud fail, lag, recover, sign in or out, or push a change. Says which.
+    // Makes the cloud fail, lag, recover, sign in or out, push a change or lose its cached copies.
+    // Says which.
     QString disturbCloud();
 
     // Signs in and ends all faults.
