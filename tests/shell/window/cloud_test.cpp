@@ -45,6 +45,14 @@ protected:
         dialog.enter("Vault");
     }
 
+    bool isDownloading(const QString &name) const
+    {
+        const QAbstractItemModel *rows = dialog.list()->viewModel();
+        const QModelIndex row =
+            rows->match(rows->index(0, 0), DisplayNameRole, name, 1, Qt::MatchExactly).value(0);
+        return row.data(FileStateRole).toInt() == CloudState::Downloading;
+    }
+
     // As a pinned folder is reached: by its ids alone, without a listing of its parent.
     void jumpToDeepFolder()
     {
@@ -121,12 +129,6 @@ TEST_F(CloudFiles, ACancelledDownloadLeavesNoKeysBehind)
 // hands the file back, and the question or the name goes with the window.
 TEST_F(CloudFiles, AFileWhoseDownloadEndsWhileTheUserActsOnItIsHandedBackAsItWas)
 {
-    const auto isDownloading = [&] {
-        const QAbstractItemModel *rows = dialog.list()->viewModel();
-        const QModelIndex row =
-            rows->match(rows->index(0, 0), DisplayNameRole, "a.docx", 1, Qt::MatchExactly).value(0);
-        return row.data(FileStateRole).toInt() == CloudState::Downloading;
-    };
     const auto liftFault = [&] {
         cloud.setFault("download", {});
         return true;
@@ -152,7 +154,7 @@ TEST_F(CloudFiles, AFileWhoseDownloadEndsWhileTheUserActsOnItIsHandedBackAsItWas
         QFile::remove(cloud.cachePath("my/a.docx"));
         const DialogOutcome outcome = dialog.open(Dialog::inCloud({{"returnFilePath", "1"}}), [&] {
             dialog.doubleClickRow("a.docx");
-            ASSERT_TRUE(test::waitFor(isDownloading));
+            ASSERT_TRUE(test::waitFor([&] { return isDownloading("a.docx"); }));
             act();
         });
         settle();
@@ -161,6 +163,25 @@ TEST_F(CloudFiles, AFileWhoseDownloadEndsWhileTheUserActsOnItIsHandedBackAsItWas
         EXPECT_EQ(test::readFile(outcome.files.first()), "content");
         EXPECT_TRUE(QFileInfo::exists(cloud.backingPath("my/a.docx")));
     }
+}
+
+TEST_F(CloudFiles, AFileRemovedBeforeItsDownloadEndsFailsTheOpen)
+{
+    cloud.setFault("download", "silent");
+    const DialogOutcome outcome = dialog.open(Dialog::inCloud({{"returnFilePath", "1"}}), [&] {
+        dialog.doubleClickRow("a.docx");
+        ASSERT_TRUE(test::waitFor([&] { return isDownloading("a.docx"); }));
+        dialog.answerNextBox("Cancel downloading");
+        dialog.press(Qt::Key_Delete);
+        ASSERT_TRUE(
+            test::waitFor([&] { return !QFileInfo::exists(cloud.backingPath("my/a.docx")); }));
+        dialog.takeMessages();
+        cloud.setFault("download", {});
+        dialog.waitForMessage();
+        EXPECT_THAT(dialog.takeMessages(), Says("\"a.docx\"failed to download"));
+    });
+    EXPECT_TRUE(outcome.stayedOpen);
+    EXPECT_THAT(outcome.files, IsEmpty());
 }
 
 TEST_F(CloudFiles, ASaveGoesToTheCacheAndTheNextOneStartsThere)
