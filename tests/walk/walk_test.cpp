@@ -1,6 +1,7 @@
 // A random walk through the real dialog. It must not crash, hang or warn, must lose no file, and
 // may return only sound paths. VESK_WALK_SEED and VESK_WALK_STEPS choose another or a longer walk,
-// and VESK_WALK_TRACE prints each step. A seed fixes the choices, but not when replies arrive.
+// and VESK_WALK_TRACE prints each step; a failed walk prints its last steps. A seed fixes the
+// choices, but not when replies arrive.
 
 #include "confinement.h"
 #include "walker.h"
@@ -118,6 +119,8 @@ TEST_P(Walk, BreaksNothingAndLosesNothing)
             ++returned;
         }
     }
+    if (HasFailure())
+        std::cout << "The last steps:\n" << walker.lastSteps().join('\n').toStdString() << '\n';
 
     // Qt's fade of a field's clear button has no owner, and is freed only by running to its end.
     QTest::qWait(FadeMs);

@@ -23,6 +23,7 @@ namespace test {
 namespace {
 
 constexpr int OuterRowHeight = 50;
+constexpr size_t KeptSteps = 300;
 
 constexpr std::pair<Qt::Key, Qt::KeyboardModifier> Keys[] = {
     {Qt::Key_Tab, Qt::NoModifier},       {Qt::Key_Backtab, Qt::ShiftModifier},
@@ -360,11 +361,15 @@ void Walker::click(const QPoint &point, Qt::MouseButton button, Qt::KeyboardModi
         QTest::mouseClick(window, button, modifiers, point);
 }
 
-void Walker::trace(const QString &text) const
+void Walker::trace(const QString &text)
 {
+    const QString line = QString("%1: %2").arg(m_stepsTaken).arg(text);
+    m_lastSteps.push_back(line);
+    if (m_lastSteps.size() > KeptSteps)
+        m_lastSteps.pop_front();
     static const bool isWanted = qEnvironmentVariableIsSet("VESK_WALK_TRACE");
     if (isWanted)
-        std::cout << m_stepsTaken << ": " << text.toStdString() << std::endl;
+        std::cout << line.toStdString() << std::endl;
 }
 
 } // namespace test

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <deque>
+
 class QAbstractItemView;
 class VeskContentWidget;
 
@@ -28,6 +30,9 @@ public:
 
     // How often each kind of window and list was met.
     const QMap<QString, int> &sights() const { return m_sights; }
+
+    // The last steps, to tell how a failure came about.
+    QStringList lastSteps() const { return {m_lastSteps.begin(), m_lastSteps.end()}; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -65,7 +70,7 @@ private:
     void replaceText(const QString &text);
     void click(const QPoint &point, Qt::MouseButton button = Qt::LeftButton,
                Qt::KeyboardModifiers modifiers = {});
-    void trace(const QString &text) const;
+    void trace(const QString &text);
 
     void requestEncryption(int *takenOver) override { *takenOver = m_dice.oneIn(2); }
     bool queryGroupSecurity(quint64, SecurityValues *) override { return false; }
@@ -79,6 +84,7 @@ private:
     int m_lastStep = 0;
     int m_busyLoopLevel = -1; // of the event loop whose step has not returned yet
     std::optional<QDeadlineTimer> m_closeDeadline;
+    std::deque<QString> m_lastSteps;
 };
 
 } // namespace test
