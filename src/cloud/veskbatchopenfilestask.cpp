@@ -13,6 +13,8 @@
 #include "veskfilelist/util/localpaths.h"
 #include "widgets/veskmessagedlg.h"
 
+#include <algorithm>
+
 using namespace VeskFileListUtil;
 using tev::lumo::CloudItem;
 using tev::lumo::DownloadItemsArg;
@@ -97,6 +99,12 @@ bool VeskBatchOpenFilesTask::start(const QModelIndexList &indexes)
     else
         finish();
     return true;
+}
+
+bool VeskBatchOpenFilesTask::opensAnyOf(const QStringList &fileIds) const
+{
+    return std::any_of(fileIds.cbegin(), fileIds.cend(),
+                       [this](const QString &fileId) { return m_cloudItems.contains(fileId); });
 }
 
 VeskBatchOpenFilesTask::Selection VeskBatchOpenFilesTask::collect(const QModelIndexList &indexes)

@@ -47,6 +47,9 @@ public:
     // The local paths that the dialog hands back.
     const QStringList &openFileNameList() const { return m_openFileNames; }
 
+    // One of the cloud files, by their ids, is among those that it opens.
+    bool opensAnyOf(const QStringList &fileIds) const;
+
 signals:
     // At most once, and never after a failure or a cancel.
     void sig_finished(const QJsonObject &result);

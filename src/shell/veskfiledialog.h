@@ -145,6 +145,7 @@ private:
     void slot_batchOpenFiles(const QJsonObject &result);
     void slot_openSingleCloudFile(const QJsonObject &result);
     void _finishBatchOpen(const QJsonObject &result);
+    void _abandonOpenOfRemoved(const QStringList &fileIds);
 
     // veskfiledialog_folders.cpp
     bool _isTevDriveSelectDialog() const;

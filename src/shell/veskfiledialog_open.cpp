@@ -217,6 +217,14 @@ void VeskFileDialog::slot_openSingleCloudFile(const QJsonObject &result)
     _finishBatchOpen(result);
 }
 
+// A file that the user removes while it downloads is no longer theirs to open, however the race
+// between its removal and its download ends.
+void VeskFileDialog::_abandonOpenOfRemoved(const QStringList &fileIds)
+{
+    if (m_batchOpen && m_batchOpen->opensAnyOf(fileIds))
+        abandonEarlierPress();
+}
+
 void VeskFileDialog::_finishBatchOpen(const QJsonObject &result)
 {
     if (const QStringList &names = m_batchOpen->openFileNameList(); !names.isEmpty())

@@ -175,6 +175,7 @@ void VeskFileDialog::initConnections()
             &Tree::onCancelPinFavoriteLocRequest);
 
     connect(m_column, &Column::sigOpenFilePath, this, &Self::onOkBtnClicked);
+    connect(list(), &VeskContentWidget::sigCloudFilesRemoved, this, &Self::_abandonOpenOfRemoved);
     connect(m_column, &Column::sigCancelBtnClicked, this, &Self::onCancelBtnClicked);
     connect(m_column, &Column::sigOpenSaveOperationEnable, this, &Self::onOpenSaveOperationEnable);
     connect(m_column, &Column::sigNewFolder, this, &Self::onNewFolder);

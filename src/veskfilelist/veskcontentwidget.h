@@ -123,6 +123,8 @@ signals:
     // With the button states of a folder, so also at each change of its selection.
     void sigRequestLocationFilesSuccess();
     void sigCloudFileDownloaded();
+    // The user has removed these cloud files, named by their ids.
+    void sigCloudFilesRemoved(const QStringList &fileIds);
     // Before every request for a location, whether or not it is accepted.
     void sig_notifyDoRequestLocationFiles(const QString &path, const QString &id);
     void sig_requestSysFileDialog();

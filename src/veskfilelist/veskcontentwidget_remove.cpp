@@ -196,6 +196,7 @@ void VeskContentWidget::deleteItems(const std::vector<RemovedItem> &items)
 {
     VeskContentModelCloudLogic *const cloud = currentCloudLogic();
     QStringList paths;
+    QStringList cloudFileIds;
     bool hasFolder = false;
     for (const RemovedItem &item : items) {
         const FileDetails &ids = *item.details;
@@ -209,9 +210,13 @@ void VeskContentWidget::deleteItems(const std::vector<RemovedItem> &items)
         const bool isLinkedFolder = item.kind == CloudFolderKind && item.sharedItem;
         const bool isInCloud =
             isLocal ? !ids.fileId.isEmpty() : (item.kind & CloudMask) && !isLinkedFolder;
-        if (cloud && isInCloud)
+        if (cloud && isInCloud) {
             cloud->removeCloudItems(ids.itemId, ids.fileId, ids.groupId);
+            cloudFileIds.append(ids.fileId);
+        }
     }
+    if (!cloudFileIds.isEmpty())
+        emit sigCloudFilesRemoved(cloudFileIds);
     if (!paths.isEmpty())
         trashLocalPaths(paths, hasFolder || paths.size() > MostFilesTrashedAtOnce);
 }

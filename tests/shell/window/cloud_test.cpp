@@ -19,6 +19,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+using tev::lumo::CloudItem;
+
 class CloudFiles : public WindowTest
 {
 protected:
@@ -165,23 +167,42 @@ TEST_F(CloudFiles, AFileWhoseDownloadEndsWhileTheUserActsOnItIsHandedBackAsItWas
     }
 }
 
-TEST_F(CloudFiles, AFileRemovedBeforeItsDownloadEndsFailsTheOpen)
+// Whether the removal or the download is done first, the open ends with the removal.
+TEST_F(CloudFiles, AFileRemovedWhileItDownloadsIsNotOpened)
 {
-    cloud.setFault("download", "silent");
-    const DialogOutcome outcome = dialog.open(Dialog::inCloud({{"returnFilePath", "1"}}), [&] {
-        dialog.doubleClickRow("a.docx");
-        ASSERT_TRUE(test::waitFor([&] { return isDownloading("a.docx"); }));
-        dialog.answerNextBox("Cancel downloading");
-        dialog.press(Qt::Key_Delete);
-        ASSERT_TRUE(
-            test::waitFor([&] { return !QFileInfo::exists(cloud.backingPath("my/a.docx")); }));
-        dialog.takeMessages();
-        cloud.setFault("download", {});
-        dialog.waitForMessage();
-        EXPECT_THAT(dialog.takeMessages(), Says("\"a.docx\"failed to download"));
-    });
-    EXPECT_TRUE(outcome.stayedOpen);
-    EXPECT_THAT(outcome.files, IsEmpty());
+    const auto downloadEnds = [&](const QSignalSpy &pushes) {
+        for (const QList<QVariant> &push : pushes) {
+            for (const CloudItem &item : push.at(0).value<QVector<CloudItem>>()) {
+                if (item.fileState == tev::lumo::FileState::DownloadOK)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (const bool removalFirst : {true, false}) {
+        SCOPED_TRACE(removalFirst ? "removal first" : "download first");
+        cloud.setFault("download", "silent");
+        cloud.setFault("remove", removalFirst ? "" : "silent");
+        QSignalSpy pushes(cloud.events(), &VLumoEventObject::signal_notifyRecentFileStateChanged);
+        const DialogOutcome outcome = dialog.open(Dialog::inCloud({{"returnFilePath", "1"}}), [&] {
+            dialog.doubleClickRow(removalFirst ? "a.docx" : "b.docx");
+            ASSERT_TRUE(
+                test::waitFor([&] { return isDownloading(removalFirst ? "a.docx" : "b.docx"); }));
+            dialog.answerNextBox("Cancel downloading");
+            dialog.press(Qt::Key_Delete);
+            if (removalFirst) {
+                ASSERT_TRUE(test::waitFor(
+                    [&] { return !QFileInfo::exists(cloud.backingPath("my/a.docx")); }));
+            }
+            cloud.setFault("download", {});
+            ASSERT_TRUE(test::waitFor([&] { return removalFirst || downloadEnds(pushes); }));
+            ASSERT_TRUE(test::waitFor([&] { return !removalFirst || cloud.waitUntilIdle(); }));
+            QCoreApplication::sendPostedEvents();
+        });
+        EXPECT_THAT(dialog.takeMessages(), Says("The file is downloading"));
+        EXPECT_TRUE(outcome.stayedOpen);
+        EXPECT_THAT(outcome.files, IsEmpty());
+    }
 }
 
 TEST_F(CloudFiles, ASaveGoesToTheCacheAndTheNextOneStartsThere)
