@@ -13,11 +13,8 @@
 #include <cloudservice/vlumoeventobject.h>
 
 #include <QApplication>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 
 using tev::lumo::CloudItem;
 
@@ -368,20 +365,10 @@ TEST_F(CloudFiles, ASecurityTeamNarrowsTheTypes)
 TEST_F(CloudFiles, TheStandardDialogTakesNoTeamAlong)
 {
     makeSecurityTeam();
-    QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        if (auto *standard = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-            user.stop();
-            standard->findChild<QLineEdit *>("fileNameEdit")->setText(path("x.pdf"));
-            static_cast<QDialog *>(standard)->accept();
-        }
-    });
-    user.start(10);
     const DialogOutcome outcome = save(
         [&] {
             enterSecurityTeam();
-            emit dialog.window()->findChild<VeskNavigationTree *>()->requestLocationFiles(
-                VeskFileListUtil::sysDialogVirtualPath(), {});
+            chooseInStandardDialog(path("x.pdf"));
         },
         {{"SecurityFilterIndexes", "2"}});
     EXPECT_THAT(outcome.files, ElementsAre(path("x.pdf")));

@@ -7,12 +7,9 @@
 #include "veskfilelist/veskfileview/searchfields/vesksearchlineeditwidget.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QJsonDocument>
-#include <QLineEdit>
 #include <QSplitter>
-#include <QTimer>
 
 class Window : public WindowTest
 {
@@ -109,19 +106,8 @@ TEST_F(Window, ThePictureStoreEntryCancelsWithItsKey)
 
 TEST_F(Window, TheStandardDialogCanTakeOver)
 {
-    QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        if (auto *standard = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-            user.stop();
-            standard->findChild<QLineEdit *>("fileNameEdit")->setText(path("c.pdf"));
-            static_cast<QDialog *>(standard)->accept();
-        }
-    });
-    user.start(10);
-    const DialogOutcome outcome = dialog.open(Dialog::in(folder), [&] {
-        emit dialog.window()->findChild<VeskNavigationTree *>()->requestLocationFiles(
-            VeskFileListUtil::sysDialogVirtualPath(), {});
-    });
+    const DialogOutcome outcome =
+        dialog.open(Dialog::in(folder), [&] { chooseInStandardDialog(path("c.pdf")); });
     EXPECT_THAT(outcome.files, ElementsAre(path("c.pdf")));
 }
 

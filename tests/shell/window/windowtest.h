@@ -3,10 +3,17 @@
 #include "support/testcloud.h"
 #include "support/testdialog.h"
 
+#include "navigation/vesknavigationtree.h"
+#include "shell/veskfiledialog.h"
 #include "veskfilelist/locationidentifiers.h"
+#include "veskfilelist/util/cloudpaths.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 
 using test::Dialog;
 using test::DialogOutcome;
@@ -54,9 +61,28 @@ protected:
         return all;
     }
 
+    // The window gives way to Qt's standard dialog, in which the user chooses this path.
+    void chooseInStandardDialog(const QString &chosen)
+    {
+        QObject::connect(&m_standardDialogUser, &QTimer::timeout, [this, chosen] {
+            if (auto *standard = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                m_standardDialogUser.stop();
+                standard->findChild<QLineEdit *>("fileNameEdit")->setText(chosen);
+                static_cast<QDialog *>(standard)->accept();
+            }
+        });
+        m_standardDialogUser.start(UserPauseMs);
+        emit dialog.window()->findChild<VeskNavigationTree *>()->requestLocationFiles(
+            VeskFileListUtil::sysDialogVirtualPath(), {});
+    }
+
     const QString folder = test::makeFolder("work");
     test::Cloud cloud;
     Dialog dialog;
+
+private:
+    static constexpr int UserPauseMs = 10;
+    QTimer m_standardDialogUser;
 };
 
 inline void PrintTo(const DialogParams &params, std::ostream *out)
