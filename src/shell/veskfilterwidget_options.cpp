@@ -98,7 +98,9 @@ void VeskFilterWidget::initEncryptButton()
     m_encryptButton->setShortcut(QKeySequence("Alt+E"));
     if (brulite::VMultiLangHelper::isNeedAdjustLayout() || vyn::product::isOverseasVersion())
         m_encryptButton->setFixedWidth(qMax(size.width(), m_encryptButton->sizeHint().width()));
-    m_encryptButton->setVisible(m_params->value(ShowEncryptBtn).toBool() && !isDocCenterMode());
+    // A folder that is picked is not saved, so there is nothing to encrypt.
+    m_encryptButton->setVisible(m_params->value(ShowEncryptBtn).toBool() && !isOpenDirDialog()
+                                && !isDocCenterMode());
     connect(m_encryptButton, &QAbstractButton::clicked, this,
             &VeskFilterWidget::onEncryptBtnClicked);
 }

@@ -130,3 +130,15 @@ TEST_F(Folders, TheDriveTakesALocalFolderToo)
     });
     EXPECT_THAT(outcome.files, ElementsAre(path("sub")));
 }
+
+TEST_F(Folders, NoEncryptButtonStandsBesideOk)
+{
+    for (DialogParams input : {Picking, DriveSelect}) {
+        input.insert("ShowEncryptBtn", "1");
+        const DialogOutcome outcome = dialog.save(input, [&] {
+            EXPECT_TRUE(dialog.button("Cancel"));
+            EXPECT_FALSE(dialog.button("encrypt(E)..."));
+        });
+        EXPECT_TRUE(outcome.stayedOpen);
+    }
+}
