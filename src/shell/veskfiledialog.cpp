@@ -295,7 +295,7 @@ void VeskFileDialog::_dismissQuestions()
 // rest, which needs it laid out.
 void VeskFileDialog::_restoreGeometry()
 {
-    WindowGeometry defaults{QRect({}, sizeHint()), themeLength("treeWidth", DefaultTreeWidth)};
+    WindowGeometry defaults{QRect({}, sizeHint()), qRound(VLiteStyle::dpiScaled(DefaultTreeWidth))};
     QPoint probe;
     if (const QWidget *caller = parentWidget()) {
         probe = caller->mapToGlobal(caller->rect().center());

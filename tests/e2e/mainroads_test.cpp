@@ -3,6 +3,7 @@
 #include "desktop.h"
 
 #include <QJsonDocument>
+#include <QSettings>
 
 using testing::ElementsAre;
 
@@ -138,4 +139,13 @@ TEST_F(MainRoads, TheWindowIsMovedResizedAndMaximisedAndComesBackSo)
     expectGeometry({{}, Desktop::Size});
     desktop.click(TitleBar, 2);
     expectGeometry(rect);
+}
+
+TEST_F(MainRoads, TheTreeFirstTakesItsOwnWidth)
+{
+    launch("open", inFolder);
+    desktop.press("Escape");
+    EXPECT_THAT(chosenFiles(), ElementsAre());
+    const QSettings stored(profile + "/settings/common.ini", QSettings::IniFormat);
+    EXPECT_EQ(stored.value("EskPicker/FileDialogGeometry/leftTreeWidth").toInt(), 180);
 }
