@@ -64,7 +64,7 @@ TEST_F(Locations, CompaniesComeAndGoWithTheLogin)
     cloud.addFolder("companies/Acme/Sales");
     save();
     const QStringList personal{myCloudDocumentName(), shareFolderName()};
-    const QStringList withCompany = withLocalRows(personal + QStringList{"Acme", "-"});
+    const QStringList withCompany = withLocalRows(personal + QStringList{"-", "Acme", "-"});
     ASSERT_TRUE(waitForRow("Acme"));
     EXPECT_EQ(rows(), withCompany);
     EXPECT_TRUE(tree->isCompanyLocationPath("Acme\\Sales"));

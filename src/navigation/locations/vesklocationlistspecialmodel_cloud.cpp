@@ -70,6 +70,11 @@ void VeskLocationListSpecialModel::onCloudCompanyInfoAccquired(const CompanyInfo
         if (!isCompanyAccount())
             removeEntries(LocationIdentifier::CloudCompany);
         removeLocalEntries();
+        // The companies are a section of their own, below the user's own places.
+        if (!isCompanyAccount() && !m_rows.isEmpty() && !isSeparator(m_rows.last())
+            && !isCompanyEntry(m_rows.last())) {
+            appendSeparator();
+        }
 
         QSet<QString> seen;
         for (const CompanyInfo &company : companies) {
