@@ -229,10 +229,11 @@ void VThirdCloudCtrl::onThirdCloudLogin(const QString &loginJson)
 void VThirdCloudCtrl::onThirdCloudLogout(const QString &source)
 {
     m_accounts.remove(source);
-    if (!m_providerPicked || source == m_source)
+    if (m_providerPicked && source == m_source)
         showProvider(source);
 }
 
+// Nothing is listed before the user picks a provider, who would have it listed again.
 void VThirdCloudCtrl::onNotifyAuthAccounts(const std::map<std::string, std::string> &accounts)
 {
     const Account before = m_accounts.value(m_source);
@@ -241,8 +242,6 @@ void VThirdCloudCtrl::onNotifyAuthAccounts(const std::map<std::string, std::stri
         if (parts.size() < 2)
             continue;
         m_accounts.insert(parts.first(), {QString::fromStdString(serverId), parts.last()});
-        if (!m_providerPicked)
-            showProvider(parts.first());
     }
     if (m_providerPicked && !(m_accounts.value(m_source) == before))
         showProvider(m_source);
