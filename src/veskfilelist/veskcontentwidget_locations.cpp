@@ -6,6 +6,7 @@
 #include "cloud/veskcontentmodelcloudlogic.h"
 #include "common/featureswitches.h"
 #include "common/log.h"
+#include "locationidentifiers.h"
 #include "util/cloudnames.h"
 #include "util/cloudpaths.h"
 #include "util/dialogflags.h"
@@ -368,7 +369,8 @@ void VeskContentWidget::announceFolderStates()
 
     const bool takesItems = !isOtherLocation(path) && !isTeamRootPath(path, id, isCompanyAccount())
                             && !isSharesRoot(path, id) && !isTeamListPath(id);
-    emit sigNewDirBtnEnable(takesItems);
+    // The drives are no folder that a new one could go into.
+    emit sigNewDirBtnEnable(takesItems && path != LocationIdentifier::LocalRootDir);
     if (isOpenDirDialog() && !isDocCenterMode())
         emit sigOpenSaveBtnEnable(m_allowMyCloudRoot || path != myCloudDocumentName());
     else if (isOpenDirDialog() || fileDialogType() == SaveDialog)

@@ -197,8 +197,9 @@ void VeskContentWidget::reportRenameFailure()
 // A local folder is made at once and then renamed; a cloud folder is made when it has its name.
 void VeskContentWidget::onNewFolder()
 {
-    // No name is known to be free until the folder is listed.
-    if (!isFolderListShown() || m_listView->isLoading())
+    // No name is known to be free until the folder is listed. A click on the tool bar arrives
+    // late, perhaps after the user has gone where no folder can be made.
+    if (!m_newFolderEnabled || !isFolderListShown() || m_listView->isLoading())
         return;
 
     const QString parent = m_contentModel->currentLocationPath();

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QJsonDocument>
+#include <QMenu>
 #include <QSplitter>
 
 class Window : public WindowTest
@@ -59,6 +60,38 @@ TEST_F(Window, ComesBackAsItWasLeft)
         dialog.click(dialog.window()->findChild<QWidget *>("maximize_button"));
     });
     dialog.open(Dialog::in(folder), [&] { EXPECT_TRUE(dialog.window()->isMaximized()); });
+}
+
+TEST_F(Window, NoNewFolderIsOfferedAmongTheDrives)
+{
+    const auto offersNewFolder = [&] {
+        QAbstractItemView *view = dialog.fileView();
+        const QPoint blank = view->viewport()->rect().bottomRight() - QPoint(10, 10);
+        EXPECT_FALSE(view->indexAt(blank).isValid());
+        QCursor::setPos(view->viewport()->mapToGlobal(blank));
+        QTest::mousePress(view->viewport(), Qt::RightButton, {}, blank);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        EXPECT_TRUE(menu);
+        const QList<QAction *> actions = menu ? menu->actions() : QList<QAction *>();
+        const bool inMenu = std::any_of(actions.cbegin(), actions.cend(), [](const QAction *a) {
+            return a->isVisible() && a->text() == "new folder";
+        });
+        if (menu)
+            menu->close();
+        const QAbstractButton *button = dialog.button("New Directory");
+        EXPECT_EQ(inMenu, button && button->isEnabled());
+        return inMenu;
+    };
+    dialog.save(Dialog::in(folder), [&] {
+        EXPECT_TRUE(offersNewFolder());
+        dialog.clickPlace(LocationIdentifier::LocalRootDir);
+        dialog.waitForListing();
+        EXPECT_FALSE(offersNewFolder());
+        dialog.press(Qt::Key_Backspace);
+        ASSERT_TRUE(test::waitFor([&] { return dialog.location() == folder; }));
+        dialog.waitForListing();
+        EXPECT_TRUE(offersNewFolder());
+    });
 }
 
 TEST_F(Window, TheRecentListFitsWithoutScrollingSideways)
