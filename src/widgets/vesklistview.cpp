@@ -127,8 +127,11 @@ QModelIndex VeskListView::moveCursor(CursorAction action, Qt::KeyboardModifiers 
 {
     const bool downwards = action == MoveDown || action == MoveNext;
     const bool upwards = action == MoveUp || action == MovePrevious;
-    if (downwards && !currentIndex().isValid() && selectionModel()) {
-        const QModelIndexList selected = selectionModel()->selection().indexes();
+    if (!currentIndex().isValid() && selectionModel()) {
+        if (action == MoveEnd || action == MovePageDown)
+            return moveCursorFromFirstRow(action, modifiers);
+        const QModelIndexList selected =
+            downwards ? selectionModel()->selection().indexes() : QModelIndexList();
         if (!selected.isEmpty() && selected.last().isValid())
             return selected.last();
     }
@@ -138,6 +141,21 @@ QModelIndex VeskListView::moveCursor(CursorAction action, Qt::KeyboardModifiers 
         return next;
     const QModelIndex visible = nextVisibleItem(downwards);
     return visible.isValid() ? visible : next;
+}
+
+// Without a current row Qt takes every key to the first row. End and Page Down go on from there.
+QModelIndex VeskListView::moveCursorFromFirstRow(CursorAction action,
+                                                 Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex first = QListView::moveCursor(MoveHome, modifiers);
+    if (!first.isValid())
+        return first;
+    QItemSelectionModel *selection = selectionModel();
+    const QSignalBlocker unannounced(selection);
+    selection->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    const QModelIndex next = moveCursor(action, modifiers);
+    selection->clearCurrentIndex();
+    return next;
 }
 
 bool VeskListView::viewportEvent(QEvent *event)

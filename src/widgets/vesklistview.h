@@ -61,6 +61,7 @@ private:
     void clearHover();
     bool isRubberBanding() const;
     void dragRubberBand(QMouseEvent *event);
+    QModelIndex moveCursorFromFirstRow(CursorAction action, Qt::KeyboardModifiers modifiers);
     QModelIndex nextVisibleItem(bool downwards) const;
     QModelIndex closestItem(const QRect &target, const QVector<QModelIndex> &candidates) const;
     void fillUncoveredRegion();

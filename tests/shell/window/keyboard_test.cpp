@@ -2,6 +2,7 @@
 
 #include "othercloud/vthirdcloudfiletableview.h"
 #include "shell/veskfiledialog.h"
+#include "veskfilelist/veskcontentwidget.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -73,4 +74,42 @@ TEST_F(Keyboard, TheMenuKeyOpensTheMenuAtTheCurrentRow)
         EXPECT_LT((menu->pos() - view->viewport()->mapToGlobal(row)).manhattanLength(), 50);
         menu->close();
     });
+}
+
+TEST_F(Keyboard, HomeEndAndPageDownGoWhereTheySayWithoutACurrentRow)
+{
+    for (int row = 0; row < 30; ++row)
+        test::writeFile(path(QString("many/%1.txt").arg(row, 2, 10, QChar('0'))));
+    const std::pair<Qt::Key, int> keys[] = {{Qt::Key_End, 29}, {Qt::Key_Home, 0}};
+    for (const int mode : {provider::DetailsMode, provider::CoverMode, provider::LargeIconsMode,
+                           provider::ExtraLargeIconsMode}) {
+        SCOPED_TRACE(mode);
+        dialog.open(Dialog::in(path("many")), [&] {
+            dialog.list()->setViewMode(mode);
+            QAbstractItemView *view = dialog.fileView();
+            view->setFocus();
+            for (const auto &[key, row] : keys) {
+                view->selectionModel()->clearCurrentIndex();
+                dialog.press(key);
+                EXPECT_EQ(view->currentIndex().row(), row) << key;
+            }
+            view->selectionModel()->clearCurrentIndex();
+            dialog.press(Qt::Key_PageDown);
+            EXPECT_GT(view->currentIndex().row(), 0);
+        });
+    }
+}
+
+TEST_F(Keyboard, EndAfterBackOpensTheLastRow)
+{
+    const DialogOutcome outcome = dialog.open(Dialog::in(folder), [&] {
+        dialog.enter("sub");
+        dialog.press(Qt::Key_Backspace);
+        ASSERT_TRUE(test::waitFor([&] { return dialog.location() == folder; }));
+        dialog.waitForListing();
+        ASSERT_FALSE(dialog.fileView()->currentIndex().isValid());
+        dialog.press(Qt::Key_End);
+        dialog.press(Qt::Key_Return);
+    });
+    EXPECT_THAT(outcome.files, ElementsAre(path("c.pdf")));
 }
