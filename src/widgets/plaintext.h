@@ -12,6 +12,16 @@ QString plainToolTip(const QString &text);
 // The text with a space for each line break and tab.
 QString oneLine(QString text);
 
-// The text with every line that is wider than the width cut into pieces that fit. It never cuts
-// inside a character.
+// Where a line that is too wide for its box breaks, given how many of its first characters fit.
+// The first piece ends at the last space that fits, and the spaces there give way to the break; a
+// piece that holds no space, such as a long path, ends after the characters that fit.
+struct LineBreak
+{
+    int end = 0;  // of the first piece
+    int next = 0; // where the rest begins
+};
+LineBreak lineBreak(QStringView line, int fitting);
+
+// The text with every line that is wider than the width broken into pieces that fit, as
+// lineBreak() says. It never cuts inside a character.
 QString breakWideLines(const QString &text, const QFontMetricsF &metrics, qreal width);

@@ -101,6 +101,44 @@ TEST(MessageDlg, OnlyTheLeftButtonDragsIt)
     }
 }
 
+TEST(PlainText, ALineBreaksAfterTheLastWordThatFits)
+{
+    const struct
+    {
+        QString line;
+        int fitting;
+        QString first, rest;
+    } cases[] = {
+        {"failed to download.", 15, "failed to", "download."},
+        {"failed to download.", 9, "failed to", "download."},
+        {"failed to download.", 19, "failed to download.", ""},
+        {"two   spaces", 7, "two", "spaces"},
+        {"/home/u/very/long/path.docx", 10, "/home/u/ve", "ry/long/path.docx"},
+        {"  indented", 5, "  ind", "ented"},
+        {"Nr.\u00a012 of", 5, "Nr.\u00a01", "2 of"},
+        {"会议\u3000记录", 3, "会议", "记录"},
+    };
+    for (const auto &c : cases) {
+        const LineBreak at = lineBreak(c.line, c.fitting);
+        EXPECT_EQ(c.line.left(at.end), c.first) << qPrintable(c.line) << ", " << c.fitting;
+        EXPECT_EQ(c.line.mid(at.next), c.rest) << qPrintable(c.line) << ", " << c.fitting;
+    }
+}
+
+TEST(PlainText, WideLinesBreakBetweenWordsWhereTheyHaveThem)
+{
+    const QFontMetricsF metrics{QFont()};
+    const qreal width = metrics.horizontalAdvance("failed to downl");
+    EXPECT_EQ(breakWideLines("failed to download.\nnormal", metrics, width),
+              "failed to\ndownload.\nnormal");
+    const QString path(40, 'x');
+    const QStringList pieces = breakWideLines(path, metrics, width).split('\n');
+    EXPECT_GT(pieces.size(), 1);
+    EXPECT_EQ(pieces.join(""), path);
+    for (const QString &piece : pieces)
+        EXPECT_LE(metrics.horizontalAdvance(piece), width);
+}
+
 TEST(PlainText, LinesAreNeverCutInsideACharacter)
 {
     const QString face = QString::fromUcs4(U"\U0001F600");

@@ -86,14 +86,17 @@ TEST(Delegates, CellsShowWhatSuitsTheKind)
     EXPECT_EQ(cells(1), "My\\Plans|2020/01/02 03:04|1.50KB");
 }
 
-TEST(Delegates, WrappingLosesNoLetterAndKeepsTheSuffix)
+TEST(Delegates, WrappingBreaksBetweenWordsLosesNoLetterAndKeepsTheSuffix)
 {
     const FileListRig rig({});
-    for (const QString name :
-         {"Holiday photos 2026", "تقريرالمبيعاتالسنويللشركة", "会议记录二〇二六年", "😀😀😀😀😀😀😀"}) {
+    const std::pair<QString, QString> names[] = {
+        {"Holiday photos 2026", " "}, {"link to Projects", " "}, {"تقريرالمبيعاتالسنويللشركة", ""},
+        {"会议记录二〇二六年", ""},   {"😀😀😀😀😀😀😀", ""},
+    };
+    for (const auto &[name, breaker] : names) {
         const QStringList lines = rig.cover->wrappedName(name, 76, 3);
         EXPECT_GT(lines.size(), 1);
-        EXPECT_EQ(lines.join(""), name);
+        EXPECT_EQ(lines.join(breaker), name);
     }
     const QString longName = QString(80, 'x') + ".docx";
     EXPECT_TRUE(rig.cover->wrappedName(longName, 76, 3).at(2).endsWith("x.docx"));

@@ -143,12 +143,13 @@ QStringList VeskTileModeDelegate::wrappedName(const QString &name, int width, in
         // Trailing dots stay together, on the last line.
         const QString candidate =
             lines == 2 && rest.endsWith(dots) ? rest.chopped(dots.size()) : rest;
-        const QString line =
+        const QString fitting =
             drawingProps()->fittingPrefix(themeClass(), NameFont, candidate, width);
-        if (line.isEmpty())
+        if (fitting.isEmpty())
             break;
-        wrapped.append(line);
-        rest.remove(0, line.size());
+        const LineBreak at = lineBreak(candidate, int(fitting.size()));
+        wrapped.append(rest.left(at.end));
+        rest.remove(0, at.next);
     }
     // Elided at its start, so that the suffix shows.
     if (!rest.isEmpty())
