@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolTip>
 
 using tev::lumo::CloudItem;
 
@@ -580,4 +581,16 @@ TEST_F(CloudFiles, TheIntranetsListOfTeamsTakesNoFolderAndNoFile)
         },
         {{"InitialName", "new.docx"}});
     EXPECT_TRUE(outcome.stayedOpen);
+}
+
+TEST_F(CloudFiles, ANameThatIsAlreadyTooLongSaysSoAsTheEditorOpens)
+{
+    const QString name = QString(240, 'x') + ".docx";
+    cloud.addFile("my/" + name);
+    dialog.open(Dialog::inCloud(), [&] {
+        dialog.clickRow(name);
+        dialog.press(Qt::Key_F2);
+        EXPECT_TRUE(test::waitFor(
+            [] { return QToolTip::text() == "filename's length is limited to 240 characters."; }));
+    });
 }

@@ -83,10 +83,12 @@ void VeskItemRenamingEditor::abandon()
     m_lineCount = 0;
 }
 
+// A name that is already too long says so before the user types.
 void VeskItemRenamingEditor::showEvent(QShowEvent *)
 {
     m_textEdit->setFocus();
     selectBaseName();
+    onTextChanged();
 }
 
 void VeskItemRenamingEditor::paintEvent(QPaintEvent *)
