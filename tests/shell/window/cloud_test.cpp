@@ -594,3 +594,32 @@ TEST_F(CloudFiles, ANameThatIsAlreadyTooLongSaysSoAsTheEditorOpens)
             [] { return QToolTip::text() == "filename's length is limited to 240 characters."; }));
     });
 }
+
+TEST_F(CloudFiles, AClickOnAnotherProvidersDriveListsItOnce)
+{
+    test::setOption("product/overseas", true);
+    test::writeFile(test::profilePath("cloud/dropbox/d.docx"), "dropped");
+    dialog.open({}, [&] {
+        settle();
+        dialog.clickPlace(LocationIdentifier::Dropbox);
+        settle();
+        EXPECT_EQ(cloud.requestCount("loadOtherCloudFiles"), 1);
+    });
+}
+
+TEST_F(CloudFiles, AMessageBreaksItsLinesBetweenWords)
+{
+    const QString name = "minutes of the quarterly planning meeting.docx";
+    cloud.addFile("my/" + name);
+    cloud.setFault("download", "fail");
+    dialog.open(Dialog::inCloud({{"returnFilePath", "1"}}), [&] {
+        dialog.doubleClickRow(name);
+        dialog.waitForMessage();
+    });
+    const QStringList messages = dialog.takeMessages();
+    ASSERT_EQ(messages.size(), 1);
+    const QString content = messages.first().section(": ", 1);
+    EXPECT_TRUE(content.contains('\n'));
+    EXPECT_EQ(QString(content).replace('\n', ' '),
+              "Open occurs exception, \"" + name + "\"failed to download. ");
+}
