@@ -9,12 +9,15 @@ using tev::lumo::GetLinkInfoListArg;
 void VeskCloudProxy::getLinkInfoList(const VeskCloudFileItemPtr &shareItem,
                                      tev::lumo::LinkType::type linkType, bool needSync)
 {
-    GetLinkInfoListArg arg;
-    arg.userId = m_userId.toStdString();
-    arg.linkType = linkType;
-    arg.needSync = needSync;
-    const QString requestId =
-        send("getLinkInfoList", Q_ARG(GetLinkInfoListArg, arg), "onGetLinkInfoList");
+    // Without a user the service has nobody's shares to list; the listing fails.
+    QString requestId;
+    if (!m_userId.isEmpty()) {
+        GetLinkInfoListArg arg;
+        arg.userId = m_userId.toStdString();
+        arg.linkType = linkType;
+        arg.needSync = needSync;
+        requestId = send("getLinkInfoList", Q_ARG(GetLinkInfoListArg, arg), "onGetLinkInfoList");
+    }
     registerItemRequest(failIfUnsent(requestId, &VeskCloudProxy::onGetLinkInfoList), shareItem);
 }
 
