@@ -103,6 +103,22 @@ TEST(Delegates, WrappingBreaksBetweenWordsLosesNoLetterAndKeepsTheSuffix)
     EXPECT_TRUE(rig.cover->wrappedName(longName, 76, 1).at(0).contains("x…"));
 }
 
+TEST(Delegates, ATileIsAsHighAsItsNameWrapsBetweenWords)
+{
+    const QStringList names{"Holiday photos 2026.docx", "link to Projects.docx", "a b c d e f g h",
+                            "Plan\u00a0v2 for the whole of next year.docx"};
+    FileListRig rig(test::items(names));
+    rig.setMode(provider::CoverMode);
+    constexpr int OneLineTile = 78;
+    constexpr int LineHeight = 18;
+    for (int row = 0; row < names.size(); ++row) {
+        const int lines = int(rig.cover->wrappedName(names[row], 76, 3).size());
+        const QModelIndex index = rig.proxy.mapFromSource(rig.model.index(row));
+        EXPECT_EQ(rig.view->visualRect(index).height(), OneLineTile + (lines - 1) * LineHeight)
+            << qPrintable(names[row]);
+    }
+}
+
 TEST(Delegates, AddedUpWidthsAgreeWithShapedOnes)
 {
     const QFont font = QApplication::font();

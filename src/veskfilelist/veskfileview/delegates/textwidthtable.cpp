@@ -6,6 +6,8 @@ constexpr int AsciiCount = 128;
 constexpr float Unmeasured = -1e6F;
 constexpr char16_t NoCharacter = 0;
 constexpr int MostRemembered = 128 * 1024;
+// A width is rounded to whole pixels.
+constexpr float RoundingMargin = 0.5F;
 
 // Latin, Greek and Cyrillic letters and punctuation, without combining marks.
 bool isKerned(char16_t c)
@@ -39,27 +41,46 @@ TextWidthTable::TextWidthTable(const QFont &font)
 
 int TextWidthTable::width(const QString &text)
 {
-    if (m_asciiSteps.empty())
-        m_asciiSteps.assign(size_t(AsciiCount) * AsciiCount, Unmeasured);
-
     float width = 0;
     char16_t previous = NoCharacter;
     for (const QChar character : text) {
-        const char16_t c = character.unicode();
-        if (isKerned(c)) {
-            width += step(std::exchange(previous, c), c);
-        } else if (standsAlone(c)) {
-            previous = NoCharacter;
-            width += step(previous, c);
-        } else {
+        if (!addStep(width, previous, character.unicode()))
             return shapedWidth(text);
-        }
     }
     return qRound(width);
 }
 
+int TextWidthTable::fittingLength(QStringView text, int width)
+{
+    float used = 0;
+    char16_t previous = NoCharacter;
+    for (int i = 0; i < text.size(); ++i) {
+        if (!addStep(used, previous, text.at(i).unicode()))
+            return -1;
+        if (i > 0 && used > float(width) + RoundingMargin)
+            return i;
+    }
+    return int(text.size());
+}
+
+// False for a character whose width depends on more than the one before it.
+bool TextWidthTable::addStep(float &width, char16_t &previous, char16_t character)
+{
+    if (isKerned(character)) {
+        width += step(std::exchange(previous, character), character);
+    } else if (standsAlone(character)) {
+        previous = NoCharacter;
+        width += step(previous, character);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 float TextWidthTable::step(char16_t previous, char16_t character)
 {
+    if (m_asciiSteps.empty())
+        m_asciiSteps.assign(size_t(AsciiCount) * AsciiCount, Unmeasured);
     if (previous >= AsciiCount || character >= AsciiCount) {
         return remembered(m_otherSteps, quint32(previous) << 16 | character,
                           [&] { return measureStep(previous, character); });

@@ -15,8 +15,12 @@ public:
     explicit TextWidthTable(const QFont &font);
 
     int width(const QString &text);
+    // How many of the first characters fit the width: all when the text fits, else at least one.
+    // -1 for a text that is measured whole, which has no widths of its parts here.
+    int fittingLength(QStringView text, int width);
 
 private:
+    bool addStep(float &width, char16_t &previous, char16_t character);
     float step(char16_t previous, char16_t character);
     float measureStep(char16_t previous, char16_t character) const;
     int shapedWidth(const QString &text);

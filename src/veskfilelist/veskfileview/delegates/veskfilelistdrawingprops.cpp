@@ -1,5 +1,7 @@
 #include "veskfilelistdrawingprops.h"
 
+#include "widgets/plaintext.h"
+
 #include <brulite/vdrawhelper.h>
 
 namespace {
@@ -20,10 +22,22 @@ int VeskFileListDrawingProps::textWidth(const QString &className, int kind, cons
 }
 
 int VeskFileListDrawingProps::lineCount(const QString &className, int kind, const QString &text,
-                                        int width)
+                                        int width, int mostLines)
 {
     Font *found = font(className, kind);
-    return found && width > 0 ? (found->widths.width(text) + width - 1) / width : 0;
+    if (!found || width <= 0)
+        return 0;
+    int lines = 0;
+    for (QStringView rest = text; !rest.isEmpty() && lines < mostLines; ++lines) {
+        const int fitting = found->widths.fittingLength(rest, width);
+        // A script that is measured whole is counted in widths of a line.
+        if (fitting < 0) {
+            const int restWidth = found->widths.width(rest.toString());
+            return qMin(mostLines, lines + (restWidth + width - 1) / width);
+        }
+        rest = rest.mid(lineBreak(rest, fitting).next);
+    }
+    return lines;
 }
 
 QString VeskFileListDrawingProps::fittingPrefix(const QString &className, int kind,

@@ -21,8 +21,10 @@ public:
     void registerThemeClass(const QString &className, int kind);
 
     int textWidth(const QString &className, int kind, const QString &text);
-    // The text's width in lines of that width, rounded up. Fast enough for every row of a layout.
-    int lineCount(const QString &className, int kind, const QString &text, int width);
+    // The lines of that width that the text takes, broken between words where it has spaces, up
+    // to the most that are shown. Fast enough for every row of a layout.
+    int lineCount(const QString &className, int kind, const QString &text, int width,
+                  int mostLines);
     // The longest start of the text that fits the width, without an ellipsis.
     QString fittingPrefix(const QString &className, int kind, const QString &text, int width);
 

@@ -47,7 +47,7 @@ QSize VeskTileModeDelegate::sizeHint(const QStyleOptionViewItem &option,
     const int width = iconSize().width() + 2 * VLiteStyle::dpiScaledInt(NameOverhang);
     int lines = item->cloudMark > 0 && addsLineForColorMarks() ? 1 : 0;
     if (VeskFileListDrawingProps *props = drawingProps())
-        lines += props->lineCount(themeClass(), NameFont, item->displayName, width);
+        lines += props->lineCount(themeClass(), NameFont, item->displayName, width, maxLines());
 
     const int height = iconSize().height() + iconGap() + qMin(lines, maxLines()) * lineHeight();
     return QSize(width, height).grownBy(contentMargins() + backgroundMargins());
