@@ -9,6 +9,8 @@ namespace {
 // A no-break space holds its words together.
 bool isBreakingSpace(QChar c)
 {
+    if (c.unicode() < 0x80)
+        return c == ' ';
     return c.category() == QChar::Separator_Space && c != QChar::Nbsp && c != u'\u2007'
            && c != u'\u202f';
 }

@@ -41,6 +41,7 @@ TextWidthTable::TextWidthTable(const QFont &font)
 
 int TextWidthTable::width(const QString &text)
 {
+    prepareAsciiSteps();
     float width = 0;
     char16_t previous = NoCharacter;
     for (const QChar character : text) {
@@ -52,6 +53,7 @@ int TextWidthTable::width(const QString &text)
 
 int TextWidthTable::fittingLength(QStringView text, int width)
 {
+    prepareAsciiSteps();
     float used = 0;
     char16_t previous = NoCharacter;
     for (int i = 0; i < text.size(); ++i) {
@@ -61,6 +63,12 @@ int TextWidthTable::fittingLength(QStringView text, int width)
             return i;
     }
     return int(text.size());
+}
+
+void TextWidthTable::prepareAsciiSteps()
+{
+    if (m_asciiSteps.empty())
+        m_asciiSteps.assign(size_t(AsciiCount) * AsciiCount, Unmeasured);
 }
 
 // False for a character whose width depends on more than the one before it.
@@ -79,8 +87,6 @@ bool TextWidthTable::addStep(float &width, char16_t &previous, char16_t characte
 
 float TextWidthTable::step(char16_t previous, char16_t character)
 {
-    if (m_asciiSteps.empty())
-        m_asciiSteps.assign(size_t(AsciiCount) * AsciiCount, Unmeasured);
     if (previous >= AsciiCount || character >= AsciiCount) {
         return remembered(m_otherSteps, quint32(previous) << 16 | character,
                           [&] { return measureStep(previous, character); });

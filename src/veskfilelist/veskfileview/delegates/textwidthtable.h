@@ -20,6 +20,7 @@ public:
     int fittingLength(QStringView text, int width);
 
 private:
+    void prepareAsciiSteps();
     bool addStep(float &width, char16_t &previous, char16_t character);
     float step(char16_t previous, char16_t character);
     float measureStep(char16_t previous, char16_t character) const;
