@@ -36,10 +36,15 @@ QStringList testsToRun()
     return names;
 }
 
+void print(const QByteArray &text)
+{
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    std::fflush(stdout);
+}
+
 void print(const QString &text)
 {
-    std::fputs(qPrintable(text), stdout);
-    std::fflush(stdout);
+    print(text.toLocal8Bit());
 }
 
 // The status line, as the test program itself would have it, and the output of a failure.
@@ -63,7 +68,7 @@ bool runAlone(const QString &name, const QStringList &arguments)
                          : output.contains("[  SKIPPED ] 1 test") ? "[  SKIPPED ]"
                                                                   : "[       OK ]";
     if (!passed)
-        print(QString::fromLocal8Bit(output) + (finished ? "" : "Timed out.\n"));
+        print(output + (finished ? "" : "Timed out.\n"));
     print(QString("%1 %2 (%3 ms)\n").arg(mark, name).arg(clock.elapsed()));
     return passed;
 }
