@@ -44,27 +44,60 @@ void VeskSecurityTeamProxy::applyAllowedFilters(const QString &filters,
 
 void VeskSecurityTeamProxy::checkSecurityTeam(const QString &groupIdPath)
 {
-    if (!m_host || m_reducedFilters.isEmpty() || !isTeamSecuritySupported())
+    if (!isChecking())
         return;
 
     if (groupIdPath.isEmpty()) {
+        m_groupUnknown = false;
         m_currentGroupId = 0;
         m_securityValues.clear();
         setSecurityTeam(false);
+        notifyIfSettled();
         return;
     }
 
-    const quint64 groupId = VeskFileListUtil::groupIdFromVirtualPath(groupIdPath).toULongLong();
-    if (std::exchange(m_currentGroupId, groupId) == groupId)
+    // A folder that the cache does not hold yet, as where a dialog starts, names no group.
+    const QString groupId = VeskFileListUtil::groupIdFromVirtualPath(groupIdPath);
+    m_groupUnknown = groupId.isEmpty();
+    checkGroup(groupId.toULongLong());
+}
+
+void VeskSecurityTeamProxy::locationListed(const QString &groupIdPath)
+{
+    if (!isChecking() || groupIdPath.isEmpty())
         return;
+    m_groupUnknown = false;
+    checkGroup(VeskFileListUtil::groupIdFromVirtualPath(groupIdPath).toULongLong());
+}
+
+bool VeskSecurityTeamProxy::isChecking() const
+{
+    return m_host && !m_reducedFilters.isEmpty() && isTeamSecuritySupported();
+}
+
+void VeskSecurityTeamProxy::checkGroup(quint64 groupId)
+{
+    if (std::exchange(m_currentGroupId, groupId) == groupId) {
+        notifyIfSettled();
+        return;
+    }
     // The host is asked once the location change has been handled, unless another follows first.
+    ++m_queuedChecks;
     QMetaObject::invokeMethod(
         this,
         [this, groupId] {
+            --m_queuedChecks;
             if (groupId == m_currentGroupId)
                 slot_checkSecurityTeamImpl(groupId);
+            notifyIfSettled();
         },
         Qt::QueuedConnection);
+}
+
+void VeskSecurityTeamProxy::notifyIfSettled()
+{
+    if (!isCheckPending())
+        emit sig_checkFinished();
 }
 
 void VeskSecurityTeamProxy::slot_checkSecurityTeamImpl(qulonglong groupId)

@@ -22,6 +22,11 @@ public:
     void applyAllowedFilters(const QString &filters, const QString &allowedIndexes);
     // Takes the id path of the location shown; empty for a local one. The host is asked later.
     void checkSecurityTeam(const QString &groupIdPath);
+    // The location has been listed, after which the cache knows its group if there is one.
+    void locationListed(const QString &groupIdPath);
+    // Until the location's group is known and the host has answered for it, the types on offer
+    // may still change.
+    bool isCheckPending() const { return m_groupUnknown || m_queuedChecks > 0; }
 
     bool isSecurityTeam() const { return m_isSecurityTeam; }
     qint64 contactsId() const;
@@ -35,16 +40,23 @@ signals:
     // One security team gave way to another: the file types stay, but contactsId() and
     // groupRights() have to be stored again.
     void sig_securityValuesChanged();
+    // The check is no longer pending.
+    void sig_checkFinished();
 
 private slots:
     void slot_checkSecurityTeamImpl(qulonglong groupId);
 
 private:
+    bool isChecking() const;
+    void checkGroup(quint64 groupId);
+    void notifyIfSettled();
     void setSecurityTeam(bool isSecurityTeam);
 
     IFileDialogHostEx *m_host = nullptr;
     bool m_isSecurityTeam = false;
     quint64 m_currentGroupId = 0;
+    bool m_groupUnknown = false;
+    int m_queuedChecks = 0;
     QString m_reducedFilters;
     QString m_fullFilters;
     QMap<QString, qint64> m_securityValues;

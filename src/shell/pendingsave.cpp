@@ -18,6 +18,11 @@ void PendingSave::onListingFinished(bool ok)
     answer(ok);
 }
 
+void PendingSave::onSecurityTeamChecked()
+{
+    answer(true);
+}
+
 void PendingSave::answer(bool ok, const QString &cachePath)
 {
     if (!std::exchange(m_answered, true))

@@ -21,6 +21,7 @@ public slots:
     void slot_notifyCloudFolderBrowseMessageFinished(bool ok, const QString &cachePath);
 
     void onListingFinished(bool ok);
+    void onSecurityTeamChecked();
 
 signals:
     void answered(bool ok, const QString &cachePath);

@@ -175,6 +175,7 @@ private:
     bool _checkSaveLocation(const SaveTarget &target);
     bool _applyDriveCachePath(SaveTarget &target, bool allowBrowseNotice);
     bool _hasCloudListing();
+    bool _hasSecurityTeamAnswer();
     void _saveAs(const SaveTarget &target, QString fileName);
     bool _enterFolderNamed(const SaveTarget &target, const QString &name);
     NameTest _takenNameTest(const SaveTarget &target) const;

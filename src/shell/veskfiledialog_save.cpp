@@ -156,7 +156,7 @@ void VeskFileDialog::doSave(bool allowBrowseNotice)
     const QString typed = bottomRow()->isNameFromSelection() ? text : text.trimmed();
     if (typed.isEmpty() && textOption(SrcFileNames).isEmpty())
         return;
-    if (!shown.isCloud() || _hasCloudListing()) {
+    if (!shown.isCloud() || (_hasCloudListing() && _hasSecurityTeamAnswer())) {
         // A security team takes only the types that it allows, whatever the caller offers.
         const QStringList accepted =
             bottomRow()->isSecurityTeamMode() ? bottomRow()->offeredPatterns() : _filterPatterns();
@@ -224,6 +224,18 @@ bool VeskFileDialog::_hasCloudListing()
     } else {
         return true;
     }
+    return false;
+}
+
+// A security team decides the types, and so the name's suffix, of a save into its folders. Should
+// its answer change them, the save stops, for the user to confirm the new name.
+bool VeskFileDialog::_hasSecurityTeamAnswer()
+{
+    if (!bottomRow()->isSecurityTeamCheckPending())
+        return true;
+    connect(bottomRow(), &VeskFilterWidget::securityTeamCheckFinished,
+            _awaitAnswer([this](bool, const QString &) { doSave(false); }),
+            &PendingSave::onSecurityTeamChecked, Qt::QueuedConnection);
     return false;
 }
 

@@ -198,6 +198,7 @@ void VeskFileDialogContentWidget::connectBottomRow()
     connect(m_contentWidget, &List::sig_fileNameListChanged, row, &Row::slot_fileNameListChanged);
     connect(m_contentWidget, &List::sigRequestLocationFilesSuccess, row, &Row::resetOkButtonText);
     connect(this, &Self::locationChanged, row, &Row::slot_doRequestLocationFiles);
+    connect(m_contentWidget, &List::listingFinished, row, &Row::onLocationListed);
     if (vyn::product::isOverseasVersion())
         connect(this, &Self::locationChanged, row, &Row::onLocationChanged);
 }

@@ -44,6 +44,8 @@ public:
     QString fileTypeIndexText() const; // the caller's own, counted from 1
     QStringList offeredPatterns() const;
     bool isSecurityTeamMode() const { return m_securityTeamMode; }
+    // While this holds, a security team may yet narrow the types of the location shown.
+    bool isSecurityTeamCheckPending() const;
 
     // The buttons.
     void setOkButtonText(const QString &text);
@@ -61,6 +63,7 @@ public slots:
     void OnOkBtnClicked();
 
     void slot_doRequestLocationFiles(const QString &path, const QString &id);
+    void onLocationListed();
     void slot_fileNameListChanged(const QStringList &names);
     void onLocationChanged(const QString &path, const QString &id);
     void onLoginStatusChanged();
@@ -73,6 +76,7 @@ signals:
     void sigFileTypeComboBoxChanged(const QString &patterns);
     void sigFileNameComboBoxTextChanged(const QString &text);
     void sigFilaNameComboBoxTextCompleted(const QString &text);
+    void securityTeamCheckFinished();
 
 private:
     enum class AcceptKind { Plain, WithDriveSync, WithPictureEffect };
@@ -138,5 +142,6 @@ private:
     int m_defaultFilterIndex = 0;
     std::optional<QString> m_selectionText;
     QString m_locationPath;
+    QString m_requestedLocationId;
     QString m_locationId;
 };

@@ -80,6 +80,8 @@ void VeskFilterWidget::initSecurityTeamFilters()
             &VeskFilterWidget::slot_securityTeamStateChanged);
     connect(m_securityTeamProxy, &VeskSecurityTeamProxy::sig_securityValuesChanged, this,
             &VeskFilterWidget::writeSecurityTeamResults);
+    connect(m_securityTeamProxy, &VeskSecurityTeamProxy::sig_checkFinished, this,
+            &VeskFilterWidget::securityTeamCheckFinished);
     m_securityTeamProxy->applyAllowedFilters(
         m_params->value(DialogKey::Filters).toString(),
         m_params->value(DialogKey::SecurityFilterIndexes).toString());
@@ -94,8 +96,21 @@ void VeskFilterWidget::setFileDialogHost(IFileDialogHostEx *host)
 
 void VeskFilterWidget::slot_doRequestLocationFiles(const QString &, const QString &id)
 {
+    m_requestedLocationId = id;
     if (m_securityTeamProxy)
         m_securityTeamProxy->checkSecurityTeam(id);
+}
+
+// A location where the dialog starts may be unknown to the cloud's cache until it is listed.
+void VeskFilterWidget::onLocationListed()
+{
+    if (m_securityTeamProxy)
+        m_securityTeamProxy->locationListed(m_requestedLocationId);
+}
+
+bool VeskFilterWidget::isSecurityTeamCheckPending() const
+{
+    return m_securityTeamProxy && m_securityTeamProxy->isCheckPending();
 }
 
 void VeskFilterWidget::slot_securityTeamStateChanged(bool isSecurityTeam, const QString &filters)

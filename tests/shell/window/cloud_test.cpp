@@ -363,6 +363,57 @@ TEST_F(CloudFiles, ASecurityTeamNarrowsTheTypes)
     EXPECT_EQ(dialog.handedOver, values);
 }
 
+// The folder where the last save went is not known to the cloud's cache when a dialog starts
+// there, nor is its group; that is known once it has been listed, and a save waits for it.
+TEST_F(CloudFiles, ADialogThatStartsInASecurityTeamNarrowsTheTypesBeforeItSaves)
+{
+    const SecurityValues values = makeSecurityTeam();
+    cloud.addFolder("shared/Vault/Inner");
+    const DialogParams options = saving({{"SecurityFilterIndexes", "2"}});
+    save(
+        [&] {
+            enterSecurityTeam();
+            dialog.enter("Inner");
+            dialog.submit("first");
+        },
+        options);
+
+    for (const bool slowListing : {false, true}) {
+        SCOPED_TRACE(slowListing ? "slow listing" : "quick listing");
+        cloud.setFault("getInfoList", slowListing ? "delay:300" : "");
+        dialog.handedOver.clear();
+        // As in a new process: the cloud's cache starts empty.
+        cloud.setSignedIn(false);
+        cloud.setSignedIn(true);
+
+        // Confirmed while the folder is being listed, a save stops when its types change.
+        QTimer earlyUser;
+        QObject::connect(&earlyUser, &QTimer::timeout, [&] {
+            if (dialog.isOpen() && dialog.location().endsWith("Inner")
+                && dialog.list()->listingState() == VeskContentWidget::Loading) {
+                earlyUser.stop();
+                dialog.submit("z");
+            }
+        });
+        if (slowListing)
+            earlyUser.start(1);
+
+        const DialogOutcome outcome = dialog.save(options, [&] {
+            ASSERT_TRUE(dialog.isOpen());
+            ASSERT_TRUE(test::waitFor([&] { return dialog.typeBox()->count() == 1; }));
+            EXPECT_FALSE(earlyUser.isActive());
+            if (slowListing)
+                EXPECT_EQ(dialog.name(), "z.pdf");
+            else
+                dialog.typeName("z");
+            dialog.press(Qt::Key_Return);
+            dialog.waitUntilClosed();
+        });
+        EXPECT_THAT(outcome.files, ElementsAre(cloud.cachePath("shared/Vault/Inner") + "/z.pdf"));
+        EXPECT_EQ(dialog.handedOver, values);
+    }
+}
+
 TEST_F(CloudFiles, TheStandardDialogTakesNoTeamAlong)
 {
     makeSecurityTeam();
