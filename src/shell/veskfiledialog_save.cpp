@@ -244,6 +244,9 @@ void VeskFileDialog::_saveAs(const SaveTarget &target, QString fileName)
     const QString &folder = target.folder;
     if (!_checkPathLength(folder, fileName) || _enterFolderNamed(target, fileName))
         return;
+    // A name that no file may have is refused before the user is asked to replace one.
+    if (!fileName.isEmpty() && !_checkFileNameValid(fileName))
+        return;
 
     const NameTest isTaken = _takenNameTest(target);
     if (boolOption(IsConfirmOverwrite) && !_resolveSameName(fileName, isTaken))

@@ -77,8 +77,10 @@ TEST_F(Save, BadNamesAreRefused)
 {
     const QString longest = QString(250, 'x') + ".docx";
     test::writeFile(path(longest));
+    test::writeFile(path("<h1>a.docx")); // no replacement of it could be saved
     const DialogOutcome outcome = save([&] {
         expectRefusal("a:b", "\"a:b.docx\" contains invalid characters");
+        expectRefusal("<h1>a", "\"<h1>a.docx\" contains invalid characters");
         expectRefusal(QString(251, 'x'), "limited to 255 characters");
         expectRefusal("nowhere/x", "Path error");
         expectRefusal("newfolder/", "Path error");
