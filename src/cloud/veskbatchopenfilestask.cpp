@@ -288,10 +288,14 @@ void VeskBatchOpenFilesTask::failDownload(const QStringList &fileIds)
 void VeskBatchOpenFilesTask::showDownloadFailure(const QString &fileName, int count)
 {
     QString text = m_params->value(DialogKey::Title).toString() + tr(" occurs exception, ");
-    if (!fileName.isEmpty())
+    // The file that is named is not one of the others.
+    int others = count;
+    if (!fileName.isEmpty()) {
         text += '"' + fileName + '"';
-    if (count > 1)
-        text += tr("and other %1 files ").arg(count);
+        --others;
+    }
+    if (others > 0 && count > 1)
+        text += tr("and other %1 files ").arg(others);
     endWithMessage(text + tr("failed to download. "));
 }
 

@@ -182,7 +182,7 @@ TEST_P(BatchOpen, ACopyThatGoesBeforeItIsHandedBackFailsTheOpen)
     waitForEnd();
     EXPECT_TRUE(result.isEmpty());
     EXPECT_THAT(files, IsEmpty());
-    EXPECT_THAT(messages, HasSubstr("\"a.docx\"and other 2"));
+    EXPECT_THAT(messages, HasSubstr("\"a.docx\"and other 1"));
 }
 
 TEST_P(BatchOpen, AFailureIsToldAndGivesNoResult)
@@ -199,7 +199,7 @@ TEST_P(BatchOpen, AFailureIsToldAndGivesNoResult)
 
     EXPECT_THAT(failureOf({"a.docx", "c.docx.link"}), HasSubstr("Online format files"));
     cloud.setFault("downloadItems", "garbage");
-    EXPECT_THAT(failureOf({"a.docx", "b.docx"}), HasSubstr("\"a.docx\"and other 2"));
+    EXPECT_THAT(failureOf({"a.docx", "b.docx"}), HasSubstr("\"a.docx\"and other 1"));
     cloud.setFault("downloadItems", {});
     QFile::remove(cloud.backingPath("my/b.docx"));
     EXPECT_THAT(failureOf({"a.docx", "b.docx"}), HasSubstr("exception, \"b.docx\"failed"));

@@ -91,6 +91,29 @@ TEST_F(CloudFiles, OtherCallersGetTheDownloadedCopies)
     EXPECT_EQ(test::readFile(cloud.cachePath("my/c.pdf")), "content");
 }
 
+TEST_F(CloudFiles, AFailedDownloadNamesOneFileAndCountsTheOthers)
+{
+    cloud.setFault("download", "fail");
+    const std::pair<const char *, const char *> cases[] = {
+        {R"("a.docx" "b.docx" "c.pdf")", "and other 2 files"},
+        {R"("a.docx" "b.docx")", "and other 1 files"},
+        {"a.docx", nullptr},
+    };
+    for (const auto &[typed, others] : cases) {
+        SCOPED_TRACE(typed);
+        const DialogParams input{{"AllowMultiSel", "1"}, {"returnFilePath", "1"}};
+        const DialogOutcome outcome = dialog.open(Dialog::inCloud(input), [&] {
+            dialog.submit(typed);
+            dialog.waitForMessage();
+        });
+        const QStringList messages = dialog.takeMessages();
+        EXPECT_THAT(messages, Says("occurs exception"));
+        EXPECT_EQ(messages.value(0).contains("and other"), others != nullptr);
+        EXPECT_TRUE(!others || messages.value(0).contains(others)) << qPrintable(messages.value(0));
+        EXPECT_TRUE(outcome.stayedOpen);
+    }
+}
+
 TEST_F(CloudFiles, ANameTypedBeforeTheListingHasComeIsFound)
 {
     const DialogOutcome outcome = dialog.open(Dialog::inCloud(), [&] {
