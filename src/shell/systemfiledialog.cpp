@@ -2,7 +2,9 @@
 
 #include "common/dialogkeys.h"
 #include "common/module.h"
+#include "common/paths.h"
 #include "common/veskdialogexproxy.h"
+#include "navigation/locationrules.h"
 
 #include <brulite/vsettings.h>
 #include <platform/files.h>
@@ -29,10 +31,21 @@ QString nameFilter(QString description, QString patterns)
     return description.contains(patterns) ? description : description + '(' + patterns + ')';
 }
 
-// The dialog starts at the top of the file system, with the name that the caller proposes.
-void setStart(QFileDialog &dialog, const QString &initialName)
+// Where the window would have started: in the caller's folder or in that of the proposed name;
+// else at home, never where an ordinary user may not write.
+QString startFolder(const QString &initialDir, const QString &initialName)
 {
-    dialog.setDirectory(QDir::rootPath());
+    for (const QString &path : {initialDir, initialName}) {
+        if (const QString folder = isAbsolutePath(path) ? existingFolderOf(path) : QString();
+            !folder.isEmpty())
+            return folder;
+    }
+    return QDir::homePath();
+}
+
+void setStart(QFileDialog &dialog, const QString &initialDir, const QString &initialName)
+{
+    dialog.setDirectory(startFolder(initialDir, initialName));
     const QFileInfo proposed(initialName);
     if (!(proposed.isAbsolute() && proposed.isDir()))
         dialog.selectFile(proposed.fileName());
@@ -91,7 +104,7 @@ QStringList execSystemFileDialog(QWidget *parent, const VeskDialogExProxy &optio
     dialog.selectNameFilter(selectedFilter);
     dialog.setDefaultSuffix(text(DefaultExt));
     setMode(dialog, options, isOpen, isOpenDir);
-    setStart(dialog, text(InitialName));
+    setStart(dialog, text(InitialDir), text(InitialName));
     if (const QString caption = text(ConfirmButton); !caption.isEmpty())
         dialog.setLabelText(QFileDialog::Accept, caption);
 

@@ -74,13 +74,42 @@ TEST_F(SystemFileDialog, SavesUnderANewName)
              {"InitialName", test::homePath("Report")},
              {"ConfirmButton", "Export"}};
     const QStringList files = run(Save, [](QFileDialog &dialog) {
-        EXPECT_EQ(dialog.directory().path(), "/");
         EXPECT_EQ(nameEdit(dialog)->text(), "Report");
         EXPECT_EQ(dialog.labelText(QFileDialog::Accept), "Export");
         enter(dialog, test::homePath("new"));
     });
     EXPECT_EQ(files, QStringList{test::homePath("new.b")});
     EXPECT_EQ(output, (DialogParams{{"SaveFileName", files.value(0)}, {"GetFileExtendSel", "2"}}));
+}
+
+// Where the module's own window would have started, so that Return saves where the user may write.
+TEST_F(SystemFileDialog, StartsInTheCallersFolderWithTheProposedName)
+{
+    const QString work = test::makeFolder("work");
+    const QString docs = test::makeFolder("docs");
+    const struct
+    {
+        QString initialDir;
+        QString initialName;
+        QString saved;
+    } cases[] = {
+        {work, "new.c", work + "/new.c"},
+        {{}, docs + "/new.c", docs + "/new.c"},
+        {work, docs + "/new.c", work + "/new.c"},
+        {{}, "new.c", test::homePath("new.c")},
+        {test::homePath("gone"), test::homePath("gone/new.c"), test::homePath("new.c")},
+        {{}, docs, docs + "/x"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(qPrintable(row.initialDir + " | " + row.initialName));
+        input = {{"InitialDir", row.initialDir}, {"InitialName", row.initialName}};
+        const QStringList files = run(Save, [](QFileDialog &dialog) {
+            if (nameEdit(dialog)->text().isEmpty())
+                nameEdit(dialog)->setText("x");
+            QTest::keyClick(nameEdit(dialog), Qt::Key_Return);
+        });
+        EXPECT_EQ(files, QStringList{row.saved});
+    }
 }
 
 TEST_F(SystemFileDialog, AsksBeforeReplacingOnlyWhenTheCallerWantsIt)

@@ -144,6 +144,16 @@ TEST_F(Window, TheStandardDialogCanTakeOver)
     EXPECT_THAT(outcome.files, ElementsAre(path("c.pdf")));
 }
 
+TEST_F(Window, TheStandardDialogStartsInTheCallersFolder)
+{
+    const DialogOutcome outcome = dialog.save(Dialog::in(folder, {{"InitialName", "new.c"}}), [&] {
+        useStandardDialog([](QFileDialog &standard) {
+            QTest::keyClick(standard.findChild<QLineEdit *>("fileNameEdit"), Qt::Key_Return);
+        });
+    });
+    EXPECT_THAT(outcome.files, ElementsAre(path("new.c")));
+}
+
 TEST_F(Window, TheStatisticsSayWhoCalledAndHowItEnded)
 {
     dialog.save(Dialog::in(folder), [&] {

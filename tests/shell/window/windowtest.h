@@ -64,11 +64,19 @@ protected:
     // The window gives way to Qt's standard dialog, in which the user chooses this path.
     void chooseInStandardDialog(const QString &chosen)
     {
-        QObject::connect(&m_standardDialogUser, &QTimer::timeout, [this, chosen] {
+        useStandardDialog([chosen](QFileDialog &standard) {
+            standard.findChild<QLineEdit *>("fileNameEdit")->setText(chosen);
+            static_cast<QDialog &>(standard).accept();
+        });
+    }
+
+    // The same, with a user who does this there.
+    void useStandardDialog(const std::function<void(QFileDialog &)> &user)
+    {
+        QObject::connect(&m_standardDialogUser, &QTimer::timeout, [this, user] {
             if (auto *standard = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
                 m_standardDialogUser.stop();
-                standard->findChild<QLineEdit *>("fileNameEdit")->setText(chosen);
-                static_cast<QDialog *>(standard)->accept();
+                user(*standard);
             }
         });
         m_standardDialogUser.start(UserPauseMs);
