@@ -174,6 +174,7 @@ void VThirdCloudCtrl::connectPages()
     connect(m_listPage, &ListPage::sig_cancelBtnClicked, this, &Self::sig_cancelBtnClicked);
     connect(m_listPage, &ListPage::sig_cloudFileSelected, this, &Self::onCloudFileSelected);
     connect(m_listPage, &ListPage::sig_blockLeftBar, this, &Self::sig_blockLeftBar);
+    connect(m_listPage, &ListPage::sig_invalidFileName, this, &Self::sigInvalidFileName);
     connect(m_initPage, &VThirdCloudInitPage::signal_authorize, this, &Self::onReAuthorize);
     connect(m_errorPage, &VThirdCloudErrorPage::retryOpenFolder, this, &Self::onRetryOpenFolder);
     connect(m_errorPage, &VThirdCloudErrorPage::reAuthorize, this, &Self::onReAuthorize);

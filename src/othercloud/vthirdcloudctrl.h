@@ -51,6 +51,7 @@ signals:
     // The maps' keys are those of V3rdCloud::SelectionKey.
     void sigDownloadThirdCloudFile(const QVariantMap &selection);
     void sigUploadThirdCloudFile(const QVariantMap &selection);
+    void sigInvalidFileName(const QString &name);
     void maxBtnClicked();
     void closeBtnClicked();
     void positionChanged(QPoint delta);

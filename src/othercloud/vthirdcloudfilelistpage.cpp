@@ -283,9 +283,13 @@ void VThirdCloudFileListPage::emitDownloadSelection()
 void VThirdCloudFileListPage::emitUploadSelection()
 {
     const QString text = m_fileNameEdit->text();
-    if (!isSinglePathElement(text) || text.contains('\\'))
+    if (text.trimmed().isEmpty())
         return;
     const QString name = composeUploadName(text);
+    if (!isSinglePathElement(text) || text.contains('\\')) {
+        emit sig_invalidFileName(name);
+        return;
+    }
     // A folder cannot be overwritten; naming one enters it, as in a local save.
     if (m_view->selectFolder(name)) {
         enterSelectedFolder();

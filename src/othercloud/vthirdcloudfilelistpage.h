@@ -43,6 +43,8 @@ signals:
     void sig_openFolder(const QString &folderId, const QString &path);
     void sig_cancelBtnClicked();
     void sig_cloudFileSelected(const QVariantMap &selection, bool download);
+    // An upload's name that no file in the folder could have.
+    void sig_invalidFileName(const QString &name);
     void sig_blockLeftBar(bool blocked);
 
 private:

@@ -186,6 +186,7 @@ private:
 
     // veskfiledialog_checks.cpp
     bool _checkFileNameValid(const QString &fileName);
+    void _showFileNameError(const QString &fileName);
     bool _checkPathLength(const QString &folder, const QString &name);
     bool _checkSaveFolder(const QString &folder);
     bool _checkWritePermission(const QString &folder, const QString &name);

@@ -65,12 +65,17 @@ bool VeskFileDialog::_checkFileNameValid(const QString &fileName)
 {
     if (!fileName.isEmpty() && isValidFileName(fileName))
         return true;
+    _showFileNameError(fileName);
+    return false;
+}
+
+void VeskFileDialog::_showFileNameError(const QString &fileName)
+{
     VeskMessageDlg box(this);
     box.setTitle(tr("File name error"));
     box.setContent(tr("\"%1\" contains invalid characters, Please modify it and retry.")
                        .arg(elided(box, fileName, Qt::ElideRight, InvalidNameWidth)));
     execWithOk(box);
-    return false;
 }
 
 bool VeskFileDialog::_checkPathLength(const QString &folder, const QString &name)

@@ -209,4 +209,5 @@ void VeskFileDialog::connectOtherCloud()
     connect(m_otherCloud, &Browser::sigDownloadThirdCloudFile, this,
             &Self::onDownloadThirdCloudFile);
     connect(m_otherCloud, &Browser::sigUploadThirdCloudFile, this, &Self::onUploadThirdCloudFile);
+    connect(m_otherCloud, &Browser::sigInvalidFileName, this, &Self::_showFileNameError);
 }

@@ -543,6 +543,23 @@ TEST_F(CloudFiles, AnotherProvidersDriveTakesTheColumnsPlace)
     EXPECT_EQ(opened["ThirdCloudFileSize"], "7");
 }
 
+TEST_F(CloudFiles, AnUploadNameThatLeavesTheFolderIsRefusedWithAWord)
+{
+    test::setOption("product/overseas", true);
+    test::makeFolder(test::profilePath("cloud/dropbox"));
+    const DialogOutcome outcome = dialog.save(saving({{"IsShowThirdCloud", "1"}}), [&] {
+        dialog.clickPlace(LocationIdentifier::Dropbox);
+        settle();
+        for (const QString name : {"../x.docx", "a/b.docx", "a\\b.docx"}) {
+            dialog.press(Qt::Key_A, Qt::ControlModifier);
+            dialog.type(name);
+            dialog.press(Qt::Key_Return);
+            EXPECT_THAT(dialog.takeMessages(), Says('"' + name + "\" contains invalid characters"));
+        }
+    });
+    EXPECT_TRUE(outcome.stayedOpen);
+}
+
 TEST_F(CloudFiles, ACompanysPathIsShownShortAndItsLevelsLeadToTheRealFolders)
 {
     cloud.addFolder("companies/Company/Sales/Q1");
