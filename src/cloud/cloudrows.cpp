@@ -127,6 +127,9 @@ void fillState(FileInfo &row, const VeskCloudFileItemInfo &item)
     row.sharedToMe = item.sharedToMe;
     row.sharedItem = item.shareFile || item.linkFolder;
     row.cloudShareFlag = item.isLinkItem || item.linkFolder;
+    // Such a row is a group's top folder, a team, and the cloud has no request that renames one.
+    if (row.cloudShareFlag)
+        row.canRename = false;
     row.cloudStateFlag = item.spareFlag;
     row.cloudDerivedFlag = !item.spareFlag;
     row.locationEntryFlag = false;

@@ -9,10 +9,12 @@
 #include "shell/veskfiledialog.h"
 #include "veskfilelist/util/cloudpaths.h"
 #include "veskfilelist/veskcontentwidget.h"
+#include "veskfilelist/veskfileview/views/veskfilelistview.h"
 
 #include <cloudservice/vlumoeventobject.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolTip>
@@ -654,6 +656,37 @@ TEST_F(CloudFiles, TabOnTheLoginPageVisitsOnlyWhatIsShown)
         const auto *login = dialog.list()->findChild<VeskCloudLoginWidget *>();
         EXPECT_TRUE(std::any_of(stops.begin() + 1, stops.end(),
                                 [&](QWidget *stop) { return login->isAncestorOf(stop); }));
+    });
+}
+
+// The cloud has no request that renames a team, so a rename could only ever fail.
+TEST_F(CloudFiles, ATeamOffersNoRename)
+{
+    test::setOption("switches/IntranetVersion", true);
+    cloud.addFolder("teams/Design");
+    dialog.open(Dialog::inCloud(), [&] {
+        dialog.enter(QStringLiteral("团队文档"));
+        dialog.clickRow("Design");
+        dialog.press(Qt::Key_F2);
+        auto *view = static_cast<VeskFileListView *>(dialog.fileView());
+        EXPECT_FALSE(view->isRenaming());
+        if (view->isRenaming()) {
+            dialog.type("Other");
+            dialog.press(Qt::Key_Return);
+        }
+
+        const QPoint point = view->visualRect(view->currentIndex()).center();
+        QContextMenuEvent menuRequest(QContextMenuEvent::Mouse, point);
+        QApplication::sendEvent(view->viewport(), &menuRequest);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        for (const QAction *action : menu->actions())
+            EXPECT_FALSE(action->text() == "rename" && action->isVisible() && action->isEnabled());
+        menu->close();
+
+        settle();
+        EXPECT_THAT(dialog.takeMessages(), IsEmpty());
+        EXPECT_THAT(dialog.rows(), ElementsAre("Design"));
     });
 }
 
