@@ -128,8 +128,9 @@ VeskCleanHoverIconButton *VeskLocNavigationBar::createButton(const QString &icon
 
 void VeskLocNavigationBar::showPage(QWidget *page)
 {
-    // Left to itself the layout would focus a level, which the next Return would then click.
-    if (m_editor->hasFocus() && page != m_editor) {
+    // Left to itself the layout would focus a level, which the next Return would then click. A
+    // message about the typed path has taken the focus, which the window gives back later.
+    if (window()->focusWidget() == m_editor && page != m_editor) {
         if (m_focusBeforeEdit)
             m_focusBeforeEdit->setFocus();
         else

@@ -1,5 +1,7 @@
 #include "windowtest.h"
 
+#include "navigation/locationbar/locationbarbuttons.h"
+#include "navigation/locationbar/vesklocnavigationlineedit.h"
 #include "othercloud/vthirdcloudfiletableview.h"
 #include "shell/veskfiledialog.h"
 #include "veskfilelist/veskcontentwidget.h"
@@ -112,4 +114,22 @@ TEST_F(Keyboard, EndAfterBackOpensTheLastRow)
         dialog.press(Qt::Key_Return);
     });
     EXPECT_THAT(outcome.files, ElementsAre(path("c.pdf")));
+}
+
+// The location bar goes back to its levels while the box is up, so the keyboard cannot return to
+// the path that was typed.
+TEST_F(Keyboard, AfterAPathThatLeadsNowhereTheNameBoxHasTheKeyboard)
+{
+    dialog.save(Dialog::in(folder, saving()), [&] {
+        dialog.click(dialog.window()->findChild<VeskLocSpaceButton *>());
+        auto *editor = dialog.window()->findChild<VeskLocNavigationLineEdit *>();
+        ASSERT_TRUE(editor->hasFocus());
+        editor->setText(path("nowhere"));
+        dialog.press(Qt::Key_Return);
+        EXPECT_THAT(dialog.takeMessages(), Says("Path error"));
+        EXPECT_FALSE(editor->isVisible());
+
+        dialog.type("abc");
+        EXPECT_EQ(dialog.name(), "abc");
+    });
 }
