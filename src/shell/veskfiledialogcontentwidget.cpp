@@ -14,6 +14,8 @@
 #include "veskfilelist/veskfilelistservice.h"
 #include "veskfilelist/veskfileview/bars/veskcloudspacetooltipwidget.h"
 #include "veskfilelist/veskfileview/bars/veskrecentfiltertoolbar.h"
+#include "veskfilelist/veskfileview/delegates/veskabstractfilemodedelegate.h"
+#include "veskfilelist/veskfileview/models/veskabstractlistcontentmodel.h"
 #include "veskfilterwidget.h"
 #include "widgets/veskmenubar.h"
 
@@ -21,7 +23,9 @@
 #include <vyn/product.h>
 
 #include <QPainter>
+#include <QSet>
 #include <QStyleOption>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace VeskFileListUtil;
@@ -271,7 +275,39 @@ void VeskFileDialogContentWidget::onMenuOpenFile()
 
 void VeskFileDialogContentWidget::onCurrentSelectionFileChanged()
 {
-    m_filterWidget->onCurrentSelectionFileChanged(m_contentWidget->selectedIndexes());
+    const QModelIndexList selected = m_contentWidget->selectedIndexes();
+    m_filterWidget->onCurrentSelectionFileChanged(selected);
+    // Once the list is done changing, a name whose row has gone goes too.
+    if (selected.isEmpty() && m_filterWidget->isNameFromSelection())
+        QTimer::singleShot(0, this, &Self::dropNameOfVanishedRows);
+}
+
+void VeskFileDialogContentWidget::dropNameOfVanishedRows()
+{
+    if (!m_filterWidget->isNameFromSelection() || !m_contentWidget->selectedIndexes().isEmpty())
+        return;
+    disconnect(m_listedAfterVanishing);
+    // Only a folder is listed; the recent list and search results have no listing to wait for.
+    if (isFolderShown() && m_contentWidget->listingState() == List::Loading) {
+        m_listedAfterVanishing =
+            connect(m_contentWidget, &List::listingFinished, this, &Self::dropNameOfVanishedRows);
+        return;
+    }
+    if (!showsRowsNamed(m_filterWidget->fileNameList()))
+        m_filterWidget->clearNameFromSelection();
+}
+
+bool VeskFileDialogContentWidget::showsRowsNamed(const QStringList &names) const
+{
+    const QAbstractItemModel &rows = *m_contentWidget->viewModel();
+    QSet<QString> shown;
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        const FileInfo *item = VeskAbstractListContentModel::itemOf(rows.index(row, 0));
+        if (item && !VeskAbstractFileModeDelegate::takesNoRoom(*item))
+            shown.insert(item->displayName);
+    }
+    return std::all_of(names.begin(), names.end(),
+                       [&](const QString &name) { return shown.contains(name); });
 }
 
 // An open dialog can always try a name that stands in the box.

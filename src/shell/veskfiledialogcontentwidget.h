@@ -97,6 +97,8 @@ private:
     void slot_viewModeChanged(int mode);
     void onMenuOpenFile();
     void onCurrentSelectionFileChanged();
+    void dropNameOfVanishedRows();
+    bool showsRowsNamed(const QStringList &names) const;
     void onOpenSaveBtnEnable(bool enabled);
     void onNewDirBtnEnable(bool enabled);
     void onCheckInputPath();
@@ -125,4 +127,5 @@ private:
 
     // The start of the cloud path that the location bar does not show, and its levels lack.
     QString m_omittedRoot;
+    QMetaObject::Connection m_listedAfterVanishing;
 };

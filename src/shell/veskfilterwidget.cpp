@@ -229,6 +229,14 @@ void VeskFilterWidget::setFileNameText(const QString &text)
     m_fileNameCombo->setEditText(text);
 }
 
+void VeskFilterWidget::clearNameFromSelection()
+{
+    setFileNameText({});
+    // An open dialog takes a name that the user types, or a selection; now it has neither.
+    if (!isSaveDialog() && !isOpenDirDialog())
+        setOpenSaveEnabled(false, true);
+}
+
 bool VeskFilterWidget::isNameFromSelection() const
 {
     return m_selectionText == fileNameText();

@@ -36,6 +36,8 @@ public:
 
     // The box holds just what the list's selection put there, which need not be typable.
     bool isNameFromSelection() const;
+    // The rows whose names the selection put in the box have gone.
+    void clearNameFromSelection();
 
     // The file type.
     void setFilters(const QString &filters);

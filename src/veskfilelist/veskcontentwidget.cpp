@@ -197,6 +197,8 @@ void VeskContentWidget::watchRows()
     connect(m_proxy, &QAbstractItemModel::rowsRemoved, this, &Self::notifyFileNameList);
     connect(m_proxy, &QAbstractItemModel::modelReset, this, &Self::notifyFileNameList);
 
+    connect(m_proxy, &QAbstractItemModel::dataChanged, this, &Self::onRowsChanged);
+
     m_nameListTimer.setSingleShot(true);
     connect(&m_nameListTimer, &QTimer::timeout, this, [this] {
         showRowsOrEmptyContent();
@@ -305,11 +307,43 @@ void VeskContentWidget::showRowsOrEmptyContent()
     // A folder whose listing failed is not known to be empty, and must not look so.
     const int emptyFolder =
         m_listingState == Failed ? View::LoadFailedState : View::EmptyFolderState;
-    m_listView->setStateType(m_proxy->rowCount() > 0 ? View::RowsState
+    m_listView->setStateType(hasShownRow()           ? View::RowsState
                              : isRecentModelActive() ? View::EmptyRecentState
                              : isFolderListShown()   ? emptyFolder
                              : isSearchModelActive() ? View::NoResultState
                                                      : View::DefaultEmptyState);
+}
+
+// A record whose file has gone stays in the recent list, but takes no room there.
+bool VeskContentWidget::hasShownRow() const
+{
+    for (int row = 0, rows = m_proxy->rowCount(); row < rows; ++row) {
+        const FileInfo &item = m_proxy->itemAt(row);
+        if (!item.grouped && !VeskAbstractFileModeDelegate::takesNoRoom(item))
+            return true;
+    }
+    return false;
+}
+
+// A selected row that is hidden leaves the selection, and a list that hides its last row shows
+// that it is empty.
+void VeskContentWidget::onRowsChanged(const QModelIndex &first, const QModelIndex &last,
+                                      const QVector<int> &roles)
+{
+    if (!roles.isEmpty() && !roles.contains(AvailableRole))
+        return;
+    QItemSelectionModel *selection = m_listView->selectionModel();
+    QItemSelection hidden;
+    for (int row = first.row(); row <= last.row(); ++row) {
+        const QModelIndex index = m_proxy->index(row, 0);
+        if (selection->isSelected(index)
+            && VeskAbstractFileModeDelegate::takesNoRoom(m_proxy->itemAt(row)))
+            hidden.select(index, index);
+    }
+    if (!hidden.isEmpty())
+        selection->select(hidden, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    if (m_listView->stateType() == VeskFileListView::RowsState && !hasShownRow())
+        showRowsOrEmptyContent();
 }
 
 void VeskContentWidget::revealRow(const QModelIndex &index)

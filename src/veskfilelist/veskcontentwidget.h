@@ -156,6 +156,9 @@ private:
     void showListPage();
     void showLoginPage();
     void showRowsOrEmptyContent();
+    bool hasShownRow() const;
+    void onRowsChanged(const QModelIndex &first, const QModelIndex &last,
+                       const QVector<int> &roles);
     void revealRow(const QModelIndex &index);
     void requestThumbnails();
 

@@ -1,6 +1,8 @@
 #include "windowtest.h"
 
 #include "support/recentfiles.h"
+#include "veskfilelist/veskcontentwidget.h"
+#include "veskfilelist/veskfileview/views/veskfilelistview.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -213,4 +215,68 @@ TEST_F(Open, ThePictureEffectCountsOnlyForItsOwnPress)
     EXPECT_EQ(effectAfter([&] { dialog.clickButton("setinserteffect"); }), "1");
     EXPECT_EQ(effectAfter([&] { dialog.press(Qt::Key_Return); }), "");
     EXPECT_EQ(effectAfter([&] { dialog.press(Qt::Key_Escape); }), "");
+}
+
+// The name that the selection put in the box goes with its row, however the row goes.
+TEST_F(Open, ANameThatASelectedRowGaveGoesWithTheRow)
+{
+    const auto refresh = [&] {
+        dialog.press(Qt::Key_F5);
+        dialog.waitForListing();
+    };
+    const struct
+    {
+        const char *what;
+        DialogParams input;
+        std::function<void()> goToList;
+        std::function<void()> removeRow;
+    } cases[] = {
+        {"deleted from outside, then refreshed", Dialog::in(folder), [] {},
+         [&] {
+             QFile::remove(path("a.docx"));
+             refresh();
+         }},
+        {"removed from the cloud, which says so", Dialog::inCloud(), [] {},
+         [&] { QFile::remove(cloud.backingPath("my/a.docx")); }},
+        {"a recent file deleted from outside",
+         {},
+         [&] { ASSERT_TRUE(dialog.list()->isRecentModelActive()); },
+         [&] {
+             QFile::remove(path("a.docx"));
+             refresh();
+         }},
+    };
+    test::setOption("cloud/pushChanges", true);
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.what);
+        test::writeFile(path("a.docx"), "content");
+        // Yesterday's file, under a title of its own.
+        test::seedRecent(
+            {test::recentRecord(path("a.docx"), QDateTime::currentDateTime().addDays(-1))});
+        dialog.open(row.input, [&] {
+            row.goToList();
+            dialog.clickRow("a.docx");
+            ASSERT_EQ(dialog.name(), "a.docx");
+            row.removeRow();
+            EXPECT_TRUE(test::waitFor([&] { return dialog.name().isEmpty(); }));
+            EXPECT_FALSE(dialog.button("open")->isEnabled());
+            if (dialog.list()->isRecentModelActive()) {
+                const auto *view = static_cast<VeskFileListView *>(dialog.fileView());
+                EXPECT_TRUE(view->pageTexts().join(' ').contains("There is no record"));
+            }
+        });
+    }
+
+    // A name that the user typed, or a row that is only deselected, stays.
+    dialog.open(Dialog::in(folder), [&] {
+        dialog.clickRow("b.docx");
+        dialog.fileView()->clearSelection();
+        QFile::remove(path("c.pdf"));
+        refresh();
+        EXPECT_EQ(dialog.name(), "b.docx");
+        dialog.typeName("c.pdf");
+        QFile::remove(path("b.docx"));
+        refresh();
+        EXPECT_EQ(dialog.name(), "c.pdf");
+    });
 }
