@@ -182,8 +182,14 @@ QIcon localFileIcon(const QString &path, bool resolveShortcut)
 {
     if (path.isEmpty())
         return {};
-    const QString target = resolveShortcut ? shortcutTarget(path) : QString();
-    return localIconOfSuffix(suffixOf(target.isEmpty() ? path : target).toLower());
+    return localFileIconOfTarget(path, resolveShortcut ? shortcutTarget(path) : QString());
+}
+
+QIcon localFileIconOfTarget(const QString &path, const QString &linkTarget)
+{
+    if (path.isEmpty())
+        return {};
+    return localIconOfSuffix(suffixOf(linkTarget.isEmpty() ? path : linkTarget).toLower());
 }
 
 QIcon defaultFolderIcon()

@@ -14,6 +14,8 @@ namespace VeskFileListUtil {
 QIcon fileIcon(const QString &appType, const QString &path, bool byAppType);
 // Null only for an empty path. It touches the disk only to resolve a link.
 QIcon localFileIcon(const QString &path, bool resolveShortcut);
+// The same for a file whose link target, if any, is known: the disk is not asked.
+QIcon localFileIconOfTarget(const QString &path, const QString &linkTarget);
 QIcon defaultFolderIcon();
 
 // The desktop's icon for a standard folder or a kind of drive, else the theme's. GUI thread only.

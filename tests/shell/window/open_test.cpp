@@ -2,6 +2,7 @@
 
 #include "support/recentfiles.h"
 #include "veskfilelist/veskcontentwidget.h"
+#include "veskfilelist/veskfileview/sources/veskeverythingsearchwrapper.h"
 #include "veskfilelist/veskfileview/views/veskfilelistview.h"
 
 #include <QAbstractItemView>
@@ -279,4 +280,34 @@ TEST_F(Open, ANameThatASelectedRowGaveGoesWithTheRow)
         refresh();
         EXPECT_EQ(dialog.name(), "c.pdf");
     });
+}
+
+// The search has found the file and looked at it, in its worker; the window reads nothing more of
+// it, where a file system that stops answering would freeze it.
+TEST_F(Open, ASearchResultIsShownAsTheSearchFoundIt)
+{
+    const auto setModified = [](const QString &file, const QDateTime &time) {
+        QFile opened(file);
+        return opened.open(QIODevice::ReadWrite)
+               && opened.setFileTime(time, QFileDevice::FileModificationTime);
+    };
+    test::setOption("search/roots", folder);
+    const QDateTime found = QDateTime::currentDateTime().addDays(-3);
+    ASSERT_TRUE(setModified(path("a.docx"), found));
+
+    // Between the search and its rows, the file changes.
+    const QMetaObject::Connection changer =
+        QObject::connect(VeskEverythingSearchWrapper::instance(),
+                         &VeskEverythingSearchWrapper::sig_localSearchFinshed,
+                         [&] { setModified(path("a.docx"), QDateTime::currentDateTime()); });
+    dialog.open(Dialog::in(folder), [&] {
+        dialog.list()->onRequestSearchFile("a.docx");
+        ASSERT_TRUE(test::waitFor([&] { return dialog.rows().contains("a.docx"); }));
+        const QAbstractItemModel *rows = dialog.list()->viewModel();
+        const QModelIndex row =
+            rows->match(rows->index(0, 0), DisplayNameRole, "a.docx", 1, Qt::MatchExactly).value(0);
+        EXPECT_EQ(row.data(ModifyTimeRole).toDateTime().toSecsSinceEpoch(),
+                  found.toSecsSinceEpoch());
+    });
+    QObject::disconnect(changer);
 }

@@ -216,6 +216,13 @@ TEST(RecentRows, ARecordsValuesBecomeRoles)
         {[](auto &r) { r.type = FavoriteRecord; }, DisplayNameRole, "a"},
         {[](auto &r) { r.appType = "PO_MIND"; }, SizeTextRole, ""},
         {[](auto &r) { r.modifyTime = 0; }, ModifyTimeRole, used},
+        // The library reads the file's facts on its worker; a record without them is not read
+        // here, where the file system might not answer.
+        {[](auto &r) {
+             r.modifyTime = 0;
+             r.fileAbsPath = test::writeFile("there.docx");
+         },
+         ModifyTimeRole, used},
         {[](auto &r) { r.modifyTime = -5; }, ModifyTimeRole, QDateTime::fromSecsSinceEpoch(-5)},
         {[](auto &r) { r.cloudPath = "我的企业文档\\x"; }, LocationPathRole,
          "My Cloud Document\\x"},

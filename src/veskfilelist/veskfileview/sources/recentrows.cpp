@@ -19,8 +19,6 @@
 #include <brulite/vmultilanghelper.h>
 #include <vyn/product.h>
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 using namespace VeskFileListUtil;
@@ -71,14 +69,12 @@ bool hasMeaningfulSize(const RecordInfo &record)
            && !onlineSuffixes.contains(suffixOf(record.fileName), Qt::CaseInsensitive);
 }
 
+// The library reads a local file's facts on its worker. A record without a time has no file that
+// it could read, or not yet, and is not read here, where a file system might not answer.
 QDateTime modifyTimeOf(const RecordInfo &record)
 {
     if (record.modifyTime != 0)
         return QDateTime::fromSecsSinceEpoch(record.modifyTime, Qt::UTC);
-    if (record.type == LocalFileRecord && !record.isNetworkFile) {
-        if (const QFileInfo file(record.fileAbsPath); file.exists())
-            return file.lastModified();
-    }
     return record.fileAccessTime;
 }
 

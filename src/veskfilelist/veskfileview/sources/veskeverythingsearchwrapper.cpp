@@ -8,7 +8,7 @@
 #include <brulite/vlibraries.h>
 #include <platform/libraries.h>
 
-#include <QFileInfo>
+#include <QDateTime>
 #include <QLibrary>
 
 namespace {
@@ -19,8 +19,9 @@ FileInfo rowOf(const VSearchResultInfo &result)
     row.kind = LocalFileKind;
     row.fileName = row.displayName = result.name;
     row.path = row.filePath = result.fullPath;
-    row.icon = VeskFileListUtil::localFileIcon(result.fullPath, true);
-    row.modifyTime = QFileInfo(result.fullPath).lastModified().toUTC();
+    // What the search found of the file, in its worker: here a file system might not answer.
+    row.icon = VeskFileListUtil::localFileIconOfTarget(result.fullPath, result.linkTarget);
+    row.modifyTime = QDateTime::fromSecsSinceEpoch(result.lastModified, Qt::UTC);
     row.size = quint64(result.size);
     row.sizeText = VeskFileListUtil::formatFileSize(row.size);
     row.canRename = row.canDelete = false;
