@@ -1,6 +1,7 @@
 #include <platform/files.h>
 
 #include "gobjects.h"
+#include "libraryleaks.h"
 #include "posix.h"
 
 #include <QDir>
@@ -125,7 +126,8 @@ bool moveToTrash(const QString &path)
         return false;
 
     const GObjectPtr<GFile> file(g_file_new_for_path(nativePath(path).constData()));
-    return g_file_trash(file.get(), nullptr, nullptr);
+    // GIO loses the two texts of the trash's record whenever the file cannot be moved.
+    return ignoringLibraryLeaks([&] { return g_file_trash(file.get(), nullptr, nullptr); });
 }
 
 WriteProbe probeWrite(const QString &path)
