@@ -55,9 +55,15 @@ bool VCloudSvrProxy::isCompanyAccountInMultiAccount() const
     return Options::current().companyAccount;
 }
 
-void VCloudSvrProxy::login(AdType, const QString &source, const QString &position)
+int VCloudSvrProxy::replyTimeoutMs() const
 {
-    asyncCall("login", {source, position});
+    return Options::current().replyTimeoutMs;
+}
+
+QString VCloudSvrProxy::login(AdType, const QString &source, const QString &position,
+                              QObject *receiver, const QString &slotName)
+{
+    return asyncCall("login", {source, position}, receiver, slotName);
 }
 
 bool VCloudSvrProxy::checkLumoAutoLogin()

@@ -6,6 +6,7 @@
 #include "common/log.h"
 #include "common/veskdialogexproxy.h"
 #include "progress/veskdownloadprogressdlg.h"
+#include "replydeadline.h"
 #include "veskcloudproxy.h"
 #include "veskcloudsvrproxy.h"
 #include "veskfilelist/fileinfo.h"
@@ -23,6 +24,9 @@ namespace {
 
 // A download that is over by then shows no progress box at all.
 constexpr int ProgressDelayMs = 300;
+
+// Stands for the id of a request that could not be sent.
+const QString UnsentRequestId = QStringLiteral("unsent");
 
 CloudItem cloudItemOf(const QModelIndex &index)
 {
@@ -177,20 +181,31 @@ void VeskBatchOpenFilesTask::requestDownload(const Selection &selection)
     arg.extraParam["source"] = "eskBatchOpen";
 
     // No push could ever name a file without an id, so its download would never be seen to end.
-    const bool sent = !m_requestedFileIds.contains(QString())
-                      && !VeskCloudSvrProxy::instance()
-                              ->asynCallEx("downloadItems", Q_ARG(DownloadItemsArg, arg), this,
-                                           "slot_batchOpenFiles")
-                              .isEmpty();
-    if (!sent) {
-        QMetaObject::invokeMethod(
-            this, [this] { slot_batchOpenFiles(false, {}, {}); }, Qt::QueuedConnection);
+    if (!m_requestedFileIds.contains(QString())) {
+        m_downloadRequestId = VeskCloudSvrProxy::instance()->asynCallEx(
+            "downloadItems", Q_ARG(DownloadItemsArg, arg), this, "slot_batchOpenFiles");
     }
+    if (m_downloadRequestId.isEmpty()) {
+        m_downloadRequestId = UnsentRequestId;
+        QMetaObject::invokeMethod(
+            this, [this] { slot_batchOpenFiles(false, UnsentRequestId, {}); },
+            Qt::QueuedConnection);
+        return;
+    }
+    // Only the reply has a deadline: the transfers that it starts take as long as they take.
+    CloudReply::armDeadline(this, [this, requestId = m_downloadRequestId] {
+        slot_batchOpenFiles(false, requestId, {});
+    });
 }
 
-void VeskBatchOpenFilesTask::slot_batchOpenFiles(bool ok, const QString &,
+// Once: with the reply, or with a failure when it cannot come or comes too late.
+void VeskBatchOpenFilesTask::slot_batchOpenFiles(bool ok, const QString &requestId,
                                                  const DownloadItemsResult &result)
 {
+    if (m_downloadRequestId.isEmpty() || requestId != m_downloadRequestId)
+        return;
+    m_downloadRequestId.clear();
+
     const auto verdict = result.extraParam.find("downloadFileResult");
     if (!succeeded(ok, result)) {
         logInfo("downloadOpenCloudFiles fail");

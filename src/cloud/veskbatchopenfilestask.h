@@ -87,4 +87,5 @@ private:
     VeskDialogExProxy *const m_params;
     QPointer<VeskDownloadProgressDlg> m_progressDialog;
     QStringList m_requestedFileIds;
+    QString m_downloadRequestId; // while its reply is awaited
 };

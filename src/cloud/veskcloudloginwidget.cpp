@@ -3,6 +3,7 @@
 #include "veskcloudintrowidget.h"
 #include "veskcloudproxy.h"
 #include "widgets/veskcustompushbutton.h"
+#include "widgets/vesktoastmanager.h"
 
 #include <brulite/vdrawhelper.h>
 #include <brulite/vlitestyle.h>
@@ -159,7 +160,13 @@ QWidget *VeskCloudLoginWidget::createLoginButton()
 
 void VeskCloudLoginWidget::onLoginBtnClicked()
 {
-    VeskCloudProxy::instance()->login();
+    VeskCloudProxy::instance()->login(this, "onLoginFinished");
+}
+
+void VeskCloudLoginWidget::onLoginFinished(bool ok)
+{
+    if (!ok)
+        showErrorToast(tr("The login failed, please try again."), this);
 }
 
 void VeskCloudLoginWidget::paintEvent(QPaintEvent *)

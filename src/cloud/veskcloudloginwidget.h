@@ -4,8 +4,8 @@
 
 class VeskCloudIntroWidget;
 
-// The page shown in place of a cloud folder while nobody is logged in. It only starts the host's
-// login; the outcome reaches the dialog as a login change.
+// The page shown in place of a cloud folder while nobody is logged in. It starts the host's login,
+// and says so when that fails; a success reaches the dialog as a login change.
 class VeskCloudLoginWidget final : public QWidget
 {
     Q_OBJECT
@@ -18,6 +18,7 @@ protected:
 
 private slots:
     void onLoginBtnClicked();
+    void onLoginFinished(bool ok);
 
 private:
     static VeskCloudIntroWidget *createIntroWidget(QWidget *parent, const QIcon &icon,

@@ -95,6 +95,14 @@ void VeskCloudProxy::removePendingCall(const QString &requestId)
     m_pendingCalls.remove(requestId);
 }
 
+// Whether a reply for the request would still be taken. A request leaves the books with its
+// reply, its failure, its deadline or a login change.
+bool VeskCloudProxy::isAwaited(const QString &requestId) const
+{
+    return m_pendingCalls.contains(requestId) || m_pendingItemRequests.contains(requestId)
+           || m_drivesAskedFor.contains(requestId);
+}
+
 void VeskCloudProxy::registerItemRequest(const QString &requestId, const VeskCloudFileItemPtr &item)
 {
     if (!requestId.isEmpty())

@@ -43,7 +43,9 @@ public:
     static bool isLogined();
     static bool isAutoLoginUser();
     static void getUserCompanyInfo(VCompanyInfoCache *cache);
-    void login();
+    // Shows the host's login. Its outcome is a login change; the receiver's slot is answered
+    // (bool ok) only when the login could not be done.
+    void login(QObject *receiver = nullptr, const QString &slotName = {});
     bool isCompanyDocNoLand() const { return m_companyDocNoLand; }
     void updateCompanyDocNoLandFlag();
 
@@ -71,7 +73,8 @@ public:
     // False when the load cannot start.
     bool loadCloudFileItem(const QString &locationPath, const QString &itemKeyPath,
                            QObject *receiver, const QString &slotName);
-    // Answers (bool ok, VeskCloudCompanyItemInfoList). False when nobody is logged in.
+    // Answers (bool ok, VeskCloudCompanyItemInfoList); a failure comes with the companies known
+    // from the last list. False when nobody is logged in.
     bool loadCompanyList(QObject *receiver, const QString &slotName);
     // Answers (bool ok, GetCorpSpecialResult).
     void getCorpSpecial(const QString &companyId, QObject *receiver, const QString &slotName);
@@ -165,6 +168,8 @@ private slots:
                                  const DownloadCloudFileResult &result);
     void onCancelSyncTask(bool ok, const QString &requestId, const VRpcResponse &response);
     void onGetRecentRecordListFinished(bool ok, const QString &requestId, const std::string &bytes);
+    void onLoginFinished(bool ok, const QString &requestId, const VRpcResponse &response);
+    void onDocCenterLoginFinished(bool ok, const QString &requestId, const std::string &bytes);
     void onGetGroupPermission(bool ok, const QString &requestId, const std::string &bytes);
 
     // Push events.
@@ -208,7 +213,8 @@ private:
     void registerItemRequest(const QString &requestId, const VeskCloudFileItemPtr &item);
     VeskCloudFileItemPtr takeItemRequest(const QString &requestId, bool succeeded);
     template <typename Result>
-    QString failIfUnsent(const QString &requestId, ReplySlot<Result> reply);
+    QString awaitReply(const QString &requestId, ReplySlot<Result> reply);
+    bool isAwaited(const QString &requestId) const;
     void callLater(QObject *context, std::function<void()> call);
 
     // veskcloudproxy_answers.cpp
@@ -303,6 +309,7 @@ private:
     void failDeferredLoad(const QString &requestId);
     void updateCompanyRootItem(const VeskCloudFileItemPtr &item);
     void getCompanyGroupInfoList(const VeskCloudFileItemPtr &companyItem);
+    static VeskCloudCompanyItemInfoList knownCompanies(const VeskCloudFileItem &companiesItem);
 
     // veskcloudproxy_shares.cpp
     void getLinkInfoList(const VeskCloudFileItemPtr &shareItem, tev::lumo::LinkType::type linkType,

@@ -48,13 +48,16 @@ void VeskCloudProxy::createFile(const QString &groupId, const QString &parentId,
         arg.source = source.toStdString();
         requestId = send("createFile", Q_ARG(CreateFileArg, arg), "onCreateFileFinished");
     }
-    registerPendingCall(failIfUnsent(requestId, &VeskCloudProxy::onCreateFileFinished), receiver,
+    registerPendingCall(awaitReply(requestId, &VeskCloudProxy::onCreateFileFinished), receiver,
                         slotName);
 }
 
 void VeskCloudProxy::onCreateFileFinished(bool ok, const QString &requestId,
                                           const CreateFileResult &result)
 {
+    // A late reply must not change the tree behind a change that the user was told had failed.
+    if (!isAwaited(requestId))
+        return;
     const PendingCallGuard guard(this, requestId);
     if (!succeeded(ok, result)) {
         onPublishFileItemResult(requestId, false, {});
@@ -85,13 +88,15 @@ void VeskCloudProxy::createFolder(const QString &groupId, const QString &parentI
         arg.folderName = folderName.toStdString();
         requestId = send("createFolder", Q_ARG(CreateFolderArg, arg), "onCreateFolderFinished");
     }
-    registerPendingCall(failIfUnsent(requestId, &VeskCloudProxy::onCreateFolderFinished), receiver,
+    registerPendingCall(awaitReply(requestId, &VeskCloudProxy::onCreateFolderFinished), receiver,
                         slotName);
 }
 
 void VeskCloudProxy::onCreateFolderFinished(bool ok, const QString &requestId,
                                             const CreateFolderResult &result)
 {
+    if (!isAwaited(requestId))
+        return;
     const PendingCallGuard guard(this, requestId);
     if (!succeeded(ok, result)) {
         onPublishFileItemResult(requestId, false, {});
@@ -126,13 +131,15 @@ void VeskCloudProxy::rename(const QString &groupId, const QString &id, const QSt
         if (const VeskCloudFileItemPtr item = findCachedItemByKeyParts(id, groupId))
             item->renameShown = true;
     }
-    registerPendingCall(failIfUnsent(requestId, &VeskCloudProxy::onFileRenameFinished), receiver,
+    registerPendingCall(awaitReply(requestId, &VeskCloudProxy::onFileRenameFinished), receiver,
                         slotName);
 }
 
 void VeskCloudProxy::onFileRenameFinished(bool ok, const QString &requestId,
                                           const RenameResult &result)
 {
+    if (!isAwaited(requestId))
+        return;
     const PendingCallGuard guard(this, requestId);
     if (!succeeded(ok, result)) {
         onPublishBooleanResult(requestId, false);
@@ -163,7 +170,7 @@ void VeskCloudProxy::remove(const QString &groupId, const QString &id, const QSt
         arg.extraParam["call_from"] = ModuleName;
         requestId = send("remove", Q_ARG(RemoveArg, arg), "onRemoveFinished");
     }
-    registerPendingCall(failIfUnsent(requestId, &VeskCloudProxy::onRemoveFinished), receiver,
+    registerPendingCall(awaitReply(requestId, &VeskCloudProxy::onRemoveFinished), receiver,
                         slotName);
 }
 

@@ -35,7 +35,7 @@ bool VeskCloudProxy::getRecentRecordList(QObject *receiver, const QString &slotN
     const pmx::GetRecentRecordListArg arg;
     const QString requestId =
         centre->call("getRecentRecordList", &arg, this, "onGetRecentRecordListFinished");
-    registerPendingCall(failIfUnsent(requestId, &VeskCloudProxy::onGetRecentRecordListFinished),
+    registerPendingCall(awaitReply(requestId, &VeskCloudProxy::onGetRecentRecordListFinished),
                         receiver, slotName);
     return true;
 }
@@ -70,7 +70,8 @@ void VeskCloudProxy::requestDrivePermissions(const std::vector<GroupInfo> &group
     const QString requestId =
         centre->call("getGroupPermission", &arg, this, "onGetGroupPermission");
     if (!requestId.isEmpty())
-        m_drivesAskedFor.insert(requestId, arg.driveIds);
+        m_drivesAskedFor.insert(awaitReply(requestId, &VeskCloudProxy::onGetGroupPermission),
+                                arg.driveIds);
 }
 
 // A drive without an entry counts as writable, so a reply must leave the other drives' alone.

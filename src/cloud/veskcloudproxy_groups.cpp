@@ -26,8 +26,8 @@ QString VeskCloudProxy::requestGroups(const VeskCloudFileItemPtr &item)
 {
     const std::string userId = m_userId.toStdString();
     const QString requestId =
-        failIfUnsent(send("getGroupInfoList", Q_ARG(std::string, userId), "onGetGroupInfoList"),
-                     &VeskCloudProxy::onGetGroupInfoList);
+        awaitReply(send("getGroupInfoList", Q_ARG(std::string, userId), "onGetGroupInfoList"),
+                   &VeskCloudProxy::onGetGroupInfoList);
     registerItemRequest(requestId, item);
     return requestId;
 }
@@ -35,6 +35,8 @@ QString VeskCloudProxy::requestGroups(const VeskCloudFileItemPtr &item)
 void VeskCloudProxy::onGetGroupInfoList(bool ok, const QString &requestId,
                                         const GetGroupInfoListResult &result)
 {
+    if (!isAwaited(requestId))
+        return;
     VxLoggerLite::writeInfo(
         "VeskCloudProxy",
         QString("onGetGroupInfoList ok:[%1] state:[%2]").arg(int(ok)).arg(result.state));
@@ -78,7 +80,7 @@ void VeskCloudProxy::updateCompanyRootItem(const VeskCloudFileItemPtr &item)
         requestId =
             send("getCompanyInfoList", Q_ARG(GetCompanyInfoListArg, arg), "onGetCompanyInfoList");
     }
-    registerItemRequest(failIfUnsent(requestId, &VeskCloudProxy::onGetCompanyInfoList), item);
+    registerItemRequest(awaitReply(requestId, &VeskCloudProxy::onGetCompanyInfoList), item);
 }
 
 void VeskCloudProxy::onGetCompanyInfoList(bool ok, const QString &requestId,
@@ -88,8 +90,19 @@ void VeskCloudProxy::onGetCompanyInfoList(bool ok, const QString &requestId,
     const VeskCloudFileItemPtr item = takeItemRequest(requestId, ok);
     if (item && ok)
         mergeCompanies(item, result.companies);
-    else
-        onPublishCompanyListResult(item, false);
+    else if (item)
+        onPublishCompanyListResult(item, false, knownCompanies(*item));
+}
+
+// A failure says nothing about the companies, so those of the last list stay.
+VeskCloudCompanyItemInfoList VeskCloudProxy::knownCompanies(const VeskCloudFileItem &companiesItem)
+{
+    VeskCloudCompanyItemInfoList list;
+    for (const VeskCloudFileItemPtr &child : companiesItem.children) {
+        if (child->info.virtualType == CloudVirtualType::Company)
+            list.append({child->info.companyId, child->info.name});
+    }
+    return list;
 }
 
 void VeskCloudProxy::getCompanyGroupInfoList(const VeskCloudFileItemPtr &companyItem)
@@ -100,7 +113,7 @@ void VeskCloudProxy::getCompanyGroupInfoList(const VeskCloudFileItemPtr &company
     const QString requestId =
         send("getCompanyGroupInfoList", Q_ARG(GetCompanyGroupInfoListArg, arg),
              "onGetCompanyGroupInfoList");
-    registerItemRequest(failIfUnsent(requestId, &VeskCloudProxy::onGetCompanyGroupInfoList),
+    registerItemRequest(awaitReply(requestId, &VeskCloudProxy::onGetCompanyGroupInfoList),
                         companyItem);
 }
 
@@ -122,7 +135,7 @@ void VeskCloudProxy::getCorpSpecial(const QString &companyId, QObject *receiver,
     arg.companyId = companyId.toStdString();
     const QString requestId =
         send("getCorpSpecial", Q_ARG(GetCorpSpecialArg, arg), "onGetCompanyGroupSpecialInfo");
-    registerPendingCall(failIfUnsent(requestId, &VeskCloudProxy::onGetCompanyGroupSpecialInfo),
+    registerPendingCall(awaitReply(requestId, &VeskCloudProxy::onGetCompanyGroupSpecialInfo),
                         receiver, slotName);
 }
 
@@ -136,12 +149,14 @@ void VeskCloudProxy::onGetCompanyGroupSpecialInfo(bool ok, const QString &reques
 void VeskCloudProxy::renameGroup(const QString &, const QString &, QObject *receiver,
                                  const QString &slotName)
 {
-    registerPendingCall(failIfUnsent({}, &VeskCloudProxy::onRenameGroup), receiver, slotName);
+    registerPendingCall(awaitReply({}, &VeskCloudProxy::onRenameGroup), receiver, slotName);
 }
 
 void VeskCloudProxy::onRenameGroup(bool ok, const QString &requestId,
                                    const RenameGroupResult &result)
 {
+    if (!isAwaited(requestId))
+        return;
     const PendingCallGuard guard(this, requestId);
     if (!succeeded(ok, result)) {
         onPublishTeamItemResult(requestId, false, {});

@@ -43,8 +43,8 @@ QString VeskCloudProxy::updateCloudDirItem(const VeskCloudFileItemPtr &folder, b
     arg.usedV5 = true;
 
     const QString requestId =
-        failIfUnsent(send("getInfoList", Q_ARG(GetInfoListArg, arg), "onGetInfoList"),
-                     &VeskCloudProxy::onGetInfoList);
+        awaitReply(send("getInfoList", Q_ARG(GetInfoListArg, arg), "onGetInfoList"),
+                   &VeskCloudProxy::onGetInfoList);
     registerItemRequest(requestId, folder);
     return requestId;
 }

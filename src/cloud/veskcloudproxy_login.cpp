@@ -51,12 +51,36 @@ void VeskCloudProxy::getUserCompanyInfo(VCompanyInfoCache *cache)
         VeskCloudSvrProxy::instance()->getUserCompanyInfo(cache);
 }
 
-void VeskCloudProxy::login()
+void VeskCloudProxy::login(QObject *receiver, const QString &slotName)
 {
-    if (!isDocCenterMode())
-        VeskCloudSvrProxy::instance()->login(AdType::None, {}, {});
-    else if (VDocCenterService *centre = docCenterService())
-        centre->call("login", nullptr);
+    QString requestId;
+    if (!isDocCenterMode()) {
+        requestId = awaitReply(
+            VeskCloudSvrProxy::instance()->login(AdType::None, {}, {}, this, "onLoginFinished"),
+            &VeskCloudProxy::onLoginFinished);
+    } else if (VDocCenterService *centre = docCenterService()) {
+        requestId = awaitReply(centre->call("login", nullptr, this, "onDocCenterLoginFinished"),
+                               &VeskCloudProxy::onDocCenterLoginFinished);
+    }
+    registerPendingCall(requestId, receiver, slotName);
+}
+
+// A login that succeeds is a login change, which has forgotten the caller by now.
+void VeskCloudProxy::onLoginFinished(bool ok, const QString &requestId,
+                                     const VRpcResponse &response)
+{
+    const PendingCallGuard guard(this, requestId);
+    if (!succeeded(ok, response))
+        onPublishBooleanResult(requestId, false);
+}
+
+// The command has no result, so bytes in its reply are a malformed one.
+void VeskCloudProxy::onDocCenterLoginFinished(bool ok, const QString &requestId,
+                                              const std::string &bytes)
+{
+    const PendingCallGuard guard(this, requestId);
+    if (!ok || !bytes.empty())
+        onPublishBooleanResult(requestId, false);
 }
 
 void VeskCloudProxy::onLoginStatusChanged()
@@ -98,7 +122,10 @@ void VeskCloudProxy::updateCompanyDocNoLandFlag()
         {{"userId", m_userId}, {"companyId", info.companyId}, {"actions", NoLandingAction}}, this,
         "onUpdateCompanyDocNoLandFlagFinished");
     // Nobody waits, but the entry tells this user's reply from an earlier user's.
-    registerPendingCall(requestId, nullptr, {});
+    if (!requestId.isEmpty())
+        registerPendingCall(
+            awaitReply(requestId, &VeskCloudProxy::onUpdateCompanyDocNoLandFlagFinished), nullptr,
+            {});
 }
 
 void VeskCloudProxy::onUpdateCompanyDocNoLandFlagFinished(bool ok, const QString &requestId,

@@ -15,8 +15,11 @@ bool VeskCloudProxy::getCloudItemInfoByCachePath(const QString &cachePath, QObje
     const std::string path = cachePath.toUtf8().constData();
     const QString requestId =
         send("getCloudItemInfoByCachePath", Q_ARG(std::string, path), "onGetCloudItemInfo");
-    registerPendingCall(requestId, receiver, slotName);
-    return !requestId.isEmpty();
+    if (requestId.isEmpty())
+        return false;
+    registerPendingCall(awaitReply(requestId, &VeskCloudProxy::onGetCloudItemInfo), receiver,
+                        slotName);
+    return true;
 }
 
 void VeskCloudProxy::onGetCloudItemInfo(bool ok, const QString &requestId,
@@ -62,8 +65,7 @@ void VeskCloudProxy::getCloudFileInfo(const QString &groupId, const QString &fil
     arg.subFileInfo = subFileInfo;
     const QString requestId =
         send("getCloudFileInfo", Q_ARG(GetCloudFileInfoArg, arg), "onGetFileInfo");
-    registerPendingCall(failIfUnsent(requestId, &VeskCloudProxy::onGetFileInfo), receiver,
-                        slotName);
+    registerPendingCall(awaitReply(requestId, &VeskCloudProxy::onGetFileInfo), receiver, slotName);
 }
 
 void VeskCloudProxy::onGetFileInfo(bool ok, const QString &requestId,
@@ -90,8 +92,8 @@ void VeskCloudProxy::notifyCloudFolderBrowseMessage(const VeskCloudFileItemInfo 
                     {{"userId", m_userId}, {"groupId", item.groupId}, {"fileId", item.fileId}},
                     this, "onNotifyCloudFolderBrowseMessageFinished");
     registerPendingCall(
-        failIfUnsent(requestId, &VeskCloudProxy::onNotifyCloudFolderBrowseMessageFinished),
-        receiver, slotName);
+        awaitReply(requestId, &VeskCloudProxy::onNotifyCloudFolderBrowseMessageFinished), receiver,
+        slotName);
 }
 
 void VeskCloudProxy::onNotifyCloudFolderBrowseMessageFinished(bool ok, const QString &requestId,

@@ -3,6 +3,7 @@
 // What the source files of VeskCloudProxy share.
 
 #include "cloudconversion.h"
+#include "replydeadline.h"
 #include "veskcloudproxy.h"
 #include "veskcloudsvrproxy.h"
 
@@ -27,14 +28,21 @@ private:
     const QString m_requestId;
 };
 
-// Gives a request that was not sent an id of its own and a failed reply, so that its caller is
-// answered in the one way that every failure is.
+// Makes sure that a request's reply slot runs: with the reply, with a failure at once when the
+// request could not be sent, or with a failure when the reply is late. Either failure takes the
+// request out of the books, as its own failed reply would, so that a reply coming after it is
+// dropped like one that has been superseded.
 template <typename Result>
-QString VeskCloudProxy::failIfUnsent(const QString &requestId, ReplySlot<Result> reply)
+QString VeskCloudProxy::awaitReply(const QString &requestId, ReplySlot<Result> reply)
 {
-    if (!requestId.isEmpty())
-        return requestId;
-    const QString unsentId = QStringLiteral("unsent-%1").arg(++m_lastSerial);
-    callLater(this, [this, reply, unsentId] { (this->*reply)(false, unsentId, Result()); });
-    return unsentId;
+    if (requestId.isEmpty()) {
+        const QString unsentId = QStringLiteral("unsent-%1").arg(++m_lastSerial);
+        callLater(this, [this, reply, unsentId] { (this->*reply)(false, unsentId, Result()); });
+        return unsentId;
+    }
+    CloudReply::armDeadline(this, [this, reply, requestId, loginCount = m_loginCount] {
+        if (loginCount == m_loginCount && isAwaited(requestId))
+            (this->*reply)(false, requestId, Result());
+    });
+    return requestId;
 }

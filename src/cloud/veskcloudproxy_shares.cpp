@@ -18,7 +18,7 @@ void VeskCloudProxy::getLinkInfoList(const VeskCloudFileItemPtr &shareItem,
         arg.needSync = needSync;
         requestId = send("getLinkInfoList", Q_ARG(GetLinkInfoListArg, arg), "onGetLinkInfoList");
     }
-    registerItemRequest(failIfUnsent(requestId, &VeskCloudProxy::onGetLinkInfoList), shareItem);
+    registerItemRequest(awaitReply(requestId, &VeskCloudProxy::onGetLinkInfoList), shareItem);
 }
 
 void VeskCloudProxy::onGetLinkInfoList(bool ok, const QString &requestId,

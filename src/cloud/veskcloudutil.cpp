@@ -1,6 +1,7 @@
 #include "veskcloudutil.h"
 
 #include "common/featureswitches.h"
+#include "replydeadline.h"
 #include "veskcloudproxy.h"
 #include "veskcloudsvrproxy.h"
 
@@ -76,9 +77,9 @@ bool VeskCloudUtil::isLogined()
     return VeskCloudProxy::isLogined();
 }
 
-void VeskCloudUtil::login()
+void VeskCloudUtil::login(QObject *receiver, const QString &slotName)
 {
-    VeskCloudSvrProxy::instance()->login(AdType::None, {}, {});
+    VeskCloudProxy::instance()->login(receiver, slotName);
 }
 
 QString VeskCloudUtil::cloudDocSearch(const QString &searchName, int offset, int count,
@@ -94,13 +95,23 @@ QString VeskCloudUtil::cloudDocSearch(const QString &searchName, int offset, int
     arg.order = order.toStdString();
     arg.offset = offset;
     arg.count = count;
-    return VeskCloudSvrProxy::instance()->asynCallEx(
+    const QString requestId = VeskCloudSvrProxy::instance()->asynCallEx(
         "cloudDocSearch", Q_ARG(CloudDocSearchArg, arg), this, "onCloudDocSearchFinished");
+    if (!requestId.isEmpty()) {
+        m_awaitedSearches.insert(requestId);
+        CloudReply::armDeadline(this, [this, requestId] {
+            onCloudDocSearchFinished(false, requestId, CloudDocSearchResult());
+        });
+    }
+    return requestId;
 }
 
 void VeskCloudUtil::onCloudDocSearchFinished(bool ok, const QString &requestId,
                                              const CloudDocSearchResult &result)
 {
+    // The reply to a search that has run out of time, or the deadline of one that has ended.
+    if (!m_awaitedSearches.remove(requestId))
+        return;
     // A call that got no proper answer leaves a blank result, whose state reads as a success.
     CloudDocSearchResult failure;
     failure.state = tev::lumo::ResultState::FailedOnIpc;

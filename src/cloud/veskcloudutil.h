@@ -3,6 +3,7 @@
 #include <cloudservice/records.h>
 
 #include <QObject>
+#include <QSet>
 
 // The cloud's document search, and the login as the window and the navigation see it.
 class VeskCloudUtil final : public QObject
@@ -13,7 +14,8 @@ public:
     static VeskCloudUtil *instance();
 
     static bool isLogined();
-    static void login();
+    // The receiver's slot is answered (bool ok) only when the login could not be done.
+    static void login(QObject *receiver = nullptr, const QString &slotName = {});
 
     // Returns the request id that cloudDocSearchFinished() will carry; empty when nothing was
     // sent, as in document-centre mode.
@@ -21,7 +23,8 @@ public:
                            const QString &orderBy, const QString &order);
 
 signals:
-    // Also after a failure: the receiver judges the result.
+    // Once a search: also after a failure, and when the reply is late. The receiver judges the
+    // result.
     void cloudDocSearchFinished(const QString &requestId, const CloudDocSearchResult &result);
     void companyGroupSearchFinished(const QString &requestId,
                                     const tev::lumo::CompanyGroupSearchResult &result);
@@ -35,4 +38,6 @@ public slots:
 
 private:
     VeskCloudUtil();
+
+    QSet<QString> m_awaitedSearches;
 };

@@ -386,12 +386,13 @@ void VeskContentModelCloudLogic::onCloudCompanyListFinished(
     bool ok, const VeskCloudCompanyItemInfoList &companies)
 {
     m_companyListDone = true;
-    if (ok) {
-        CompanyInfoList list;
-        for (const VeskCloudCompanyItemInfo &company : companies)
-            list.append({company.companyId, company.companyName});
+    CompanyInfoList list;
+    for (const VeskCloudCompanyItemInfo &company : companies)
+        list.append({company.companyId, company.companyName});
+    if (ok || !list.isEmpty())
         emit cloudCompanyAdded(list);
-    }
+    if (!ok)
+        emit cloudCompanyListFailed();
     reportCompanyAnswer();
 }
 
@@ -403,7 +404,9 @@ void VeskContentModelCloudLogic::onLoadCloudCompanySpecialGroupFinished(
                                     [](const tev::lumo::GroupInfo &entry) {
                                         return entry.type == CloudKind::CompanySpecialGroup;
                                     });
-    if (succeeded(ok, result) && group != result.groups.end()) {
+    if (!succeeded(ok, result))
+        emit cloudCompanyListFailed();
+    else if (group != result.groups.end()) {
         emit cloudCompanySpecialGroupArrived({fromStdString(group->companyId),
                                               fromStdString(group->id), fromStdString(group->type),
                                               fromStdString(group->name)});

@@ -94,6 +94,8 @@ signals:
     void cloudDirLoadFailed();
     void cloudDirLoadSuccessed(const FileInfo &folder);
     void cloudCompanyListGetFinished();
+    // The companies or the company account's own group could not be listed.
+    void cloudCompanyListFailed();
     void sigPinFavoriteLocRequest(const QString &path, const QString &keyPath,
                                   const QString &groupId, const QString &fileId, int kind);
     void cloudCompanySpecialGroupArrived(const CompanyGroupInfo &group);

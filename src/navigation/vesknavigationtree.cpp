@@ -20,6 +20,7 @@
 #include "widgets/veskmessagedlg.h"
 #include "widgets/veskscrollbarstyle.h"
 #include "widgets/vesktitlemenubar.h"
+#include "widgets/vesktoastmanager.h"
 
 #include <brulite/vdrawhelper.h>
 #include <brulite/vlitestyle.h>
@@ -265,12 +266,19 @@ void VeskNavigationTree::initBottomWidget()
             &Tree::slot_jumpToOriginPosition);
 }
 
+void VeskNavigationTree::showCompanyListFailure()
+{
+    showErrorToast(tr("The company locations could not be loaded, please try again."),
+                   m_contentWidget ? static_cast<QWidget *>(m_contentWidget) : this);
+}
+
 void VeskNavigationTree::initConnections()
 {
     using Model = VeskLocationListSpecialModel;
     connect(m_model, &Model::companyInfoRefreshed, this, &Tree::onResetLocation);
     connect(m_model, &Model::refreshModelAndReSelected, this, &Tree::onRefreshModelAndReSelected);
     connect(m_model, &Model::sig_favoriteItemsLimit, this, &Tree::showFavoriteLimitToast);
+    connect(m_model, &Model::companyListFailed, this, &Tree::showCompanyListFailure);
     connect(&m_companiesTimer, &QTimer::timeout, this, &Tree::onCompaniesOverdue);
     connect(&m_replyTimer, &QTimer::timeout, this, [this] { enterStandIn(m_standIn); });
 

@@ -124,6 +124,7 @@ private:
     void removeFavoriteEntry(const QModelIndex &index);
     void onItemCustomContextMenuRequested(const QPoint &pos);
     void showFavoriteLimitToast();
+    void showCompanyListFailure();
 
     // vesknavigationtree_firstlocation.cpp
     void onResetLocation();

@@ -70,6 +70,9 @@ public slots:
     void onLocationChanged(const QString &path, const QString &id);
     void onLoginStatusChanged();
 
+private slots:
+    void onCloudSyncLoginFinished(bool ok); // by name, from the dispatcher
+
 signals:
     // The user accepts; the results of the options are in the store.
     void sigOpenFilePath();

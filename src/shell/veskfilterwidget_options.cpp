@@ -12,6 +12,7 @@
 #include "veskfilelist/util/dialogflags.h"
 #include "widgets/veskcustompushbutton.h"
 #include "widgets/veskmessagedlg.h"
+#include "widgets/vesktoastmanager.h"
 
 #include <brulite/features.h>
 #include <brulite/ifiledialoghostex.h>
@@ -139,7 +140,13 @@ void VeskFilterWidget::setCloudSyncButtonVisible(bool visible)
 void VeskFilterWidget::onOldIntranetLogin()
 {
     if (execCloudSyncLoginPrompt() == QMessageBox::Yes)
-        VeskCloudUtil::login();
+        VeskCloudUtil::login(this, "onCloudSyncLoginFinished");
+}
+
+void VeskFilterWidget::onCloudSyncLoginFinished(bool ok)
+{
+    if (!ok)
+        showErrorToast(tr("The login failed, please try again."), window());
 }
 
 int VeskFilterWidget::execCloudSyncLoginPrompt()

@@ -307,10 +307,11 @@ void VeskContentWidget::showRowsOrEmptyContent()
     // A folder whose listing failed is not known to be empty, and must not look so.
     const int emptyFolder =
         m_listingState == Failed ? View::LoadFailedState : View::EmptyFolderState;
+    const int noResult = m_searchFailed ? View::SearchFailedState : View::NoResultState;
     m_listView->setStateType(hasShownRow()           ? View::RowsState
                              : isRecentModelActive() ? View::EmptyRecentState
                              : isFolderListShown()   ? emptyFolder
-                             : isSearchModelActive() ? View::NoResultState
+                             : isSearchModelActive() ? noResult
                                                      : View::DefaultEmptyState);
 }
 

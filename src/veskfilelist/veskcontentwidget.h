@@ -270,6 +270,7 @@ private:
     QString m_nameFilter;
     EnumRecentFilter m_recentFilter = RecentFilterNone;
     QString m_searchKeyword;
+    bool m_searchFailed = false;
     PageBeforeSearch m_pageBeforeSearch = PageBeforeSearch::None;
     ListingState m_listingState = Loading;
     bool m_selectAfterLoad = true;

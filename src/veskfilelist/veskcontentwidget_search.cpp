@@ -33,6 +33,7 @@ void VeskContentWidget::onRequestSearchFile(const QString &keyword)
     if (!m_searchModel->search(keyword, path, id))
         return;
     m_searchKeyword = keyword;
+    m_searchFailed = false;
     showSearchResults(inCloud);
 
     // Without an engine the search was over before its list was shown.
@@ -80,6 +81,7 @@ void VeskContentWidget::onSearchTimeout()
         return;
     finishPendingLocalSearch();
     m_searchModel->searchLogic()->clearCloudSearchRequest();
+    m_searchFailed = true;
     onSearchFinish();
     showErrorToast(tr("The search failed, please try again."), this);
 }

@@ -106,6 +106,7 @@ void VeskLocationListSpecialModel::connectSources()
             Qt::QueuedConnection);
     connect(m_cloudLogic, &Cloud::cloudCompanyAdded, this, &Model::onCloudCompanyInfoAccquired);
     connect(m_cloudLogic, &Cloud::cloudCompanyListGetFinished, this, &Model::companyInfoRefreshed);
+    connect(m_cloudLogic, &Cloud::cloudCompanyListFailed, this, &Model::companyListFailed);
     connect(m_cloudLogic, &Cloud::cloudCompanySpecialGroupArrived, this,
             &Model::onCloudCompanySpecialGroupArrived);
 

@@ -60,6 +60,8 @@ signals:
     void companyCreated(const QStringList &companies);
     void companyLocationsCleared();
     void companyEntrancesCleared();
+    // The companies could not be listed; those already shown stay.
+    void companyListFailed();
     void sig_favoriteItemsLimit();
 
 public slots:

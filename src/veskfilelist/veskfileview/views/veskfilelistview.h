@@ -36,6 +36,8 @@ public:
         DefaultEmptyState = 8,
         // The folder could not be listed, so whether it holds anything is unknown.
         LoadFailedState = 9,
+        // Likewise for a search: it is not known whether anything matches.
+        SearchFailedState = 10,
     };
 
     explicit VeskFileListView(QWidget *parent = nullptr);

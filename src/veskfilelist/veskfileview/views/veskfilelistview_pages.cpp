@@ -140,6 +140,8 @@ VeskFileListView::Page VeskFileListView::currentPage() const
         return {"esk_no_record",
                 {tr("There is no record of the most recent opening"),
                  tr("The recently opened or modified document will be displayed here")}};
+    case SearchFailedState:
+        return {"esk_list_empty", {tr("The search failed, please try again.")}};
     case NoResultState:
         return {"esk_list_empty",
                 {tr("Sorry, no results matching \"%1\" were found. Please adjust the keyword and "

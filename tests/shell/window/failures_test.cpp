@@ -1,0 +1,157 @@
+#include "windowtest.h"
+
+#include "veskfilelist/veskcontentwidget.h"
+#include "veskfilelist/veskfileview/searchfields/vesksearchlineeditwidget.h"
+#include "veskfilelist/veskfileview/views/veskfilelistview.h"
+
+#include <QDirIterator>
+
+namespace {
+
+// Long enough for a reply that comes, short enough for a test of one that never does.
+constexpr int ShortReplyTimeoutMs = 300;
+
+const QString LoginButton = QStringLiteral("login with tev account");
+
+// Every file below the folder, with its content.
+QMap<QString, QByteArray> filesBelow(const QString &root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator entries(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        files.insert(path, entries.fileInfo().isFile() ? test::readFile(path) : QByteArray());
+    }
+    return files;
+}
+
+} // namespace
+
+// The cloud's requests answered as failed, not at all, or with nonsense.
+class CloudFailures : public WindowTest
+{
+protected:
+    CloudFailures()
+    {
+        cloud.addFolder("shared/Plans");
+        cloud.addFolder("companies/Acme/Sales");
+        test::setOption("cloud/replyTimeoutMs", ShortReplyTimeoutMs);
+    }
+
+    QMap<QString, QByteArray> disk() const
+    {
+        QMap<QString, QByteArray> files = filesBelow(test::profilePath("cloud"));
+        files.insert(filesBelow(folder));
+        return files;
+    }
+
+    VeskFileListView *listView() const { return dialog.list()->findChild<VeskFileListView *>(); }
+
+    // A page that says so, or a box or toast.
+    bool toldOfFailure(QStringList &messages)
+    {
+        return test::waitFor([&] {
+            messages += dialog.takeMessages();
+            const int page = listView()->isVisible() ? listView()->stateType() : -1;
+            return !messages.isEmpty() || page == VeskFileListView::LoadFailedState
+                   || page == VeskFileListView::SearchFailedState;
+        });
+    }
+
+    void search(const QString &text)
+    {
+        dialog.click(dialog.window()->findChild<VeskSearchLineEditWidget *>());
+        dialog.type(text);
+        dialog.press(Qt::Key_Return);
+    }
+};
+
+TEST_F(CloudFailures, EveryRequestThatTheUserWaitsForEndsInAFailureThatTheyAreTold)
+{
+    struct Request
+    {
+        const char *method;
+        DialogParams start;
+        std::function<void()> act; // sends the request; none for one sent as the window opens
+        std::function<void()> check = [] {};
+        int escapes = 1;                                 // the first one leaves a search
+        std::function<void(bool)> arrange = [](bool) {}; // true before the dialog, false after it
+    };
+    const auto companyAccount = [](bool on) { test::setOption("cloud/companyAccount", on); };
+    const auto signedOut = [&](bool out) { cloud.setSignedIn(!out); };
+    const DialogParams local = Dialog::in(folder);
+    const DialogParams inCloud = Dialog::inCloud();
+    const Request requests[] = {
+        {"getGroupInfoList", local, [&] { dialog.clickPlace(LocationIdentifier::CloudRoot); }},
+        {"getInfoList", inCloud, [&] { dialog.doubleClickRow("sub"); }},
+        {"getLinkInfoList", local, [&] { dialog.clickPlace(LocationIdentifier::ShareItems); }},
+        {"getCompanyGroupInfoList", local,
+         [&] { dialog.clickPlace(LocationIdentifier::CloudCompany); }},
+        {"getCompanyInfoList", local, {}},
+        {"getCorpSpecial", local, {}, [] {}, 1, companyAccount},
+        {"createFolder", inCloud,
+         [&] {
+             dialog.clickButton("New Directory");
+             dialog.type("made");
+             dialog.press(Qt::Key_Return);
+         },
+         [&] { EXPECT_TRUE(test::waitFor([&] { return !dialog.rows().contains("made"); })); }},
+        {"rename", inCloud,
+         [&] {
+             dialog.clickRow("a.docx");
+             dialog.press(Qt::Key_F2);
+             dialog.type("renamed");
+             dialog.press(Qt::Key_Return);
+         },
+         [&] { EXPECT_TRUE(test::waitFor([&] { return dialog.rows().contains("a.docx"); })); }},
+        {"remove", inCloud,
+         [&] {
+             dialog.clickRow("b.docx");
+             dialog.answerNextBox("Yes");
+             dialog.press(Qt::Key_Delete);
+         },
+         [&] { EXPECT_TRUE(test::waitFor([&] { return dialog.rows().contains("b.docx"); })); }},
+        {"cloudDocSearch", inCloud, [&] { search("a"); }, [] {}, 2},
+        {"downloadItems", Dialog::inCloud({{"returnFilePath", "1"}}),
+         [&] { dialog.doubleClickRow("a.docx"); }},
+        {"login", local,
+         [&] {
+             dialog.clickPlace(LocationIdentifier::CloudRoot);
+             ASSERT_TRUE(test::waitFor([&] { return dialog.button(LoginButton); }));
+             dialog.clickButton(LoginButton);
+         },
+         [] {}, 1, signedOut},
+    };
+
+    for (const Request &request : requests) {
+        for (const char *fault : {"fail", "silent", "garbage"}) {
+            SCOPED_TRACE(std::string(request.method) + " " + fault);
+            request.arrange(true);
+            QFile::remove(cloud.cachePath("my/a.docx"));
+            const auto before = disk();
+            if (!request.act)
+                cloud.setFault(request.method, fault);
+
+            QStringList messages;
+            const DialogOutcome outcome = dialog.open(request.start, [&] {
+                if (request.act) {
+                    cloud.setFault(request.method, fault);
+                    request.act();
+                }
+                EXPECT_TRUE(toldOfFailure(messages));
+                request.check();
+                for (int escape = 0; escape < request.escapes; ++escape)
+                    dialog.press(Qt::Key_Escape);
+                dialog.waitUntilClosed();
+            });
+            EXPECT_FALSE(outcome.stayedOpen || outcome.accepted);
+            EXPECT_THAT(outcome.files, IsEmpty());
+
+            cloud.setFault(request.method, {});
+            ASSERT_TRUE(cloud.waitUntilIdle());
+            EXPECT_EQ(disk(), before);
+            request.arrange(false);
+        }
+    }
+}
