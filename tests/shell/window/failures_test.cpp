@@ -1,5 +1,6 @@
 #include "windowtest.h"
 
+#include "cloud/progress/veskdownloadprogressdlg.h"
 #include "veskfilelist/veskcontentwidget.h"
 #include "veskfilelist/veskfileview/searchfields/vesksearchlineeditwidget.h"
 #include "veskfilelist/veskfileview/views/veskfilelistview.h"
@@ -154,4 +155,40 @@ TEST_F(CloudFailures, EveryRequestThatTheUserWaitsForEndsInAFailureThatTheyAreTo
             request.arrange(false);
         }
     }
+}
+
+TEST_F(CloudFailures, AReplyAfterTheDeadlineIsDropped)
+{
+    dialog.open(Dialog::inCloud(), [&] {
+        cloud.setFault("getInfoList", QString("delay:%1").arg(3 * ShortReplyTimeoutMs));
+        dialog.doubleClickRow("sub");
+        dialog.waitForListing();
+        ASSERT_TRUE(cloud.waitUntilIdle());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(listView()->stateType(), VeskFileListView::LoadFailedState);
+        EXPECT_THAT(dialog.rows(), IsEmpty());
+        EXPECT_THAT(dialog.takeMessages(), Says("Failed to load the folder"));
+    });
+}
+
+// The deadline is the reply's. The files that it starts downloading take as long as they take.
+TEST_F(CloudFailures, ARunningDownloadKeepsItsProgressAndItsCancel)
+{
+    cloud.setFault("download", "silent");
+    QFile::remove(cloud.cachePath("my/a.docx"));
+    const DialogOutcome outcome = dialog.open(Dialog::inCloud({{"returnFilePath", "1"}}), [&] {
+        dialog.doubleClickRow("a.docx");
+        const auto progress = [] {
+            return qobject_cast<VeskDownloadProgressDlg *>(QApplication::activeModalWidget());
+        };
+        ASSERT_TRUE(test::waitFor(progress));
+        QTest::qWait(3 * ShortReplyTimeoutMs);
+        ASSERT_TRUE(progress());
+        EXPECT_THAT(dialog.takeMessages(), IsEmpty());
+        progress()->close();
+        EXPECT_TRUE(test::waitFor([&] { return !progress(); }));
+        EXPECT_TRUE(dialog.isOpen());
+    });
+    EXPECT_THAT(outcome.files, IsEmpty());
+    EXPECT_THAT(dialog.takeMessages(), IsEmpty());
 }
