@@ -6,6 +6,8 @@
 
 #include <thrift/TToString.h>
 
+#include <QtEndian>
+
 #include <random>
 
 namespace lumo = tev::lumo;
@@ -121,6 +123,35 @@ TEST(Messages, DecodingRefusesAnnouncedSizesBeforeItAllocates)
     for (int depth = 0; depth < 100'000; ++depth)
         nested += bytes("0c0063");
     EXPECT_EQ(protocolError<pmx::GetGroupPermissionArg>(nested), TProtocolException::DEPTH_LIMIT);
+}
+
+// Lists are sized to their count before an element is read, so a count must be one that the bytes
+// left could hold, each element at its shortest: its required fields and no others.
+TEST(Messages, DecodingRefusesACountThatTheBytesLeftCouldNotHold)
+{
+    pmx::GetRecentRecordListResult recent;
+    recent.recordList.resize(2100);
+    std::string damaged = messages::encode(recent);
+    ASSERT_GT(damaged.size(), 1'000'000U);
+    ASSERT_TRUE(messages::decode<pmx::GetRecentRecordListResult>(damaged));
+    const size_t countAt = bytes("080001 00000000 0f0002 0c").size();
+    qToBigEndian(uint32_t(damaged.size() / 2), damaged.data() + countAt);
+    EXPECT_EQ(protocolError<pmx::GetRecentRecordListResult>(damaged),
+              TProtocolException::SIZE_LIMIT);
+
+    // Two empty texts fill eight bytes; a rights entry is more than its stop byte.
+    EXPECT_EQ(messages::decode<pmx::GetGroupPermissionArg>(
+                  bytes("0f0001 0b00000002 00000000 00000000 00"))
+                  ->driveIds.size(),
+              2U);
+    for (const char *hex :
+         {"0f0001 0b00000003 00000000 00000000 00", "0d0001 0b0b00000002 00000000 00000000 00"}) {
+        EXPECT_EQ(protocolError<pmx::GetGroupPermissionArg>(bytes(hex)),
+                  TProtocolException::SIZE_LIMIT)
+            << hex;
+    }
+    EXPECT_EQ(protocolError<pmx::GetGroupPermissionResult>(bytes("0f0002 0c00000002 00 00 00")),
+              TProtocolException::SIZE_LIMIT);
 }
 
 TEST(Messages, DamagedBytesNeverThrowOrGiveAPartialReply)
