@@ -2,6 +2,7 @@
 
 #include "cloud/cloudconversion.h"
 #include "cloud/ipccall.h"
+#include "cloud/replydeadline.h"
 
 #include <brulite/jsonhelper.h>
 #include <brulite/vcoreapplication.h>
@@ -17,6 +18,9 @@
 using namespace V3rdCloud;
 
 namespace {
+
+// Stands for the id of a listing that could not be asked for.
+const QString UnsentRequestId = QStringLiteral("unsent");
 
 // JSON numbers are doubles; whatever is no whole, exactly held number counts as no size.
 qint64 sizeFrom(const QJsonValue &value)
@@ -86,9 +90,23 @@ void VThirdCloudIpc::getOtherCloudService()
 
 void VThirdCloudIpc::loadOtherCloudFiles(const QString &svrId, const QString &foldId)
 {
-    m_listingRequestId =
+    const QString requestId =
         sendIpcCall(hostProxy(), "loadOtherCloudFiles", {{"svrId", svrId}, {"foldId", foldId}},
                     this, "onGetFilesInfoList");
+    m_listingRequestId = requestId.isEmpty() ? UnsentRequestId : requestId;
+
+    // A listing that cannot come, or never does, is one that failed, not one that the provider
+    // refused.
+    const auto fail = [this, awaited = m_listingRequestId] {
+        if (m_listingRequestId != awaited)
+            return;
+        m_listingRequestId.clear();
+        emit notifyGetFileListFailed({}, ListFailed);
+    };
+    if (requestId.isEmpty())
+        QMetaObject::invokeMethod(this, fail, Qt::QueuedConnection);
+    else
+        CloudReply::armDeadline(this, fail);
 }
 
 void VThirdCloudIpc::onGetAuthAccounts(bool ok, const QString &, const LumoIpcResult &result)
@@ -116,8 +134,9 @@ void VThirdCloudIpc::onBroadCastEx(const QVariant &value)
 void VThirdCloudIpc::onGetFilesInfoList(bool ok, const QString &requestId,
                                         const LumoIpcResult &result)
 {
-    if (requestId != m_listingRequestId)
+    if (requestId.isEmpty() || requestId != m_listingRequestId)
         return;
+    m_listingRequestId.clear();
 
     const QString source = extensionValue(result.resultMap, "source");
     if (!ok || result.resultText == "authError") {

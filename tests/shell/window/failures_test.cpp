@@ -1,6 +1,7 @@
 #include "windowtest.h"
 
 #include "cloud/progress/veskdownloadprogressdlg.h"
+#include "othercloud/vthirdclouderrorpage.h"
 #include "veskfilelist/veskcontentwidget.h"
 #include "veskfilelist/veskfileview/searchfields/vesksearchlineeditwidget.h"
 #include "veskfilelist/veskfileview/views/veskfilelistview.h"
@@ -55,8 +56,10 @@ protected:
         return test::waitFor([&] {
             messages += dialog.takeMessages();
             const int page = listView()->isVisible() ? listView()->stateType() : -1;
+            const auto *otherCloudError = dialog.window()->findChild<VThirdCloudErrorPage *>();
             return !messages.isEmpty() || page == VeskFileListView::LoadFailedState
-                   || page == VeskFileListView::SearchFailedState;
+                   || page == VeskFileListView::SearchFailedState
+                   || (otherCloudError && otherCloudError->isVisible());
         });
     }
 
@@ -81,6 +84,8 @@ TEST_F(CloudFailures, EveryRequestThatTheUserWaitsForEndsInAFailureThatTheyAreTo
     };
     const auto companyAccount = [](bool on) { test::setOption("cloud/companyAccount", on); };
     const auto signedOut = [&](bool out) { cloud.setSignedIn(!out); };
+    const auto overseas = [](bool on) { test::setOption("product/overseas", on); };
+    test::writeFile(test::profilePath("cloud/dropbox/d.docx"));
     const DialogParams local = Dialog::in(folder);
     const DialogParams inCloud = Dialog::inCloud();
     const Request requests[] = {
@@ -123,6 +128,8 @@ TEST_F(CloudFailures, EveryRequestThatTheUserWaitsForEndsInAFailureThatTheyAreTo
              dialog.clickButton(LoginButton);
          },
          [] {}, 1, signedOut},
+        {"loadOtherCloudFiles", Dialog::in(folder, {{"IsShowThirdCloud", "1"}}),
+         [&] { dialog.clickPlace(LocationIdentifier::Dropbox); }, [] {}, 1, overseas},
     };
 
     for (const Request &request : requests) {
@@ -191,4 +198,21 @@ TEST_F(CloudFailures, ARunningDownloadKeepsItsProgressAndItsCancel)
     });
     EXPECT_THAT(outcome.files, IsEmpty());
     EXPECT_THAT(dialog.takeMessages(), IsEmpty());
+}
+
+TEST_F(CloudFailures, ALoginFromTheSaveButtonsSaysWhenItFails)
+{
+    test::setOption("product/features", 0x80);
+    cloud.setSignedIn(false);
+    cloud.setFault("login", "silent");
+    dialog.save(Dialog::in(folder), [&] {
+        dialog.answerNextBox("Login");
+        dialog.clickButton("Cloud Sync");
+        QStringList messages;
+        EXPECT_TRUE(test::waitFor([&] {
+            messages += dialog.takeMessages();
+            return messages.size() == 2;
+        }));
+        EXPECT_THAT(messages.mid(1), Says("The login failed, please try again."));
+    });
 }
