@@ -183,6 +183,8 @@ void VeskContentWidget::connectDataSources()
     const Recent *recent = m_recentModel->recentLogic();
     connect(recent, &Recent::itemsAdded, this, [this] { onContentModelItemsAdd(m_recentModel); });
     connect(recent, &Recent::sig_recentFileRecordsAdded, this, &Self::slot_recentFileRecordsAdded);
+    connect(recent, &Recent::sigRefreshRecordList, this, [this] { m_recentFailed = false; });
+    connect(recent, &Recent::recentListFailed, this, &Self::onRecentListFailed);
 
     for (const Cloud *source : {m_contentModel->cloudLogic(), m_recentModel->cloudLogic()}) {
         connect(source, &Cloud::cloudActionRequestFailed, this, &Self::onCloudActionFailed);
@@ -308,8 +310,9 @@ void VeskContentWidget::showRowsOrEmptyContent()
     const int emptyFolder =
         m_listingState == Failed ? View::LoadFailedState : View::EmptyFolderState;
     const int noResult = m_searchFailed ? View::SearchFailedState : View::NoResultState;
+    const int noRecord = m_recentFailed ? View::RecentFailedState : View::EmptyRecentState;
     m_listView->setStateType(hasShownRow()           ? View::RowsState
-                             : isRecentModelActive() ? View::EmptyRecentState
+                             : isRecentModelActive() ? noRecord
                              : isFolderListShown()   ? emptyFolder
                              : isSearchModelActive() ? noResult
                                                      : View::DefaultEmptyState);

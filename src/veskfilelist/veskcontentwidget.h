@@ -178,6 +178,7 @@ private:
     void finishListing(ListingState state);
     void reportLoadFailure();
     void onCloudActionFailed();
+    void onRecentListFailed();
     void slot_createFolderFinished();
     void slot_recentFileRecordsAdded();
     void updateButtonStates();
@@ -271,6 +272,7 @@ private:
     EnumRecentFilter m_recentFilter = RecentFilterNone;
     QString m_searchKeyword;
     bool m_searchFailed = false;
+    bool m_recentFailed = false; // the document centre's list, until one comes
     PageBeforeSearch m_pageBeforeSearch = PageBeforeSearch::None;
     ListingState m_listingState = Loading;
     bool m_selectAfterLoad = true;

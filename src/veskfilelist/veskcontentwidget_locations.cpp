@@ -277,6 +277,15 @@ void VeskContentWidget::reportLoadFailure()
         showErrorToast(tr("Failed to load the folder, please try again."), this);
 }
 
+void VeskContentWidget::onRecentListFailed()
+{
+    m_recentFailed = true;
+    if (!isRecentModelActive())
+        return;
+    showRowsOrEmptyContent();
+    showErrorToast(tr("The recent list could not be loaded, please try again."), this);
+}
+
 void VeskContentWidget::onCloudActionFailed()
 {
     showErrorToast(tr("The cloud operation failed, please try again."), this);

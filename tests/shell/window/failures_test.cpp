@@ -6,6 +6,8 @@
 #include "veskfilelist/veskfileview/searchfields/vesksearchlineeditwidget.h"
 #include "veskfilelist/veskfileview/views/veskfilelistview.h"
 
+#include <cloudservice/standin.h>
+
 #include <QDirIterator>
 
 namespace {
@@ -59,6 +61,7 @@ protected:
             const auto *otherCloudError = dialog.window()->findChild<VThirdCloudErrorPage *>();
             return !messages.isEmpty() || page == VeskFileListView::LoadFailedState
                    || page == VeskFileListView::SearchFailedState
+                   || page == VeskFileListView::RecentFailedState
                    || (otherCloudError && otherCloudError->isVisible());
         });
     }
@@ -215,4 +218,33 @@ TEST_F(CloudFailures, ALoginFromTheSaveButtonsSaysWhenItFails)
         }));
         EXPECT_THAT(messages.mid(1), Says("The login failed, please try again."));
     });
+}
+
+// The mode is read once a process. A list that was shown stays, and one that never came is not
+// taken for an empty one.
+TEST_F(CloudFailures, TheDocumentCentresRecentListSaysWhenItCannotBeHad)
+{
+    test::setOption("product/docCenter", true);
+    bool listed = false;
+    for (const char *fault : {"fail", "silent", "garbage"}) {
+        SCOPED_TRACE(fault);
+        dialog.open(Dialog::in(folder), [&] {
+            cloud.setFault("getRecentRecordList", fault);
+            dialog.clickPlace(LocationIdentifier::RecentVisit);
+            QStringList messages;
+            EXPECT_TRUE(toldOfFailure(messages));
+            EXPECT_THAT(messages, Says("The recent list could not be loaded"));
+            if (listed)
+                EXPECT_THAT(dialog.rows(), ElementsAre("r.docx"));
+            else
+                EXPECT_EQ(listView()->stateType(), VeskFileListView::RecentFailedState);
+
+            cloud.setFault("getRecentRecordList", {});
+            cloudservice::recordRecentDocument(test::writeFile(test::homePath("r.docx")));
+            dialog.clickPlace(LocationIdentifier::LocalRootDir);
+            dialog.clickPlace(LocationIdentifier::RecentVisit);
+            EXPECT_TRUE(test::waitFor([&] { return dialog.rows() == QStringList{"r.docx"}; }));
+            listed = true;
+        });
+    }
 }

@@ -245,6 +245,8 @@ void VeskContentModelRecentLogic::onGetRecentRecordListFinished(bool ok, const F
 {
     if (ok)
         emit sigRefreshRecordList(items);
+    else
+        emit recentListFailed();
 }
 
 // False for the end of a load that somebody else has asked for.

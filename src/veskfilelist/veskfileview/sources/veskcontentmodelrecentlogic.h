@@ -81,6 +81,8 @@ signals:
     void sig_recentFileRecordsAdded();
     void sig_favoriteItemsLimit();
     void sigRefreshRecordList(const FileInfoList &items);
+    // The document centre's list could not be had; the rows stay as they were.
+    void recentListFailed();
 
 private slots:
     // The dispatcher calls it by name.

@@ -38,6 +38,8 @@ public:
         LoadFailedState = 9,
         // Likewise for a search: it is not known whether anything matches.
         SearchFailedState = 10,
+        // And for the document centre's recent list.
+        RecentFailedState = 11,
     };
 
     explicit VeskFileListView(QWidget *parent = nullptr);

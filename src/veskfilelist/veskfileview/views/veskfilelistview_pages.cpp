@@ -140,6 +140,8 @@ VeskFileListView::Page VeskFileListView::currentPage() const
         return {"esk_no_record",
                 {tr("There is no record of the most recent opening"),
                  tr("The recently opened or modified document will be displayed here")}};
+    case RecentFailedState:
+        return {"esk_no_record", {tr("The recent list could not be loaded, please try again.")}};
     case SearchFailedState:
         return {"esk_list_empty", {tr("The search failed, please try again.")}};
     case NoResultState:
