@@ -2,8 +2,6 @@
 
 #include "veskcloudsvrproxy.h"
 
-#include <QTimer>
-
 #include <algorithm>
 
 namespace CloudReply {
@@ -21,9 +19,62 @@ std::chrono::milliseconds timeout()
     return hostLimit.count() > 0 ? std::min(hostLimit, DefaultTimeout) : DefaultTimeout;
 }
 
-void armDeadline(QObject *context, std::function<void()> expire)
+Deadlines::Deadlines(QObject *parent)
+    : QObject(parent)
 {
-    QTimer::singleShot(timeout(), context, std::move(expire));
+    m_clock.start();
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &Deadlines::expireDue);
+}
+
+void Deadlines::arm(const QString &requestId, std::function<void()> expire)
+{
+    settle(requestId);
+    const qint64 due = m_clock.elapsed() + timeout().count();
+    m_pending.insert(requestId, {due, std::move(expire)});
+    m_byDue.emplace(due, requestId);
+    scheduleNext();
+}
+
+void Deadlines::settle(const QString &requestId)
+{
+    const auto pending = m_pending.constFind(requestId);
+    if (pending == m_pending.constEnd())
+        return;
+    const auto [first, last] = m_byDue.equal_range(pending->due);
+    m_byDue.erase(
+        std::find_if(first, last, [&](const auto &entry) { return entry.second == requestId; }));
+    m_pending.erase(pending);
+    scheduleNext();
+}
+
+void Deadlines::clear()
+{
+    m_pending.clear();
+    m_byDue.clear();
+    m_timer.stop();
+}
+
+// A callback may send or settle requests, so each expiry starts from the books as they are then.
+void Deadlines::expireDue()
+{
+    while (!m_byDue.empty() && m_byDue.begin()->first <= m_clock.elapsed()) {
+        const QString requestId = m_byDue.begin()->second;
+        m_byDue.erase(m_byDue.begin());
+        const std::function<void()> expire = m_pending.take(requestId).expire;
+        expire();
+    }
+    scheduleNext();
+}
+
+void Deadlines::scheduleNext()
+{
+    if (m_byDue.empty()) {
+        m_timer.stop();
+        return;
+    }
+    const qint64 wait = m_byDue.begin()->first - m_clock.elapsed();
+    m_timer.start(int(std::max<qint64>(wait, 0)));
 }
 
 } // namespace CloudReply

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
+#include <QTimer>
 
 #include <chrono>
 #include <functional>
+#include <map>
 
 // Every request to the cloud has a deadline: a service that never answers must not leave a
 // listing loading for ever, a change looking done or a button doing nothing.
@@ -12,10 +16,34 @@ namespace CloudReply {
 // How long a request waits for its reply before it counts as failed. The host may shorten it.
 std::chrono::milliseconds timeout();
 
-// Calls expire on the GUI thread once the timeout has passed, unless the context has died first.
-// The caller's own books tell whether the reply has come meanwhile: expire answers a request that
-// is still awaited through its failure path, and the reply that may come later finds it answered,
-// as it would find a superseded request.
-void armDeadline(QObject *context, std::function<void()> expire);
+// The deadlines of the requests that one object has sent, on one timer. A request that is not
+// settled by its deadline expires: its callback answers it through its failure path, and the
+// sender's own books then drop the reply that may still come, as they would a superseded one.
+// A deadline takes memory only until it is settled. GUI thread only.
+class Deadlines final : public QObject
+{
+public:
+    explicit Deadlines(QObject *parent = nullptr);
+
+    void arm(const QString &requestId, std::function<void()> expire);
+    // The reply has come, or the request has left the books in another way.
+    void settle(const QString &requestId);
+    void clear();
+
+private:
+    void expireDue();
+    void scheduleNext();
+
+    struct Pending
+    {
+        qint64 due = 0; // on m_clock
+        std::function<void()> expire;
+    };
+
+    QHash<QString, Pending> m_pending;
+    std::multimap<qint64, QString> m_byDue;
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+};
 
 } // namespace CloudReply

@@ -6,7 +6,6 @@
 #include "common/log.h"
 #include "common/veskdialogexproxy.h"
 #include "progress/veskdownloadprogressdlg.h"
-#include "replydeadline.h"
 #include "veskcloudproxy.h"
 #include "veskcloudsvrproxy.h"
 #include "veskfilelist/fileinfo.h"
@@ -15,6 +14,7 @@
 #include "widgets/veskmessagedlg.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace VeskFileListUtil;
 using tev::lumo::CloudItem;
@@ -193,7 +193,7 @@ void VeskBatchOpenFilesTask::requestDownload(const Selection &selection)
         return;
     }
     // Only the reply has a deadline: the transfers that it starts take as long as they take.
-    CloudReply::armDeadline(this, [this, requestId = m_downloadRequestId] {
+    m_deadline.arm(m_downloadRequestId, [this, requestId = m_downloadRequestId] {
         slot_batchOpenFiles(false, requestId, {});
     });
 }
@@ -204,7 +204,7 @@ void VeskBatchOpenFilesTask::slot_batchOpenFiles(bool ok, const QString &request
 {
     if (m_downloadRequestId.isEmpty() || requestId != m_downloadRequestId)
         return;
-    m_downloadRequestId.clear();
+    m_deadline.settle(std::exchange(m_downloadRequestId, {}));
 
     const auto verdict = result.extraParam.find("downloadFileResult");
     if (!succeeded(ok, result)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "replydeadline.h"
+
 #include <cloudservice/records.h>
 
 #include <QJsonArray>
@@ -88,4 +90,5 @@ private:
     QPointer<VeskDownloadProgressDlg> m_progressDialog;
     QStringList m_requestedFileIds;
     QString m_downloadRequestId; // while its reply is awaited
+    CloudReply::Deadlines m_deadline;
 };

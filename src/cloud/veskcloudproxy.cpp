@@ -93,6 +93,7 @@ VeskCloudProxy::PendingCall VeskCloudProxy::pendingCall(const QString &requestId
 void VeskCloudProxy::removePendingCall(const QString &requestId)
 {
     m_pendingCalls.remove(requestId);
+    m_deadlines.settle(requestId);
 }
 
 // Whether a reply for the request would still be taken. A request leaves the books with its
@@ -113,6 +114,7 @@ void VeskCloudProxy::registerItemRequest(const QString &requestId, const VeskClo
 VeskCloudFileItemPtr VeskCloudProxy::takeItemRequest(const QString &requestId, bool succeeded)
 {
     const ItemRequest request = m_pendingItemRequests.take(requestId);
+    m_deadlines.settle(requestId);
     VeskCloudFileItemPtr item = request.item.toStrongRef();
     if (!item || request.serial < item->mergedSerial)
         return {};

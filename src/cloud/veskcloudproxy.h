@@ -1,5 +1,6 @@
 #pragma once
 
+#include "replydeadline.h"
 #include "veskcloudfileitem.h"
 #include "veskfilelist/fileinfo.h"
 
@@ -343,4 +344,5 @@ private:
     QHash<QString, std::vector<std::string>> m_drivesAskedFor; // by request id
     quint64 m_lastSerial = 0;
     quint64 m_loginCount = 0;
+    CloudReply::Deadlines m_deadlines; // of the requests in the books above
 };

@@ -79,6 +79,7 @@ void VeskCloudProxy::onGetGroupPermission(bool ok, const QString &requestId,
                                           const std::string &bytes)
 {
     const std::vector<std::string> askedFor = m_drivesAskedFor.take(requestId);
+    m_deadlines.settle(requestId);
     const auto result = successfulResult<pmx::GetGroupPermissionResult>(ok, bytes);
     if (askedFor.empty() || !result)
         return;

@@ -96,6 +96,7 @@ void VeskCloudProxy::onLoginStatusChanged()
     m_companyDocNoLand = false;
     m_drivePermissions.clear();
     m_drivesAskedFor.clear();
+    m_deadlines.clear();
 
     emit userLoginStatusChange(readLogin());
 }

@@ -3,7 +3,6 @@
 // What the source files of VeskCloudProxy share.
 
 #include "cloudconversion.h"
-#include "replydeadline.h"
 #include "veskcloudproxy.h"
 #include "veskcloudsvrproxy.h"
 
@@ -40,8 +39,8 @@ QString VeskCloudProxy::awaitReply(const QString &requestId, ReplySlot<Result> r
         callLater(this, [this, reply, unsentId] { (this->*reply)(false, unsentId, Result()); });
         return unsentId;
     }
-    CloudReply::armDeadline(this, [this, reply, requestId, loginCount = m_loginCount] {
-        if (loginCount == m_loginCount && isAwaited(requestId))
+    m_deadlines.arm(requestId, [this, reply, requestId] {
+        if (isAwaited(requestId))
             (this->*reply)(false, requestId, Result());
     });
     return requestId;

@@ -1,7 +1,6 @@
 #include "veskcloudutil.h"
 
 #include "common/featureswitches.h"
-#include "replydeadline.h"
 #include "veskcloudproxy.h"
 #include "veskcloudsvrproxy.h"
 
@@ -99,7 +98,7 @@ QString VeskCloudUtil::cloudDocSearch(const QString &searchName, int offset, int
         "cloudDocSearch", Q_ARG(CloudDocSearchArg, arg), this, "onCloudDocSearchFinished");
     if (!requestId.isEmpty()) {
         m_awaitedSearches.insert(requestId);
-        CloudReply::armDeadline(this, [this, requestId] {
+        m_deadlines.arm(requestId, [this, requestId] {
             onCloudDocSearchFinished(false, requestId, CloudDocSearchResult());
         });
     }
@@ -112,6 +111,7 @@ void VeskCloudUtil::onCloudDocSearchFinished(bool ok, const QString &requestId,
     // The reply to a search that has run out of time, or the deadline of one that has ended.
     if (!m_awaitedSearches.remove(requestId))
         return;
+    m_deadlines.settle(requestId);
     // A call that got no proper answer leaves a blank result, whose state reads as a success.
     CloudDocSearchResult failure;
     failure.state = tev::lumo::ResultState::FailedOnIpc;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "replydeadline.h"
+
 #include <cloudservice/records.h>
 
 #include <QObject>
@@ -40,4 +42,5 @@ private:
     VeskCloudUtil();
 
     QSet<QString> m_awaitedSearches;
+    CloudReply::Deadlines m_deadlines;
 };

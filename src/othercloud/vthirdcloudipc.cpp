@@ -2,7 +2,6 @@
 
 #include "cloud/cloudconversion.h"
 #include "cloud/ipccall.h"
-#include "cloud/replydeadline.h"
 
 #include <brulite/jsonhelper.h>
 #include <brulite/vcoreapplication.h>
@@ -90,6 +89,7 @@ void VThirdCloudIpc::getOtherCloudService()
 
 void VThirdCloudIpc::loadOtherCloudFiles(const QString &svrId, const QString &foldId)
 {
+    m_deadlines.settle(m_listingRequestId);
     const QString requestId =
         sendIpcCall(hostProxy(), "loadOtherCloudFiles", {{"svrId", svrId}, {"foldId", foldId}},
                     this, "onGetFilesInfoList");
@@ -106,7 +106,7 @@ void VThirdCloudIpc::loadOtherCloudFiles(const QString &svrId, const QString &fo
     if (requestId.isEmpty())
         QMetaObject::invokeMethod(this, fail, Qt::QueuedConnection);
     else
-        CloudReply::armDeadline(this, fail);
+        m_deadlines.arm(requestId, fail);
 }
 
 void VThirdCloudIpc::onGetAuthAccounts(bool ok, const QString &, const LumoIpcResult &result)
@@ -137,6 +137,7 @@ void VThirdCloudIpc::onGetFilesInfoList(bool ok, const QString &requestId,
     if (requestId.isEmpty() || requestId != m_listingRequestId)
         return;
     m_listingRequestId.clear();
+    m_deadlines.settle(requestId);
 
     const QString source = extensionValue(result.resultMap, "source");
     if (!ok || result.resultText == "authError") {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cloud/replydeadline.h"
 #include "thirdcloudtypes.h"
 
 #include <cloudservice/records.h>
@@ -48,4 +49,5 @@ private:
     VThirdCloudIpc();
 
     QString m_listingRequestId;
+    CloudReply::Deadlines m_deadlines;
 };
