@@ -42,8 +42,10 @@ void Deadlines::settle(const QString &requestId)
     if (pending == m_pending.constEnd())
         return;
     const auto [first, last] = m_byDue.equal_range(pending->due);
-    m_byDue.erase(
-        std::find_if(first, last, [&](const auto &entry) { return entry.second == requestId; }));
+    const auto entry =
+        std::find_if(first, last, [&](const auto &due) { return due.second == requestId; });
+    if (entry != last)
+        m_byDue.erase(entry);
     m_pending.erase(pending);
     scheduleNext();
 }
@@ -62,7 +64,8 @@ void Deadlines::expireDue()
         const QString requestId = m_byDue.begin()->second;
         m_byDue.erase(m_byDue.begin());
         const std::function<void()> expire = m_pending.take(requestId).expire;
-        expire();
+        if (expire)
+            expire();
     }
     scheduleNext();
 }
