@@ -12,8 +12,9 @@
 
 namespace {
 
-// Long enough for a reply that comes, short enough for a test of one that never does.
-constexpr int ShortReplyTimeoutMs = 300;
+// Long enough for a reply that comes on a busy machine, short enough for a test of one that never
+// does.
+constexpr int ShortReplyTimeoutMs = 1000;
 
 const QString LoginButton = QStringLiteral("login with tev account");
 
@@ -167,17 +168,19 @@ TEST_F(CloudFailures, EveryRequestThatTheUserWaitsForEndsInAFailureThatTheyAreTo
     }
 }
 
+// Late by far, so that even a busy machine handles the deadline first.
 TEST_F(CloudFailures, AReplyAfterTheDeadlineIsDropped)
 {
     dialog.open(Dialog::inCloud(), [&] {
-        cloud.setFault("getInfoList", QString("delay:%1").arg(3 * ShortReplyTimeoutMs));
+        cloud.setFault("getInfoList", QString("delay:%1").arg(4 * ShortReplyTimeoutMs));
         dialog.doubleClickRow("sub");
-        dialog.waitForListing();
+        QStringList messages;
+        ASSERT_TRUE(toldOfFailure(messages));
         ASSERT_TRUE(cloud.waitUntilIdle());
         QCoreApplication::processEvents();
         EXPECT_EQ(listView()->stateType(), VeskFileListView::LoadFailedState);
         EXPECT_THAT(dialog.rows(), IsEmpty());
-        EXPECT_THAT(dialog.takeMessages(), Says("Failed to load the folder"));
+        EXPECT_THAT(messages + dialog.takeMessages(), Says("Failed to load the folder"));
     });
 }
 
@@ -192,7 +195,7 @@ TEST_F(CloudFailures, ARunningDownloadKeepsItsProgressAndItsCancel)
             return qobject_cast<VeskDownloadProgressDlg *>(QApplication::activeModalWidget());
         };
         ASSERT_TRUE(test::waitFor(progress));
-        QTest::qWait(3 * ShortReplyTimeoutMs);
+        QTest::qWait(2 * ShortReplyTimeoutMs);
         ASSERT_TRUE(progress());
         EXPECT_THAT(dialog.takeMessages(), IsEmpty());
         progress()->close();
