@@ -67,6 +67,14 @@ protected:
         });
     }
 
+    // Among the locations.
+    bool offersPlace(const QString &identifier) const
+    {
+        const QAbstractItemModel *places = dialog.placesView()->model();
+        return !places->match(places->index(0, 0), FilePathRole, identifier, 1, Qt::MatchExactly)
+                    .isEmpty();
+    }
+
     void search(const QString &text)
     {
         dialog.click(dialog.window()->findChild<VeskSearchLineEditWidget *>());
@@ -98,7 +106,10 @@ TEST_F(CloudFailures, EveryRequestThatTheUserWaitsForEndsInAFailureThatTheyAreTo
         {"getLinkInfoList", local, [&] { dialog.clickPlace(LocationIdentifier::ShareItems); }},
         {"getCompanyGroupInfoList", local,
          [&] { dialog.clickPlace(LocationIdentifier::CloudCompany); }},
-        {"getCompanyInfoList", local, {}},
+        {"getCompanyInfoList",
+         local,
+         {},
+         [&] { EXPECT_TRUE(offersPlace(LocationIdentifier::CloudCompany)); }},
         {"getCorpSpecial", local, {}, [] {}, 1, companyAccount},
         {"createFolder", inCloud,
          [&] {
