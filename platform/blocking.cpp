@@ -8,7 +8,7 @@
 namespace platform {
 
 bool runUnlessStuck(std::function<void(const CancelTest &)> work, const CancelTest &isCancelled,
-                    std::chrono::milliseconds grace)
+                    std::chrono::milliseconds grace, const std::function<void()> &whileWaiting)
 {
     constexpr std::chrono::milliseconds PollInterval(10);
 
@@ -19,8 +19,11 @@ bool runUnlessStuck(std::function<void(const CancelTest &)> work, const CancelTe
     std::thread thread(std::move(job));
 
     while (end.wait_for(PollInterval) != std::future_status::ready) {
-        if (!isCancelled())
+        if (!isCancelled()) {
+            if (whileWaiting)
+                whileWaiting();
             continue;
+        }
         *stop = true;
         if (end.wait_for(grace) != std::future_status::ready) {
             thread.detach();

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace platform {
@@ -108,25 +109,50 @@ std::vector<FoundName> readNames(DIR *handle, const ListOptions &options, bool &
     return names;
 }
 
-std::vector<std::optional<FolderEntry>> readEntries(int folderFd, const QString &folder,
-                                                    const std::vector<FoundName> &names,
-                                                    const ListOptions &options)
+bool isWanted(const std::optional<FolderEntry> &entry, const ListOptions &options)
 {
-    std::vector<std::optional<FolderEntry>> entries(names.size());
-    const size_t threads = names.size() == BatchSize ? StatusThreads : 1;
+    return entry && (!options.foldersOnly || entry->isFolder());
+}
+
+// Each entry reaches the receiver as soon as its status has come, so that one whose status call
+// hangs holds back no entry that was read before it.
+void readEntries(int folderFd, const QString &folder, const std::vector<FoundName> &names,
+                 const ListOptions &options, const std::function<void(FolderEntry &&)> &receiver)
+{
+    if (names.size() < BatchSize) {
+        for (size_t i = 0; i < names.size() && !isCancelled(options); ++i) {
+            std::optional<FolderEntry> entry = readEntry(folderFd, folder, names[i]);
+            if (isWanted(entry, options))
+                receiver(std::move(*entry));
+        }
+        return;
+    }
+
+    // The threads take turns at the receiver, and at the cancel test, which may read what the
+    // receiver writes.
+    std::mutex turn;
     const auto readShare = [&](size_t share) {
-        const size_t end = names.size() * (share + 1) / threads;
-        for (size_t i = names.size() * share / threads; i < end && !isCancelled(options); ++i)
-            entries[i] = readEntry(folderFd, folder, names[i]);
+        const size_t end = names.size() * (share + 1) / StatusThreads;
+        for (size_t i = names.size() * share / StatusThreads; i < end; ++i) {
+            {
+                const std::lock_guard lock(turn);
+                if (isCancelled(options))
+                    return;
+            }
+            std::optional<FolderEntry> entry = readEntry(folderFd, folder, names[i]);
+            if (isWanted(entry, options)) {
+                const std::lock_guard lock(turn);
+                receiver(std::move(*entry));
+            }
+        }
     };
 
     std::vector<std::future<void>> others;
-    for (size_t share = 1; share < threads; ++share)
+    for (size_t share = 1; share < StatusThreads; ++share)
         others.push_back(std::async(std::launch::async, readShare, share));
     readShare(0);
     for (std::future<void> &other : others)
         other.get();
-    return entries;
 }
 
 } // namespace
@@ -142,10 +168,7 @@ bool forEachEntry(const QString &folder, const ListOptions &options,
     std::vector<FoundName> names;
     do {
         names = readNames(handle.get(), options, failed);
-        for (auto &entry : readEntries(dirfd(handle.get()), folder, names, options)) {
-            if (entry && (!options.foldersOnly || entry->isFolder()))
-                receiver(std::move(*entry));
-        }
+        readEntries(dirfd(handle.get()), folder, names, options, receiver);
     } while (names.size() == BatchSize);
     return !failed && !isCancelled(options);
 }

@@ -171,6 +171,8 @@ void VeskContentWidget::connectDataSources()
             onFolderItems);
     connect(m_contentModel->localLogic(), &VeskContentModelLocalLogic::localDirLoadFailed, this,
             &Self::reportLoadFailure);
+    connect(m_contentModel->localLogic(), &VeskContentModelLocalLogic::itemsPartlyAdded, this,
+            &Self::showRowsWhileListing);
 
     const Cloud *cloud = m_contentModel->cloudLogic();
     connect(cloud, &Cloud::itemsAdded, this, onFolderItems);

@@ -175,6 +175,7 @@ private:
     void onRefreshView();
     void onContentModelItemsAdd(const VeskAbstractListContentModel *model);
     void onContentModelCloudDirLoadFailed();
+    void showRowsWhileListing();
     void finishListing(ListingState state);
     void reportLoadFailure();
     void onCloudActionFailed();

@@ -249,6 +249,15 @@ void VeskContentWidget::onContentModelItemsAdd(const VeskAbstractListContentMode
     notifyFileNameList();
 }
 
+// The listing goes on: it still counts as loading, but the rows that have come are there to see.
+void VeskContentWidget::showRowsWhileListing()
+{
+    if (!isFolderListShown())
+        return;
+    m_listView->setLoading(false);
+    showRowsOrEmptyContent();
+}
+
 void VeskContentWidget::finishListing(ListingState state)
 {
     m_listingState = state;

@@ -62,6 +62,28 @@ TEST(Listing, ALongOneKeepsEachEntryWithItsOwnStatus)
     EXPECT_EQ(names.size(), Count);
 }
 
+// So that an entry whose status call hangs holds back none that came before it.
+TEST(Listing, EachEntryIsHandedOverBeforeTheLastStatusIsAsked)
+{
+    for (const int count : {3, 4096}) { // read by one thread, and by several
+        const QString folder = "d" + QString::number(count);
+        for (int i = 0; i < count; ++i)
+            test::writeFile(folder + "/" + QString::number(i));
+
+        int asked = 0;
+        int askedBeforeFirstEntry = -1;
+        ListOptions options;
+        options.isCancelled = [&] { return ++asked, false; };
+        int received = 0;
+        EXPECT_TRUE(forEachEntry(test::homePath(folder), options, [&](FolderEntry &&) {
+            if (received++ == 0)
+                askedBeforeFirstEntry = asked;
+        }));
+        EXPECT_EQ(received, count);
+        EXPECT_LT(askedBeforeFirstEntry, asked - count / 2) << count;
+    }
+}
+
 TEST(Listing, AnIncompleteOneIsNoEmptyFolder)
 {
     test::writeFile("d/a");

@@ -12,8 +12,10 @@ using CancelTest = std::function<bool()>;
 // for no longer than `grace`. False when the work was left behind.
 //
 // The work must therefore own all that it touches, and ask only the test that it is given.
-// isCancelled is called on the calling thread.
+// isCancelled is called on the calling thread, and so is whileWaiting, every few milliseconds
+// until the work ends: it may pass on what the work has done so far.
 bool runUnlessStuck(std::function<void(const CancelTest &)> work, const CancelTest &isCancelled,
-                    std::chrono::milliseconds grace = std::chrono::milliseconds(200));
+                    std::chrono::milliseconds grace = std::chrono::milliseconds(200),
+                    const std::function<void()> &whileWaiting = {});
 
 } // namespace platform

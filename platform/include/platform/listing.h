@@ -28,13 +28,17 @@ struct ListOptions
 {
     bool includeHidden = false;
     bool foldersOnly = false;
-    std::function<bool()> isCancelled; // asked before each entry, on several threads at once
+    std::function<bool()> isCancelled; // asked before each entry
 };
 
-// Hands each entry to the receiver, in the file system's order, without "." and "..". A name that
-// is not valid text is left out, since its path would lead to another file or to none. Returns
-// false when the folder could not be read to its end or the listing was cancelled. May block for
-// as long as the file system does: call it on a worker.
+// Hands each entry to the receiver as soon as its status has come, without "." and "..". A name
+// that is not valid text is left out, since its path would lead to another file or to none.
+// Returns false when the folder could not be read to its end or the listing was cancelled. May
+// block for as long as the file system does: call it on a worker.
+//
+// A short folder comes in the file system's order, on the calling thread. A long one is read by
+// several threads at once, which take turns at the receiver and the cancel test: the entries then
+// come in no particular order, and the receiver is called on any of those threads.
 bool forEachEntry(const QString &folder, const ListOptions &options,
                   const std::function<void(FolderEntry &&)> &receiver);
 

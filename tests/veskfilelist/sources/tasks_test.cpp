@@ -5,6 +5,7 @@
 #include <brulite/vthreadtaskposter.h>
 #include <platform/blocking.h>
 
+#include <cstring>
 #include <future>
 
 using testing::ElementsAre;
@@ -27,6 +28,48 @@ TEST(Tasks, ATaskThatCannotBePostedStillReportsAndDeletesItself)
         ASSERT_TRUE(test::waitFor([&] { return !task; }));
         EXPECT_THAT(events, ElementsAre(path + "0", "end"));
     }
+}
+
+TEST(Tasks, ASlowListingHandsOverTheRowsBeforeAnEntryThatDoesNotAnswer)
+{
+    qRegisterMetaType<FileInfoList>("FileInfoList");
+    std::promise<void> answer;
+    const auto lister = [answered = answer.get_future().share()](
+                            const QString &, const platform::ListOptions &,
+                            const std::function<void(platform::FolderEntry &&)> &receiver) {
+        for (const char *name : {"b.txt", "a.txt", "stuck.txt"}) {
+            if (!strcmp(name, "stuck.txt"))
+                answered.wait();
+            platform::FolderEntry entry;
+            entry.name = name;
+            entry.kind = platform::FileKind::Regular;
+            receiver(std::move(entry));
+        }
+        return true;
+    };
+    VThreadTaskPoster poster;
+    auto *task =
+        new VeskFileListLocalDirLoadAsyncTask(&poster, test::homePath(), false, false, lister);
+    QSignalSpy batches(task, &VeskFileListLocalDirLoadAsyncTask::sigLocalDirPartlyLoaded);
+    QSignalSpy listed(task, &VeskFileListLocalDirLoadAsyncTask::sigLocalDirLoaded);
+    const auto namesOf = [](const QVariant &rows) {
+        QStringList names;
+        for (const FileInfo &row : rows.value<FileInfoList>())
+            names.append(row.fileName);
+        return names;
+    };
+    ASSERT_TRUE(task->execute());
+
+    ASSERT_TRUE(batches.wait(test::DefaultTimeoutMs));
+    EXPECT_EQ(batches.value(0).value(0), test::homePath());
+    EXPECT_THAT(namesOf(batches.value(0).value(1)), ElementsAre("a.txt", "b.txt"));
+    EXPECT_TRUE(listed.isEmpty());
+
+    answer.set_value();
+    ASSERT_TRUE(listed.wait(test::DefaultTimeoutMs));
+    EXPECT_THAT(namesOf(listed.value(0).value(1)), ElementsAre("a.txt", "b.txt", "stuck.txt"));
+    EXPECT_EQ(listed.value(0).value(2), true);
+    EXPECT_EQ(batches.size(), 1);
 }
 
 TEST(Tasks, ADeleteGoesToTheTrashAndReportsItsFolder)

@@ -170,14 +170,24 @@ const FileInfo *VeskAbstractListContentModel::itemOf(const QModelIndex &index)
     return model && model->isOwnRow(index) ? &model->m_rows.at(index.row()) : nullptr;
 }
 
+namespace {
+
+FileInfoList rankedByName(const FileInfoList &items)
+{
+    FileInfoList ranked = items;
+    if (items.first().nameRank.series == 0 || items.last().nameRank.series == 0)
+        rankByName(ranked);
+    return ranked;
+}
+
+} // namespace
+
 void VeskAbstractListContentModel::appendItems(const FileInfoList &items, bool sort)
 {
     if (items.isEmpty())
         return;
 
-    FileInfoList ranked = items;
-    if (items.first().nameRank.series == 0 || items.last().nameRank.series == 0)
-        rankByName(ranked);
+    FileInfoList ranked = rankedByName(items);
 
     const int first = rowCount();
     beginInsertRows({}, first, first + ranked.size() - 1);
@@ -190,6 +200,19 @@ void VeskAbstractListContentModel::appendItems(const FileInfoList &items, bool s
     if (sort)
         sortItems();
     refreshContent();
+}
+
+void VeskAbstractListContentModel::appendItemsByReset(const FileInfoList &items)
+{
+    if (m_rows.isEmpty() || items.isEmpty()) {
+        appendItems(items, false);
+        return;
+    }
+    const FileInfoList ranked = rankedByName(items);
+    beginResetModel();
+    m_rows += ranked;
+    endResetModel();
+    announceRefresh();
 }
 
 void VeskAbstractListContentModel::insertItemSorted(const FileInfo &item, bool refresh)
@@ -342,6 +365,11 @@ void VeskAbstractListContentModel::refreshContent()
         return;
     beginResetModel();
     endResetModel();
+    announceRefresh();
+}
+
+void VeskAbstractListContentModel::announceRefresh()
+{
     if (!m_silent) {
         QMetaObject::invokeMethod(this, &VeskAbstractListContentModel::contentRefreshed,
                                   Qt::QueuedConnection);

@@ -49,6 +49,9 @@ public:
     // One insertion, then refreshContent(). A list from makeSortedByName() is taken
     // over without a copy; any other is ranked here.
     virtual void appendItems(const FileInfoList &items, bool sort);
+    // Rows that come in batches into a long list: one reset, since a proxy would take them in one
+    // by one wherever they fall among its own. The first batch is inserted.
+    void appendItemsByReset(const FileInfoList &items);
     // Inserts before the rows that compare equal.
     virtual void insertItemSorted(const FileInfo &item, bool refresh);
     // By identity: a local item's filePath, a cloud folder's itemKey, a cloud file's fileId.
@@ -133,6 +136,8 @@ protected:
 
 private:
     bool isOwnRow(const QModelIndex &index) const;
+    // Queues contentRefreshed() after a reset, unless silent.
+    void announceRefresh();
     int rowOfItem(const FileInfo &item) const;
     void removeAsRanges(const QVector<int> &sortedRows);
     void removeByReset(const QVector<int> &sortedRows);

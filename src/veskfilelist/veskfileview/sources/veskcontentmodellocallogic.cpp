@@ -85,7 +85,8 @@ void VeskContentModelLocalLogic::loadDirectory(VThreadTaskPoster *poster, const 
     if (!poster || path == LocationIdentifier::OtherLocation)
         return;
     clearRequestingPath();
-    if (!isShown(path))
+    m_showsBatches = !isShown(path);
+    if (m_showsBatches)
         m_model->clearItems();
     m_requestingPath = path;
 
@@ -97,6 +98,8 @@ void VeskContentModelLocalLogic::loadDirectory(VThreadTaskPoster *poster, const 
     } else {
         auto *task = new VeskFileListLocalDirLoadAsyncTask(
             poster, path, foldersOnly || isOpenDirDialog(), isRemovableDrivePath(path));
+        connect(task, &VeskFileListLocalDirLoadAsyncTask::sigLocalDirPartlyLoaded, this,
+                &VeskContentModelLocalLogic::onLocalItemsPartlyArrived);
         connect(task, &VeskFileListLocalDirLoadAsyncTask::sigLocalDirLoaded, this,
                 &VeskContentModelLocalLogic::onDataSourceLocalItemsArrived);
         m_task = task;
@@ -162,6 +165,16 @@ void VeskContentModelLocalLogic::fillFolderItem(FileInfo &item, const QString &n
     item.modifyTimeText = formatRelativeTime(item.modifyTime);
     item.icon = defaultFolderIcon();
     item.networkPath = isNetworkPath(item.filePath);
+}
+
+// The complete listing replaces these rows when it comes.
+void VeskContentModelLocalLogic::onLocalItemsPartlyArrived(const QString &path,
+                                                           const FileInfoList &items)
+{
+    if (!m_showsBatches || path.isEmpty() || path != m_requestingPath || items.isEmpty())
+        return;
+    m_model->appendItemsByReset(items);
+    emit itemsPartlyAdded();
 }
 
 void VeskContentModelLocalLogic::onDataSourceLocalItemsArrived(const QString &path,

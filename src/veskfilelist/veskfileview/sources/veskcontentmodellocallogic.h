@@ -41,12 +41,16 @@ public:
     static void fillFolderItem(FileInfo &item, const QString &name, const QString &parentPath);
 
 signals:
+    // A listing that takes long shows its rows in batches as they come, unless it replaces rows
+    // that are shown: each batch is added to the model, and itemsAdded() still ends the load.
+    void itemsPartlyAdded();
     // Ends every load, also with no items.
     void itemsAdded(const FileInfoList &items);
     // Follows itemsAdded() when the folder is missing or could not be read to its end.
     void localDirLoadFailed();
 
 private:
+    void onLocalItemsPartlyArrived(const QString &path, const FileInfoList &items);
     void onDataSourceLocalItemsArrived(const QString &path, const FileInfoList &items,
                                        bool complete);
     void slot_rootDirAssemble(FileInfoList items, const DriveInfoMap &driveMap);
@@ -60,4 +64,5 @@ private:
     QString m_currentPath;
     QString m_requestingPath;
     QPointer<VeskFileListAsyncTask> m_task; // that loads m_requestingPath
+    bool m_showsBatches = false;            // of m_requestingPath
 };

@@ -10,13 +10,17 @@
 #include <vyn/product.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 
 #include <memory>
+#include <mutex>
 #include <utility>
 
 namespace {
 
 constexpr size_t LongListSize = 10'000;
+// A first batch that a listing at speed hands over, some screenfuls of rows.
+constexpr size_t PreviewRows = 2'000;
 
 LocalEntryInfo entryInfoOf(platform::FolderEntry &&found, bool isNetwork)
 {
@@ -34,13 +38,29 @@ LocalEntryInfo entryInfoOf(platform::FolderEntry &&found, bool isNetwork)
 
 } // namespace
 
+// What the listing has read so far. The reading shares it with the task, since it may be left
+// behind in a file system that does not answer.
+struct VeskFileListLocalDirLoadAsyncTask::Progress
+{
+    std::mutex mutex;
+    LocalEntryInfoList entries;
+    bool complete = false;
+
+    // The task's own, on the task's thread.
+    QElapsedTimer clock;
+    size_t handedOver = 0;
+    size_t seen = 0;
+    qint64 lastProgress = 0; // when the last entry was seen, by the clock
+};
+
 VeskFileListLocalDirLoadAsyncTask::VeskFileListLocalDirLoadAsyncTask(VThreadTaskPoster *poster,
                                                                      const QString &path,
                                                                      bool foldersOnly,
-                                                                     bool removable)
+                                                                     bool removable, Lister lister)
     : VeskFileListAsyncTask(poster)
     , m_path(path)
     , m_foldersOnly(foldersOnly)
+    , m_lister(std::move(lister))
     , m_builder(removable)
 {}
 
@@ -79,19 +99,54 @@ LocalEntryInfoList VeskFileListLocalDirLoadAsyncTask::listFolder(const QString &
     options.includeHidden = vyn::product::isSupported("ShowHiddenFiles");
     options.foldersOnly = m_foldersOnly;
     const bool isNetwork = VeskFileListUtil::isNetworkPath(folder);
-    const auto entries = std::make_shared<LocalEntryInfoList>();
-    const auto complete = std::make_shared<bool>(false);
+    const auto progress = std::make_shared<Progress>();
+    progress->clock.start();
 
-    const auto read = [=](const platform::CancelTest &shouldStop) mutable {
+    const auto read = [=, lister = m_lister](const platform::CancelTest &shouldStop) mutable {
         options.isCancelled = shouldStop;
-        *complete = platform::forEachEntry(folder, options, [&](platform::FolderEntry &&found) {
-            entries->push_back(entryInfoOf(std::move(found), isNetwork));
+        const bool complete = lister(folder, options, [&](platform::FolderEntry &&found) {
+            LocalEntryInfo entry = entryInfoOf(std::move(found), isNetwork);
+            const std::lock_guard lock(progress->mutex);
+            progress->entries.push_back(std::move(entry));
         });
+        const std::lock_guard lock(progress->mutex);
+        progress->complete = complete;
     };
-    if (!platform::runUnlessStuck(read, [this] { return isCancelled(); }))
+    const auto whileReading = [&] { handOverBatch(folder, *progress); };
+    if (!platform::runUnlessStuck(
+            read, [this] { return isCancelled(); }, std::chrono::milliseconds(200), whileReading)) {
         return {};
-    m_complete = *complete;
-    return std::move(*entries);
+    }
+    m_complete = progress->complete;
+    return std::move(progress->entries);
+}
+
+// A listing that goes on at speed shows a first screenful or so while it runs, since each batch
+// makes the list sort and lay out again. One that stops shows all that it has.
+void VeskFileListLocalDirLoadAsyncTask::handOverBatch(const QString &folder, Progress &progress)
+{
+    const qint64 now = progress.clock.elapsed();
+    LocalEntryInfoList entries;
+    {
+        const std::lock_guard lock(progress.mutex);
+        const size_t count = progress.entries.size();
+        if (count != progress.seen) {
+            progress.seen = count;
+            progress.lastProgress = now;
+        }
+        const bool stalled = now - progress.lastProgress >= StallDelay.count();
+        const bool due = now >= FirstBatchDelay.count() && progress.handedOver < PreviewRows;
+        if (count == progress.handedOver || !(stalled || due))
+            return;
+        const size_t end = stalled ? count : std::min(count, PreviewRows);
+        const auto first = progress.entries.cbegin();
+        entries.assign(first + qsizetype(progress.handedOver), first + qsizetype(end));
+        progress.handedOver = end;
+    }
+
+    const FileInfoList rows = m_builder.build(folder, entries);
+    QMetaObject::invokeMethod(
+        this, [this, rows] { emit sigLocalDirPartlyLoaded(m_path, rows); }, Qt::QueuedConnection);
 }
 
 LocalEntryInfoList VeskFileListLocalDirLoadAsyncTask::listShares(const QString &server)
