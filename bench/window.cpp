@@ -1,5 +1,5 @@
 // The longest that the whole dialog holds up the event loop, for what a user does in a folder of
-// 100,000 files.
+// 100,000 files, or of as many as VESK_BENCH_FILES says.
 
 #include "support/freezemeter.h"
 #include "support/largefolder.h"
@@ -18,7 +18,13 @@ using test::Dialog;
 
 namespace {
 
-constexpr int FileCount = 100'000;
+int fileCount()
+{
+    constexpr int DefaultFileCount = 100'000;
+    bool ok = false;
+    const int count = qEnvironmentVariableIntValue("VESK_BENCH_FILES", &ok);
+    return ok && count > 0 ? count : DefaultFileCount;
+}
 
 using Step = void (*)(Dialog &);
 
@@ -75,7 +81,7 @@ void reload(Dialog &dialog)
 
 void inLargeFolder(Dialog &dialog, const Dialog::Script &script)
 {
-    const QString folder = largeFolder(test::homePath("large"), FileCount);
+    const QString folder = largeFolder(test::homePath("large"), fileCount());
     const DialogParams options = {{"AllowMultiSel", "true"},
                                   {"Filters", "All files|*.*|Documents|*.docx;*.pdf"}};
     dialog.open(Dialog::in(folder, options), script);

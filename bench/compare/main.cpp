@@ -1,5 +1,6 @@
-// Runs this dialog and Qt's in turn on the same folders, each time in a new process, and prints the
-// medians and their ratios. It needs a display; scripts/bench gives it one.
+// Runs this dialog, Qt's and a bare listing in turn on the same folders, each time in a new
+// process, and prints the medians side by side with their ratios. It needs a display; scripts/bench
+// gives it one.
 
 #include "../support/largefolder.h"
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int PatienceMs = 120'000;
+constexpr int PatienceMs = 600'000; // Qt's dialog takes minutes over a million files
 
 enum Figure { Seconds, FreezeSeconds, Megabytes, FigureCount };
 using Figures = std::array<double, FigureCount>;
@@ -55,24 +56,66 @@ Figures medians(std::vector<Figures> runs)
     return result;
 }
 
-void compare(const QString &folder, int rows, int rounds)
-{
-    std::vector<Figures> ourRuns;
-    std::vector<Figures> qtRuns;
-    for (int round = 0; round < rounds; ++round) {
-        ourRuns.push_back(runOnce("compare_vesk", folder, rows));
-        qtRuns.push_back(runOnce("compare_qt", folder, rows));
-    }
+// The bare listing reads each entry's status and nothing else: what no dialog can do without.
+enum Contender { Ours, Qt, Bare, ContenderCount };
+using Results = std::array<Figures, ContenderCount>;
+const char *const Programs[ContenderCount] = {"compare_vesk", "compare_qt", "compare_bare"};
 
-    const Figures ours = medians(ourRuns);
-    const Figures qt = medians(qtRuns);
-    const char *const titles[] = {"all rows shown (s)", "longest freeze (s)", "peak memory (MB)"};
-    std::printf("\n%d files, median of %d\n%22s %12s %12s %8s\n", rows, rounds, "", "veskpicker",
-                "QFileDialog", "ratio");
-    for (int figure = 0; figure < FigureCount; ++figure) {
-        std::printf("%22s %12.3f %12.3f %8.2f\n", titles[figure], ours[figure], qt[figure],
-                    ours[figure] / qt[figure]);
+struct FolderSize
+{
+    int files;
+    int rounds;
+};
+
+Results measure(const QString &folder, int rows, int rounds)
+{
+    std::array<std::vector<Figures>, ContenderCount> runs;
+    for (int round = 0; round < rounds; ++round) {
+        for (int contender = 0; contender < ContenderCount; ++contender)
+            runs[contender].push_back(runOnce(Programs[contender], folder, rows));
     }
+    Results results;
+    for (int contender = 0; contender < ContenderCount; ++contender)
+        results[contender] = medians(runs[contender]);
+    return results;
+}
+
+void printHeader()
+{
+    std::printf("%10s %-20s %11s %12s %13s %8s %9s\n", "files", "median of each", "veskpicker",
+                "QFileDialog", "bare listing", "ours/Qt", "ours/bare");
+}
+
+void print(const FolderSize &size, const Results &results)
+{
+    const char *const titles[] = {"all rows shown (s)", "longest freeze (s)", "peak memory (MB)"};
+    for (int figure = 0; figure < FigureCount; ++figure) {
+        const double ours = results[Ours][figure];
+        const double bare = results[Bare][figure];
+        const QString files = figure == 0 ? QString("%L1").arg(size.files) : QString();
+        std::printf("%10s %-20s %11.3f %12.3f ", qPrintable(files), titles[figure], ours,
+                    results[Qt][figure]);
+        if (figure == FreezeSeconds)
+            std::printf("%13s %8.2f %9s\n", "", ours / results[Qt][figure], "");
+        else
+            std::printf("%13.3f %8.2f %9.2f\n", bare, ours / results[Qt][figure], ours / bare);
+    }
+    std::fflush(stdout);
+}
+
+// What each row costs beyond the first ones: the growth of the peak between two sizes.
+void printBytesPerRow(const FolderSize &small, const Results &atSmall, const FolderSize &large,
+                      const Results &atLarge)
+{
+    double bytes[ContenderCount];
+    for (int contender = 0; contender < ContenderCount; ++contender) {
+        bytes[contender] = (atLarge[contender][Megabytes] - atSmall[contender][Megabytes]) * 1024
+                           * 1024 / (large.files - small.files);
+    }
+    const QString range = QString("%L1-%L2").arg(small.files).arg(large.files);
+    std::printf("%10s %-20s %11.0f %12.0f %13.0f %8.2f\n", "", "bytes per further row", bytes[Ours],
+                bytes[Qt], bytes[Bare], bytes[Ours] / bytes[Qt]);
+    std::printf("%10s (between %s files)\n", "", qPrintable(range));
     std::fflush(stdout);
 }
 
@@ -88,6 +131,15 @@ int main(int argc, char **argv)
     for (const char *variable : {"HOME", "XDG_RUNTIME_DIR"})
         qputenv(variable, QFile::encodeName(home.path()));
 
-    compare(largeFolder(home.filePath("small"), 100), 100, 15);
-    compare(largeFolder(home.filePath("large"), 100'000), 100'000, 5);
+    // The big folders lie below the temporary folder, which the benchmark's caller chooses.
+    const FolderSize sizes[] = {{100, 15}, {100'000, 5}, {1'000'000, 3}};
+    std::vector<Results> results;
+    printHeader();
+    for (const FolderSize &size : sizes) {
+        const QString folder = largeFolder(home.filePath(QString::number(size.files)), size.files);
+        results.push_back(measure(folder, size.files, size.rounds));
+        QDir(folder).removeRecursively();
+        print(size, results.back());
+    }
+    printBytesPerRow(sizes[1], results[1], sizes[2], results[2]);
 }

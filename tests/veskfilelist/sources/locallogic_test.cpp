@@ -143,7 +143,7 @@ TEST_F(LocalSource, ASupersededListingNeverShows)
 {
     test::writeFile("a/first");
     test::writeFile("A/second");
-    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy shown(&model, &QAbstractItemModel::modelReset);
 
     request(test::homePath("a"));
     request(LocalLogic::rootIdentifier());
@@ -154,7 +154,7 @@ TEST_F(LocalSource, ASupersededListingNeverShows)
     logic->clearRequestingPath();
     awaitAllTasks();
 
-    EXPECT_EQ(inserted.size(), 1);
+    EXPECT_EQ(shown.size(), 1);
     EXPECT_EQ(arrivals, 1);
 }
 

@@ -204,13 +204,14 @@ void VeskAbstractListContentModel::appendItems(const FileInfoList &items, bool s
 
 void VeskAbstractListContentModel::appendItemsByReset(const FileInfoList &items)
 {
-    if (m_rows.isEmpty() || items.isEmpty()) {
-        appendItems(items, false);
+    if (items.isEmpty())
         return;
-    }
-    const FileInfoList ranked = rankedByName(items);
+    FileInfoList ranked = rankedByName(items);
     beginResetModel();
-    m_rows += ranked;
+    if (m_rows.isEmpty())
+        m_rows = std::move(ranked);
+    else
+        m_rows += ranked;
     endResetModel();
     announceRefresh();
 }

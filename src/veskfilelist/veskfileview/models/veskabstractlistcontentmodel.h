@@ -49,8 +49,9 @@ public:
     // One insertion, then refreshContent(). A list from makeSortedByName() is taken
     // over without a copy; any other is ranked here.
     virtual void appendItems(const FileInfoList &items, bool sort);
-    // Rows that come in batches into a long list: one reset, since a proxy would take them in one
-    // by one wherever they fall among its own. The first batch is inserted.
+    // The same by one reset and nothing else. A proxy sorts and filters all its rows on an
+    // insertion, and again on the reset after it; and it takes rows that come among its own in one
+    // by one wherever they fall.
     void appendItemsByReset(const FileInfoList &items);
     // Inserts before the rows that compare equal.
     virtual void insertItemSorted(const FileInfo &item, bool refresh);

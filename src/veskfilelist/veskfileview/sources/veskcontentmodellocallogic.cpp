@@ -208,7 +208,7 @@ void VeskContentModelLocalLogic::showItems(const FileInfoList &items)
 {
     m_currentPath = std::exchange(m_requestingPath, {});
     m_model->clearItems();
-    m_model->appendItems(items, false);
+    m_model->appendItemsByReset(items);
     m_thumbnails->prefetch();
     emit itemsAdded(items);
 }
