@@ -10,7 +10,8 @@
 namespace VeskFileListUtil {
 namespace {
 
-constexpr qint64 MsecsPerDay = 24 * 60 * 60 * 1000;
+constexpr qint64 MsecsPerSecond = 1000;
+constexpr qint64 MsecsPerDay = 24 * 60 * 60 * MsecsPerSecond;
 
 } // namespace
 
@@ -55,10 +56,15 @@ QString RelativeTimeFormatter::format(const QDateTime &time)
     if (!day.showsTime)
         return day.text;
 
+    // Files saved together share their text, as a long list would otherwise hold one for each.
+    const qint64 second = moment / MsecsPerSecond;
+    if (const auto known = m_textsBySecond.constFind(second); known != m_textsBySecond.cend())
+        return *known;
+
     const bool clocksChange = day.end - day.start != MsecsPerDay;
     const QTime timeOfDay = clocksChange ? time.toLocalTime().time()
                                          : QTime::fromMSecsSinceStartOfDay(int(moment - day.start));
-    return day.text.arg(timeOfDay.toString(Qt::ISODate));
+    return *m_textsBySecond.insert(second, day.text.arg(timeOfDay.toString(Qt::ISODate)));
 }
 
 const RelativeTimeFormatter::Day &RelativeTimeFormatter::dayOf(const QDateTime &time, qint64 moment)

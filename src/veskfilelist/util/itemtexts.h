@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QMap>
 #include <QModelIndex>
 #include <QString>
@@ -42,6 +43,7 @@ private:
 
     QDate m_today;
     QMap<qint64, Day> m_daysByEnd;
+    QHash<qint64, QString> m_textsBySecond; // of today and yesterday
 };
 
 QString sentByThisPcText();

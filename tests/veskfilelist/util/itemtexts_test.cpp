@@ -44,6 +44,9 @@ TEST(ItemTexts, TimesAreLocalAlsoWhenTheClocksChange)
     };
     for (const auto &[time, text] : cases)
         EXPECT_EQ(formatter.format(utc(time)), text) << time;
+    // A long list holds one text for the files saved in one second.
+    EXPECT_TRUE(formatter.format(utc("2021-03-29T13:04:06.100Z"))
+                    .isSharedWith(formatter.format(utc("2021-03-29T13:04:06.900Z"))));
 
     EXPECT_EQ(formatDateTime(utc("2021-03-29T13:04:05Z")), "2021/03/29 15:04");
     EXPECT_EQ(formatDateTime({}), "");
