@@ -298,11 +298,15 @@ void Dialog::enter(const QString &folder)
 
 void Dialog::waitForListing()
 {
+    // The benchmarks list a million files, which takes that long on a busy machine.
+    constexpr int LongestListingMs = 6 * DefaultTimeoutMs;
     const auto showsLoginPage = [this] { return !fileView()->isVisibleTo(list()); };
-    EXPECT_TRUE(waitFor([&] {
-        return list()->isRecentModelActive() || showsLoginPage()
-               || list()->listingState() != VeskContentWidget::Loading;
-    }));
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return list()->isRecentModelActive() || showsLoginPage()
+                   || list()->listingState() != VeskContentWidget::Loading;
+        },
+        LongestListingMs));
     QCoreApplication::processEvents();
 }
 
