@@ -109,8 +109,9 @@ void printBytesPerRow(const FolderSize &small, const Results &atSmall, const Fol
 {
     double bytes[ContenderCount];
     for (int contender = 0; contender < ContenderCount; ++contender) {
-        bytes[contender] = (atLarge[contender][Megabytes] - atSmall[contender][Megabytes]) * 1024
-                           * 1024 / (large.files - small.files);
+        const double megabytes = atLarge[contender][Megabytes] - atSmall[contender][Megabytes];
+        // A program that holds no rows grows by nothing but noise.
+        bytes[contender] = std::max(0.0, megabytes * 1024 * 1024 / (large.files - small.files));
     }
     const QString range = QString("%L1-%L2").arg(small.files).arg(large.files);
     std::printf("%10s %-20s %11.0f %12.0f %13.0f %8.2f\n", "", "bytes per further row", bytes[Ours],
