@@ -13,6 +13,8 @@
 #include "veskfilelist/util/localpaths.h"
 #include "widgets/veskmessagedlg.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <utility>
 
@@ -109,6 +111,25 @@ bool VeskBatchOpenFilesTask::opensAnyOf(const QStringList &fileIds) const
 {
     return std::any_of(fileIds.cbegin(), fileIds.cend(),
                        [this](const QString &fileId) { return m_cloudItems.contains(fileId); });
+}
+
+// Until the download has ended, with its reply or with its progress box.
+bool VeskBatchOpenFilesTask::isUnderWayFor(const QModelIndexList &indexes) const
+{
+    if (m_downloadRequestId.isEmpty() && !m_progressDialog)
+        return false;
+    QSet<QString> cloudFileIds;
+    QSet<QString> localPaths;
+    for (const QModelIndex &index : indexes) {
+        const int kind = index.data(KindRole).toInt();
+        if (kind == CloudFileKind)
+            cloudFileIds.insert(index.data(FileIdRole).toString());
+        else if (kind == LocalFileKind)
+            localPaths.insert(index.data(FilePathRole).toString());
+    }
+    localPaths.remove(QString());
+    return cloudFileIds == QSet<QString>(m_cloudItems.keyBegin(), m_cloudItems.keyEnd())
+           && localPaths == QSet<QString>(m_localEntries.keyBegin(), m_localEntries.keyEnd());
 }
 
 VeskBatchOpenFilesTask::Selection VeskBatchOpenFilesTask::collect(const QModelIndexList &indexes)

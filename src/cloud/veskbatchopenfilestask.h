@@ -52,6 +52,9 @@ public:
     // One of the cloud files, by their ids, is among those that it opens.
     bool opensAnyOf(const QStringList &fileIds) const;
 
+    // It still waits for the download of these files, and opens no others.
+    bool isUnderWayFor(const QModelIndexList &indexes) const;
+
 signals:
     // At most once, and never after a failure or a cancel.
     void sig_finished(const QJsonObject &result);

@@ -163,6 +163,9 @@ void VeskFileDialog::onOkBtnClicked()
     VeskCollectInfo::sendOverseasPageInfo(
         "click", boolOption(EnableCloudSync) ? "enbale_cloud_sync_and_save" : "bottom_save");
     logInfo("VeskFileDialog::onOkBtnClicked");
+    // Pressed again for the files whose download is under way, it is the same open.
+    if (m_batchOpen && m_batchOpen->isUnderWayFor(_openSelection()))
+        return;
     abandonEarlierPress();
 
     if (!isOpenDirDialog()) {

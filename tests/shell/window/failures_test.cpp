@@ -9,12 +9,16 @@
 #include <cloudservice/standin.h>
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 
 namespace {
 
 // Long enough for a reply that comes on a busy machine, short enough for a test of one that never
 // does.
 constexpr int ShortReplyTimeoutMs = 1000;
+
+// A reply that is slow, but well within the deadline.
+const QString SlowReply = QStringLiteral("delay:300");
 
 const QString LoginButton = QStringLiteral("login with tev account");
 
@@ -261,4 +265,96 @@ TEST_F(CloudFailures, TheDocumentCentresRecentListSaysWhenItCannotBeHad)
             listed = true;
         });
     }
+}
+
+// Enter, a double click and OK, pressed again before the files have come, are the open that is
+// under way: it alone is sent, and it alone is answered, with its files or with one failure.
+TEST_F(CloudFailures, AnOpenThatIsPressedAgainWhileItIsUnderWayIsSentOnce)
+{
+    struct Wait
+    {
+        const char *method;
+        QString fault;
+    };
+    const Wait waits[] = {
+        {"downloadItems", "silent"}, // until the deadline
+        {"downloadItems", SlowReply},
+        {"download", SlowReply}, // the reply is quick, the progress box not up yet
+    };
+    for (const Wait &wait : waits) {
+        SCOPED_TRACE(wait.method + (' ' + wait.fault.toStdString()));
+        const bool opens = wait.fault == SlowReply;
+        QFile::remove(cloud.cachePath("my/a.docx"));
+        const int requestsBefore = cloud.requestCount("downloadItems");
+        const DialogOutcome outcome = dialog.open(Dialog::inCloud({{"returnFilePath", "1"}}), [&] {
+            cloud.setFault(wait.method, wait.fault);
+            dialog.doubleClickRow("a.docx");
+            dialog.press(Qt::Key_Return);
+            dialog.clickButton("open");
+            if (opens) {
+                dialog.waitUntilClosed();
+                return;
+            }
+            QStringList messages;
+            ASSERT_TRUE(toldOfFailure(messages));
+            QTest::qWait(2 * ShortReplyTimeoutMs);
+            EXPECT_THAT(messages + dialog.takeMessages(), Says("\"a.docx\""));
+            dialog.press(Qt::Key_Escape);
+        });
+        if (opens)
+            EXPECT_THAT(outcome.files, ElementsAre(cloud.cachePath("my/a.docx")));
+        else
+            EXPECT_FALSE(outcome.stayedOpen || outcome.accepted);
+        EXPECT_EQ(cloud.requestCount("downloadItems") - requestsBefore, 1);
+        cloud.setFault(wait.method, {});
+        ASSERT_TRUE(cloud.waitUntilIdle());
+    }
+}
+
+// The open of other files takes the place of the one that waits, whose reply no longer counts.
+TEST_F(CloudFailures, AnotherOpenWhileOneWaitsTakesItsPlace)
+{
+    for (const QString &fault : {QStringLiteral("silent"), SlowReply}) {
+        SCOPED_TRACE(fault.toStdString());
+        QFile::remove(cloud.cachePath("my/a.docx"));
+        QFile::remove(cloud.cachePath("my/b.docx"));
+        const int requestsBefore = cloud.requestCount("downloadItems");
+        const DialogOutcome outcome = dialog.open(Dialog::inCloud({{"returnFilePath", "1"}}), [&] {
+            cloud.setFault("downloadItems", fault);
+            dialog.doubleClickRow("a.docx");
+            dialog.doubleClickRow("b.docx");
+            if (fault == SlowReply)
+                return dialog.waitUntilClosed();
+            QStringList messages;
+            ASSERT_TRUE(toldOfFailure(messages));
+            QTest::qWait(2 * ShortReplyTimeoutMs);
+            EXPECT_THAT(messages + dialog.takeMessages(), Says("\"b.docx\""));
+            dialog.press(Qt::Key_Escape);
+        });
+        if (fault == SlowReply)
+            EXPECT_THAT(outcome.files, ElementsAre(cloud.cachePath("my/b.docx")));
+        else
+            EXPECT_FALSE(outcome.stayedOpen || outcome.accepted);
+        EXPECT_EQ(cloud.requestCount("downloadItems") - requestsBefore, 2);
+        cloud.setFault("downloadItems", {});
+        ASSERT_TRUE(cloud.waitUntilIdle());
+    }
+}
+
+// The user need not wait for the deadline to leave, and is not told of it after leaving.
+TEST_F(CloudFailures, EscapeEndsTheDialogWhileAnOpenWaits)
+{
+    cloud.setFault("downloadItems", "silent");
+    QFile::remove(cloud.cachePath("my/a.docx"));
+    QElapsedTimer waited;
+    const DialogOutcome outcome = dialog.open(Dialog::inCloud({{"returnFilePath", "1"}}), [&] {
+        dialog.doubleClickRow("a.docx");
+        waited.start();
+        dialog.press(Qt::Key_Escape);
+        dialog.waitUntilClosed();
+    });
+    EXPECT_LT(waited.elapsed(), ShortReplyTimeoutMs);
+    EXPECT_FALSE(outcome.stayedOpen || outcome.accepted);
+    QTest::qWait(2 * ShortReplyTimeoutMs);
+    EXPECT_THAT(dialog.takeMessages(), IsEmpty());
 }
