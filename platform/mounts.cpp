@@ -2,10 +2,15 @@
 
 #include <platform/files.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QMap>
 #include <QMutex>
 #include <QSet>
+#include <QWaitCondition>
+
+#include <memory>
+#include <thread>
 
 namespace platform {
 
@@ -123,12 +128,39 @@ Mount describe(const TableRow &row, const QHash<QString, QString> &labels)
 }
 
 // A single file can be mounted too. A remote mount is not looked at: its server may be gone.
-bool isMountedFile(const Mount &mount)
+bool mayBeMountedFile(const Mount &mount)
 {
-    if (mount.kind == MountKind::Remote)
-        return false;
-    const FileKind kind = fileKind(mount.path);
-    return kind == FileKind::Regular || kind == FileKind::Special;
+    return mount.kind != MountKind::Remote && mount.path != QStringLiteral("/");
+}
+
+// What the mount points lead to, as far as they answer in time. Each is asked on a thread of its
+// own, which keeps what it shares with the caller alive for as long as it hangs.
+struct KindsAsked
+{
+    QMutex lock;
+    QWaitCondition done;
+    QVector<std::optional<FileKind>> kinds;
+    int answers = 0;
+};
+
+std::shared_ptr<KindsAsked> askKinds(const QVector<Mount> &mounts)
+{
+    const auto asked = std::make_shared<KindsAsked>();
+    asked->kinds.resize(mounts.size());
+    for (int i = 0; i < mounts.size(); ++i) {
+        if (!mayBeMountedFile(mounts[i])) {
+            ++asked->answers;
+            continue;
+        }
+        std::thread([asked, i, path = mounts[i].path] {
+            const FileKind kind = fileKind(path);
+            const QMutexLocker locker(&asked->lock);
+            asked->kinds[i] = kind;
+            ++asked->answers;
+            asked->done.wakeAll();
+        }).detach();
+    }
+    return asked;
 }
 
 QMutex snapshotLock;
@@ -153,10 +185,26 @@ QVector<Mount> parseMountTable(const QByteArray &table)
         if (servesOnlyTheSystem(*row))
             continue;
         const Mount mount = describe(*row, labels);
-        if (!isMountedFile(mount))
-            byPath.insert(mount.path, mount);
+        byPath.insert(mount.path, mount);
     }
     return {byPath.cbegin(), byPath.cend()};
+}
+
+QVector<Mount> withoutMountedFiles(const QVector<Mount> &mounts, std::chrono::milliseconds patience)
+{
+    const std::shared_ptr<KindsAsked> asked = askKinds(mounts);
+    const QDeadlineTimer deadline(patience.count());
+    QMutexLocker locker(&asked->lock);
+    while (asked->answers < mounts.size() && asked->done.wait(&asked->lock, deadline)) {
+    }
+
+    QVector<Mount> folders;
+    for (int i = 0; i < mounts.size(); ++i) {
+        const std::optional<FileKind> kind = asked->kinds[i];
+        if (kind != FileKind::Regular && kind != FileKind::Special)
+            folders.append(mounts[i]);
+    }
+    return folders;
 }
 
 void refreshMounts()

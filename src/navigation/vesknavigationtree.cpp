@@ -67,6 +67,8 @@ VeskNavigationTree::VeskNavigationTree(QWidget *parent)
 
 VeskNavigationTree::~VeskNavigationTree()
 {
+    if (m_folderCheck)
+        m_folderCheck->cancel();
     // The view goes before the model, and both while this object can still take their signals.
     delete m_listView;
     delete m_model;

@@ -2,6 +2,7 @@
 
 #include "cloud/veskcloudfileiteminfo.h"
 #include "locationrules.h"
+#include "veskfilelist/veskfileview/tasks/localquerytask.h"
 
 #include <cloudservice/records.h>
 
@@ -138,6 +139,11 @@ private:
     bool lookUpCachedDocument(const QString &path, const char *replySlot);
     bool deferForLastLocationCheck();
     bool deferForCachedDocument(const QString &path);
+    using FolderStep = void (VeskNavigationTree::*)(const QString &folder);
+    void deferForFolderCheck(LocalQueryTask::Query query, FolderStep enter);
+    void enterOpenLocation(const QString &folder);
+    void enterSaveFolder(const QString &folder);
+    void enterSaveLocation(const Location &start);
     void enterLastLocation();
     void enterFallbackLocation();
     void selectDefaultLocation();
@@ -185,6 +191,7 @@ private:
     bool m_userHasNavigated = false;
     bool m_choseWithoutCompanies = false;
     QTimer m_companiesTimer;
+    QPointer<LocalQueryTask> m_folderCheck; // of the first location, on a worker
     QTimer m_replyTimer;              // runs while the choice waits for another answer of the cloud
     Step m_standIn = nullptr;         // what to enter when that one is overdue
     bool m_originJumpPending = false; // the user waits to be taken to the document's cloud folder

@@ -17,6 +17,7 @@
 #include "veskfilelist/util/dialogflags.h"
 #include "veskfilelist/util/itemtexts.h"
 #include "veskfilelist/util/localpaths.h"
+#include "veskfilelist/veskfilelistservice.h"
 
 #include <vyn/product.h>
 
@@ -38,12 +39,10 @@ Location cloudRoot()
 }
 
 // A cloud location has been checked already, if it could be. The recent list is remembered by its
-// name, which must not be taken for a folder of the working directory.
-Location ifStillThere(const Location &location)
+// name, which must not be taken for a folder of the working directory. Blocks.
+QString stillThere(const QString &path)
 {
-    const bool there =
-        location.isCloud() || (isAbsolutePath(location.path) && isDirectory(location.path));
-    return there ? location : Location();
+    return isAbsolutePath(path) && isDirectory(path) ? path : QString();
 }
 
 QString orHome(const QString &folder)
@@ -150,21 +149,29 @@ void VeskNavigationTree::enterDefaultOpenLocation()
         return;
     }
 
-    Location start;
     if (dir.isEmpty() || caller.isEmpty() || isOpenFileBusinessFrom(caller)) {
         if (deferForLastLocationCheck())
             return;
-        start = ifStillThere(lastLocation());
+        const Location last = lastLocation();
+        if (last.isCloud())
+            selectLocation(last.path, last.id, true);
+        else
+            deferForFolderCheck([path = last.path] { return stillThere(path); },
+                                &VeskNavigationTree::enterOpenLocation);
     } else if (!isCloudCacheFile(dir)) {
-        start.path = existingFolderOf(dir);
-    } else if (deferForCachedDocument(dir)) {
-        return;
+        deferForFolderCheck([dir] { return existingFolderOf(dir); },
+                            &VeskNavigationTree::enterOpenLocation);
+    } else if (!deferForCachedDocument(dir)) {
+        enterRecentOrComputer();
     }
+}
 
-    if (start.path.isEmpty())
+void VeskNavigationTree::enterOpenLocation(const QString &folder)
+{
+    if (folder.isEmpty())
         enterRecentOrComputer();
     else
-        selectLocation(start.path, start.id, true);
+        selectLocation(folder, {}, true);
 }
 
 void VeskNavigationTree::enterDefaultSaveLocation()
@@ -175,7 +182,6 @@ void VeskNavigationTree::enterDefaultSaveLocation()
         caller == CallSource::SaveStyleSet
         || (!caller.isEmpty() && !m_initialDir.isEmpty() && !savesDocument);
 
-    Location start;
     if (!callerNamesFolder) {
         const bool firstSave =
             savesDocument && lastLocation().path.isEmpty() && m_lastLocationValid;
@@ -186,19 +192,48 @@ void VeskNavigationTree::enterDefaultSaveLocation()
         }
         if (deferForLastLocationCheck())
             return;
-        start = ifStillThere(lastLocation());
+        if (const Location last = lastLocation(); last.isCloud())
+            enterSaveLocation(last);
+        else
+            deferForFolderCheck([path = last.path] { return stillThere(path); },
+                                &VeskNavigationTree::enterSaveFolder);
     } else if (!isCloudCacheFile(m_initialDir)) {
-        start.path = existingFolderOf(m_initialDir);
-    } else if (deferForCachedDocument(m_initialDir)) {
-        return;
+        deferForFolderCheck([dir = m_initialDir] { return existingFolderOf(dir); },
+                            &VeskNavigationTree::enterSaveFolder);
+    } else if (!deferForCachedDocument(m_initialDir)) {
+        enterSaveFolder({});
     }
+}
 
-    if (start.path.isEmpty())
-        start = {orHome(desktopEntryPath()), {}};
+void VeskNavigationTree::enterSaveFolder(const QString &folder)
+{
+    enterSaveLocation({folder.isEmpty() ? orHome(desktopEntryPath()) : folder, {}});
+}
+
+void VeskNavigationTree::enterSaveLocation(const Location &start)
+{
     if (start.isCloud() || !companyDocNoLandFlag())
         selectLocation(start.path, start.id, true);
     else if (isCompanyInMultiAccount())
         enterCloud();
+}
+
+// A folder on a disk that has stopped answering must not keep the window from the user, who may
+// go elsewhere meanwhile.
+void VeskNavigationTree::deferForFolderCheck(LocalQueryTask::Query query, FolderStep enter)
+{
+    if (m_folderCheck) {
+        m_folderCheck->disconnect(this);
+        m_folderCheck->cancel();
+    }
+    m_folderCheck =
+        new LocalQueryTask(VeskFileListService::instance()->threadTaskPoster(), std::move(query));
+    connect(m_folderCheck, &LocalQueryTask::sig_answered, this,
+            [this, enter](const QString &folder) {
+                if (!m_userHasNavigated)
+                    (this->*enter)(folder);
+            });
+    m_folderCheck->execute();
 }
 
 // Asks the cloud where a document of its cache belongs. False when no reply will come.

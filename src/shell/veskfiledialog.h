@@ -28,6 +28,7 @@ class VeskFileDialogContentWidget;
 class VeskFilterWidget;
 class VeskNavigationTree;
 class vWNetAddConnectionHandler;
+struct LocalPathFacts;
 struct LocationMeta;
 
 // The module's own open and save window: the navigation beside the content column, and what OK
@@ -117,17 +118,20 @@ private:
 
     // veskfiledialog_paths.cpp
     void _acceptTypedText();
+    void _acceptTypedTextLater();
+    std::function<void()> _typedNameReset(const QString &name);
     void _dispatchOkAction(const QString &typedText);
     QString _absolutePath(const QString &typed) const;
     void _openTypedPath(const QString &typed);
-    void _openLocalPath(const QString &path);
+    void _openLocalPath(const QString &path, bool isFile);
     bool _openTypedPaths(const QStringList &typed);
     void _enterTypedFolder(const QString &path);
     bool _connectShare(const QString &path, const std::function<void(const QString &)> &onConnected,
                        const std::function<void()> &onFailed);
     void _connectTypedUncPath(const QString &typedPath);
     void _openConnectedUncPath(const QString &path);
-    bool _goToLocalFolder(const QString &path);
+    void _goToLocalFolder(const QString &path, const std::function<void()> &entered = {});
+    void _enterCheckedFolder(const LocalPathFacts &facts, const std::function<void()> &entered);
     void _showLocation(const QString &path, const QString &id);
 
     // veskfiledialog_open.cpp
@@ -242,4 +246,5 @@ private:
     QPointer<PendingSave> m_pendingSave;
     QPointer<VeskBatchOpenFilesTask> m_batchOpen;
     QPointer<vWNetAddConnectionHandler> m_connection;
+    QMetaObject::Connection m_afterPathCheck; // a confirmation that waits for a typed path
 };

@@ -13,11 +13,11 @@
 #include "veskfilelist/util/drives.h"
 #include "veskfilelist/util/filetypes.h"
 #include "veskfilelist/util/localpaths.h"
+#include "veskfilelist/veskcontentwidget.h"
+#include "veskfilelist/veskfileview/tasks/localpathchecktask.h"
 #include "veskfilterwidget.h"
 #include "vwnetaddconnectionhandler.h"
 #include "widgets/vesktoastmanager.h"
-
-#include <platform/files.h>
 
 #include <QFileInfo>
 
@@ -32,6 +32,12 @@ void VeskFileDialog::_acceptTypedText()
     const QStringList names = bottomRow()->fileNameList();
     const bool hasPath =
         names.isEmpty() ? isTypedPath(text) : std::any_of(names.begin(), names.end(), isTypedPath);
+    // A name typed after a path counts in the folder that the path leads to; another path goes
+    // there in its place.
+    if (!hasPath && list()->isCheckingPath()) {
+        _acceptTypedTextLater();
+        return;
+    }
 
     if (!hasPath || bottomRow()->isNameFromSelection())
         _dispatchOkAction(text);
@@ -39,6 +45,19 @@ void VeskFileDialog::_acceptTypedText()
         _openTypedPath(names.first());
     else if (!_openTypedPaths(names))
         _showFileNotFoundMessage(text);
+}
+
+void VeskFileDialog::_acceptTypedTextLater()
+{
+    disconnect(m_afterPathCheck);
+    m_afterPathCheck = connect(
+        list(), &VeskContentWidget::pathCheckEnded, this,
+        [this] {
+            disconnect(m_afterPathCheck);
+            if (isVisible())
+                _acceptTypedText();
+        },
+        Qt::QueuedConnection);
 }
 
 void VeskFileDialog::_dispatchOkAction(const QString &typedText)
@@ -66,33 +85,39 @@ void VeskFileDialog::_openTypedPath(const QString &typed)
         return;
     }
     const QString path = _absolutePath(typed);
-    if (path.isEmpty() || (typed.endsWith('/') && !isDirectory(path)))
+    if (path.isEmpty()) {
         _showPathErrorMessage();
-    else if (isDirectory(path))
-        _enterTypedFolder(path);
-    else
-        _openLocalPath(path);
+        return;
+    }
+    list()->checkLocalPath(path, [this, typed, reset = _typedNameReset(textOption(InitialName))](
+                                     const LocalPathFacts &facts) {
+        if (facts.isFolder())
+            _enterCheckedFolder(facts, reset);
+        else if (typed.endsWith('/'))
+            _showPathErrorMessage();
+        else
+            _openLocalPath(facts.path, facts.isFile());
+    });
 }
 
 // The path is absolute and no folder.
-void VeskFileDialog::_openLocalPath(const QString &path)
+void VeskFileDialog::_openLocalPath(const QString &path, bool isFile)
 {
-    if (!m_isSave && isFile(path)) {
+    if (!m_isSave && isFile) {
         _writeLocalPathResults({path});
         finish(Accepted);
         return;
     }
 
-    const QString name = fileNameOf(path);
-    if (!_goToLocalFolder(QFileInfo(path).path()))
-        return;
-    bottomRow()->setFileNameText(name);
-
     // A selected folder does not count, should this be the folder that was shown already.
-    if (m_isSave)
-        onSaveClickedAction({});
-    else
-        _showFileNotFoundMessage(name);
+    const QString name = fileNameOf(path);
+    _goToLocalFolder(QFileInfo(path).path(), [this, name] {
+        bottomRow()->setFileNameText(name);
+        if (m_isSave)
+            onSaveClickedAction({});
+        else
+            _showFileNotFoundMessage(name);
+    });
 }
 
 // False when a path names nothing that the dialog can take.
@@ -127,8 +152,16 @@ bool VeskFileDialog::_openTypedPaths(const QStringList &typed)
 
 void VeskFileDialog::_enterTypedFolder(const QString &path)
 {
-    if (_goToLocalFolder(path))
-        bottomRow()->setFileNameText(textOption(InitialName));
+    _goToLocalFolder(path, _typedNameReset(textOption(InitialName)));
+}
+
+// Leaves alone a name that the user has typed since.
+std::function<void()> VeskFileDialog::_typedNameReset(const QString &name)
+{
+    return [this, name, typed = bottomRow()->fileNameText()] {
+        if (bottomRow()->fileNameText() == typed)
+            bottomRow()->setFileNameText(name);
+    };
 }
 
 bool VeskFileDialog::onNavGoToLocation(const QString &path, const QString &id)
@@ -147,8 +180,10 @@ bool VeskFileDialog::onNavGoToLocation(const QString &path, const QString &id)
         _showPathErrorMessage();
         return false;
     }
-    if (!isUncPath(path))
-        return _goToLocalFolder(path);
+    if (!isUncPath(path)) {
+        _goToLocalFolder(path);
+        return true;
+    }
 
     const auto onConnected = [this](const QString &connected) {
         if (isUncPath(connected))
@@ -160,22 +195,36 @@ bool VeskFileDialog::onNavGoToLocation(const QString &path, const QString &id)
                          [this, path] { _showNetworkAccessMessage(path, textOption(Title)); });
 }
 
-// True when the list is now at the folder; otherwise the user has been told why not.
-bool VeskFileDialog::_goToLocalFolder(const QString &path)
+// The folder is looked at on a worker; `entered` runs once the list is at it. Otherwise the user
+// is told why not.
+void VeskFileDialog::_goToLocalFolder(const QString &path, const std::function<void()> &entered)
 {
-    if (!isAbsolutePath(path) || !isDirectory(path)) {
+    if (!isAbsolutePath(path)) {
         _showPathErrorMessage();
-        return false;
+        return;
     }
-    if (!isPathAccessible(path)) {
+    list()->checkLocalPath(path, [this, entered](const LocalPathFacts &facts) {
+        _enterCheckedFolder(facts, entered);
+    });
+}
+
+void VeskFileDialog::_enterCheckedFolder(const LocalPathFacts &facts,
+                                         const std::function<void()> &entered)
+{
+    if (!facts.isFolder()) {
+        _showPathErrorMessage();
+        return;
+    }
+    if (facts.accessDenied) {
         showErrorToast(tr("Please turn on folder access first"), m_column);
-        return false;
+        return;
     }
 
-    const QString folder = platform::resolvedPath(path);
-    _showLocation(folder, {});
+    list()->requestCheckedFolder(facts.resolved);
+    m_tree->informLocationChanged(facts.resolved, {});
     const DialogLocation shown = location();
-    return m_column->isFolderShown() && !shown.isCloud() && shown.path == folder;
+    if (entered && m_column->isFolderShown() && !shown.isCloud() && shown.path == facts.resolved)
+        entered();
 }
 
 void VeskFileDialog::_showLocation(const QString &path, const QString &id)
@@ -222,9 +271,12 @@ void VeskFileDialog::_openConnectedUncPath(const QString &path)
     if (isUncPath(path)) {
         _showLocation(path, {});
         bottomRow()->setFileNameText({});
-    } else if (!isDirectory(path)) {
-        _openLocalPath(path);
-    } else if (_goToLocalFolder(path)) {
-        bottomRow()->setFileNameText({});
+        return;
     }
+    list()->checkLocalPath(path, [this, reset = _typedNameReset({})](const LocalPathFacts &facts) {
+        if (facts.isFolder())
+            _enterCheckedFolder(facts, reset);
+        else
+            _openLocalPath(facts.path, facts.isFile());
+    });
 }

@@ -89,6 +89,8 @@ VeskContentWidget::VeskContentWidget(QWidget *parent)
 
     m_viewWithHeader->setListView(m_listView);
     m_stack->addWidget(m_viewWithHeader);
+    // Until the first location is there, which may take a file system's while.
+    m_listView->setLoading(true);
     // Tab would otherwise give the keyboard to the list while the login page hides it.
     connect(m_stack, &QStackedWidget::currentChanged, this,
             [this] { setFocusProxy(isListPageCurrent() ? m_listView : nullptr); });
@@ -106,6 +108,7 @@ VeskContentWidget::VeskContentWidget(QWidget *parent)
 // The view goes first: a dying model changes the selection, and a dying editor commits its name.
 VeskContentWidget::~VeskContentWidget()
 {
+    cancelPathCheck();
     m_listView->disconnect(this);
     delete m_stack;
     delete m_proxy;

@@ -6,11 +6,14 @@
 
 #include <QAbstractItemView>
 #include <QItemSelection>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
+class LocalPathCheckTask;
 class QStackedWidget;
 class RemovalPlan;
 class VeskAbstractFileModeDelegate;
@@ -25,6 +28,7 @@ class VeskFileListViewWithHeader;
 class VeskFileMenu;
 class VeskKeyPredictor;
 class VeskSortFilterProxyModel;
+struct LocalPathFacts;
 struct LocationMeta;
 
 // The file list area of the dialog. It owns three lists (a folder's content, the recent files, the
@@ -71,7 +75,7 @@ public:
     bool isNameFree(const QString &name) const;
     // The folder's rows, shown or filtered out. They are complete only once it is Listed.
     const FileInfoList &folderItems() const;
-    ListingState listingState() const { return m_listingState; }
+    ListingState listingState() const;
 
     void setNewFolderEnabled(bool enabled) { m_newFolderEnabled = enabled; }
     void setAllowSelectMyCloudRoot(bool allow) { m_allowMyCloudRoot = allow; }
@@ -80,6 +84,15 @@ public:
     void setTemplates(const QString &path) { m_templatesPath = path; }
     void setTemplatesJumpable(bool jumpable) { m_templatesJumpable = jumpable; }
     void setExcludeCloudFilesForRecentTab(bool exclude);
+
+    using PathAnswer = std::function<void(const LocalPathFacts &)>;
+    // Looks at a local path on a worker, while the list shows that it is loading. The answer comes
+    // on the GUI thread, unless another location or another check has been asked for first; a
+    // file system that does not answer is left behind, and the wait ends with the next request.
+    void checkLocalPath(const QString &path, PathAnswer answer);
+    bool isCheckingPath() const;
+    // A local folder that has just been checked so, shown without a second look.
+    void requestCheckedFolder(const QString &path) { showLocation(path, {}); }
 
     // A name being typed is dropped, as the window closes: the editor's loss of the focus would
     // otherwise rename a file that may just have been handed back.
@@ -134,6 +147,8 @@ signals:
     void sig_fileNameListChanged(const QStringList &names);
     // A network folder, which the window must connect to first.
     void sig_goToLocation(const QString &path, const QString &id);
+    // A look at a local path has ended, answered or not, just before its answer is acted on.
+    void pathCheckEnded();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -163,12 +178,16 @@ private:
     void requestThumbnails();
 
     // Locations
+    void requestLocation(const QString &path, const QString &id,
+                         const std::function<void()> &requested);
+    void showLocation(const QString &path, const QString &id);
     bool loadLocation(const QString &path, const QString &id, bool selectAfterLoad);
     void loadLocalFolder(const QString &path);
     bool loadCloudFolder(const QString &path, const QString &id);
     void rememberSelection();
     void moveInHistory(bool forward);
     void openLocalFolder(const QModelIndex &index);
+    void enterCheckedFolder(const QModelIndex &index, const LocalPathFacts &facts);
     void openCloudFolder(const QModelIndex &index);
     // The path and the identifier of a cloud row of the current folder.
     QPair<QString, QString> cloudLocationOf(const QModelIndex &index) const;
@@ -188,6 +207,11 @@ private:
     void notifyNavTreeActive();
     void notifyFileNameList();
     QStringList shownFileNames() const;
+
+    // Checks of local paths
+    bool isCheckingPath(const QString &path) const;
+    void cancelPathCheck();
+    void endPathCheck();
 
     // Selection, opening, menus, pins and keys
     void onCurrentSelectionChanged(const QItemSelection &selected);
@@ -278,4 +302,6 @@ private:
     ListingState m_listingState = Loading;
     bool m_selectAfterLoad = true;
     bool m_listedDuringRemoval = false; // the rows may hold files that have gone since
+    QPointer<LocalPathCheckTask> m_pathCheck;
+    QString m_checkedPath;
 };

@@ -17,38 +17,47 @@
 #include "veskfileview/models/veskfilelistrecentmodel.h"
 #include "veskfileview/models/vesksortfilterproxymodel.h"
 #include "veskfileview/sources/veskcontentmodellocallogic.h"
+#include "veskfileview/tasks/localpathchecktask.h"
 #include "veskfileview/views/veskfilelistview.h"
 #include "veskfileview/views/veskfilelistviewwithheader.h"
 #include "widgets/vesktoastmanager.h"
 
 using namespace VeskFileListUtil;
 
-namespace {
-
-// As many as the system follows; more means a loop.
-constexpr int MostLinksFollowed = 40;
-
-// To the end of a chain, so that a path from the history leads to itself.
-QString followLinks(QString path)
+void VeskContentWidget::requestLocationFiles(const QString &path, const QString &id)
 {
-    for (int links = 0; links < MostLinksFollowed && path.startsWith('/'); ++links) {
-        const QString target = shortcutTarget(path);
-        if (target.isEmpty())
-            break;
-        path = target;
-    }
-    return path;
+    requestLocation(path, id, {});
 }
 
-} // namespace
-
-void VeskContentWidget::requestLocationFiles(const QString &requestedPath, const QString &id)
+// A local folder is looked at on a worker first, for where its links lead. `requested` follows
+// the request, once it is made.
+void VeskContentWidget::requestLocation(const QString &path, const QString &id,
+                                        const std::function<void()> &requested)
 {
+    if (!id.isEmpty() || !path.startsWith('/')) {
+        showLocation(path, id);
+        if (requested)
+            requested();
+        return;
+    }
+    const bool recorded = m_contentModel->isHistoryEnabled();
+    checkLocalPath(path, [this, recorded, requested](const LocalPathFacts &facts) {
+        m_contentModel->setHistoryEnabled(recorded);
+        showLocation(facts.followed, {});
+        m_contentModel->setHistoryEnabled(true);
+        if (requested)
+            requested();
+    });
+}
+
+void VeskContentWidget::showLocation(const QString &requestedPath, const QString &id)
+{
+    cancelPathCheck();
     if (m_multiSelectionRequested)
         m_listView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     finishPendingLocalSearch();
 
-    QString path = id.isEmpty() ? followLinks(requestedPath) : requestedPath;
+    QString path = requestedPath;
     emit sig_notifyDoRequestLocationFiles(path, id);
     if (path.isEmpty() && id.isEmpty())
         path = VeskContentModelLocalLogic::rootIdentifier();
@@ -133,6 +142,7 @@ void VeskContentWidget::rememberSelection()
 
 void VeskContentWidget::requestRecentFiles()
 {
+    cancelPathCheck();
     if (m_listView->selectionMode() == QAbstractItemView::ExtendedSelection)
         m_listView->setSelectionMode(QAbstractItemView::SingleSelection);
     finishPendingLocalSearch();
@@ -175,18 +185,23 @@ void VeskContentWidget::moveInHistory(bool forward)
     if (path.isEmpty() && id.isEmpty())
         return;
 
-    m_contentModel->setHistoryEnabled(false);
-    if (external)
-        emit externalLocationFilesRequest(path, id);
-    else
-        requestLocationFiles(path, id);
-    m_contentModel->setHistoryEnabled(true);
-
-    if (m_contentModel->isCurrentLocation(path, id)) {
+    const auto moved = [this, forward, path, id] {
+        if (!m_contentModel->isCurrentLocation(path, id) && !isCheckingPath(path))
+            return;
+        m_contentModel->setHistoryEnabled(true);
         m_contentModel->moveInHistory(forward, 1);
         notifyNavigationStatus();
         notifyNavTreeActive();
+    };
+    m_contentModel->setHistoryEnabled(false);
+    if (external) {
+        emit externalLocationFilesRequest(path, id);
+        m_contentModel->setHistoryEnabled(true);
+        moved();
+        return;
     }
+    requestLocation(path, id, moved);
+    m_contentModel->setHistoryEnabled(true);
 }
 
 void VeskContentWidget::goToParentLocation()
@@ -194,8 +209,7 @@ void VeskContentWidget::goToParentLocation()
     QString id;
     bool external = false;
     const QString path = m_contentModel->parentLocation(id, external);
-    requestLocationFiles(path, id);
-    notifyNavTreeActive();
+    requestLocation(path, id, [this] { notifyNavTreeActive(); });
 }
 
 void VeskContentWidget::refresh(bool selectAfterLoad, bool keepSelection, bool roamingFlag)
@@ -240,7 +254,7 @@ void VeskContentWidget::onContentModelItemsAdd(const VeskAbstractListContentMode
     if (model != shownModel())
         return;
 
-    m_listView->setLoading(false);
+    m_listView->setLoading(isCheckingPath());
     if (m_proxy->rowCount() == 0)
         writeLogInfo("onContentModelItemsAdd", __LINE__, "sort proxy model is empty");
     showRowsOrEmptyContent();
@@ -274,7 +288,7 @@ void VeskContentWidget::onContentModelCloudDirLoadFailed()
     finishListing(Failed);
     if (!isFolderListShown())
         return;
-    m_listView->setLoading(false);
+    m_listView->setLoading(isCheckingPath());
     showRowsOrEmptyContent();
     if (VeskContentModelCloudLogic::isLogined())
         reportLoadFailure();
@@ -323,14 +337,27 @@ void VeskContentWidget::openLocalFolder(const QModelIndex &index)
 
     if (isNetworkPath(path)) {
         emit sig_goToLocation(path, {});
-    } else if (!pathExists(path)) {
+        return;
+    }
+    // The row may be older than what is there now.
+    const QPersistentModelIndex row(index);
+    checkLocalPath(path,
+                   [this, row](const LocalPathFacts &facts) { enterCheckedFolder(row, facts); });
+}
+
+void VeskContentWidget::enterCheckedFolder(const QModelIndex &index, const LocalPathFacts &facts)
+{
+    if (facts.isMissing()) {
         showErrorToast(tr("Target path is not exist"), this);
-    } else if (!isPathAccessible(path)) {
+    } else if (facts.accessDenied) {
         showErrorToast(tr("Please turn on folder access first"), this);
+    } else if (facts.isFile()) {
+        // A file has taken the folder's place: the list is to show it as what it is.
+        refresh(true, true, false);
     } else {
-        if (isOpenDirDialog())
+        if (isOpenDirDialog() && index.isValid())
             m_contentModel->setCurrentLocationMeta(index);
-        requestLocationFiles(path);
+        showLocation(facts.followed, {});
     }
 }
 

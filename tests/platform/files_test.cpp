@@ -8,6 +8,7 @@
 #include <QProcess>
 
 using namespace platform;
+using testing::Contains;
 using testing::ElementsAre;
 
 namespace {
@@ -169,13 +170,20 @@ TEST(Mounts, OnlyRealFileSystemsAndAlwaysTheRoot)
         "8 1 8:1 /x "
         + QFile::encodeName(test::writeFile("bound")) + " rw - ext4 /dev/none1 rw\n");
 
-    QStringList paths;
-    for (const Mount &mount : found)
-        paths.append(mount.path);
-    ASSERT_THAT(paths, ElementsAre("/", "/mnt/my data", "/mnt/team", "/run/media/u/disc"));
-    EXPECT_EQ(found[2].kind, MountKind::Remote);
-    EXPECT_EQ(found[2].remoteName, R"(\\srv\team)");
-    EXPECT_EQ(found[3].kind, MountKind::Optical);
+    const auto pathsOf = [](const QVector<Mount> &mounts) {
+        QStringList paths;
+        for (const Mount &mount : mounts)
+            paths.append(mount.path);
+        return paths;
+    };
+    // The table is read as text; only a worker looks at the mounts, and a single file is no drive.
+    EXPECT_THAT(pathsOf(found), Contains(test::homePath("bound")));
+    const QVector<Mount> folders = withoutMountedFiles(found, std::chrono::seconds(5));
+    ASSERT_THAT(pathsOf(folders),
+                ElementsAre("/", "/mnt/my data", "/mnt/team", "/run/media/u/disc"));
+    EXPECT_EQ(folders[2].kind, MountKind::Remote);
+    EXPECT_EQ(folders[2].remoteName, R"(\\srv\team)");
+    EXPECT_EQ(folders[3].kind, MountKind::Optical);
 
     EXPECT_TRUE(mountAt("/"));
     EXPECT_FALSE(mountAt(test::homePath()));

@@ -85,8 +85,10 @@ DialogOutcome Dialog::run(bool isOpenDialog, DialogParams input, const Script &s
 
     QTimer::singleShot(0, this, [&] {
         ASSERT_TRUE(m_window);
-        waitForListing();
+        if (waitsForFirstListing)
+            waitForListing();
         script();
+        settle();
         outcome.stayedOpen = isOpen();
         if (outcome.stayedOpen)
             m_window->close();
@@ -207,12 +209,14 @@ QAbstractButton *Dialog::button(const QString &text) const
 
 QStringList Dialog::takeMessages()
 {
+    settle();
     return std::exchange(m_messages, {});
 }
 
 void Dialog::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(m_window->windowHandle(), key, modifiers);
+    settle();
 }
 
 void Dialog::type(const QString &text)
@@ -238,6 +242,16 @@ void Dialog::submit(const QString &name)
     press(Qt::Key_Return);
 }
 
+// A path that the window looks at on a worker has its answer by then.
+void Dialog::settle()
+{
+    if (!settlesAfterInput)
+        return;
+    (void)waitFor([this] { return !isOpen() || !list()->isCheckingPath(); });
+    // And for what follows from the answer in turns of its own.
+    QCoreApplication::processEvents();
+}
+
 void Dialog::click(QWidget *widget)
 {
     // Lets the layouts place what has only just been shown.
@@ -251,6 +265,7 @@ void Dialog::clickButton(const QString &text)
     QAbstractButton *found = button(text);
     ASSERT_TRUE(found) << "No button " << qPrintable(text);
     click(found);
+    settle();
 }
 
 // Waits for the row and scrolls to it. The point to click is the window's.
@@ -280,6 +295,7 @@ void Dialog::doubleClickRow(const QString &name)
 {
     if (const std::optional<QPoint> point = revealRow(fileView(), DisplayNameRole, name))
         QTest::mouseDClick(m_window->windowHandle(), Qt::LeftButton, {}, *point);
+    settle();
 }
 
 void Dialog::clickPlace(const QString &identifier)

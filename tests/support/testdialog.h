@@ -49,6 +49,13 @@ public:
     DialogOutcome open(const DialogParams &input, const Script &script);
     DialogOutcome save(const DialogParams &input, const Script &script);
 
+    // Whether a script waits for the first location's rows. A script that does not starts as soon
+    // as the window is up.
+    bool waitsForFirstListing = true;
+    // Whether a key, a button or a double click waits for the look at a path that it asks for.
+    // Where the file system hangs, the answer never comes.
+    bool settlesAfterInput = true;
+
     // The host.
     QWidget *parent = nullptr;
     bool takesOverEncryption = true;
@@ -104,6 +111,7 @@ protected:
 
 private:
     DialogOutcome run(bool isOpen, DialogParams input, const Script &script);
+    void settle();
     void answer(QWidget *box);
     std::optional<QPoint> revealRow(QAbstractItemView *view, int role, const QString &value);
 

@@ -1,5 +1,7 @@
 #include "support/sambaserver.h"
+
 #include "support/testdialog.h"
+#include "veskfilelist/veskcontentwidget.h"
 
 #include "shell/veskfiledialog.h"
 
@@ -39,6 +41,9 @@ protected:
             answerPrompt();
             return dialog.window()->isEnabled();
         }));
+        // The connected folder is looked at next.
+        EXPECT_TRUE(test::waitFor([this] { return !dialog.list()->isCheckingPath(); }));
+        QCoreApplication::processEvents();
         dialog.window()->activateWindow();
     }
 

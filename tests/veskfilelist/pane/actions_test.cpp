@@ -219,7 +219,7 @@ TEST_F(SavePaneActions, ATemplateTypeJumpsToTheTemplatesIfAllowed)
     pane.onShowFilesByNormalFilter("*.docx");
     EXPECT_EQ(location(), test::homePath("w"));
     pane.onShowFilesByNormalFilter("*.dotx");
-    EXPECT_EQ(location(), test::homePath("templates"));
+    EXPECT_SOON(location() == test::homePath("templates"));
 }
 
 TEST_F(PaneActions, TheComputerIsSearchedUntilTheTextIsCleared)

@@ -57,7 +57,7 @@ TEST_F(PaneLocations, ALinkLeadsToTheEndOfItsChainAndTheHistoryStillWorks)
     pane.returnToPrevLocation();
     EXPECT_NAMES("a.txt");
     pane.forwardToNextLocation();
-    EXPECT_EQ(location(), test::homePath("loop"));
+    EXPECT_SOON(location() == test::homePath("loop"));
 }
 
 TEST_F(PaneLocations, AFolderThatCannotBeEnteredLeavesTheListAndSaysWhy)

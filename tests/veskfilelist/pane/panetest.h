@@ -129,6 +129,7 @@ protected:
     {
         click(name);
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, pointOn(name));
+        settle();
     }
 
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
@@ -137,6 +138,13 @@ protected:
         QTest::keyClick(view, key, modifiers);
         if (modifiers) // or Qt takes them to be held still
             QTest::keyRelease(pane.windowHandle(), Qt::Key_Control);
+        settle();
+    }
+
+    // A folder that is opened is looked at on a worker first.
+    void settle()
+    {
+        EXPECT_TRUE(test::waitFor([this] { return !pane.isCheckingPath(); }));
     }
 
     // Replaces what the open editor has selected.
@@ -181,6 +189,7 @@ protected:
         QContextMenuEvent event(QContextMenuEvent::Mouse, pointOn(name));
         QApplication::sendEvent(view->viewport(), &event);
         chooseFromMenu(text);
+        settle();
     }
 
     // Answers the boxes by the button of that caption, and keeps their texts.

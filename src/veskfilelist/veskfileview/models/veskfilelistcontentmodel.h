@@ -47,6 +47,7 @@ public:
 
     // While it is off, nothing is recorded and moveInHistory() does nothing.
     void setHistoryEnabled(bool enabled) { m_historyEnabled = enabled; }
+    bool isHistoryEnabled() const { return m_historyEnabled; }
     // Without such an entry these give an empty path and leave the arguments alone.
     QString previousHistoryEntry(QString &id, bool &flag) const;
     QString nextHistoryEntry(QString &id, bool &flag) const;

@@ -4,6 +4,13 @@
 
 #include <platform/mounts.h>
 
+namespace {
+
+// How long a drive may take to say what it is. One that does not answer is shown all the same.
+constexpr std::chrono::milliseconds MountPatience(300);
+
+} // namespace
+
 FileInfo computerPageRow(const QString &path, const QString &fileName, const QString &displayName)
 {
     FileInfo row;
@@ -31,7 +38,8 @@ void VeskLocalRootLoadAsyncTask::doRun(bool)
 
     FileInfoList drives;
     DriveInfoMap driveMap;
-    const QVector<platform::Mount> mounts = platform::mounts();
+    const QVector<platform::Mount> mounts =
+        platform::withoutMountedFiles(platform::mounts(), MountPatience);
     for (const platform::Mount &mount : mounts) {
         const QString name = VeskFileListUtil::driveDisplayName(mount.path);
         driveMap.insert(mount.path, {name, mount.kind == platform::MountKind::Removable});

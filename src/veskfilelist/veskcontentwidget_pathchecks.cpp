@@ -1,0 +1,56 @@
+// Looking at a local path before a location opens on it, without waiting on the GUI thread.
+
+#include "veskcontentwidget.h"
+
+#include "veskfilelistservice.h"
+#include "veskfileview/tasks/localpathchecktask.h"
+#include "veskfileview/views/veskfilelistview.h"
+
+void VeskContentWidget::checkLocalPath(const QString &path, PathAnswer answer)
+{
+    cancelPathCheck();
+    m_listView->setLoading(true);
+    m_checkedPath = path;
+
+    m_pathCheck = new LocalPathCheckTask(VeskFileListService::instance()->threadTaskPoster(), path);
+    connect(m_pathCheck, &LocalPathCheckTask::sig_checked, this,
+            [this, answer = std::move(answer)](const LocalPathFacts &facts) {
+                endPathCheck();
+                answer(facts);
+            });
+    m_pathCheck->execute();
+}
+
+bool VeskContentWidget::isCheckingPath() const
+{
+    return !m_pathCheck.isNull();
+}
+
+bool VeskContentWidget::isCheckingPath(const QString &path) const
+{
+    return isCheckingPath() && m_checkedPath == path;
+}
+
+// A check counts as a listing on its way: the folder that it leads to is not there yet.
+VeskContentWidget::ListingState VeskContentWidget::listingState() const
+{
+    return isCheckingPath() ? Loading : m_listingState;
+}
+
+// The list goes back to what it showed before; a location that follows says otherwise.
+void VeskContentWidget::endPathCheck()
+{
+    m_pathCheck.clear();
+    m_checkedPath.clear();
+    m_listView->setLoading(m_listingState == Loading);
+    emit pathCheckEnded();
+}
+
+void VeskContentWidget::cancelPathCheck()
+{
+    if (!m_pathCheck)
+        return;
+    m_pathCheck->disconnect(this);
+    m_pathCheck->cancel();
+    endPathCheck();
+}

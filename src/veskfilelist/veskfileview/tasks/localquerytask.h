@@ -1,0 +1,33 @@
+#pragma once
+
+#include "veskfilelistasynctask.h"
+
+#include <QString>
+
+#include <functional>
+
+// Asks a question of the local file system on a worker, and answers on the GUI thread. The
+// question runs on a thread of its own, which is left behind when the task is cancelled, since a
+// file system that has stopped answering holds up whoever asks.
+class LocalQueryTask final : public VeskFileListAsyncTask
+{
+    Q_OBJECT
+
+public:
+    using Query = std::function<QString()>;
+
+    // The query must own all that it reads.
+    LocalQueryTask(VThreadTaskPoster *poster, Query query);
+
+signals:
+    // Unless cancelled.
+    void sig_answered(const QString &answer);
+
+private:
+    void doRun(bool) override;
+    void emitResult() override;
+
+    Query m_query;
+    QString m_answer;
+    bool m_answered = false;
+};

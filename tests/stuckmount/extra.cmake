@@ -1,0 +1,12 @@
+# The file system that can be made to hang, where libfuse3 is there to build it.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(FUSE3 IMPORTED_TARGET fuse3)
+if(FUSE3_FOUND)
+    add_executable(stuckfs ${CMAKE_CURRENT_LIST_DIR}/fixtures/stuckfs.cpp)
+    target_link_libraries(stuckfs PRIVATE PkgConfig::FUSE3)
+    set_target_properties(stuckfs PROPERTIES AUTOMOC OFF)
+    add_dependencies(test_stuckmount stuckfs)
+    target_compile_definitions(test_stuckmount PRIVATE STUCKFS_PROGRAM="$<TARGET_FILE:stuckfs>")
+else()
+    target_compile_definitions(test_stuckmount PRIVATE STUCKFS_PROGRAM="")
+endif()

@@ -1,0 +1,127 @@
+#include "stuckmount.h"
+
+#include "support/testing.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+
+#include <csignal>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace test {
+
+namespace {
+
+constexpr int MountDeadlineMs = 10'000;
+// Well below the time that ctest gives a test.
+constexpr std::chrono::seconds Lifetime(60);
+
+// Threads take the mount table of the process at the time they start, so this must come before
+// the first of them: while the program's globals are made.
+const bool mountsArePrivate = [] {
+    return ::unshare(CLONE_NEWNS) == 0
+           && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}();
+
+bool isMountPoint(const QString &path)
+{
+    QFile table("/proc/self/mountinfo");
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray needle = ' ' + QFile::encodeName(path) + ' ';
+    return table.readAll().contains(needle);
+}
+
+// A look-up that the server answers at once, whatever else hangs.
+void command(const QString &root, const char *name)
+{
+    struct stat status = {};
+    ::stat(QFile::encodeName(root + '/' + name).constData(), &status);
+}
+
+} // namespace
+
+QString StuckMount::obstacle()
+{
+    if (QString(STUCKFS_PROGRAM).isEmpty())
+        return "libfuse3 was missing when the tests were built";
+    if (::access("/dev/fuse", R_OK | W_OK) != 0)
+        return "There is no /dev/fuse";
+    if (!mountsArePrivate)
+        return "This process may not have a mount table of its own";
+    return {};
+}
+
+StuckMount::StuckMount()
+    : m_root(makeFolder("stuckmount"))
+{}
+
+StuckMount::~StuckMount()
+{
+    {
+        const std::lock_guard locker(m_lock);
+        m_isEnding = true;
+    }
+    m_ended.notify_all();
+    if (m_watchdog.joinable())
+        m_watchdog.join();
+    unmount();
+}
+
+void StuckMount::watch()
+{
+    std::unique_lock locker(m_lock);
+    if (!m_ended.wait_for(locker, Lifetime, [this] { return m_isEnding; })) {
+        ADD_FAILURE() << "The test outlived its stuck mount";
+        ::kill(m_server, SIGKILL);
+    }
+}
+
+bool StuckMount::mount()
+{
+    const QByteArray root = QFile::encodeName(m_root);
+    m_server = ::fork();
+    if (m_server == 0) {
+        ::execl(STUCKFS_PROGRAM, STUCKFS_PROGRAM, root.constData(), nullptr);
+        ::_exit(127);
+    }
+    const QDeadlineTimer deadline(MountDeadlineMs);
+    while (!isMountPoint(m_root) && !deadline.hasExpired()) {
+        if (::waitpid(m_server, nullptr, WNOHANG) == m_server) {
+            m_server = -1;
+            return false;
+        }
+        QThread::msleep(10);
+    }
+    m_watchdog = std::thread(&StuckMount::watch, this);
+    return isMountPoint(m_root);
+}
+
+void StuckMount::blockStuckFolder()
+{
+    command(m_root, ".block-stuck");
+}
+
+void StuckMount::stopAnswering()
+{
+    command(m_root, ".stop-answering");
+}
+
+// Detached first, so that no one new comes in; a call that hangs in it fails once the server has
+// gone.
+void StuckMount::unmount()
+{
+    ::umount2(QFile::encodeName(m_root).constData(), MNT_DETACH);
+    if (m_server > 0) {
+        ::kill(m_server, SIGKILL);
+        ::waitpid(m_server, nullptr, 0);
+    }
+    m_server = -1;
+}
+
+} // namespace test

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <sys/types.h>
+
+namespace test {
+
+// The file system of fixtures/stuckfs.cpp, mounted for one test in a mount table that only this
+// process and its children see. Its folder "stuck" and, later, the whole mount can be made to stop
+// answering. However the test ends, the mount and its server go with it; and should the code under
+// test hang the thread that would end them, a watchdog kills the server after a while, which makes
+// every call that hangs in the mount fail.
+class StuckMount final
+{
+public:
+    // Why it cannot be mounted here; empty when it can.
+    static QString obstacle();
+
+    StuckMount();
+    ~StuckMount();
+    Q_DISABLE_COPY_MOVE(StuckMount)
+
+    [[nodiscard]] bool mount();
+
+    QString root() const { return m_root; }
+    QString path(const QString &relative) const { return m_root + '/' + relative; }
+
+    // Each answers at once, and holds from then on.
+    void blockStuckFolder();
+    void stopAnswering();
+
+private:
+    void watch();
+    void unmount();
+
+    QString m_root;
+    pid_t m_server = -1;
+    std::mutex m_lock;
+    std::condition_variable m_ended;
+    bool m_isEnding = false;
+    std::thread m_watchdog;
+};
+
+} // namespace test

@@ -1,0 +1,172 @@
+// A file system that stops answering costs the window nothing: it stays fluid, shows that it is
+// loading, and Escape ends it at once.
+
+#include "stuckmount.h"
+
+#include "support/testdialog.h"
+
+#include "veskfilelist/locationidentifiers.h"
+#include "veskfilelist/veskcontentwidget.h"
+#include "veskfilelist/veskfileview/views/veskfilelistview.h"
+
+#include <platform/mounts.h>
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+using namespace std::chrono_literals;
+using test::Dialog;
+
+namespace {
+
+// How long the event loop may go without a turn, and how long Escape may take.
+constexpr qint64 LongestStallMs = 50;
+constexpr qint64 EscapeMs = 1000;
+// How long each test watches the window wait.
+constexpr int WatchMs = 400;
+
+// The longest time the event loop went without a turn since the beat began.
+class Heartbeat final
+{
+public:
+    Heartbeat()
+    {
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         [this] { m_longest = std::max(m_longest, m_clock.restart()); });
+        m_clock.start();
+        m_timer.start();
+    }
+
+    qint64 longestStallMs() const { return std::max(m_longest, m_clock.elapsed()); }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_longest = 0;
+};
+
+class StuckMountTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (const QString obstacle = test::StuckMount::obstacle(); !obstacle.isEmpty())
+            GTEST_SKIP() << qPrintable(obstacle);
+        ASSERT_TRUE(mount.mount());
+        dialog.settlesAfterInput = false;
+    }
+
+    bool showsLoading() const
+    {
+        return dialog.list()->listingState() == VeskContentWidget::Loading
+               && dialog.list()->findChild<VeskFileListView *>()->isLoading();
+    }
+
+    // The window waits, fluid and loading, and Escape then ends it at once.
+    void expectFluidWaitEndedByEscape(Heartbeat &beat)
+    {
+        QTest::qWait(WatchMs);
+        EXPECT_TRUE(showsLoading());
+        expectFluidUntilEscape(beat);
+    }
+
+    void expectFluidUntilEscape(Heartbeat &beat)
+    {
+        EXPECT_LT(beat.longestStallMs(), LongestStallMs);
+        QElapsedTimer escape;
+        escape.start();
+        dialog.press(Qt::Key_Escape);
+        EXPECT_TRUE(test::waitFor([this] { return !dialog.isOpen(); }, EscapeMs));
+        EXPECT_LT(escape.elapsed(), EscapeMs);
+    }
+
+    test::StuckMount mount;
+    Dialog dialog;
+};
+
+TEST_F(StuckMountTest, ADoubleClickOnAFolderThatHangsKeepsTheWindowFluid)
+{
+    dialog.open(Dialog::in(mount.root()), [&] {
+        ASSERT_THAT(dialog.rows(), testing::Contains("stuck"));
+        mount.blockStuckFolder();
+        Heartbeat beat;
+        dialog.doubleClickRow("stuck");
+        expectFluidWaitEndedByEscape(beat);
+    });
+}
+
+TEST_F(StuckMountTest, AnotherFolderEndsTheWaitForOneThatHangs)
+{
+    dialog.open(Dialog::in(mount.root()), [&] {
+        mount.blockStuckFolder();
+        dialog.doubleClickRow("stuck");
+        ASSERT_TRUE(showsLoading());
+        dialog.submit(mount.path("ok"));
+        ASSERT_TRUE(test::waitFor([&] { return dialog.location() == mount.path("ok"); }));
+        dialog.waitForListing();
+        EXPECT_THAT(dialog.rows(), testing::ElementsAre("a.txt"));
+        EXPECT_THAT(dialog.takeMessages(), testing::IsEmpty());
+    });
+}
+
+TEST_F(StuckMountTest, ATypedPathThatHangsKeepsTheWindowFluid)
+{
+    dialog.open(Dialog::in(mount.root()), [&] {
+        mount.blockStuckFolder();
+        Heartbeat beat;
+        dialog.submit(mount.path("stuck"));
+        expectFluidWaitEndedByEscape(beat);
+    });
+}
+
+TEST_F(StuckMountTest, AFirstFolderThatHangsKeepsTheWindowFluid)
+{
+    mount.blockStuckFolder();
+    dialog.waitsForFirstListing = false;
+    dialog.open(Dialog::in(mount.path("stuck")), [&] {
+        Heartbeat beat;
+        expectFluidWaitEndedByEscape(beat);
+    });
+}
+
+// The mount table names it, but nothing waits for it: neither the window at its start, nor the
+// list of drives, which shows it as a drive all the same.
+TEST_F(StuckMountTest, AMountThatStopsAnsweringIsListedAndNeverWaitedFor)
+{
+    mount.stopAnswering();
+    QElapsedTimer start;
+    start.start();
+    dialog.open(Dialog::in(test::makeFolder("documents")), [&] {
+        EXPECT_LT(start.elapsed(), EscapeMs) << "before the window was up";
+        Heartbeat beat;
+        dialog.clickPlace(LocationIdentifier::LocalRootDir);
+        ASSERT_TRUE(test::waitFor([&] {
+            return dialog.location() == LocationIdentifier::LocalRootDir
+                   && dialog.list()->listingState() == VeskContentWidget::Listed;
+        }));
+        EXPECT_THAT(dialog.rows().filter(mount.root()), testing::SizeIs(1));
+        expectFluidUntilEscape(beat);
+    });
+}
+
+TEST(StuckMountTable, AMountThatDoesNotAnswerIsKeptAsAFolder)
+{
+    if (const QString obstacle = test::StuckMount::obstacle(); !obstacle.isEmpty())
+        GTEST_SKIP() << qPrintable(obstacle);
+    test::StuckMount mount;
+    ASSERT_TRUE(mount.mount());
+    mount.stopAnswering();
+
+    platform::refreshMounts();
+    const QVector<platform::Mount> all = platform::mounts();
+    QElapsedTimer clock;
+    clock.start();
+    const QVector<platform::Mount> folders = platform::withoutMountedFiles(all, 200ms);
+    EXPECT_LT(clock.elapsed(), EscapeMs);
+    EXPECT_TRUE(std::any_of(folders.begin(), folders.end(), [&](const platform::Mount &found) {
+        return found.path == mount.root();
+    }));
+}
+
+} // namespace
