@@ -67,8 +67,7 @@ VeskNavigationTree::VeskNavigationTree(QWidget *parent)
 
 VeskNavigationTree::~VeskNavigationTree()
 {
-    if (m_folderCheck)
-        m_folderCheck->cancel();
+    dropFolderQuestion();
     // The view goes before the model, and both while this object can still take their signals.
     delete m_listView;
     delete m_model;
@@ -161,6 +160,7 @@ void VeskNavigationTree::onContentLocationRequested(const QString &path, const Q
         return;
     m_shownLocation = location;
     noteUserNavigation();
+    dropFolderQuestion();
 }
 
 void VeskNavigationTree::informLocationChanged(const QString &path, const QString &id)
@@ -347,17 +347,62 @@ void VeskNavigationTree::onItemClicked(const QModelIndex &index)
         emit thirdCloudFilesRequested(entry.filePath);
     } else if (entry.kind == PictureStoreKind) {
         emit sigCustomLocationClicked(entry.filePath);
-    } else if (isFavoriteEntry(entry) && entry.kind == LocalFolderKind
-               && !pathExists(entry.filePath)) {
-        reportVanishedFolder();
     } else {
-        rememberSubLocation();
-        Location location = takeLastVisited(index);
-        if (location.path.isEmpty())
-            location = {folderLocationPath(index), entry.details->itemKey};
-        m_returnLocation = location;
-        requestLocation(location);
+        openEntry(index, entry);
     }
+}
+
+// A pinned folder may have gone, and so may the place that was last visited below an entry. A
+// file system that has stopped answering must not hold up the window while they are looked at.
+void VeskNavigationTree::openEntry(const QModelIndex &index, const FileInfo &entry)
+{
+    enum Outcome { Vanished, LastVisited, Entry };
+
+    const Location lastVisited = takeLastVisited(index);
+    const Location own{folderLocationPath(index), entry.details->itemKey};
+    const QString pinned =
+        isFavoriteEntry(entry) && entry.kind == LocalFolderKind ? entry.filePath : QString();
+    const QString lastFolder = lastVisited.path.startsWith('/') ? lastVisited.path : QString();
+    const auto answer = [this, lastVisited, own](const QVariant &outcome) {
+        if (outcome == Vanished) {
+            reportVanishedFolder();
+            return;
+        }
+        rememberSubLocation();
+        m_returnLocation = outcome == LastVisited ? lastVisited : own;
+        requestLocation(m_returnLocation);
+    };
+    if (pinned.isEmpty() && lastFolder.isEmpty()) {
+        answer(lastVisited.path.isEmpty() ? Entry : LastVisited);
+        return;
+    }
+    askOfFolders(
+        [pinned, lastFolder, hasLast = !lastVisited.path.isEmpty()]() -> QVariant {
+            if (!pinned.isEmpty() && !pathExists(pinned))
+                return Vanished;
+            return hasLast && (lastFolder.isEmpty() || pathExists(lastFolder)) ? LastVisited
+                                                                               : Entry;
+        },
+        answer);
+}
+
+void VeskNavigationTree::askOfFolders(LocalQueryTask::Query query,
+                                      const std::function<void(const QVariant &)> &answer)
+{
+    dropFolderQuestion();
+    m_folderQuestion =
+        new LocalQueryTask(VeskFileListService::instance()->threadTaskPoster(), std::move(query));
+    connect(m_folderQuestion, &LocalQueryTask::sig_answered, this, answer);
+    m_folderQuestion->execute();
+}
+
+void VeskNavigationTree::dropFolderQuestion()
+{
+    if (!m_folderQuestion)
+        return;
+    m_folderQuestion->disconnect(this);
+    m_folderQuestion->cancel();
+    m_folderQuestion.clear();
 }
 
 // A press has moved the highlight, but the content does not follow.
@@ -379,13 +424,13 @@ void VeskNavigationTree::reportVanishedFolder()
     box->exec();
 }
 
-// The remembered place is used once. One that has vanished counts as none.
+// The remembered place is used once.
 Location VeskNavigationTree::takeLastVisited(const QModelIndex &index)
 {
     const Location location{index.data(LastVisitedPathRole).toString(),
                             index.data(LastVisitedIdRole).toString()};
     setLastVisited(index, {});
-    return location.path.startsWith('/') && !pathExists(location.path) ? Location() : location;
+    return location;
 }
 
 void VeskNavigationTree::setLastVisited(const QModelIndex &index, const Location &location)

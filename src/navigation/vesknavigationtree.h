@@ -70,6 +70,8 @@ public slots:
     void informLocationChanged(const QString &path, const QString &id);
     // Every request that reaches the content, also those that leave the highlight where it is.
     void onContentLocationRequested(const QString &path, const QString &id);
+    // Whether the location that comes next waits for a look at its folders, on a worker.
+    bool isLookingAtFolders() const { return !m_folderQuestion.isNull(); }
     void onJumpToLastSavePosition(const QString &path, const QString &id);
     void onPinFavoriteLocRequest(const QString &path, const QString &itemKey,
                                  const QString &groupId, const QString &fileId, int kind);
@@ -107,6 +109,7 @@ private:
     void noteUserNavigation();
     void onEntryClickedByUser(const QModelIndex &index);
     void onItemClicked(const QModelIndex &index);
+    void openEntry(const QModelIndex &index, const FileInfo &entry);
     void restoreHighlight();
     void reportVanishedFolder();
     Location takeLastVisited(const QModelIndex &index);
@@ -141,6 +144,9 @@ private:
     bool deferForCachedDocument(const QString &path);
     using FolderStep = void (VeskNavigationTree::*)(const QString &folder);
     void deferForFolderCheck(LocalQueryTask::Query query, FolderStep enter);
+    void askOfFolders(LocalQueryTask::Query query,
+                      const std::function<void(const QVariant &)> &answer);
+    void dropFolderQuestion();
     void enterOpenLocation(const QString &folder);
     void enterSaveFolder(const QString &folder);
     void enterSaveLocation(const Location &start);
@@ -191,7 +197,7 @@ private:
     bool m_userHasNavigated = false;
     bool m_choseWithoutCompanies = false;
     QTimer m_companiesTimer;
-    QPointer<LocalQueryTask> m_folderCheck; // of the first location, on a worker
+    QPointer<LocalQueryTask> m_folderQuestion; // about the folders of the next location
     QTimer m_replyTimer;              // runs while the choice waits for another answer of the cloud
     Step m_standIn = nullptr;         // what to enter when that one is overdue
     bool m_originJumpPending = false; // the user waits to be taken to the document's cloud folder

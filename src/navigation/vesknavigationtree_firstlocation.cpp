@@ -222,18 +222,10 @@ void VeskNavigationTree::enterSaveLocation(const Location &start)
 // go elsewhere meanwhile.
 void VeskNavigationTree::deferForFolderCheck(LocalQueryTask::Query query, FolderStep enter)
 {
-    if (m_folderCheck) {
-        m_folderCheck->disconnect(this);
-        m_folderCheck->cancel();
-    }
-    m_folderCheck =
-        new LocalQueryTask(VeskFileListService::instance()->threadTaskPoster(), std::move(query));
-    connect(m_folderCheck, &LocalQueryTask::sig_answered, this,
-            [this, enter](const QString &folder) {
-                if (!m_userHasNavigated)
-                    (this->*enter)(folder);
-            });
-    m_folderCheck->execute();
+    askOfFolders(std::move(query), [this, enter](const QVariant &folder) {
+        if (!m_userHasNavigated)
+            (this->*enter)(folder.toString());
+    });
 }
 
 // Asks the cloud where a document of its cache belongs. False when no reply will come.

@@ -107,10 +107,12 @@ TEST_F(Favorites, AVanishedFolderIsReportedAndNotOpened)
     click("Documents");
 
     bool reported = false;
-    QTimer::singleShot(0, tree.get(), [&] {
-        if (auto *box = tree->findChild<VeskMessageDlg *>())
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto *box = tree->findChild<VeskMessageDlg *>(); box && box->isVisible())
             reported = box->close();
     });
+    closer.start(1);
     click("work");
     EXPECT_TRUE(reported);
     EXPECT_EQ(requests.last(), documents);

@@ -81,9 +81,11 @@ protected:
         return view->visualRect(model->index(rows().indexOf(name))).center();
     }
 
+    // And the wait for the look at its folders.
     void click(const QString &name, Qt::MouseButton button = Qt::LeftButton) const
     {
         QTest::mouseClick(view->viewport(), button, {}, centerOf(name));
+        EXPECT_TRUE(test::waitFor([this] { return !tree->isLookingAtFolders(); }));
     }
 
     static void remember(int type, const QString &path, const QString &id = {},

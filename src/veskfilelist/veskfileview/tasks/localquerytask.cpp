@@ -11,7 +11,7 @@ LocalQueryTask::LocalQueryTask(VThreadTaskPoster *poster, Query query)
 
 void LocalQueryTask::doRun(bool)
 {
-    const auto answer = std::make_shared<QString>();
+    const auto answer = std::make_shared<QVariant>();
     const auto ask = [answer, query = m_query](const platform::CancelTest &) { *answer = query(); };
     m_answered = platform::runUnlessStuck(ask, [this] { return isCancelled(); });
     if (m_answered)

@@ -2,7 +2,7 @@
 
 #include "veskfilelistasynctask.h"
 
-#include <QString>
+#include <QVariant>
 
 #include <functional>
 
@@ -14,20 +14,20 @@ class LocalQueryTask final : public VeskFileListAsyncTask
     Q_OBJECT
 
 public:
-    using Query = std::function<QString()>;
+    using Query = std::function<QVariant()>;
 
     // The query must own all that it reads.
     LocalQueryTask(VThreadTaskPoster *poster, Query query);
 
 signals:
     // Unless cancelled.
-    void sig_answered(const QString &answer);
+    void sig_answered(const QVariant &answer);
 
 private:
     void doRun(bool) override;
     void emitResult() override;
 
     Query m_query;
-    QString m_answer;
+    QVariant m_answer;
     bool m_answered = false;
 };
