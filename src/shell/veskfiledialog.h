@@ -181,6 +181,7 @@ private:
     bool _hasCloudListing();
     bool _hasSecurityTeamAnswer();
     void _saveAs(const SaveTarget &target, QString fileName);
+    bool _checkWriteTarget(const QString &folder, const QString &fileName);
     bool _enterFolderNamed(const SaveTarget &target, const QString &name);
     NameTest _takenNameTest(const SaveTarget &target) const;
     bool _resolveSameName(QString &fileName, const NameTest &isTaken);

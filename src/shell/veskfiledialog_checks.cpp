@@ -7,6 +7,7 @@
 #include "veskfiledialogcontentwidget.h"
 #include "veskfilelist/util/localpaths.h"
 #include "widgets/veskmessagedlg.h"
+#include "widgets/vesktoastmanager.h"
 
 #include <brulite/vlitestyle.h>
 #include <platform/files.h>
@@ -76,6 +77,29 @@ void VeskFileDialog::_showFileNameError(const QString &fileName)
     box.setContent(tr("\"%1\" contains invalid characters, Please modify it and retry.")
                        .arg(elided(box, fileName, Qt::ElideRight, InvalidNameWidth)));
     execWithOk(box);
+}
+
+bool VeskFileDialog::_checkWriteTarget(const QString &folder, const QString &fileName)
+{
+    const QString path = childPath(folder, fileName);
+    switch (writeTargetOf(platform::fileKind(path), platform::isNameTaken(path))) {
+    case WriteTarget::Writable:
+        return true;
+    case WriteTarget::DanglingLink:
+        showErrorToast(tr("Target path is not exist"), this);
+        break;
+    case WriteTarget::NoFile: {
+        VeskMessageDlg box(this);
+        box.setTitle(tr("File name error"));
+        box.setContent(tr("\"%1\" is no file that a document can be saved in, Please modify it "
+                          "and retry.")
+                           .arg(elided(box, fileName, Qt::ElideRight, InvalidNameWidth)));
+        execWithOk(box);
+        break;
+    }
+    }
+    m_column->focusFileName(true);
+    return false;
 }
 
 bool VeskFileDialog::_checkPathLength(const QString &folder, const QString &name)

@@ -248,6 +248,9 @@ void VeskFileDialog::_saveAs(const SaveTarget &target, QString fileName)
     if (!fileName.isEmpty() && !_checkFileNameValid(fileName))
         return;
 
+    const bool isLocal = !target.location.isCloud();
+    if (isLocal && !_checkWriteTarget(folder, fileName))
+        return;
     const NameTest isTaken = _takenNameTest(target);
     if (boolOption(IsConfirmOverwrite) && !_resolveSameName(fileName, isTaken))
         return;
@@ -258,8 +261,10 @@ void VeskFileDialog::_saveAs(const SaveTarget &target, QString fileName)
         return;
     }
 
-    // The name of a duplicate is longer than the one that was checked.
+    // The name of a duplicate is longer than the one that was checked, and the file may have
+    // changed while the question was open.
     if (_checkPathLength(folder, fileName) && _checkFileNameValid(fileName)
+        && (!isLocal || _checkWriteTarget(folder, fileName))
         && (isTaken(fileName) || _checkWritePermission(folder, fileName)))
         _finishSave(target, fileName);
 }

@@ -57,3 +57,18 @@ TakenNames takenNamesAmong(const QString &names, const NameTest &isTaken)
     }
     return taken;
 }
+
+WriteTarget writeTargetOf(platform::FileKind kind, bool isNameTaken)
+{
+    switch (kind) {
+    case platform::FileKind::Regular:
+        return WriteTarget::Writable;
+    case platform::FileKind::Missing:
+        return isNameTaken ? WriteTarget::DanglingLink : WriteTarget::Writable;
+    case platform::FileKind::Unknown: // a loop of links, or a file that will not say what it is
+    case platform::FileKind::Folder:
+    case platform::FileKind::Special:
+        break;
+    }
+    return WriteTarget::NoFile;
+}

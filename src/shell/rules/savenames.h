@@ -1,5 +1,7 @@
 #pragma once
 
+#include <platform/files.h>
+
 #include <QStringList>
 
 #include <functional>
@@ -36,3 +38,11 @@ struct TakenNames
 };
 
 TakenNames takenNamesAmong(const QString &names, const NameTest &isTaken);
+
+// Whether a host can write its document where a local save would send it. Only a regular file, or
+// a name that nothing has, takes a document: a FIFO, a socket or a device would block the host or
+// swallow the document, and a link that leads nowhere would send it outside the folder shown.
+enum class WriteTarget { Writable, DanglingLink, NoFile };
+
+// From what the path leads to, links followed, and whether anything has its name.
+WriteTarget writeTargetOf(platform::FileKind kind, bool isNameTaken);

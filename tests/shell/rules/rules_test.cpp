@@ -218,3 +218,23 @@ TEST(CloudSpace, TheReminderStartsAtNinetyPercent)
     EXPECT_TRUE(cloudSpaceTipText(100, 100).contains("is full"));
     EXPECT_TRUE(cloudSpaceTipText(101, 100).contains("is full"));
 }
+
+TEST(SaveNames, OnlyARegularFileOrAFreeNameTakesADocument)
+{
+    using platform::FileKind;
+    const struct
+    {
+        FileKind kind;
+        bool isNameTaken;
+        WriteTarget target;
+    } cases[] = {
+        {FileKind::Regular, true, WriteTarget::Writable},
+        {FileKind::Missing, false, WriteTarget::Writable},
+        {FileKind::Missing, true, WriteTarget::DanglingLink},
+        {FileKind::Special, true, WriteTarget::NoFile},
+        {FileKind::Unknown, true, WriteTarget::NoFile},
+        {FileKind::Folder, true, WriteTarget::NoFile},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(writeTargetOf(c.kind, c.isNameTaken), c.target) << int(c.kind);
+}

@@ -4,6 +4,7 @@
 #include "veskfilelist/veskcontentwidget.h"
 
 #include <QAbstractItemView>
+#include <QLocalServer>
 
 class Save : public WindowTest
 {
@@ -226,4 +227,54 @@ TEST_F(Save, TheHostMayTakeOverForEncryption)
     EXPECT_FALSE(outcome.stayedOpen);
     EXPECT_EQ(filled(outcome), (DialogParams{{"IsNeedCacheStateInfo", "1"}}));
     EXPECT_EQ(qApp->property("VxDocPermissionCommand_OnlyAddPermissionName"), "secret");
+}
+
+// A host that wrote there would block, fail or lose the document, or write outside the folder.
+TEST_F(Save, OnlyARegularFileOrANewNameTakesTheDocument)
+{
+    test::makeFifo(path("pipe.docx"));
+    test::makeLink(path("null.docx"), "/dev/null");
+    test::makeLink(path("loop.docx"), path("loop.docx"));
+    test::makeLink(path("gone.docx"), path("nowhere/gone.docx"));
+    QLocalServer socket;
+    ASSERT_TRUE(socket.listen(path("socket.docx")));
+
+    // A link is listed under the type of its target, so that to the device is typed only.
+    const struct
+    {
+        QString name;
+        const char *message;
+        bool listed;
+    } cases[] = {
+        {"pipe", "File name error", true},          {"null", "File name error", false},
+        {"loop", "File name error", true},          {"socket", "File name error", true},
+        {"gone", "Target path is not exist", true},
+    };
+    const DialogOutcome outcome = save([&] {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(qPrintable(c.name));
+            expectRefusal(c.name, c.message);
+            expectRefusal(path(c.name + ".docx"), c.message);
+            if (!c.listed)
+                continue;
+            dialog.clickRow(c.name + ".docx");
+            dialog.clickButton("save");
+            EXPECT_THAT(dialog.takeMessages(), Says(c.message));
+        }
+    });
+    EXPECT_TRUE(outcome.stayedOpen);
+}
+
+TEST_F(Save, AFileThatBecomesAPipeWhileTheReplaceQuestionIsOpenIsNotReturned)
+{
+    const DialogOutcome outcome = save([&] {
+        dialog.answerNextBox("replace the file", [&] {
+            return QFile::remove(path("a.docx")) && !test::makeFifo(path("a.docx")).isEmpty();
+        });
+        dialog.submit("a");
+        const QStringList messages = dialog.takeMessages();
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_TRUE(messages.last().contains("File name error")) << qPrintable(messages.last());
+    });
+    EXPECT_TRUE(outcome.stayedOpen);
 }
