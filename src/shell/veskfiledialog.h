@@ -141,6 +141,7 @@ private:
     void _openRow(const QModelIndex &index);
     void _enterFolderRow(const QModelIndex &index);
     void _openLocalFile(const QString &rowPath);
+    void _openCheckedLocalFile(const QString &rowPath, const LocalPathFacts &facts);
     void _openCloudFile(const QModelIndex &index);
     bool _openCloudFileByTask(const QModelIndex &index);
     void _handleOpenAction(const QModelIndexList &selection);

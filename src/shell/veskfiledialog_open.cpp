@@ -16,10 +16,9 @@
 #include "veskfilelist/util/localpaths.h"
 #include "veskfilelist/util/rowqueries.h"
 #include "veskfilelist/veskcontentwidget.h"
+#include "veskfilelist/veskfileview/tasks/localpathchecktask.h"
 #include "veskfilterwidget.h"
 #include "widgets/vesktoastmanager.h"
-
-#include <platform/files.h>
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -116,14 +115,27 @@ void VeskFileDialog::_enterFolderRow(const QModelIndex &index)
     emit sigOpenFolder(index);
 }
 
+// What is there now decides, as the file may have changed since it was listed: a folder that has
+// taken its place in the folder shown is entered.
 void VeskFileDialog::_openLocalFile(const QString &rowPath)
 {
     if (rowPath.isEmpty())
         return;
-    const bool follow = boolOption(DereferenceLinks) && platform::isLink(rowPath);
-    const QString path = follow ? platform::resolvedPath(rowPath) : rowPath;
+    const bool inFolder = m_column->isFolderShown();
+    list()->checkLocalPath(rowPath, [this, rowPath, inFolder](const LocalPathFacts &facts) {
+        if (facts.isFolder() && inFolder)
+            _enterCheckedFolder(facts, {});
+        else
+            _openCheckedLocalFile(rowPath, facts);
+    });
+}
+
+void VeskFileDialog::_openCheckedLocalFile(const QString &rowPath, const LocalPathFacts &facts)
+{
+    const bool follow = boolOption(DereferenceLinks) && facts.followed != facts.path;
+    const QString path = follow ? facts.resolved : rowPath;
     // A recent record may name a folder that has since taken the file's place.
-    if (path.isEmpty() || !isFile(path)) {
+    if (path.isEmpty() || !facts.isFile()) {
         showErrorToast(tr("Target path is not exist"), this);
         return;
     }

@@ -19,8 +19,9 @@ using test::Dialog;
 
 namespace {
 
-// How long the event loop may go without a turn, and how long Escape may take.
-constexpr qint64 LongestStallMs = 50;
+// How long the event loop may go without a turn, and how long Escape may take. The sanitizers
+// slow all of the window's work down.
+constexpr qint64 LongestStallMs = 50 * STUCKMOUNT_SLOWDOWN;
 constexpr qint64 EscapeMs = 1000;
 // How long each test watches the window wait.
 constexpr int WatchMs = 400;
@@ -125,6 +126,11 @@ TEST_F(StuckMountTest, AFirstFolderThatHangsKeepsTheWindowFluid)
     mount.blockStuckFolder();
     dialog.waitsForFirstListing = false;
     dialog.open(Dialog::in(mount.path("stuck")), [&] {
+        // The window settles first, as it would not if the folder held it up.
+        QElapsedTimer settling;
+        settling.start();
+        QTest::qWait(WatchMs);
+        EXPECT_LT(settling.elapsed(), 2 * WatchMs);
         Heartbeat beat;
         expectFluidWaitEndedByEscape(beat);
     });

@@ -247,9 +247,14 @@ void Dialog::settle()
 {
     if (!settlesAfterInput)
         return;
-    (void)waitFor([this] { return !isOpen() || !list()->isCheckingPath(); });
-    // And for what follows from the answer in turns of its own.
-    QCoreApplication::processEvents();
+    // What follows from an answer, in a turn of its own, may look at another path.
+    constexpr int MostChecksInARow = 3;
+    for (int check = 0; check < MostChecksInARow && isOpen(); ++check) {
+        (void)waitFor([this] { return !isOpen() || !list()->isCheckingPath(); });
+        QCoreApplication::processEvents();
+        if (!isOpen() || !list()->isCheckingPath())
+            break;
+    }
 }
 
 void Dialog::click(QWidget *widget)

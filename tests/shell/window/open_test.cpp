@@ -311,3 +311,17 @@ TEST_F(Open, ASearchResultIsShownAsTheSearchFoundIt)
     });
     QObject::disconnect(changer);
 }
+
+// What is on the disk at the moment of opening counts, not what was listed.
+TEST_F(Open, AFileThatAFolderHasReplacedSinceTheListingIsEntered)
+{
+    const DialogOutcome outcome = dialog.open(Dialog::in(folder), [&] {
+        ASSERT_TRUE(QFile::remove(path("b.docx")));
+        test::writeFile(path("b.docx/inner.docx"));
+        dialog.doubleClickRow("b.docx");
+        EXPECT_EQ(dialog.location(), path("b.docx"));
+        EXPECT_THAT(dialog.takeMessages(), IsEmpty());
+    });
+    EXPECT_TRUE(outcome.stayedOpen);
+    EXPECT_THAT(outcome.files, IsEmpty());
+}

@@ -76,6 +76,18 @@ TEST_F(PaneLocations, AFolderThatCannotBeEnteredLeavesTheListAndSaysWhy)
     EXPECT_EQ(location(), test::homePath("w"));
 }
 
+// The folder was listed, but a file has its name by the time it is opened.
+TEST_F(PaneLocations, AFolderThatAFileHasReplacedIsShownAsTheFile)
+{
+    openFolder("w", {"sub/", "a.txt"});
+    ASSERT_TRUE(QDir().rmdir(test::homePath("w/sub")));
+    test::writeFile("w/sub");
+    doubleClick("sub");
+    EXPECT_SOON(!view->isLoading() && row("sub").data(KindRole) == LocalFileKind);
+    EXPECT_EQ(location(), test::homePath("w"));
+    EXPECT_EQ(toast(), "");
+}
+
 TEST_F(PaneLocations, AFolderThatCannotBeReadDoesNotPassForAnEmptyOne)
 {
     openFolder("w");
