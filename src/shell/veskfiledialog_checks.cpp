@@ -6,6 +6,7 @@
 #include "common/paths.h"
 #include "veskfiledialogcontentwidget.h"
 #include "veskfilelist/util/localpaths.h"
+#include "widgets/plaintext.h"
 #include "widgets/veskmessagedlg.h"
 #include "widgets/vesktoastmanager.h"
 
@@ -29,9 +30,11 @@ constexpr int PathWidth = 680;
 constexpr int TakenNamesWidth = 720;
 constexpr int InvalidNameWidth = 140;
 
+// The user's names and paths, as they are drawn.
 QString elided(const VeskMessageDlg &box, const QString &text, Qt::TextElideMode mode, int width)
 {
-    return QFontMetricsF(box.contentFont()).elidedText(text, mode, VLiteStyle::dpiScaled(width));
+    return QFontMetricsF(box.contentFont())
+        .elidedText(shownName(text), mode, VLiteStyle::dpiScaled(width));
 }
 
 void setWideContent(VeskMessageDlg &box, const QString &title, const QString &content)
@@ -145,10 +148,10 @@ bool VeskFileDialog::_checkWritePermission(const QString &folder, const QString 
     const QString path = childPath(folder, name);
     if (!isWriteDenied(path))
         return true;
-    const QStringList lines{tr("You do not have permission to save files in \"%1\".").arg(path),
-                            tr("You can:"),
-                            tr("1.Connect with Administrator to get permission and try it again."),
-                            tr("2.Save in other location.")};
+    const QStringList lines{
+        tr("You do not have permission to save files in \"%1\".").arg(shownName(path)),
+        tr("You can:"), tr("1.Connect with Administrator to get permission and try it again."),
+        tr("2.Save in other location.")};
     VeskMessageDlg box(this);
     setWideContent(box, textOption(Title), lines.join('\n'));
     execWithOk(box);

@@ -25,6 +25,7 @@
 #include "veskfilelist/util/localpaths.h"
 #include "veskfilelist/veskcontentwidget.h"
 #include "veskfilterwidget.h"
+#include "widgets/plaintext.h"
 #include "widgets/vesktoastmanager.h"
 
 #include <brulite/vcoreapplication.h>
@@ -168,7 +169,7 @@ bool VeskFileDialog::_checkSaveLocation(const SaveTarget &target)
 {
     const DialogLocation &shown = target.location;
     if (isDocCenterMode() && !hasDrivePermissionForPath(shown.id))
-        showErrorToast(shown.name() + ' ' + tr("No upload permission"), this);
+        showErrorToast(shownName(shown.name()) + ' ' + tr("No upload permission"), this);
     else if (shown.isCloud() && target.folder.isEmpty())
         _showServiceError();
     else if (!shown.isCloud() && !target.folder.isEmpty() && companyDocNoLandFlag())
@@ -325,8 +326,8 @@ bool VeskFileDialog::_resolveSameName(QString &fileName, const NameTest &isTaken
         taken.files.isEmpty() ? QMessageBox::Cancel : _showSameNameDialog(taken.files.join(','));
     if (!taken.folders.isEmpty()) {
         VeskToastManager::instance()->showToast(
-            ToastError, tr("folder:%1 exist").arg(taken.folders.join(IdeographicComma)), this,
-            FolderExistsToastMs);
+            ToastError, tr("folder:%1 exist").arg(shownName(taken.folders.join(IdeographicComma))),
+            this, FolderExistsToastMs);
     }
     if (answer == QMessageBox::Yes)
         return true;

@@ -9,6 +9,7 @@
 #include "veskfilelist/util/dialogflags.h"
 #include "veskfilelist/util/itemtexts.h"
 #include "veskfilelist/util/localpaths.h"
+#include "widgets/plaintext.h"
 #include "widgets/skinchange.h"
 #include "widgets/veskcombobox.h"
 #include "widgets/veskcomboboxcompleter.h"
@@ -213,9 +214,11 @@ void VeskFilterWidget::hideNameAndTypeBoxes()
     }
 }
 
+// The box shows a name as it is drawn; the name itself stays as it is until the user edits it.
 QString VeskFilterWidget::fileNameText() const
 {
-    return m_fileNameCombo->currentText();
+    const QString shown = m_fileNameCombo->currentText();
+    return shown == shownName(m_setName) ? m_setName : shown;
 }
 
 QStringList VeskFilterWidget::fileNameList() const
@@ -226,7 +229,8 @@ QStringList VeskFilterWidget::fileNameList() const
 void VeskFilterWidget::setFileNameText(const QString &text)
 {
     m_selectionText.reset();
-    m_fileNameCombo->setEditText(text);
+    m_setName = text;
+    m_fileNameCombo->setEditText(shownName(text));
 }
 
 void VeskFilterWidget::clearNameFromSelection()

@@ -146,6 +146,7 @@ private:
     bool m_securityTeamMode = false;
     int m_defaultFilterIndex = 0;
     std::optional<QString> m_selectionText;
+    QString m_setName; // the last name put in the box, which shows it drawn
     QString m_locationPath;
     QString m_requestedLocationId;
     QString m_locationId;

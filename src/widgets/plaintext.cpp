@@ -4,6 +4,8 @@
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace {
 
 // A no-break space holds its words together.
@@ -44,6 +46,27 @@ QStringList cutToWidth(QString line, const QFontMetricsF &metrics, qreal width)
     return pieces;
 }
 
+// The Unicode block of control pictures has one for each of the C0 controls, and for delete.
+QChar pictureOf(QChar character)
+{
+    constexpr char16_t LastControl = 0x1f;
+    constexpr char16_t Delete = 0x7f;
+    constexpr char16_t FirstPicture = 0x2400;
+    constexpr char16_t DeletePicture = 0x2421;
+    if (character.unicode() <= LastControl)
+        return QChar(char16_t(FirstPicture + character.unicode()));
+    return character.unicode() == Delete ? QChar(DeletePicture) : QChar();
+}
+
+// Those that reorder the text around them, and the separators that break a line.
+bool isHiddenFormat(QChar character)
+{
+    const char16_t code = character.unicode();
+    return (code >= 0x202a && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069)
+           || code == 0x200e || code == 0x200f || code == 0x061c || code == 0x2028 || code == 0x2029
+           || (code >= 0x80 && code <= 0x9f);
+}
+
 } // namespace
 
 QString plainToolTip(const QString &text)
@@ -54,11 +77,26 @@ QString plainToolTip(const QString &text)
     return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text.toHtmlEscaped());
 }
 
-QString oneLine(QString text)
+QString shownName(const QString &name)
 {
-    for (const char16_t breaker : {u'\n', u'\r', u'\t', u'\u2028', u'\u2029'})
-        text.replace(QChar(breaker), ' ');
-    return text;
+    // Nearly every name has nothing to show, and is drawn as it is, without a copy.
+    const auto needsMark = [](QChar character) {
+        return !pictureOf(character).isNull() || isHiddenFormat(character);
+    };
+    if (std::none_of(name.begin(), name.end(), needsMark))
+        return name;
+
+    QString shown;
+    shown.reserve(name.size());
+    for (const QChar character : name) {
+        if (const QChar picture = pictureOf(character); !picture.isNull())
+            shown += picture;
+        else if (isHiddenFormat(character))
+            shown += QStringLiteral("<U+%1>").arg(character.unicode(), 4, 16, QChar('0')).toUpper();
+        else
+            shown += character;
+    }
+    return shown;
 }
 
 LineBreak lineBreak(QStringView line, int fitting)

@@ -9,8 +9,12 @@ class QFontMetricsF;
 // What to give QToolTip or QWidget::setToolTip so that the text shows as it is.
 QString plainToolTip(const QString &text);
 
-// The text with a space for each line break and tab.
-QString oneLine(QString text);
+// A name as it is drawn, on one line: every character that would break the line, hide itself or
+// turn the order of the others around is shown as a visible mark, so that no name can pass for
+// another. Control characters become their pictures, "\n" "␊"; the direction controls and the
+// line and paragraph separators their code point, U+202E "<U+202E>". For drawing only: a name
+// that is used, handed back or compared stays as it is.
+QString shownName(const QString &name);
 
 // Where a line that is too wide for its box breaks, given how many of its first characters fit.
 // The first piece ends at the last space that fits, and the spaces there give way to the break; a

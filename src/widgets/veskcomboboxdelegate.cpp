@@ -47,8 +47,8 @@ void VeskComboBoxDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
 
     const QRect textRect = row.rect - VLiteStyle::dpiScaledMargins(TextIndent, 0, TextIndent, 0);
     const QFont font = VDrawHelper::getFontFromTheme(ThemeClass, VDrawHelper::Prop_Text);
-    const QString text = QFontMetrics(font).elidedText(oneLine(index.data(Qt::EditRole).toString()),
-                                                       row.textElideMode, textRect.width());
+    const QString text = QFontMetrics(font).elidedText(
+        shownName(index.data(Qt::EditRole).toString()), row.textElideMode, textRect.width());
     painter->setFont(paintedFont(font));
     painter->setPen(VDrawHelper::getColorFromTheme(ThemeClass, VDrawHelper::Prop_Text, Qt::black));
     painter->drawText(textRect, text, itemTextOption(row));
@@ -67,6 +67,7 @@ bool VeskComboBoxDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
         return QStyledItemDelegate::helpEvent(event, view, option, index);
 
     // Not passed on: the base class would replace the tip by the row's own, which is empty.
-    QToolTip::showText(QCursor::pos(), plainToolTip(index.data(Qt::EditRole).toString()));
+    QToolTip::showText(QCursor::pos(),
+                       plainToolTip(shownName(index.data(Qt::EditRole).toString())));
     return true;
 }

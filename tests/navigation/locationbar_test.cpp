@@ -144,6 +144,25 @@ TEST_F(LocationBar, LevelsAndMenuLeadToTheirFoldersAndHaveNoMnemonics)
     EXPECT_EQ(requests.last(), "/srv/R&D");
 }
 
+// Its levels show their controls as marks, and lead to the folders as they are named.
+TEST_F(LocationBar, APlantedNameShowsItsControlsAndLeadsToItsFolder)
+{
+    bar->setLocation("/srv/inv\u202excod/a\tb", {});
+    EXPECT_EQ(buttons().at(3)->text(), "inv<U+202E>xcod");
+    EXPECT_EQ(buttons().at(4)->text(), "a\u2409b");
+    buttons().at(3)->click();
+    EXPECT_EQ(requests, QStringList{"/srv/inv\u202excod"});
+
+    bar->setLocation("/srv/inv\u202excod/" + QString(60, 'w') + "/reports", {});
+    resize(240);
+    QMenu *menu = openOverflowMenu();
+    ASSERT_TRUE(menu);
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        texts << action->text();
+    EXPECT_THAT(texts, testing::Contains("inv<U+202E>xcod"));
+}
+
 TEST_F(LocationBar, OnlyReturnOnANewPathNavigates)
 {
     bar->setLocation("/srv", {});

@@ -155,3 +155,27 @@ TEST(PlainText, ToolTipShowsMarkupLiterally)
     for (const QString text : {"<img src=x>  a.docx", "a&lt;b.docx"})
         EXPECT_EQ(QTextDocumentFragment::fromHtml(plainToolTip(text)).toPlainText(), text);
 }
+
+// So that no name can pass for another, nor turn its own suffix around.
+TEST(PlainText, ANameShowsWhatWouldReorderBreakOrHideItAsVisibleMarks)
+{
+    const struct
+    {
+        QString name, shown;
+    } cases[] = {
+        {"plain name.docx", "plain name.docx"},
+        {"inv\u202excod.exe", "inv<U+202E>xcod.exe"},
+        {"\u202a\u202b\u202c\u202d", "<U+202A><U+202B><U+202C><U+202D>"},
+        {"\u2066\u2067\u2068\u2069", "<U+2066><U+2067><U+2068><U+2069>"},
+        {"a\u200eb\u200fc\u061c", "a<U+200E>b<U+200F>c<U+061C>"},
+        {"two\nlines\r.txt", "two\u240alines\u240d.txt"},
+        {"tab\t.txt", "tab\u2409.txt"},
+        {QString("nul") + QChar(0x01) + "\x7f", "nul\u2401\u2421"},
+        {"next\u0085line\u2028\u2029", "next<U+0085>line<U+2028><U+2029>"},
+        {"عربي.docx", "عربي.docx"},
+        {"😀 e\u0301.txt", "😀 e\u0301.txt"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(shownName(c.name), c.shown) << qPrintable(c.shown);
+    EXPECT_NE(shownName("a\nb"), shownName("a b"));
+}

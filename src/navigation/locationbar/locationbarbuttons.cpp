@@ -49,11 +49,12 @@ void VeskLocNavButton::elideItemText(int width)
 {
     const QMargins margins = contentsMargins();
     const int room = qMin(width, maximumWidth()) - margins.left() - margins.right();
-    const QString name = VeskFileListUtil::knownFolderDisplayName(m_item.name, m_item.path);
+    const QString name =
+        shownName(VeskFileListUtil::knownFolderDisplayName(m_item.name, m_item.path));
     const QString shown = fontMetrics().elidedText(
         name, Qt::ElideRight, qMax(room, VLiteStyle::dpiScaledInt(MinTextWidth)));
     setPlainText(shown);
-    setToolTip(shown == m_item.name ? QString() : plainToolTip(m_item.name));
+    setToolTip(shown == name ? QString() : plainToolTip(shownName(m_item.name)));
 }
 
 VeskLocConnectorButton::VeskLocConnectorButton(QWidget *parent)

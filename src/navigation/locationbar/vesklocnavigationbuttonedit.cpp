@@ -2,6 +2,7 @@
 
 #include "locationbarbuttons.h"
 #include "veskfilelist/locationidentifiers.h"
+#include "widgets/plaintext.h"
 #include "widgets/veskmenu.h"
 
 #include <brulite/vdrawhelper.h>
@@ -31,9 +32,9 @@ QString normalizedPath(const QString &path, const QString &id)
 // In a menu "&" would mark a mnemonic, and a tab would start the shortcut's column.
 QString menuText(const QString &name, const QFontMetrics &metrics)
 {
-    return metrics.elidedText(name, Qt::ElideRight, VLiteStyle::dpiScaledInt(MaxMenuTextWidth))
-        .replace('&', QLatin1String("&&"))
-        .replace('\t', ' ');
+    return metrics
+        .elidedText(shownName(name), Qt::ElideRight, VLiteStyle::dpiScaledInt(MaxMenuTextWidth))
+        .replace('&', QLatin1String("&&"));
 }
 
 } // namespace

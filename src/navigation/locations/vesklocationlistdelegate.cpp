@@ -54,7 +54,7 @@ int scaled(int length)
 
 QString nameOf(const QModelIndex &index)
 {
-    return index.data(DisplayNameRole).toString();
+    return shownName(index.data(DisplayNameRole).toString());
 }
 
 QString nameColorKey(QStyle::State state)
@@ -326,7 +326,8 @@ QString VeskLocationListDelegate::toolTipText(const QRect &rect, const QModelInd
     const int width = MaxTipLines * rect.width();
     QStringList lines;
     if (!fits(name))
-        lines << metrics.elidedText(index.data(FileNameRole).toString(), Qt::ElideRight, width);
+        lines << metrics.elidedText(shownName(index.data(FileNameRole).toString()), Qt::ElideRight,
+                                    width);
     if (!fits(location) && !isFixedEntry(index))
         lines << elideToLines(metrics, location, width, MaxTipLines);
     return lines.join('\n');

@@ -278,3 +278,18 @@ TEST_F(Save, AFileThatBecomesAPipeWhileTheReplaceQuestionIsOpenIsNotReturned)
     });
     EXPECT_TRUE(outcome.stayedOpen);
 }
+
+// A name that would turn its own text around shows its controls as marks in the name box and in
+// the question, and is handed back as it is.
+TEST_F(Save, APlantedNameShowsItsControlsAndComesBackExactly)
+{
+    const QString planted = test::writeFile(path("inv\u202excod.docx"), "content");
+    const DialogOutcome outcome = save([&] {
+        dialog.clickRow("inv\u202excod.docx");
+        EXPECT_EQ(dialog.name(), "inv<U+202E>xcod.docx");
+        dialog.answerNextBox("replace the file");
+        dialog.clickButton("save");
+        EXPECT_THAT(dialog.takeMessages(), Says("Do you want to replace\"inv<U+202E>xcod.docx\"?"));
+    });
+    EXPECT_THAT(outcome.files, ElementsAre(planted));
+}

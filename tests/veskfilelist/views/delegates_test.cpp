@@ -204,3 +204,19 @@ TEST(Delegates, ToolTipsShowMarkupAsItIs)
 }
 
 } // namespace
+
+// A name that turns its own text around is drawn with its controls as marks, left to right, in
+// rows and in tiles alike.
+TEST(Delegates, ANameIsDrawnWithItsControlsAsMarks)
+{
+    const auto drawn = [](const QString &name, int mode) {
+        FileListRig rig({test::item(name)}, mode);
+        return rig.view->viewport()->grab(rig.rect(0)).toImage();
+    };
+    for (const int mode : {provider::DetailsMode, provider::CoverMode, provider::LargeIconsMode}) {
+        const QImage planted = drawn("inv\u202excod.exe", mode);
+        EXPECT_EQ(planted, drawn("inv<U+202E>xcod.exe", mode)) << mode;
+        EXPECT_NE(planted, drawn("invexe.docx", mode)) << mode;
+        EXPECT_EQ(drawn("two\nlines.txt", mode), drawn("two\u240alines.txt", mode)) << mode;
+    }
+}

@@ -426,7 +426,7 @@ void VeskAbstractFileModeDelegate::drawElidedText(QPainter *painter,
     painter->setPen(color);
     painter->drawText(
         rect,
-        option.fontMetrics.elidedText(oneLine(option.text), option.textElideMode, rect.width()),
+        option.fontMetrics.elidedText(shownName(option.text), option.textElideMode, rect.width()),
         layout);
 }
 

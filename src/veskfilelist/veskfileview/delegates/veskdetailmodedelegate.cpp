@@ -209,7 +209,7 @@ bool VeskDetailModeDelegate::showToolTip(QAbstractItemView *view,
     QRect area = header->cellRect(option.rect, NameSection);
     QString text;
     if (area.contains(pos)) {
-        text = columnText(index, header->sectionRole(NameSection));
+        text = shownName(columnText(index, header->sectionRole(NameSection)));
     } else {
         area = buttonsCell(*header, option.rect);
         text = partToolTip(index, buttonAt(pos, option.rect, index, option));

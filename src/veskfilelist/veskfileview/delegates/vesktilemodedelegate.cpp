@@ -47,7 +47,8 @@ QSize VeskTileModeDelegate::sizeHint(const QStyleOptionViewItem &option,
     const int width = iconSize().width() + 2 * VLiteStyle::dpiScaledInt(NameOverhang);
     int lines = item->cloudMark > 0 && addsLineForColorMarks() ? 1 : 0;
     if (VeskFileListDrawingProps *props = drawingProps())
-        lines += props->lineCount(themeClass(), NameFont, item->displayName, width, maxLines());
+        lines += props->lineCount(themeClass(), NameFont, shownName(item->displayName), width,
+                                  maxLines());
 
     const int height = iconSize().height() + iconGap() + qMin(lines, maxLines()) * lineHeight();
     return QSize(width, height).grownBy(contentMargins() + backgroundMargins());
@@ -133,7 +134,7 @@ QStringList VeskTileModeDelegate::wrappedName(const QString &name, int width, in
         return {};
 
     const QFontMetrics metrics(themeFont(VDrawHelper::Prop_Title));
-    QString rest = oneLine(name);
+    QString rest = shownName(name);
     if (lines == 1)
         return {metrics.elidedText(rest, Qt::ElideMiddle, width)};
 
@@ -242,9 +243,9 @@ QString VeskTileModeDelegate::toolTipText(const QModelIndex &index) const
         return {};
 
     QStringList lines;
-    appendToolTipLines(lines, index.data(FileNameRole).toString());
+    appendToolTipLines(lines, shownName(index.data(FileNameRole).toString()));
     if (isPathDisplay())
-        appendToolTipLines(lines, index.data(LocationPathRole).toString());
+        appendToolTipLines(lines, shownName(index.data(LocationPathRole).toString()));
     appendToolTipLines(lines, infoText(index));
     return lines.join('\n');
 }
