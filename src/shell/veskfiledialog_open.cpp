@@ -16,7 +16,7 @@
 #include "veskfilelist/util/localpaths.h"
 #include "veskfilelist/util/rowqueries.h"
 #include "veskfilelist/veskcontentwidget.h"
-#include "veskfilelist/veskfileview/tasks/localpathchecktask.h"
+#include "veskfilelist/veskfileview/tasks/localpathfacts.h"
 #include "veskfilterwidget.h"
 #include "widgets/vesktoastmanager.h"
 
@@ -132,7 +132,7 @@ void VeskFileDialog::_openLocalFile(const QString &rowPath)
 
 void VeskFileDialog::_openCheckedLocalFile(const QString &rowPath, const LocalPathFacts &facts)
 {
-    const bool follow = boolOption(DereferenceLinks) && facts.followed != facts.path;
+    const bool follow = boolOption(DereferenceLinks) && facts.isLink();
     const QString path = follow ? facts.resolved : rowPath;
     // A recent record may name a folder that has since taken the file's place.
     if (path.isEmpty() || !facts.isFile()) {

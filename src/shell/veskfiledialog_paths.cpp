@@ -14,7 +14,7 @@
 #include "veskfilelist/util/filetypes.h"
 #include "veskfilelist/util/localpaths.h"
 #include "veskfilelist/veskcontentwidget.h"
-#include "veskfilelist/veskfileview/tasks/localpathchecktask.h"
+#include "veskfilelist/veskfileview/tasks/localpathfacts.h"
 #include "veskfilterwidget.h"
 #include "vwnetaddconnectionhandler.h"
 #include "widgets/vesktoastmanager.h"

@@ -13,7 +13,7 @@
 #include <functional>
 #include <vector>
 
-class LocalPathCheckTask;
+class LocalQueryTask;
 class QStackedWidget;
 class RemovalPlan;
 class VeskAbstractFileModeDelegate;
@@ -302,6 +302,6 @@ private:
     ListingState m_listingState = Loading;
     bool m_selectAfterLoad = true;
     bool m_listedDuringRemoval = false; // the rows may hold files that have gone since
-    QPointer<LocalPathCheckTask> m_pathCheck;
+    QPointer<LocalQueryTask> m_pathCheck;
     QString m_checkedPath;
 };

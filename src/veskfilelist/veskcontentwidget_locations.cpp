@@ -17,7 +17,7 @@
 #include "veskfileview/models/veskfilelistrecentmodel.h"
 #include "veskfileview/models/vesksortfilterproxymodel.h"
 #include "veskfileview/sources/veskcontentmodellocallogic.h"
-#include "veskfileview/tasks/localpathchecktask.h"
+#include "veskfileview/tasks/localpathfacts.h"
 #include "veskfileview/views/veskfilelistview.h"
 #include "veskfileview/views/veskfilelistviewwithheader.h"
 #include "widgets/vesktoastmanager.h"

@@ -3,7 +3,8 @@
 #include "veskcontentwidget.h"
 
 #include "veskfilelistservice.h"
-#include "veskfileview/tasks/localpathchecktask.h"
+#include "veskfileview/tasks/localpathfacts.h"
+#include "veskfileview/tasks/localquerytask.h"
 #include "veskfileview/views/veskfilelistview.h"
 
 void VeskContentWidget::checkLocalPath(const QString &path, PathAnswer answer)
@@ -12,11 +13,13 @@ void VeskContentWidget::checkLocalPath(const QString &path, PathAnswer answer)
     m_listView->setLoading(true);
     m_checkedPath = path;
 
-    m_pathCheck = new LocalPathCheckTask(VeskFileListService::instance()->threadTaskPoster(), path);
-    connect(m_pathCheck, &LocalPathCheckTask::sig_checked, this,
-            [this, answer = std::move(answer)](const LocalPathFacts &facts) {
+    m_pathCheck = new LocalQueryTask(VeskFileListService::instance()->threadTaskPoster(), [path] {
+        return QVariant::fromValue(describeLocalPath(path));
+    });
+    connect(m_pathCheck, &LocalQueryTask::sig_answered, this,
+            [this, answer = std::move(answer)](const QVariant &facts) {
                 endPathCheck();
-                answer(facts);
+                answer(facts.value<LocalPathFacts>());
             });
     m_pathCheck->execute();
 }

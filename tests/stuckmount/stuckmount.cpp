@@ -19,7 +19,7 @@ namespace {
 
 constexpr int MountDeadlineMs = 10'000;
 // Well below the time that ctest gives a test.
-constexpr std::chrono::seconds Lifetime(60);
+constexpr std::chrono::seconds Lifetime(30);
 
 // Threads take the mount table of the process at the time they start, so this must come before
 // the first of them: while the program's globals are made.

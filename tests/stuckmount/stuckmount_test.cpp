@@ -5,6 +5,10 @@
 
 #include "support/testdialog.h"
 
+#include "navigation/locationbar/locationbarbuttons.h"
+#include "navigation/locationbar/vesklocnavigationlineedit.h"
+#include "navigation/vesknavigationtree.h"
+#include "shell/veskfiledialog.h"
 #include "veskfilelist/locationidentifiers.h"
 #include "veskfilelist/veskcontentwidget.h"
 #include "veskfilelist/veskfileview/views/veskfilelistview.h"
@@ -118,6 +122,34 @@ TEST_F(StuckMountTest, ATypedPathThatHangsKeepsTheWindowFluid)
         Heartbeat beat;
         dialog.submit(mount.path("stuck"));
         expectFluidWaitEndedByEscape(beat);
+    });
+}
+
+TEST_F(StuckMountTest, APathTypedInTheLocationBarThatHangsKeepsTheWindowFluid)
+{
+    dialog.open(Dialog::in(mount.root()), [&] {
+        mount.blockStuckFolder();
+        Heartbeat beat;
+        dialog.click(dialog.window()->findChild<VeskLocSpaceButton *>());
+        auto *editor = dialog.window()->findChild<VeskLocNavigationLineEdit *>();
+        ASSERT_TRUE(editor->hasFocus());
+        QTest::keyClicks(editor, mount.path("stuck"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        expectFluidWaitEndedByEscape(beat);
+    });
+}
+
+TEST_F(StuckMountTest, APinnedFolderThatHangsKeepsTheWindowFluid)
+{
+    dialog.open(Dialog::in(mount.path("ok")), [&] {
+        auto *tree = dialog.window()->findChild<VeskNavigationTree *>();
+        tree->onPinFavoriteLocRequest(mount.path("stuck"), {}, {}, {}, LocalFolderKind);
+        mount.blockStuckFolder();
+        Heartbeat beat;
+        dialog.clickPlace(mount.path("stuck"));
+        QTest::qWait(WatchMs);
+        EXPECT_TRUE(tree->isLookingAtFolders());
+        expectFluidUntilEscape(beat);
     });
 }
 
