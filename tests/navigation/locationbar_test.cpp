@@ -81,6 +81,14 @@ protected:
         return bar->findChild<QMenu *>();
     }
 
+    static QStringList textsOf(const QMenu &menu)
+    {
+        QStringList texts;
+        for (const QAction *action : menu.actions())
+            texts << action->text();
+        return texts;
+    }
+
     void edit(const QString &text, Qt::Key key)
     {
         bar->findChild<VeskLocSpaceButton *>()->click();
@@ -136,10 +144,8 @@ TEST_F(LocationBar, LevelsAndMenuLeadToTheirFoldersAndHaveNoMnemonics)
     resize(240);
     QMenu *menu = openOverflowMenu();
     ASSERT_TRUE(menu);
-    QStringList texts;
-    for (const QAction *action : menu->actions())
-        texts << action->text();
-    EXPECT_EQ(texts, QStringList({"R&&D", "srv", "Drive (/)", VeskFileListUtil::thisPcName()}));
+    EXPECT_EQ(textsOf(*menu),
+              QStringList({"R&&D", "srv", "Drive (/)", VeskFileListUtil::thisPcName()}));
     menu->actions().first()->trigger();
     EXPECT_EQ(requests.last(), "/srv/R&D");
 }
@@ -157,10 +163,7 @@ TEST_F(LocationBar, APlantedNameShowsItsControlsAndLeadsToItsFolder)
     resize(240);
     QMenu *menu = openOverflowMenu();
     ASSERT_TRUE(menu);
-    QStringList texts;
-    for (const QAction *action : menu->actions())
-        texts << action->text();
-    EXPECT_THAT(texts, testing::Contains("inv<U+202E>xcod"));
+    EXPECT_THAT(textsOf(*menu), testing::Contains("inv<U+202E>xcod"));
 }
 
 TEST_F(LocationBar, OnlyReturnOnANewPathNavigates)
