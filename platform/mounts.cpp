@@ -2,15 +2,10 @@
 
 #include <platform/files.h>
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QMap>
 #include <QMutex>
 #include <QSet>
-#include <QWaitCondition>
-
-#include <memory>
-#include <thread>
 
 namespace platform {
 
@@ -133,36 +128,6 @@ bool mayBeMountedFile(const Mount &mount)
     return mount.kind != MountKind::Remote && mount.path != QStringLiteral("/");
 }
 
-// What the mount points lead to, as far as they answer in time. Each is asked on a thread of its
-// own, which keeps what it shares with the caller alive for as long as it hangs.
-struct KindsAsked
-{
-    QMutex lock;
-    QWaitCondition done;
-    QVector<std::optional<FileKind>> kinds;
-    int answers = 0;
-};
-
-std::shared_ptr<KindsAsked> askKinds(const QVector<Mount> &mounts)
-{
-    const auto asked = std::make_shared<KindsAsked>();
-    asked->kinds.resize(mounts.size());
-    for (int i = 0; i < mounts.size(); ++i) {
-        if (!mayBeMountedFile(mounts[i])) {
-            ++asked->answers;
-            continue;
-        }
-        std::thread([asked, i, path = mounts[i].path] {
-            const FileKind kind = fileKind(path);
-            const QMutexLocker locker(&asked->lock);
-            asked->kinds[i] = kind;
-            ++asked->answers;
-            asked->done.wakeAll();
-        }).detach();
-    }
-    return asked;
-}
-
 QMutex snapshotLock;
 QVector<Mount> snapshot;
 
@@ -192,17 +157,19 @@ QVector<Mount> parseMountTable(const QByteArray &table)
 
 QVector<Mount> withoutMountedFiles(const QVector<Mount> &mounts, std::chrono::milliseconds patience)
 {
-    const std::shared_ptr<KindsAsked> asked = askKinds(mounts);
-    const QDeadlineTimer deadline(patience.count());
-    QMutexLocker locker(&asked->lock);
-    while (asked->answers < mounts.size() && asked->done.wait(&asked->lock, deadline)) {
+    QStringList looked;
+    for (const Mount &mount : mounts) {
+        if (mayBeMountedFile(mount))
+            looked.append(mount.path);
     }
+    const QVector<std::optional<FileKind>> kinds = fileKindsWithin(looked, patience);
 
     QVector<Mount> folders;
-    for (int i = 0; i < mounts.size(); ++i) {
-        const std::optional<FileKind> kind = asked->kinds[i];
+    for (const Mount &mount : mounts) {
+        const int asked = looked.indexOf(mount.path);
+        const std::optional<FileKind> kind = asked < 0 ? std::nullopt : kinds[asked];
         if (kind != FileKind::Regular && kind != FileKind::Special)
-            folders.append(mounts[i]);
+            folders.append(mount);
     }
     return folders;
 }

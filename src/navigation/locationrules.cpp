@@ -42,7 +42,7 @@ QString userFolderEntryPath(const QString &folder)
 {
     if (folder.isEmpty())
         return QDir::homePath();
-    return isDirectory(folder) ? folder : QString();
+    return isMissingUserFolder(folder) ? QString() : folder;
 }
 
 // A company account sees its own documents and its teams without the company above them.

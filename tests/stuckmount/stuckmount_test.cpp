@@ -169,9 +169,11 @@ TEST_F(StuckMountTest, AFirstFolderThatHangsKeepsTheWindowFluid)
 }
 
 // The mount table names it, but nothing waits for it: neither the window at its start, nor the
-// list of drives, which shows it as a drive all the same.
+// list of drives, which shows it as a drive all the same, nor a user's folder that leads to it.
 TEST_F(StuckMountTest, AMountThatStopsAnsweringIsListedAndNeverWaitedFor)
 {
+    test::makeLink("Pictures", mount.path("ok"));
+    test::makeLink("Documents", mount.path("ok"));
     mount.stopAnswering();
     QElapsedTimer start;
     start.start();
@@ -184,6 +186,7 @@ TEST_F(StuckMountTest, AMountThatStopsAnsweringIsListedAndNeverWaitedFor)
                    && dialog.list()->listingState() == VeskContentWidget::Listed;
         }));
         EXPECT_THAT(dialog.rows().filter(mount.root()), testing::SizeIs(1));
+        EXPECT_THAT(dialog.rows(), testing::Contains("Pictures"));
         expectFluidUntilEscape(beat);
     });
 }

@@ -2,6 +2,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
+
+#include <chrono>
+#include <optional>
 
 // Questions about one path, and changes to it. All functions may be called on any thread, and
 // none of them opens the file, so none blocks on a FIFO, a socket or a device.
@@ -23,6 +27,11 @@ enum class FileKind : quint8 {
 
 // What the path leads to, links followed.
 FileKind fileKind(const QString &path);
+
+// The same for each path, as far as they answer within `patience`: nothing for one that has not.
+// Each is asked on a thread of its own, which one that hangs keeps. Call it on a worker.
+QVector<std::optional<FileKind>> fileKindsWithin(const QStringList &paths,
+                                                 std::chrono::milliseconds patience);
 
 // Whether anything has this name, be it a dangling link.
 bool isNameTaken(const QString &path);

@@ -2,6 +2,8 @@
 
 #include "remembered.h"
 
+#include <platform/files.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -24,6 +26,22 @@ struct UserFolders
     const QString pictures = find(QStandardPaths::PicturesLocation);
     const QString music = find(QStandardPaths::MusicLocation);
     const QString movies = find(QStandardPaths::MoviesLocation);
+    const QStringList missing = missingOf({desktop, documents});
+
+private:
+    // A folder may lead to a disk that has stopped answering, which must not hold up whoever asks.
+    static QStringList missingOf(const QStringList &folders)
+    {
+        constexpr std::chrono::milliseconds Patience(20);
+        const QVector<std::optional<platform::FileKind>> kinds =
+            platform::fileKindsWithin(folders, Patience);
+        QStringList missing;
+        for (int i = 0; i < folders.size(); ++i) {
+            if (!folders[i].isEmpty() && kinds[i] && *kinds[i] != platform::FileKind::Folder)
+                missing.append(folders[i]);
+        }
+        return missing;
+    }
 };
 
 Remembered<UserFolders> userFolders([] { return UserFolders(); });
@@ -153,6 +171,15 @@ QString knownFolderDisplayName(const QString &name, const QString &path)
         return QCoreApplication::translate("VeskFileListUtil", "Videos");
     const QString known = homeFolderName(path, folders->home);
     return known.isEmpty() ? name : known;
+}
+
+} // namespace VeskFileListUtil
+
+namespace VeskFileListUtil {
+
+bool isMissingUserFolder(const QString &path)
+{
+    return userFolders.get()->missing.contains(path);
 }
 
 } // namespace VeskFileListUtil

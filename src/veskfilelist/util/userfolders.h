@@ -16,6 +16,10 @@ QString picturesPath();
 QString musicPath();
 QString moviesPath();
 
+// The desktop or the documents folder, known not to be there when they were looked up. One whose
+// disk did not answer at once counts as there.
+bool isMissingUserFolder(const QString &path);
+
 bool isDesktopPath(const QString &path);
 bool isDocumentsPath(const QString &path);
 bool isDesktopPathNative(const QString &path);

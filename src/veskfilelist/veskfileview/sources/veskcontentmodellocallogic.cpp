@@ -27,22 +27,6 @@ using namespace VeskFileListUtil;
 
 namespace {
 
-FileInfoList userFolderRows()
-{
-    const std::pair<QString, QString> folders[] = {
-        {desktopPath(), QObject::tr("My Desktop")},
-        {documentsPath(), VeskContentModelLocalLogic::tr("Documents")},
-        {downloadsPath(), QObject::tr("download")},
-        {picturesPath(), QObject::tr("Pictures")},
-    };
-    FileInfoList rows;
-    for (const auto &[path, name] : folders) {
-        if (isDirectory(path))
-            rows.append(computerPageRow(path, fileNameOf(path), name));
-    }
-    return rows;
-}
-
 // Opens the system's own file dialog.
 FileInfo otherPositionRow()
 {
@@ -197,7 +181,6 @@ void VeskContentModelLocalLogic::slot_rootDirAssemble(FileInfoList items,
         return;
     m_driveMap = driveMap;
 
-    items += userFolderRows();
     for (FileInfo &item : items)
         item.icon = systemFileIcon(item.path);
     items.append(otherPositionRow());
