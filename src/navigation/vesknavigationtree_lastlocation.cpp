@@ -218,10 +218,19 @@ void VeskNavigationTree::slot_getOriginPositionInfo(bool ok,
     jumpToOriginPath(origin);
 }
 
+// A local folder is looked at on a worker first.
 void VeskNavigationTree::jumpToOriginPath(const Location &origin)
 {
-    if (origin.isCloud() || isDirectory(origin.path))
+    if (origin.isCloud()) {
         emit signalJumpToLastSavePosition(origin.path, origin.id);
-    else if (m_contentWidget)
-        showErrorToast(tr("can not find current document original path"), m_contentWidget);
+        return;
+    }
+    askOfFolders([path = origin.path] { return isDirectory(path); },
+                 [this, origin](const QVariant &isThere) {
+                     if (isThere.toBool())
+                         emit signalJumpToLastSavePosition(origin.path, origin.id);
+                     else if (m_contentWidget)
+                         showErrorToast(tr("can not find current document original path"),
+                                        m_contentWidget);
+                 });
 }

@@ -274,7 +274,7 @@ TEST_F(FirstLocation, TheOriginButtonLeadsToTheDocumentsFolder)
     params.setValue(InitialDir, {});
     QSignalSpy jumps(tree.get(), &VeskNavigationTree::signalJumpToLastSavePosition);
     clickOriginButton();
-    ASSERT_EQ(jumps.size(), 1);
+    ASSERT_TRUE(test::waitFor([&] { return jumps.size() == 1; }));
     EXPECT_EQ(jumps.first().first(), work);
 }
 
