@@ -57,6 +57,15 @@ void showMessage(QWidget *parent, const QString &title, const QString &content,
     execWithOk(box);
 }
 
+// The content says why, with a place for the name.
+void showFileNameError(QWidget *parent, const QString &content, const QString &fileName)
+{
+    VeskMessageDlg box(parent);
+    box.setTitle(VeskFileDialog::tr("File name error"));
+    box.setContent(content.arg(elided(box, fileName, Qt::ElideRight, InvalidNameWidth)));
+    execWithOk(box);
+}
+
 bool isWriteDenied(const QString &path)
 {
     const vyn::sandbox::SandboxScope scope(vyn::sandbox::FileAccess);
@@ -75,11 +84,8 @@ bool VeskFileDialog::_checkFileNameValid(const QString &fileName)
 
 void VeskFileDialog::_showFileNameError(const QString &fileName)
 {
-    VeskMessageDlg box(this);
-    box.setTitle(tr("File name error"));
-    box.setContent(tr("\"%1\" contains invalid characters, Please modify it and retry.")
-                       .arg(elided(box, fileName, Qt::ElideRight, InvalidNameWidth)));
-    execWithOk(box);
+    showFileNameError(this, tr("\"%1\" contains invalid characters, Please modify it and retry."),
+                      fileName);
 }
 
 bool VeskFileDialog::_checkWriteTarget(const QString &folder, const QString &fileName)
@@ -91,15 +97,12 @@ bool VeskFileDialog::_checkWriteTarget(const QString &folder, const QString &fil
     case WriteTarget::DanglingLink:
         showErrorToast(tr("Target path is not exist"), this);
         break;
-    case WriteTarget::NoFile: {
-        VeskMessageDlg box(this);
-        box.setTitle(tr("File name error"));
-        box.setContent(tr("\"%1\" is no file that a document can be saved in, Please modify it "
-                          "and retry.")
-                           .arg(elided(box, fileName, Qt::ElideRight, InvalidNameWidth)));
-        execWithOk(box);
+    case WriteTarget::NoFile:
+        showFileNameError(
+            this,
+            tr("\"%1\" is no file that a document can be saved in, Please modify it and retry."),
+            fileName);
         break;
-    }
     }
     m_column->focusFileName(true);
     return false;
