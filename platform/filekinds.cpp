@@ -1,22 +1,22 @@
 #include <platform/files.h>
 
-#include <QDeadlineTimer>
-#include <QMutex>
-#include <QWaitCondition>
-
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace platform {
 
 namespace {
 
-// Shared with the threads that ask, which keep it for as long as they hang.
+// Shared with the threads that ask, which keep it for as long as they hang. The kinds are no
+// QVector, whose copies would share what a late answer writes.
 struct Answers
 {
-    QMutex lock;
-    QWaitCondition done;
-    QVector<std::optional<FileKind>> kinds;
+    std::mutex lock;
+    std::condition_variable done;
+    std::vector<std::optional<FileKind>> kinds;
     int count = 0;
 };
 
@@ -26,22 +26,20 @@ QVector<std::optional<FileKind>> fileKindsWithin(const QStringList &paths,
                                                  std::chrono::milliseconds patience)
 {
     const auto answers = std::make_shared<Answers>();
-    answers->kinds.resize(paths.size());
+    answers->kinds.resize(size_t(paths.size()));
     for (int i = 0; i < paths.size(); ++i) {
         std::thread([answers, i, path = paths[i]] {
             const FileKind kind = fileKind(path);
-            const QMutexLocker locker(&answers->lock);
-            answers->kinds[i] = kind;
+            const std::lock_guard locker(answers->lock);
+            answers->kinds[size_t(i)] = kind;
             ++answers->count;
-            answers->done.wakeAll();
+            answers->done.notify_all();
         }).detach();
     }
 
-    const QDeadlineTimer deadline(patience.count());
-    QMutexLocker locker(&answers->lock);
-    while (answers->count < paths.size() && answers->done.wait(&answers->lock, deadline)) {
-    }
-    return answers->kinds;
+    std::unique_lock locker(answers->lock);
+    answers->done.wait_for(locker, patience, [&] { return answers->count == paths.size(); });
+    return QVector<std::optional<FileKind>>(answers->kinds.begin(), answers->kinds.end());
 }
 
 } // namespace platform
