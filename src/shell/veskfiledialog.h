@@ -124,7 +124,8 @@ private:
     QString _absolutePath(const QString &typed) const;
     void _openTypedPath(const QString &typed);
     void _openLocalPath(const QString &path, bool isFile);
-    bool _openTypedPaths(const QStringList &typed);
+    void _openTypedPaths(const QStringList &typed, const QString &text);
+    bool _openCheckedFiles(const QVector<LocalPathFacts> &facts);
     void _enterTypedFolder(const QString &path);
     bool _connectShare(const QString &path, const std::function<void(const QString &)> &onConnected,
                        const std::function<void()> &onFailed);

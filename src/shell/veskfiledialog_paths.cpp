@@ -20,6 +20,7 @@
 #include "widgets/vesktoastmanager.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -43,8 +44,8 @@ void VeskFileDialog::_acceptTypedText()
         _dispatchOkAction(text);
     else if (names.size() == 1)
         _openTypedPath(names.first());
-    else if (!_openTypedPaths(names))
-        _showFileNotFoundMessage(text);
+    else
+        _openTypedPaths(names, text);
 }
 
 void VeskFileDialog::_acceptTypedTextLater()
@@ -120,28 +121,49 @@ void VeskFileDialog::_openLocalPath(const QString &path, bool isFile)
     });
 }
 
-// False when a path names nothing that the dialog can take.
-bool VeskFileDialog::_openTypedPaths(const QStringList &typed)
+// The first folder among them is entered; otherwise all must be files. Each path is looked at on a
+// worker, as far as the first one that makes no sense.
+void VeskFileDialog::_openTypedPaths(const QStringList &typed, const QString &text)
 {
-    if (std::any_of(typed.begin(), typed.end(), isUncPath))
-        return false;
-
-    QStringList paths;
-    for (const QString &text : typed) {
-        paths.append(_absolutePath(text));
-        if (paths.last().isEmpty()) {
-            _showPathErrorMessage();
-            return true;
-        }
-        if (isDirectory(paths.last())) {
-            _enterTypedFolder(paths.last());
-            return true;
-        }
+    if (std::any_of(typed.begin(), typed.end(), isUncPath)) {
+        _showFileNotFoundMessage(text);
+        return;
     }
+    QStringList paths;
+    for (const QString &name : typed) {
+        const QString path = _absolutePath(name);
+        if (path.isEmpty())
+            break;
+        paths.append(path);
+    }
+    const bool allMakeSense = paths.size() == typed.size();
+    const auto reset = _typedNameReset(textOption(InitialName));
+    list()->checkLocalPaths(paths, [=](const QVector<LocalPathFacts> &facts) {
+        const auto folder = std::find_if(
+            facts.begin(), facts.end(), [](const LocalPathFacts &path) { return path.isFolder(); });
+        if (folder != facts.end())
+            _enterCheckedFolder(*folder, reset);
+        else if (!allMakeSense)
+            _showPathErrorMessage();
+        else if (!_openCheckedFiles(facts))
+            _showFileNotFoundMessage(text);
+    });
+}
 
+// False when the paths name nothing that the dialog can take.
+bool VeskFileDialog::_openCheckedFiles(const QVector<LocalPathFacts> &facts)
+{
+    QStringList paths;
+    QSet<QString> files;
+    for (const LocalPathFacts &path : facts) {
+        paths.append(path.path);
+        if (path.isFile())
+            files.insert(path.path);
+    }
     paths.removeDuplicates();
     if (!boolOption(AllowMultiSel))
         paths = paths.mid(0, 1);
+    const auto isFile = [&files](const QString &path) { return files.contains(path); };
     if (m_isSave || paths.isEmpty() || !std::all_of(paths.begin(), paths.end(), isFile))
         return false;
     m_params->setValue(OpenFileNames, paths);

@@ -86,10 +86,13 @@ public:
     void setExcludeCloudFilesForRecentTab(bool exclude);
 
     using PathAnswer = std::function<void(const LocalPathFacts &)>;
+    using PathsAnswer = std::function<void(const QVector<LocalPathFacts> &)>;
     // Looks at a local path on a worker, while the list shows that it is loading. The answer comes
     // on the GUI thread, unless another location or another check has been asked for first; a
     // file system that does not answer is left behind, and the wait ends with the next request.
-    void checkLocalPath(const QString &path, PathAnswer answer);
+    void checkLocalPath(const QString &path, const PathAnswer &answer);
+    // The same for several, answered in their order.
+    void checkLocalPaths(const QStringList &paths, const PathsAnswer &answer);
     bool isCheckingPath() const;
     // A local folder that has just been checked so, shown without a second look.
     void requestCheckedFolder(const QString &path) { showLocation(path, {}); }

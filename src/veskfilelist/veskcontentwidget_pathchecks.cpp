@@ -7,19 +7,29 @@
 #include "veskfileview/tasks/localquerytask.h"
 #include "veskfileview/views/veskfilelistview.h"
 
-void VeskContentWidget::checkLocalPath(const QString &path, PathAnswer answer)
+void VeskContentWidget::checkLocalPath(const QString &path, const PathAnswer &answer)
+{
+    checkLocalPaths({path}, [answer](const QVector<LocalPathFacts> &facts) { answer(facts[0]); });
+}
+
+void VeskContentWidget::checkLocalPaths(const QStringList &paths, const PathsAnswer &answer)
 {
     cancelPathCheck();
     m_listView->setLoading(true);
-    m_checkedPath = path;
+    m_checkedPath = paths.value(0);
 
-    m_pathCheck = new LocalQueryTask(VeskFileListService::instance()->threadTaskPoster(), [path] {
-        return QVariant::fromValue(describeLocalPath(path));
-    });
+    const auto describeAll = [paths] {
+        QVector<LocalPathFacts> facts;
+        for (const QString &path : paths)
+            facts.append(describeLocalPath(path));
+        return QVariant::fromValue(facts);
+    };
+    m_pathCheck =
+        new LocalQueryTask(VeskFileListService::instance()->threadTaskPoster(), describeAll);
     connect(m_pathCheck, &LocalQueryTask::sig_answered, this,
-            [this, answer = std::move(answer)](const QVariant &facts) {
+            [this, answer](const QVariant &facts) {
                 endPathCheck();
-                answer(facts.value<LocalPathFacts>());
+                answer(facts.value<QVector<LocalPathFacts>>());
             });
     m_pathCheck->execute();
 }

@@ -125,6 +125,17 @@ TEST_F(StuckMountTest, ATypedPathThatHangsKeepsTheWindowFluid)
     });
 }
 
+TEST_F(StuckMountTest, SeveralTypedPathsOfWhichOneHangsKeepTheWindowFluid)
+{
+    dialog.open(Dialog::in(mount.root()), [&] {
+        mount.blockStuckFolder();
+        Heartbeat beat;
+        dialog.submit(
+            QString(R"("%1" "%2")").arg(mount.path("ok/a.txt"), mount.path("stuck/b.txt")));
+        expectFluidWaitEndedByEscape(beat);
+    });
+}
+
 TEST_F(StuckMountTest, APathTypedInTheLocationBarThatHangsKeepsTheWindowFluid)
 {
     dialog.open(Dialog::in(mount.root()), [&] {
