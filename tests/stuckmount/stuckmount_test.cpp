@@ -18,6 +18,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <functional>
+
 using namespace std::chrono_literals;
 using test::Dialog;
 
@@ -68,11 +70,19 @@ protected:
                && dialog.list()->findChild<VeskFileListView *>()->isLoading();
     }
 
-    // The window waits, fluid and loading, and Escape then ends it at once.
-    void expectFluidWaitEndedByEscape(Heartbeat &beat)
+    // What the user does comes back at once, since it waits for no file system. The window then
+    // waits, fluid and showing it, and Escape ends the wait at once.
+    void expectFluidWaitAfter(const std::function<void()> &action,
+                              const std::function<bool()> &isWaiting = {})
     {
+        QElapsedTimer handling;
+        handling.start();
+        action();
+        EXPECT_LT(handling.elapsed(), EscapeMs) << "the action waited";
+
+        Heartbeat beat;
         QTest::qWait(WatchMs);
-        EXPECT_TRUE(showsLoading());
+        EXPECT_TRUE(isWaiting ? isWaiting() : showsLoading());
         expectFluidUntilEscape(beat);
     }
 
@@ -95,9 +105,7 @@ TEST_F(StuckMountTest, ADoubleClickOnAFolderThatHangsKeepsTheWindowFluid)
     dialog.open(Dialog::in(mount.root()), [&] {
         ASSERT_THAT(dialog.rows(), testing::Contains("stuck"));
         mount.blockStuckFolder();
-        Heartbeat beat;
-        dialog.doubleClickRow("stuck");
-        expectFluidWaitEndedByEscape(beat);
+        expectFluidWaitAfter([&] { dialog.doubleClickRow("stuck"); });
     });
 }
 
@@ -119,9 +127,7 @@ TEST_F(StuckMountTest, ATypedPathThatHangsKeepsTheWindowFluid)
 {
     dialog.open(Dialog::in(mount.root()), [&] {
         mount.blockStuckFolder();
-        Heartbeat beat;
-        dialog.submit(mount.path("stuck"));
-        expectFluidWaitEndedByEscape(beat);
+        expectFluidWaitAfter([&] { dialog.submit(mount.path("stuck")); });
     });
 }
 
@@ -129,10 +135,9 @@ TEST_F(StuckMountTest, SeveralTypedPathsOfWhichOneHangsKeepTheWindowFluid)
 {
     dialog.open(Dialog::in(mount.root()), [&] {
         mount.blockStuckFolder();
-        Heartbeat beat;
-        dialog.submit(
-            QString(R"("%1" "%2")").arg(mount.path("ok/a.txt"), mount.path("stuck/b.txt")));
-        expectFluidWaitEndedByEscape(beat);
+        const QString typed =
+            QString(R"("%1" "%2")").arg(mount.path("ok/a.txt"), mount.path("stuck/b.txt"));
+        expectFluidWaitAfter([&] { dialog.submit(typed); });
     });
 }
 
@@ -140,13 +145,11 @@ TEST_F(StuckMountTest, APathTypedInTheLocationBarThatHangsKeepsTheWindowFluid)
 {
     dialog.open(Dialog::in(mount.root()), [&] {
         mount.blockStuckFolder();
-        Heartbeat beat;
         dialog.click(dialog.window()->findChild<VeskLocSpaceButton *>());
         auto *editor = dialog.window()->findChild<VeskLocNavigationLineEdit *>();
         ASSERT_TRUE(editor->hasFocus());
         QTest::keyClicks(editor, mount.path("stuck"));
-        QTest::keyClick(editor, Qt::Key_Return);
-        expectFluidWaitEndedByEscape(beat);
+        expectFluidWaitAfter([&] { QTest::keyClick(editor, Qt::Key_Return); });
     });
 }
 
@@ -156,11 +159,8 @@ TEST_F(StuckMountTest, APinnedFolderThatHangsKeepsTheWindowFluid)
         auto *tree = dialog.window()->findChild<VeskNavigationTree *>();
         tree->onPinFavoriteLocRequest(mount.path("stuck"), {}, {}, {}, LocalFolderKind);
         mount.blockStuckFolder();
-        Heartbeat beat;
-        dialog.clickPlace(mount.path("stuck"));
-        QTest::qWait(WatchMs);
-        EXPECT_TRUE(tree->isLookingAtFolders());
-        expectFluidUntilEscape(beat);
+        expectFluidWaitAfter([&] { dialog.clickPlace(mount.path("stuck")); },
+                             [&] { return tree->isLookingAtFolders(); });
     });
 }
 
@@ -174,8 +174,7 @@ TEST_F(StuckMountTest, AFirstFolderThatHangsKeepsTheWindowFluid)
         settling.start();
         QTest::qWait(WatchMs);
         EXPECT_LT(settling.elapsed(), 2 * WatchMs);
-        Heartbeat beat;
-        expectFluidWaitEndedByEscape(beat);
+        expectFluidWaitAfter([] {});
     });
 }
 
@@ -190,14 +189,17 @@ TEST_F(StuckMountTest, AMountThatStopsAnsweringIsListedAndNeverWaitedFor)
     start.start();
     dialog.open(Dialog::in(test::makeFolder("documents")), [&] {
         EXPECT_LT(start.elapsed(), EscapeMs) << "before the window was up";
-        Heartbeat beat;
         dialog.clickPlace(LocationIdentifier::LocalRootDir);
-        ASSERT_TRUE(test::waitFor([&] {
-            return dialog.location() == LocationIdentifier::LocalRootDir
-                   && dialog.list()->listingState() == VeskContentWidget::Listed;
-        }));
+        ASSERT_TRUE(test::waitFor(
+            [&] {
+                return dialog.location() == LocationIdentifier::LocalRootDir
+                       && dialog.list()->listingState() == VeskContentWidget::Listed;
+            },
+            EscapeMs));
         EXPECT_THAT(dialog.rows().filter(mount.root()), testing::SizeIs(1));
         EXPECT_THAT(dialog.rows(), testing::Contains("Pictures"));
+        Heartbeat beat;
+        QTest::qWait(WatchMs);
         expectFluidUntilEscape(beat);
     });
 }
