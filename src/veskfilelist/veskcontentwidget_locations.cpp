@@ -268,7 +268,7 @@ void VeskContentWidget::showRowsWhileListing()
 {
     if (!isFolderListShown())
         return;
-    m_listView->setLoading(false);
+    m_listView->setLoading(isCheckingPath());
     showRowsOrEmptyContent();
 }
 

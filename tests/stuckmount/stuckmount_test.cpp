@@ -223,4 +223,21 @@ TEST(StuckMountTable, AMountThatDoesNotAnswerIsKeptAsAFolder)
     }));
 }
 
+// The entries that answer are shown while the one that does not holds up the rest, and the list
+// still says that it is loading.
+TEST_F(StuckMountTest, TheRowsBeforeAnEntryThatHangsAreShownWhileTheListingWaits)
+{
+    dialog.waitsForFirstListing = false;
+    dialog.open(Dialog::in(mount.path("partly")), [&] {
+        ASSERT_TRUE(test::waitFor([&] {
+            return dialog.rows().contains("first.txt") && dialog.rows().contains("second.txt");
+        }));
+        Heartbeat beat;
+        QTest::qWait(WatchMs);
+        EXPECT_FALSE(dialog.rows().contains("later.txt"));
+        EXPECT_EQ(dialog.list()->listingState(), VeskContentWidget::Loading);
+        expectFluidUntilEscape(beat);
+    });
+}
+
 } // namespace
