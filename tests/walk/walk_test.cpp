@@ -1,7 +1,8 @@
 // A random walk through the real dialog. It must not crash, hang or warn, must lose no file, and
 // may return only sound paths. VESK_WALK_SEED and VESK_WALK_STEPS choose another or a longer walk,
-// and VESK_WALK_TRACE prints each step; a failed walk prints its last steps. A seed fixes the
-// choices, but not when replies arrive.
+// and VESK_WALK_TRACE prints each step. A failed walk prints its last steps and, after an open,
+// what each cloud file that it handed back met on the way. A seed fixes the choices, but not when
+// replies arrive.
 
 #include "confinement.h"
 #include "walker.h"
@@ -118,6 +119,8 @@ TEST_P(Walk, BreaksNothingAndLosesNothing)
             expectSound(path, purpose, input);
             ++returned;
         }
+        if (HasFailure() && purpose == Purpose::Open)
+            std::cout << walker.describeOpened().toStdString() << '\n';
     }
     if (HasFailure())
         std::cout << "The last steps:\n" << walker.lastSteps().join('\n').toStdString() << '\n';

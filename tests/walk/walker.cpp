@@ -60,6 +60,7 @@ QPoint centreOf(const QWidget *widget)
 Walker::Walker(Dice &dice, World &world)
     : m_dice(dice)
     , m_world(world)
+    , m_chronicle(world.cloudEvents())
 {
     qApp->installEventFilter(this);
     scheduleStep();
@@ -71,9 +72,9 @@ QStringList Walker::run(bool isOpen, DialogParams input, int maxSteps)
     m_closeDeadline.reset();
     trace(QString(isOpen ? "open " : "save ") + input.keys().join(' '));
 
-    DialogParams output;
+    m_output.clear();
     VeskExInputBox box;
-    box.init(this, nullptr, &input, &output, false);
+    box.init(this, nullptr, &input, &m_output, false);
     return box.showModal(nullptr, isOpen, {});
 }
 
@@ -114,6 +115,7 @@ void Walker::step()
         return cancel();
 
     ++m_stepsTaken;
+    m_rowFileId.clear();
     if (QWidget *popup = QApplication::activePopupWidget())
         return actInPopup(popup);
 
@@ -319,7 +321,9 @@ std::optional<QPoint> Walker::anyRow(QAbstractItemView *view)
     const QRect rect = view->visualRect(row) & view->viewport()->rect();
     if (rect.isEmpty())
         return std::nullopt;
-    trace("row " + row.data(DisplayNameRole).toString());
+    m_rowFileId = row.data(FileIdRole).toString();
+    trace("row " + row.data(DisplayNameRole).toString()
+          + (m_rowFileId.isEmpty() ? "" : " #" + m_rowFileId));
     return view->viewport()->mapTo(m_window, anyPoint(rect));
 }
 
@@ -365,6 +369,7 @@ void Walker::trace(const QString &text)
 {
     const QString line = QString("%1: %2").arg(m_stepsTaken).arg(text);
     m_lastSteps.push_back(line);
+    m_chronicle.note(line, m_rowFileId);
     if (m_lastSteps.size() > KeptSteps)
         m_lastSteps.pop_front();
     static const bool isWanted = qEnvironmentVariableIsSet("VESK_WALK_TRACE");

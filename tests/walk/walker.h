@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chronicle.h"
 #include "world.h"
 
 #include <brulite/ifiledialoghostex.h>
@@ -33,6 +34,9 @@ public:
 
     // The last steps, to tell how a failure came about.
     QStringList lastSteps() const { return {m_lastSteps.begin(), m_lastSteps.end()}; }
+
+    // The cloud files that the last dialog handed back, and what happened to them.
+    QString describeOpened() const { return m_chronicle.describeOpened(m_output); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -85,6 +89,9 @@ private:
     int m_busyLoopLevel = -1; // of the event loop whose step has not returned yet
     std::optional<QDeadlineTimer> m_closeDeadline;
     std::deque<QString> m_lastSteps;
+    Chronicle m_chronicle;
+    QString m_rowFileId; // of the row that the step acts on
+    DialogParams m_output;
 };
 
 } // namespace test

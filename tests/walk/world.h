@@ -33,6 +33,8 @@ public:
     // Where the files were made whose content is nowhere now. A cached copy does not count.
     QStringList lostFiles() const;
 
+    const VLumoEventObject *cloudEvents() const { return m_cloud.events(); }
+
 private:
     void fill(const QString &folder);
     void addFile(const QString &path);
