@@ -56,7 +56,7 @@ bool hasLocalCopy(const QModelIndex &index)
         index.data(ItemIdRole).toString(), index.data(GroupIdRole).toString());
     const bool isElsewhere =
         known && !known->info.cachePath.isEmpty() && known->info.cachePath != path;
-    return !isElsewhere && isContentLocal(path);
+    return !isElsewhere && isFile(path);
 }
 
 } // namespace
@@ -64,8 +64,10 @@ bool hasLocalCopy(const QModelIndex &index)
 // The selected cloud files, by what it takes to have them on the disk.
 struct VeskBatchOpenFilesTask::Selection
 {
-    std::vector<CloudItem> toDownload;
-    QStringList localCopies;
+    // All but those of an online format, in the order of the selection.
+    std::vector<CloudItem> files;
+    QStringList localCopies; // that are usable now
+    bool needsDownload = false;
     bool hasOnlineFormat = false;
     // The host fetches its own kinds of document itself, but nothing else.
     bool hasForeignDownload = false;
@@ -94,16 +96,17 @@ bool VeskBatchOpenFilesTask::start(const QModelIndexList &indexes)
         return true;
     }
 
-    m_openFileNames += selection.localCopies;
     const bool needsCopies = selection.hasForeignDownload || callerNeedsLocalCopies();
     if (needsCopies && selection.hasOnlineFormat) {
         showOnlineFormatTips();
         return false;
     }
-    if (needsCopies && !selection.toDownload.empty())
+    if (needsCopies && selection.needsDownload) {
         requestDownload(selection);
-    else
+    } else {
+        m_openFileNames += selection.localCopies;
         finish();
+    }
     return true;
 }
 
@@ -159,12 +162,14 @@ void VeskBatchOpenFilesTask::addCloudItem(const QModelIndex &index, Selection &s
 
     if (isNoteOrReshFile(name) || isLinkFile(name)) {
         selection.hasOnlineFormat = true;
-    } else if (hasLocalCopy(index)) {
+        return;
+    }
+    selection.files.push_back(item);
+    if (hasLocalCopy(index)) {
         selection.localCopies.append(index.data(FilePathRole).toString());
     } else {
-        selection.toDownload.push_back(item);
+        selection.needsDownload = true;
         selection.hasForeignDownload |= !isOfficeDocument(name);
-        m_requestedFileIds.append(fileId);
     }
 }
 
@@ -193,13 +198,18 @@ bool VeskBatchOpenFilesTask::callerNeedsLocalCopies() const
     return !opens || m_params->value(DialogKey::ReturnFilePath).toBool();
 }
 
+// While the user waits for one file, the copies of the others may be renamed or removed, so all of
+// them are asked for. The service, which knows whether each copy is current and under which name,
+// answers at once for those that are.
 void VeskBatchOpenFilesTask::requestDownload(const Selection &selection)
 {
     DownloadItemsArg arg;
     arg.userId = VeskCloudProxy::currentUserId().toStdString();
     arg.groupId = m_groupId.toStdString();
-    arg.subItems = selection.toDownload;
+    arg.subItems = selection.files;
     arg.extraParam["source"] = "eskBatchOpen";
+    for (const CloudItem &item : selection.files)
+        m_requestedFileIds.append(QString::fromStdString(item.fileId));
 
     // No push could ever name a file without an id, so its download would never be seen to end.
     if (!m_requestedFileIds.contains(QString())) {
@@ -262,7 +272,7 @@ void VeskBatchOpenFilesTask::slot_downloadFinished(const QStringList &localPaths
         return;
     }
     // A copy may have been renamed or removed since it arrived.
-    if (!std::all_of(localPaths.cbegin(), localPaths.cend(), isContentLocal)) {
+    if (!std::all_of(localPaths.cbegin(), localPaths.cend(), isFile)) {
         failDownload(m_requestedFileIds);
         return;
     }

@@ -8,6 +8,7 @@
 #include <brulite/vlitebutton.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QDirIterator>
 #include <QLabel>
 #include <QTimer>
@@ -105,17 +106,28 @@ TEST_P(BatchOpen, DownloadsWhatIsMissingAndHandsBackLocalCopies)
     run({"a.docx"});
     ASSERT_THAT(files, ElementsAre(cloud.cachePath("my/a.docx")));
 
+    // Once one file must be waited for, the service vouches for the other copies too.
     run({"b.png", "a.docx"});
-    ASSERT_THAT(files, ElementsAre(cloud.cachePath("my/a.docx"), cloud.cachePath("my/b.png")));
-    EXPECT_EQ(test::readFile(files[1]), "second");
+    ASSERT_THAT(files, testing::UnorderedElementsAre(cloud.cachePath("my/a.docx"),
+                                                     cloud.cachePath("my/b.png")));
+    EXPECT_EQ(test::readFile(cloud.cachePath("my/b.png")), "second");
     EXPECT_EQ(result["cloud"].toArray().size(), 2);
 
     run({"a.docx", "b.png"});
     EXPECT_EQ(cloud.requestCount("downloadItems"), 2);
 
-    QFile::remove(cloud.cachePath("my/a.docx")); // the row still says "downloaded"
-    run({"a.docx"});
-    EXPECT_EQ(test::readFile(files.value(0)), "first");
+    // The row still says "downloaded", but what lies at its path is no copy.
+    const std::pair<const char *, std::function<bool(const QString &)>> stale[] = {
+        {"cleared", [](const QString &copy) { return QFile::remove(copy); }},
+        {"a folder in its place",
+         [](const QString &copy) { return QFile::remove(copy) && QDir().mkdir(copy); }},
+    };
+    for (const auto &[what, makeStale] : stale) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(makeStale(cloud.cachePath("my/a.docx")));
+        run({"a.docx"});
+        EXPECT_EQ(test::readFile(files.value(0)), "first");
+    }
 }
 
 TEST_P(BatchOpen, ARowThatIsBeingRenamedNeverGivesTheFormerOwnerOfItsName)

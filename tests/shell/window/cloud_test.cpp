@@ -47,12 +47,17 @@ protected:
         dialog.enter("Vault");
     }
 
-    bool isDownloading(const QString &name) const
+    int cloudState(const QString &name) const
     {
         const QAbstractItemModel *rows = dialog.list()->viewModel();
         const QModelIndex row =
             rows->match(rows->index(0, 0), DisplayNameRole, name, 1, Qt::MatchExactly).value(0);
-        return row.data(FileStateRole).toInt() == CloudState::Downloading;
+        return row.data(FileStateRole).toInt();
+    }
+
+    bool isDownloading(const QString &name) const
+    {
+        return cloudState(name) == CloudState::Downloading;
     }
 
     // As a pinned folder is reached: by its ids alone, without a listing of its parent.
@@ -226,6 +231,34 @@ TEST_F(CloudFiles, AFileRemovedWhileItDownloadsIsNotOpened)
         EXPECT_TRUE(outcome.stayedOpen);
         EXPECT_THAT(outcome.files, IsEmpty());
     }
+}
+
+// The host may clear its cache while the user waits for another file of the same open.
+TEST_F(CloudFiles, ACopyClearedWhileAnotherFileDownloadsIsNotHandedBack)
+{
+    dialog.open(Dialog::inCloud({{"returnFilePath", "1"}}), [&] {
+        dialog.doubleClickRow("a.docx");
+        dialog.waitUntilClosed();
+    });
+    settle();
+    cloud.setFault("download", "silent");
+    bool vouched = false;
+    const DialogOutcome outcome =
+        dialog.open(Dialog::inCloud({{"returnFilePath", "1"}, {"AllowMultiSel", "1"}}), [&] {
+            dialog.clickRow("a.docx");
+            dialog.clickRow("c.pdf", Qt::ControlModifier);
+            dialog.press(Qt::Key_Return);
+            ASSERT_TRUE(test::waitFor([&] { return isDownloading("c.pdf"); }));
+            // The service vouches at once for a copy that is current.
+            vouched = test::waitFor([&] { return cloudState("a.docx") == CloudState::DownloadOK; });
+            ASSERT_TRUE(QFile::remove(cloud.cachePath("my/a.docx")));
+            cloud.setFault("download", {});
+            dialog.waitForMessage();
+        });
+    EXPECT_TRUE(vouched);
+    EXPECT_THAT(outcome.files, IsEmpty());
+    EXPECT_TRUE(outcome.stayedOpen);
+    EXPECT_THAT(dialog.takeMessages(), Says("occurs exception"));
 }
 
 TEST_F(CloudFiles, ASaveGoesToTheCacheAndTheNextOneStartsThere)
