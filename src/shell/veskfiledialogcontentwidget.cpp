@@ -199,7 +199,7 @@ void VeskFileDialogContentWidget::connectBottomRow()
     connect(row, &Row::sigFilaNameComboBoxTextCompleted, m_contentWidget,
             &List::onFileNameComboBoxTextCompleted);
 
-    connect(m_contentWidget, &List::sig_fileNameListChanged, row, &Row::slot_fileNameListChanged);
+    row->setFileNameCompletions(m_contentWidget->shownNamesModel());
     connect(m_contentWidget, &List::sigRequestLocationFilesSuccess, row, &Row::resetOkButtonText);
     connect(this, &Self::locationChanged, row, &Row::slot_doRequestLocationFiles);
     connect(m_contentWidget, &List::listingFinished, row, &Row::onLocationListed);

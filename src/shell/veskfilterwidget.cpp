@@ -24,7 +24,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStringListModel>
 
 using namespace VeskFileListUtil;
 
@@ -265,10 +264,9 @@ bool VeskFilterWidget::focusFileName(bool selectAll)
     return true;
 }
 
-void VeskFilterWidget::slot_fileNameListChanged(const QStringList &names)
+void VeskFilterWidget::setFileNameCompletions(QAbstractItemModel *names)
 {
-    if (!names.contains(QString()))
-        static_cast<QStringListModel *>(m_fileNameCompleter->model())->setStringList(names);
+    m_fileNameCompleter->setModel(names);
 }
 
 void VeskFilterWidget::onCurrentSelectionFileChanged(const QModelIndexList &indexes)

@@ -6,6 +6,7 @@
 #include <optional>
 
 class IFileDialogHostEx;
+class QAbstractItemModel;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
@@ -31,6 +32,8 @@ public:
     QStringList fileNameList() const;
     void setFileNameText(const QString &text);
     void setFileNameHistory(const QStringList &names);
+    // What the completer suggests from: one column of names, which the row does not own.
+    void setFileNameCompletions(QAbstractItemModel *names);
     bool focusFileName(bool selectAll); // false while the box is hidden
     void onCurrentSelectionFileChanged(const QModelIndexList &indexes);
 
@@ -66,7 +69,6 @@ public slots:
 
     void slot_doRequestLocationFiles(const QString &path, const QString &id);
     void onLocationListed();
-    void slot_fileNameListChanged(const QStringList &names);
     void onLocationChanged(const QString &path, const QString &id);
     void onLoginStatusChanged();
 

@@ -10,6 +10,7 @@
 #include "veskfileview/delegates/veskcovermodedelegate.h"
 #include "veskfileview/delegates/veskdetailmodedelegate.h"
 #include "veskfileview/delegates/veskiconmodedelegate.h"
+#include "veskfileview/models/shownnamesmodel.h"
 #include "veskfileview/models/veskfilelistcontentmodel.h"
 #include "veskfileview/models/veskfilelistrecentmodel.h"
 #include "veskfileview/models/veskfilelistsearchmodel.h"
@@ -70,6 +71,7 @@ VeskContentWidget::VeskContentWidget(QWidget *parent)
     , m_contentModel(new VeskFileListContentModel(this, m_viewConfig))
     , m_recentModel(new VeskFileListRecentModel(this, m_viewConfig))
     , m_proxy(new VeskSortFilterProxyModel(this))
+    , m_shownNames(new ShownNamesModel(m_proxy, this))
     , m_stack(new QStackedWidget(this))
     , m_viewWithHeader(new VeskFileListViewWithHeader(m_stack))
     , m_listView(new VeskFileListView(m_viewWithHeader))
@@ -111,6 +113,7 @@ VeskContentWidget::~VeskContentWidget()
     cancelPathCheck();
     m_listView->disconnect(this);
     delete m_stack;
+    delete m_shownNames;
     delete m_proxy;
 }
 
@@ -203,13 +206,15 @@ void VeskContentWidget::watchRows()
     connect(m_proxy, &QAbstractItemModel::rowsInserted, this, &Self::notifyFileNameList);
     connect(m_proxy, &QAbstractItemModel::rowsRemoved, this, &Self::notifyFileNameList);
     connect(m_proxy, &QAbstractItemModel::modelReset, this, &Self::notifyFileNameList);
+    // A sort moves names to other rows.
+    connect(m_proxy, &QAbstractItemModel::layoutChanged, this, &Self::notifyFileNameList);
 
     connect(m_proxy, &QAbstractItemModel::dataChanged, this, &Self::onRowsChanged);
 
     m_nameListTimer.setSingleShot(true);
     connect(&m_nameListTimer, &QTimer::timeout, this, [this] {
         showRowsOrEmptyContent();
-        emit sig_fileNameListChanged(shownFileNames());
+        m_shownNames->refresh();
     });
 }
 
@@ -226,6 +231,11 @@ QModelIndexList VeskContentWidget::selectedIndexes() const
 QAbstractItemModel *VeskContentWidget::viewModel() const
 {
     return m_proxy;
+}
+
+QAbstractItemModel *VeskContentWidget::shownNamesModel() const
+{
+    return m_shownNames;
 }
 
 void VeskContentWidget::currentLocation(QString &path, QString &id) const

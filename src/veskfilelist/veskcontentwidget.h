@@ -16,6 +16,7 @@
 class LocalQueryTask;
 class QStackedWidget;
 class RemovalPlan;
+class ShownNamesModel;
 class VeskAbstractFileModeDelegate;
 class VeskAbstractListContentModel;
 class VeskContentModelCloudLogic;
@@ -64,6 +65,8 @@ public:
     QModelIndex currentIndex() const;
     QModelIndexList selectedIndexes() const;
     QAbstractItemModel *viewModel() const;
+    // The names of the shown rows, in their order, as one column; renewed once the rows settle.
+    QAbstractItemModel *shownNamesModel() const;
     // The folder that was requested last, also while another list is shown.
     void currentLocation(QString &path, QString &id) const;
     // Declared with VeskFileListContentModel.
@@ -146,8 +149,6 @@ signals:
     void sig_requestSysFileDialog();
     // The folder's rows have come, or its listing has failed.
     void listingFinished(bool ok);
-    // The names that are shown, in their order.
-    void sig_fileNameListChanged(const QStringList &names);
     // A network folder, which the window must connect to first.
     void sig_goToLocation(const QString &path, const QString &id);
     // A look at a local path has ended, answered or not, just before its answer is acted on.
@@ -209,7 +210,6 @@ private:
     void notifyNavigationStatus();
     void notifyNavTreeActive();
     void notifyFileNameList();
-    QStringList shownFileNames() const;
 
     // Checks of local paths
     bool isCheckingPath(const QString &path) const;
@@ -272,6 +272,7 @@ private:
     VeskFileListContentModel *const m_contentModel;
     VeskFileListRecentModel *const m_recentModel;
     VeskSortFilterProxyModel *const m_proxy;
+    ShownNamesModel *const m_shownNames;
     QStackedWidget *const m_stack;
     VeskFileListViewWithHeader *const m_viewWithHeader;
     VeskFileListView *const m_listView;

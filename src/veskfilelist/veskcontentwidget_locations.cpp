@@ -442,16 +442,3 @@ void VeskContentWidget::notifyFileNameList()
 {
     m_nameListTimer.start();
 }
-
-QStringList VeskContentWidget::shownFileNames() const
-{
-    const int rows = m_proxy->rowCount();
-    QStringList names;
-    names.reserve(rows);
-    for (int row = 0; row < rows; ++row) {
-        const QString &name = m_proxy->itemAt(row).fileName;
-        if (!name.isEmpty())
-            names.append(name);
-    }
-    return names;
-}

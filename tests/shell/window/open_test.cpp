@@ -4,6 +4,7 @@
 #include "veskfilelist/veskcontentwidget.h"
 #include "veskfilelist/veskfileview/sources/veskeverythingsearchwrapper.h"
 #include "veskfilelist/veskfileview/views/veskfilelistview.h"
+#include "veskfilelist/veskfileview/views/veskfilelistviewheader.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -64,6 +65,39 @@ TEST_F(Open, OneReturnAcceptsOnceWhileSuggestionsAreShown)
         dialog.press(Qt::Key_Return);
     });
     EXPECT_THAT(outcome.files, ElementsAre(path("b.docx")));
+}
+
+// They follow the rows as the list shows them now: its order, its type filter, its new files.
+TEST_F(Open, SuggestionsAreTheShownNamesInTheListsOrder)
+{
+    test::writeFile(path("d.docx"));
+    dialog.open(Dialog::in(folder, {{"Filters", "Word|*.docx|All|*.*"}}), [&] {
+        QAbstractItemView *suggestions = dialog.nameBox()->completer()->popup();
+        const auto suggested = [&](const QString &text) {
+            dialog.typeName(text);
+            suggestions->grab();
+            QStringList names;
+            for (int row = 0; row < suggestions->model()->rowCount(); ++row)
+                names.append(suggestions->model()->index(row, 0).data().toString());
+            return names;
+        };
+        EXPECT_THAT(suggested("DOC"), ElementsAre("a.docx", "b.docx", "d.docx"));
+        EXPECT_TRUE(suggestions->isVisible());
+
+        static_cast<VeskFileListView *>(dialog.fileView())
+            ->header()
+            ->setSortIndicator(0, Qt::DescendingOrder);
+        QFile::remove(path("b.docx"));
+        suggestions->hide();
+        dialog.fileView()->setFocus();
+        dialog.press(Qt::Key_F5);
+        dialog.waitForListing();
+        ASSERT_THAT(dialog.rows(), ElementsAre("sub", "d.docx", "a.docx"));
+        EXPECT_THAT(suggested("doc"), ElementsAre("d.docx", "a.docx"));
+
+        dialog.typeBox()->setCurrentIndex(1);
+        EXPECT_THAT(suggested("."), ElementsAre("d.docx", "c.pdf", "a.docx"));
+    });
 }
 
 TEST_F(Open, SeveralSelectedFilesComeBackAsABatch)

@@ -194,7 +194,6 @@ TEST_F(PaneActions, FoldersArePinnedAndUnpinnedByTheirOwnIds)
 
 TEST_F(PaneActions, TheTypeFilterOutlivesTheFolderAndLeavesNoHiddenSelection)
 {
-    const QSignalSpy nameList(&pane, &Pane::sig_fileNameListChanged);
     openFolder("w", {"a.docx", "b.xlsx"});
     click("a.docx");
     pane.onShowFilesByNormalFilter("*.pdf");
@@ -203,7 +202,7 @@ TEST_F(PaneActions, TheTypeFilterOutlivesTheFolderAndLeavesNoHiddenSelection)
 
     pane.onShowFilesByNormalFilter("*.xlsx");
     EXPECT_THAT(view->pageTexts(), IsEmpty());
-    EXPECT_SOON(lastOf(nameList) == QStringList{"b.xlsx"});
+    EXPECT_SOON(completions() == QStringList{"b.xlsx"});
     openFolder("v", {"sub/", "c.docx", "d.XLSX"});
     EXPECT_NAMES("sub", "d.XLSX");
 }

@@ -122,14 +122,13 @@ TEST_F(PaneLocations, TheComputerPageLeadsToTheSystemDialog)
 
 TEST_F(PaneLocations, F5ShowsNewFilesAndKeepsOnlyASelectionThatStillStands)
 {
-    const QSignalSpy nameList(&pane, &Pane::sig_fileNameListChanged);
     openFolder("w", {"b.txt", "c.txt"});
     click("c.txt");
     test::writeFile("w/a.txt");
     press(Qt::Key_F5);
     EXPECT_NAMES("a.txt", "b.txt", "c.txt");
     EXPECT_THAT(selectedNames(), ElementsAre("c.txt"));
-    EXPECT_SOON(lastOf(nameList).toStringList() == names());
+    EXPECT_SOON(completions() == names());
 
     view->clearSelection();
     QFile::remove(test::homePath("w/a.txt"));

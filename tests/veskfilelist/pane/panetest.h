@@ -212,6 +212,16 @@ protected:
         return toast ? toast->text() : QString();
     }
 
+    // What the file-name box's completer suggests from, as it last heard.
+    QStringList completions() const
+    {
+        const QAbstractItemModel *model = pane.shownNamesModel();
+        QStringList names;
+        for (int row = 0; row < model->rowCount(); ++row)
+            names.append(model->index(row, 0).data().toString());
+        return names;
+    }
+
     static QVariant lastOf(const QSignalSpy &spy)
     {
         return spy.isEmpty() ? QVariant() : spy.last().first();
