@@ -47,6 +47,27 @@ TEST_F(Window, EveryWayToCancelReturnsNothing)
     }
 }
 
+// A folder this large has its rows let go of by a worker, which the window does not wait for.
+TEST_F(Window, EscapeWhileALargeFolderIsListedAgainReturnsNothing)
+{
+    constexpr int ManyFiles = 10'000;
+    const QString many = test::makeFolder("many");
+    for (int file = 0; file < ManyFiles; ++file)
+        QFile(QString("%1/f%2.docx").arg(many).arg(file)).open(QIODevice::WriteOnly);
+
+    for (int round = 0; round < 2; ++round) {
+        const DialogOutcome outcome = dialog.open(Dialog::in(many), [&] {
+            EXPECT_EQ(dialog.rows().size(), ManyFiles);
+            dialog.fileView()->setFocus();
+            dialog.press(Qt::Key_F5);
+            EXPECT_EQ(dialog.list()->listingState(), VeskContentWidget::Loading);
+            dialog.press(Qt::Key_Escape);
+        });
+        EXPECT_FALSE(outcome.stayedOpen);
+        EXPECT_THAT(outcome.files, IsEmpty());
+    }
+}
+
 TEST_F(Window, ComesBackAsItWasLeft)
 {
     dialog.open(Dialog::in(folder), [&] {

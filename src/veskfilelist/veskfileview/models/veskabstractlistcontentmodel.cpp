@@ -5,8 +5,10 @@
 #include <QAbstractProxyModel>
 #include <QApplication>
 #include <QFont>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -57,6 +59,21 @@ bool hasRoleValue(const FileInfo &row, int role, const QVariant &value)
     return roleValue(row, role) == value;
 }
 
+// Some hundred milliseconds for a million rows, spent where no one waits: by a worker of the
+// application's pool, which the application waits for before it ends. All that a record holds is
+// shared by atomic counts or is a raster image, so any thread may drop the last of it; the icons
+// themselves are made by workers too. A short list goes at once.
+void releaseRows(FileInfoList &rows)
+{
+    constexpr int ManyRows = 10'000;
+    if (rows.size() < ManyRows) {
+        rows.clear();
+        return;
+    }
+    QThreadPool::globalInstance()->start(
+        [doomed = std::exchange(rows, {})]() mutable { doomed = {}; });
+}
+
 } // namespace
 
 VeskAbstractListContentModel::VeskAbstractListContentModel(
@@ -71,7 +88,7 @@ VeskAbstractListContentModel::~VeskAbstractListContentModel()
     if (m_rows.isEmpty())
         return;
     beginRemoveRows({}, 0, m_rows.size() - 1);
-    m_rows.clear();
+    releaseRows(m_rows);
     endRemoveRows();
 }
 
@@ -153,7 +170,7 @@ bool VeskAbstractListContentModel::removeRows(int row, int count, const QModelIn
     const int end = std::min(row + count, rows);
     beginRemoveRows({}, row, end - 1);
     if (end - row == m_rows.size()) {
-        m_rows.clear(); // without detaching first
+        releaseRows(m_rows); // without detaching first
     } else {
         const auto first = m_rows.begin();
         m_rows.erase(first + row, first + end);
