@@ -100,6 +100,39 @@ TEST_F(Open, SuggestionsAreTheShownNamesInTheListsOrder)
     });
 }
 
+// In a large folder the suggestions come from a copy of the names, which a change of rows renews.
+TEST_F(Open, SuggestionsInALargeFolderFollowItsRows)
+{
+    constexpr int ManyFiles = 3000;
+    const QString many = test::makeFolder("many");
+    for (int file = 0; file < ManyFiles; ++file)
+        QFile(QString("%1/f%2.docx").arg(many).arg(file)).open(QIODevice::WriteOnly);
+
+    dialog.open(Dialog::in(many), [&] {
+        QAbstractItemView *suggestions = dialog.nameBox()->completer()->popup();
+        const auto suggested = [&](const QString &text) {
+            dialog.typeName(text);
+            QStringList names;
+            for (int row = 0; row < suggestions->model()->rowCount(); ++row)
+                names.append(suggestions->model()->index(row, 0).data().toString());
+            return names;
+        };
+        EXPECT_EQ(suggested("DOCX").size(), ManyFiles);
+
+        QFile::remove(many + "/f0.docx");
+        test::writeFile(many + "/g.docx");
+        suggestions->hide();
+        dialog.fileView()->setFocus();
+        dialog.press(Qt::Key_F5);
+        dialog.waitForListing();
+        const QStringList names = suggested("docx");
+        EXPECT_EQ(names.size(), ManyFiles);
+        EXPECT_TRUE(names.contains("g.docx"));
+        EXPECT_FALSE(names.contains("f0.docx"));
+        EXPECT_THAT(suggested("G."), ElementsAre("g.docx"));
+    });
+}
+
 TEST_F(Open, SeveralSelectedFilesComeBackAsABatch)
 {
     const DialogOutcome outcome = dialog.open(Dialog::in(folder, {{"AllowMultiSel", "1"}}), [&] {

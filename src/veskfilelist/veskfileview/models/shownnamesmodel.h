@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QStringList>
+
+#include <optional>
 
 class VeskSortFilterProxyModel;
 
 // The names of the rows that the list shows, in their order, for the file-name box's completer.
-// It copies none of them: data() reads each name from the list's proxy when the completer asks,
-// and the completer only asks while the user types.
+// A change of rows copies nothing: a few names are read from the list's proxy as they are asked
+// for. The completer reads every name for each letter typed, and a read through the proxy costs
+// twice one from a list, so the first such pass after a change takes a copy, which the next
+// change drops.
 //
 // The row count is taken at refresh(), so that the completer hears of a change of rows once, after
 // it has settled, and never sees a row that has gone. Both live on the GUI thread.
@@ -24,6 +29,11 @@ public:
     void refresh();
 
 private:
+    QString nameAt(int row) const;
+    void takeNames() const;
+
     const VeskSortFilterProxyModel *const m_rows;
     int m_rowCount = 0;
+    mutable int m_reads = 0;
+    mutable std::optional<QStringList> m_names;
 };
