@@ -20,13 +20,15 @@ using testing::ElementsAre;
 class OtherCloud : public WithBrowserImages
 {
 protected:
-    OtherCloud()
+    static QString drive(const QString &path) { return test::profilePath("cloud/" + path); }
+
+    // The browser asks for the accounts as it is made, so the drive must be there before it.
+    static bool fillDrive()
     {
         for (const char *file : {"a.docx", "b.docx", "c.pdf", "Docs/inner.docx", "Docs/Deep/x.pdf"})
             test::writeFile(drive("dropbox/") + file, "content");
+        return true;
     }
-
-    static QString drive(const QString &path) { return test::profilePath("cloud/" + path); }
 
     void open(bool download, const QString &source = "dropbox")
     {
@@ -87,13 +89,19 @@ protected:
         settle();
     }
 
+    // Empty, and a failure, when nothing was uploaded.
     QString savedPath() const
     {
+        if (m_uploads.isEmpty()) {
+            ADD_FAILURE() << "Nothing was uploaded";
+            return {};
+        }
         return m_browser.selectedFilePath() + '/'
                + m_uploads.last()[0].toMap()["fileName"].toString();
     }
 
     test::Cloud m_cloud;
+    const bool m_driveFilled = fillDrive();
     VThirdCloudCtrl m_browser;
     QTableView *m_table = m_browser.findChild<QTableView *>();
     QLineEdit *m_name = m_browser.findChild<QLineEdit *>();
