@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include <utility>
+
 using namespace V3rdCloud;
 
 namespace {
@@ -191,15 +193,22 @@ void VThirdCloudCtrl::connectChannel()
     connect(channel, &Channel::thirdCloudLogin, this, &Self::onThirdCloudLogin);
     connect(channel, &Channel::thirdCloudLogout, this, &Self::onThirdCloudLogout);
     connect(channel, &Channel::notifyAuthAccounts, this, &Self::onNotifyAuthAccounts);
+    connect(channel, &Channel::notifyAuthAccountsFailed, this, &Self::onNotifyAuthAccountsFailed);
     if (const VCloudSvrProxy *proxy = Channel::hostProxy()) {
         connect(proxy->lumoEventObject(), &VLumoEventObject::SocketDisConnected, this,
                 &Self::onSocketDisconnected);
     }
 }
 
+// Without an account the retry asks again whether the drive is authorised.
 void VThirdCloudCtrl::onRetryOpenFolder()
 {
-    showRoot();
+    if (!m_accounts.value(m_source).serverId.isEmpty()) {
+        showRoot();
+        return;
+    }
+    showPage(m_loadingPage);
+    VThirdCloudIpc::instance()->getOtherCloudService();
 }
 
 void VThirdCloudCtrl::onReAuthorize()
@@ -238,14 +247,23 @@ void VThirdCloudCtrl::onThirdCloudLogout(const QString &source)
 void VThirdCloudCtrl::onNotifyAuthAccounts(const std::map<std::string, std::string> &accounts)
 {
     const Account before = m_accounts.value(m_source);
+    const bool wasFailed = std::exchange(m_accountsFailed, false);
     for (const auto &[serverId, description] : accounts) {
         const QStringList parts = QString::fromStdString(description).split('|');
         if (parts.size() < 2)
             continue;
         m_accounts.insert(parts.first(), {QString::fromStdString(serverId), parts.last()});
     }
-    if (m_providerPicked && !(m_accounts.value(m_source) == before))
+    if (m_providerPicked && (wasFailed || !(m_accounts.value(m_source) == before)))
         showProvider(m_source);
+}
+
+// A drive whose account is known stays as it is; one without must not ask to be authorised.
+void VThirdCloudCtrl::onNotifyAuthAccountsFailed()
+{
+    m_accountsFailed = true;
+    if (m_providerPicked && m_accounts.value(m_source).serverId.isEmpty())
+        showError(ListFailed);
 }
 
 void VThirdCloudCtrl::onNotifyGetFileList(const QString &source,
@@ -300,8 +318,11 @@ void VThirdCloudCtrl::showProvider(const QString &source)
     // The folder buttons must not lead back into the drive that was shown before.
     m_listPage->reset();
     m_listingPending = false;
-    showPage(m_initPage);
     updateTitle({});
+    if (m_accountsFailed)
+        showError(ListFailed);
+    else
+        showPage(m_initPage);
 }
 
 // A page that comes to the front takes the keyboard along; a listing within the list page does not.

@@ -83,6 +83,7 @@ private:
     void onThirdCloudLogin(const QString &loginJson);
     void onThirdCloudLogout(const QString &source);
     void onNotifyAuthAccounts(const std::map<std::string, std::string> &accounts);
+    void onNotifyAuthAccountsFailed();
     void onNotifyGetFileList(const QString &source,
                              const QList<V3rdCloud::VCloudFileItemInfo> &items);
     void onNotifyGetFileListFailed(const QString &source, V3rdCloud::ErrorPageType type);
@@ -111,5 +112,7 @@ private:
     Account m_account;
     QVariantMap m_selection;
     bool m_providerPicked = false;
+    // The last question for the accounts failed, so a drive without one may yet be authorised.
+    bool m_accountsFailed = false;
     bool m_listingPending = false;
 };

@@ -60,6 +60,12 @@ std::optional<QList<VCloudFileItemInfo>> parseListing(const std::string &text)
     return items;
 }
 
+// The accounts come in the reply's map; a text beside them must at least be JSON.
+bool isReadable(const std::string &text)
+{
+    return text.empty() || !QJsonDocument::fromJson(QByteArray::fromStdString(text)).isNull();
+}
+
 } // namespace
 
 VThirdCloudIpc::VThirdCloudIpc()
@@ -84,7 +90,16 @@ VCloudSvrProxy *VThirdCloudIpc::hostProxy()
 
 void VThirdCloudIpc::getOtherCloudService()
 {
-    sendIpcCall(hostProxy(), "getOtherCloudService", {}, this, "onGetAuthAccounts");
+    m_deadlines.settle(m_accountsRequestId);
+    const QString requestId =
+        sendIpcCall(hostProxy(), "getOtherCloudService", {}, this, "onGetAuthAccounts");
+    m_accountsRequestId = requestId.isEmpty() ? UnsentRequestId : requestId;
+    awaitReply(m_accountsRequestId, [this, awaited = m_accountsRequestId] {
+        if (m_accountsRequestId != awaited)
+            return;
+        m_accountsRequestId.clear();
+        emit notifyAuthAccountsFailed();
+    });
 }
 
 void VThirdCloudIpc::loadOtherCloudFiles(const QString &svrId, const QString &foldId)
@@ -97,22 +112,34 @@ void VThirdCloudIpc::loadOtherCloudFiles(const QString &svrId, const QString &fo
 
     // A listing that cannot come, or never does, is one that failed, not one that the provider
     // refused.
-    const auto fail = [this, awaited = m_listingRequestId] {
+    awaitReply(m_listingRequestId, [this, awaited = m_listingRequestId] {
         if (m_listingRequestId != awaited)
             return;
         m_listingRequestId.clear();
         emit notifyGetFileListFailed({}, ListFailed);
-    };
-    if (requestId.isEmpty())
+    });
+}
+
+// A request that could not be sent fails at once; one that was sent fails at its deadline.
+void VThirdCloudIpc::awaitReply(const QString &requestId, const std::function<void()> &fail)
+{
+    if (requestId == UnsentRequestId)
         QMetaObject::invokeMethod(this, fail, Qt::QueuedConnection);
     else
         m_deadlines.arm(requestId, fail);
 }
 
-void VThirdCloudIpc::onGetAuthAccounts(bool ok, const QString &, const LumoIpcResult &result)
+void VThirdCloudIpc::onGetAuthAccounts(bool ok, const QString &requestId,
+                                       const LumoIpcResult &result)
 {
-    if (ok)
+    if (requestId.isEmpty() || requestId != m_accountsRequestId)
+        return;
+    m_accountsRequestId.clear();
+    m_deadlines.settle(requestId);
+    if (ok && isReadable(result.resultText))
         emit notifyAuthAccounts(result.resultMap);
+    else
+        emit notifyAuthAccountsFailed();
 }
 
 void VThirdCloudIpc::onBroadCastEx(const QVariant &value)

@@ -24,6 +24,7 @@ public:
     // The application's own proxy, not the module's. Null when the host offers none.
     static VCloudSvrProxy *hostProxy();
 
+    // Supersedes the question asked before, whose reply is dropped.
     void getOtherCloudService();
 
     // Supersedes the listing asked for before, whose reply is dropped.
@@ -32,6 +33,8 @@ public:
 signals:
     // Server id -> "source|...|cache path".
     void notifyAuthAccounts(const std::map<std::string, std::string> &accounts);
+    // The accounts could not be had: whether a drive is authorised is not known.
+    void notifyAuthAccountsFailed();
     // In these two the source is empty when the reply does not name it.
     void notifyGetFileListFailed(const QString &source, V3rdCloud::ErrorPageType type);
     void notifyGetFileList(const QString &source,
@@ -47,7 +50,9 @@ private slots:
 
 private:
     VThirdCloudIpc();
+    void awaitReply(const QString &requestId, const std::function<void()> &fail);
 
+    QString m_accountsRequestId;
     QString m_listingRequestId;
     CloudReply::Deadlines m_deadlines;
 };

@@ -2,6 +2,8 @@
 
 #include "cloud/progress/veskdownloadprogressdlg.h"
 #include "othercloud/vthirdclouderrorpage.h"
+#include "othercloud/vthirdcloudfilelistpage.h"
+#include "othercloud/vthirdcloudinitpage.h"
 #include "veskfilelist/veskcontentwidget.h"
 #include "veskfilelist/veskfileview/searchfields/vesksearchlineeditwidget.h"
 #include "veskfilelist/veskfileview/views/veskfilelistview.h"
@@ -10,6 +12,7 @@
 
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QPushButton>
 
 namespace {
 
@@ -180,6 +183,35 @@ TEST_F(CloudFailures, EveryRequestThatTheUserWaitsForEndsInAFailureThatTheyAreTo
             EXPECT_EQ(disk(), before);
             request.arrange(false);
         }
+    }
+}
+
+// Whether a drive is authorised is not known when the accounts cannot be had, so the browser must
+// not invite the user to authorise one that may be; trying again asks once more.
+TEST_F(CloudFailures, AccountsThatCannotBeHadAreAFailureAndNotAnInvitationToAuthorise)
+{
+    test::setOption("product/overseas", true);
+    test::writeFile(test::profilePath("cloud/dropbox/d.docx"));
+    for (const char *fault : {"fail", "silent", "garbage"}) {
+        SCOPED_TRACE(fault);
+        cloud.setFault("getOtherCloudService", fault);
+        const DialogOutcome outcome =
+            dialog.open(Dialog::in(folder, {{"IsShowThirdCloud", "1"}}), [&] {
+                dialog.clickPlace(LocationIdentifier::Dropbox);
+                const auto *error = dialog.window()->findChild<VThirdCloudErrorPage *>();
+                ASSERT_TRUE(test::waitFor([&] { return error->isVisible(); }));
+                EXPECT_FALSE(dialog.window()->findChild<VThirdCloudInitPage *>()->isVisible());
+
+                cloud.setFault("getOtherCloudService", {});
+                dialog.click(error->findChild<QPushButton *>());
+                EXPECT_TRUE(test::waitFor([&] {
+                    return dialog.window()->findChild<VThirdCloudFileListPage *>()->isVisible();
+                }));
+                dialog.press(Qt::Key_Escape);
+                dialog.waitUntilClosed();
+            });
+        EXPECT_FALSE(outcome.stayedOpen || outcome.accepted);
+        ASSERT_TRUE(cloud.waitUntilIdle());
     }
 }
 
