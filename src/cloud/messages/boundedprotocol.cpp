@@ -38,8 +38,7 @@ uint32_t BoundedProtocol::readStructBegin(std::string &name)
 
 uint32_t BoundedProtocol::readStructEnd()
 {
-    m_frames.pop_back();
-    return TBinaryProtocol::readStructEnd();
+    return closeFrame(TBinaryProtocol::readStructEnd());
 }
 
 uint32_t BoundedProtocol::readFieldBegin(std::string &name, TType &fieldType, int16_t &fieldId)
@@ -59,27 +58,23 @@ uint32_t BoundedProtocol::readFieldBegin(std::string &name, TType &fieldType, in
 uint32_t BoundedProtocol::readListBegin(TType &elementType, uint32_t &size)
 {
     const uint32_t read = TBinaryProtocol::readListBegin(elementType, size);
-    openContainer(T_LIST, elementType, size);
-    return read;
+    return openContainer(T_LIST, elementType, size, read);
 }
 
 uint32_t BoundedProtocol::readListEnd()
 {
-    m_frames.pop_back();
-    return TBinaryProtocol::readListEnd();
+    return closeFrame(TBinaryProtocol::readListEnd());
 }
 
 uint32_t BoundedProtocol::readSetBegin(TType &elementType, uint32_t &size)
 {
     const uint32_t read = TBinaryProtocol::readSetBegin(elementType, size);
-    openContainer(T_SET, elementType, size);
-    return read;
+    return openContainer(T_SET, elementType, size, read);
 }
 
 uint32_t BoundedProtocol::readSetEnd()
 {
-    m_frames.pop_back();
-    return TBinaryProtocol::readSetEnd();
+    return closeFrame(TBinaryProtocol::readSetEnd());
 }
 
 uint32_t BoundedProtocol::readMapBegin(TType &keyType, TType &valueType, uint32_t &size)
@@ -95,18 +90,26 @@ uint32_t BoundedProtocol::readMapBegin(TType &keyType, TType &valueType, uint32_
 
 uint32_t BoundedProtocol::readMapEnd()
 {
-    m_frames.pop_back();
-    return TBinaryProtocol::readMapEnd();
+    return closeFrame(TBinaryProtocol::readMapEnd());
 }
 
 // The elements are read as declared, whatever the header says.
-void BoundedProtocol::openContainer(TType wireType, TType elementType, uint32_t size)
+uint32_t BoundedProtocol::openContainer(TType wireType, TType elementType, uint32_t size,
+                                        uint32_t bytesRead)
 {
     const TypeSchema *declared = declaredValue();
     const TypeSchema *element =
         declared && declared->wireType == wireType ? declared->element.get() : nullptr;
     checkCount(size, element ? smallestSize(*element) : smallestSize(elementType));
     m_frames.push_back({nullptr, nullptr, element});
+    return bytesRead;
+}
+
+// The end of a structure or a container, whose frame goes.
+uint32_t BoundedProtocol::closeFrame(uint32_t bytesRead)
+{
+    m_frames.pop_back();
+    return bytesRead;
 }
 
 void BoundedProtocol::checkCount(uint32_t count, uint32_t smallestElement) const

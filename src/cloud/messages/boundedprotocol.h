@@ -44,7 +44,9 @@ private:
     };
 
     const TypeSchema *declaredValue() const;
-    void openContainer(TType wireType, TType elementType, uint32_t size);
+    // Each returns the bytes that the protocol read, which it passes on.
+    uint32_t openContainer(TType wireType, TType elementType, uint32_t size, uint32_t bytesRead);
+    uint32_t closeFrame(uint32_t bytesRead);
     void checkCount(uint32_t count, uint32_t smallestElement) const;
 
     apache::thrift::transport::TMemoryBuffer *const m_buffer;
