@@ -230,6 +230,9 @@ private:
     void onPublishTeamItemResult(const QString &requestId, bool ok,
                                  const VeskCloudTeamItemInfo &team);
     void onPublishBooleanResult(const QString &requestId, bool ok);
+    // For a reply that only says whether the request failed: its success comes as a push.
+    template <typename Result>
+    void publishFailureOf(bool ok, const QString &requestId, const Result &result);
     void onPublishMemberResult(const QString &requestId, bool ok,
                                const VeskCloudMemberItemInfo &member);
     void onPublishFileItemResult(const QString &requestId, bool ok,

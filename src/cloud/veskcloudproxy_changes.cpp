@@ -177,7 +177,5 @@ void VeskCloudProxy::remove(const QString &groupId, const QString &id, const QSt
 // A removed item leaves the tree with the listing that the service's push asks for.
 void VeskCloudProxy::onRemoveFinished(bool ok, const QString &requestId, const RemoveResult &result)
 {
-    const PendingCallGuard guard(this, requestId);
-    if (!succeeded(ok, result))
-        onPublishBooleanResult(requestId, false);
+    publishFailureOf(ok, requestId, result);
 }

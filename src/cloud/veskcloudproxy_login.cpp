@@ -69,9 +69,7 @@ void VeskCloudProxy::login(QObject *receiver, const QString &slotName)
 void VeskCloudProxy::onLoginFinished(bool ok, const QString &requestId,
                                      const VRpcResponse &response)
 {
-    const PendingCallGuard guard(this, requestId);
-    if (!succeeded(ok, response))
-        onPublishBooleanResult(requestId, false);
+    publishFailureOf(ok, requestId, response);
 }
 
 // The command has no result, so bytes in its reply are a malformed one.

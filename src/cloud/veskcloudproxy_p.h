@@ -45,3 +45,11 @@ QString VeskCloudProxy::awaitReply(const QString &requestId, ReplySlot<Result> r
     });
     return requestId;
 }
+
+template <typename Result>
+void VeskCloudProxy::publishFailureOf(bool ok, const QString &requestId, const Result &result)
+{
+    const PendingCallGuard guard(this, requestId);
+    if (!succeeded(ok, result))
+        onPublishBooleanResult(requestId, false);
+}

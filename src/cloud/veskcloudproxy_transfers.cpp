@@ -52,7 +52,5 @@ void VeskCloudProxy::onDownloadFileFromCloud(bool ok, const QString &requestId,
 void VeskCloudProxy::onUploadFileFinished(bool ok, const QString &requestId,
                                           const LumoIpcResult &result)
 {
-    const PendingCallGuard guard(this, requestId);
-    if (!succeeded(ok, result))
-        onPublishBooleanResult(requestId, false);
+    publishFailureOf(ok, requestId, result);
 }
