@@ -35,8 +35,7 @@ class Shares : public testing::Test
 protected:
     void SetUp() override
     {
-        if (const QString obstacle = test::SambaServer::obstacle(); !obstacle.isEmpty())
-            GTEST_SKIP() << qPrintable(obstacle);
+        VESK_SKIP_WITHOUT(test::SambaServer);
         ASSERT_TRUE(m_samba.start());
     }
 

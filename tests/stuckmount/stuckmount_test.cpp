@@ -58,8 +58,7 @@ class StuckMountTest : public testing::Test
 protected:
     void SetUp() override
     {
-        if (const QString obstacle = test::StuckMount::obstacle(); !obstacle.isEmpty())
-            GTEST_SKIP() << qPrintable(obstacle);
+        VESK_SKIP_WITHOUT(test::StuckMount);
         ASSERT_TRUE(mount.mount());
         dialog.settlesAfterInput = false;
     }
@@ -206,8 +205,7 @@ TEST_F(StuckMountTest, AMountThatStopsAnsweringIsListedAndNeverWaitedFor)
 
 TEST(StuckMountTable, AMountThatDoesNotAnswerIsKeptAsAFolder)
 {
-    if (const QString obstacle = test::StuckMount::obstacle(); !obstacle.isEmpty())
-        GTEST_SKIP() << qPrintable(obstacle);
+    VESK_SKIP_WITHOUT(test::StuckMount);
     test::StuckMount mount;
     ASSERT_TRUE(mount.mount());
     mount.stopAnswering();

@@ -18,6 +18,12 @@ void PrintTo(const QStringList &texts, std::ostream *out);
 void PrintTo(const QByteArray &bytes, std::ostream *out);
 void PrintTo(const QVariant &value, std::ostream *out);
 
+// Skips the test, with the reason, where a service that it needs cannot run here. The service is a
+// test fixture class whose static obstacle() says what is missing, or nothing.
+#define VESK_SKIP_WITHOUT(Service)                                                                 \
+    if (const QString obstacle = Service::obstacle(); !obstacle.isEmpty())                         \
+    GTEST_SKIP() << qPrintable(obstacle)
+
 namespace test {
 
 constexpr int DefaultTimeoutMs = 20'000;

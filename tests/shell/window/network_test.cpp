@@ -16,8 +16,7 @@ class Network : public testing::Test
 protected:
     void SetUp() override
     {
-        if (const QString obstacle = test::SambaServer::obstacle(); !obstacle.isEmpty())
-            GTEST_SKIP() << qPrintable(obstacle);
+        VESK_SKIP_WITHOUT(test::SambaServer);
         ASSERT_TRUE(samba.start());
         test::writeFile(test::SambaServer::sharedFolder("public") + "/docs/a.docx", "shared");
     }

@@ -204,8 +204,7 @@ TEST_F(LocalSource, StandardFoldersStayInPlaceAndStandOnTheComputerPage)
 
 TEST_F(LocalSource, AServerListsItsSharesAndAShareItsMountedFolder)
 {
-    if (const QString obstacle = test::SambaServer::obstacle(); !obstacle.isEmpty())
-        GTEST_SKIP() << qPrintable(obstacle);
+    VESK_SKIP_WITHOUT(test::SambaServer);
     test::SambaServer samba;
     ASSERT_TRUE(samba.start());
     test::writeFile(samba.sharedFolder("public") + "/a.txt");
