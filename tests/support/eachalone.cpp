@@ -14,10 +14,12 @@ namespace {
 
 // As long as ctest lets a test run.
 constexpr int TimeoutMs = 300'000;
+// GoogleTest runs no test whose name, or whose suite's name, begins so, unless asked to.
+constexpr char DisabledPrefix[] = "DISABLED_";
 
 bool isDisabled(const char *name)
 {
-    return QByteArray(name).startsWith("DISABLED_");
+    return QByteArray(name).startsWith(DisabledPrefix);
 }
 
 QStringList testsToRun()
