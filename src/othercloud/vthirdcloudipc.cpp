@@ -129,13 +129,21 @@ void VThirdCloudIpc::awaitReply(const QString &requestId, const std::function<vo
         m_deadlines.arm(requestId, fail);
 }
 
+// Whether the reply is the one awaited, which it then no longer is; another is dropped.
+bool VThirdCloudIpc::takeReply(QString &awaitedId, const QString &requestId)
+{
+    if (requestId.isEmpty() || requestId != awaitedId)
+        return false;
+    awaitedId.clear();
+    m_deadlines.settle(requestId);
+    return true;
+}
+
 void VThirdCloudIpc::onGetAuthAccounts(bool ok, const QString &requestId,
                                        const LumoIpcResult &result)
 {
-    if (requestId.isEmpty() || requestId != m_accountsRequestId)
+    if (!takeReply(m_accountsRequestId, requestId))
         return;
-    m_accountsRequestId.clear();
-    m_deadlines.settle(requestId);
     if (ok && isReadable(result.resultText))
         emit notifyAuthAccounts(result.resultMap);
     else
@@ -161,10 +169,8 @@ void VThirdCloudIpc::onBroadCastEx(const QVariant &value)
 void VThirdCloudIpc::onGetFilesInfoList(bool ok, const QString &requestId,
                                         const LumoIpcResult &result)
 {
-    if (requestId.isEmpty() || requestId != m_listingRequestId)
+    if (!takeReply(m_listingRequestId, requestId))
         return;
-    m_listingRequestId.clear();
-    m_deadlines.settle(requestId);
 
     const QString source = extensionValue(result.resultMap, "source");
     if (!ok || result.resultText == "authError") {

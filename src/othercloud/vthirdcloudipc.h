@@ -51,6 +51,7 @@ private slots:
 private:
     VThirdCloudIpc();
     void awaitReply(const QString &requestId, const std::function<void()> &fail);
+    bool takeReply(QString &awaitedId, const QString &requestId);
 
     QString m_accountsRequestId;
     QString m_listingRequestId;
