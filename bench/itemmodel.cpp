@@ -43,8 +43,8 @@ FileInfo record(const QString &name)
 
     FileInfo item;
     item.kind = random.bounded(20) ? LocalFileKind : LocalFolderKind;
-    item.fileName = item.displayName = item.aliasName = name;
-    item.baseName = completeBaseNameOf(name);
+    item.fileName = item.displayName = item.details.edit().aliasName = name;
+    item.setBaseName(completeBaseNameOf(name));
     item.path = folder;
     item.filePath = folder % '/' % name;
     item.icon = localFileIcon(name, false);

@@ -87,15 +87,15 @@ void completeFolder(FileInfo &row)
 void completeFile(FileInfo &row)
 {
     if (!row.fileName.isEmpty())
-        row.appType =
+        row.details.edit().appType =
             appTypeOfSuffix(suffixOf(row.filePath.isEmpty() ? row.fileName : row.filePath));
 
     // A link to "a.docx" is named "a.docx.link", and looks like what it leads to.
     const bool isLink = isLinkFile(row.fileName);
     if (isLink)
         row.displayName = completeBaseNameOf(row.fileName);
-    row.baseName = completeBaseNameOf(row.displayName);
-    row.icon = cloudFileIcon(isLink ? appTypeOfSuffix(suffixOf(row.displayName)) : row.appType,
+    row.setBaseName(completeBaseNameOf(row.displayName));
+    row.icon = cloudFileIcon(isLink ? appTypeOfSuffix(suffixOf(row.displayName)) : row.details->appType,
                              row.displayName);
 }
 
@@ -120,8 +120,8 @@ void fillState(FileInfo &row, const VeskCloudFileItemInfo &item)
 {
     row.fileState = toFileState(item.fileState);
     row.virtualType = item.virtualType;
-    row.cloudMark = item.auxState;
-    row.cloudInt1 = item.memberCount;
+    row.details.edit().cloudMark = item.auxState;
+    row.details.edit().cloudInt1 = item.memberCount;
     row.available = item.available;
     row.starred = item.starred;
     row.sharedToMe = item.sharedToMe;

@@ -82,18 +82,19 @@ void fillNames(FileInfo &info, const RecentFileItem &record)
 
     const bool isShortcut = record.fileType == PinnedLocalFileRecord
                             && info.fileName.endsWith(".lnk", Qt::CaseInsensitive);
-    info.aliasName =
+    info.details.edit().aliasName =
         isShortcut ? completeBaseNameOf(info.fileName) : fromStdString(record.aliasName);
-    info.displayName = info.aliasName.isEmpty() ? info.fileName : info.aliasName;
+    info.displayName =
+        info.details->aliasName.isEmpty() ? info.fileName : info.details->aliasName;
     if (info.kind & FileMask)
-        info.baseName = completeBaseNameOf(info.fileName);
+        info.setBaseName(completeBaseNameOf(info.fileName));
 
     const QString suffix = suffixOf(info.fileName);
-    info.appType =
+    info.details.edit().appType =
         info.fileName.isEmpty() ? fromStdString(record.appType) : appTypeOfSuffix(suffix);
     info.icon = suffix.compare("uof", Qt::CaseInsensitive) == 0
                     ? VDrawHelper::loadIcon("filelist_type_uof;filelist_type_uof;filelist_type_uof")
-                    : cloudFileIcon(info.appType, info.fileName);
+                    : cloudFileIcon(info.details->appType, info.fileName);
 }
 
 void fillSizeAndTimes(FileInfo &info, const RecentFileItem &record)
@@ -101,7 +102,7 @@ void fillSizeAndTimes(FileInfo &info, const RecentFileItem &record)
     info.size = quint64(record.fileSize);
     if (recentRecordShowsSize(record))
         info.sizeText = formatFileSize(info.size);
-    info.roamingFileSize = quint64(record.roamingFileSize);
+    info.details.edit().roamingFileSize = quint64(record.roamingFileSize);
     info.accessTime = localTime(record.fileAccessTime);
     info.modifyTime = modifyTimeOf(record);
     info.modifyTimeText = formatDateTime(info.modifyTime);
@@ -117,7 +118,7 @@ void fillState(FileInfo &info, const RecentFileItem &record)
     info.sharedToMe = (info.kind & CloudMask) && isSharesToMePath(fromStdString(record.cloudPath));
     info.roaming = record.fileSrcType == "roaming";
     info.groupRecord = record.fileSrcType == CloudKind::Group && !info.sharedToMe;
-    info.conflictState = int(record.conflictState);
+    info.details.edit().conflictState = int(record.conflictState);
     info.fileState = info.roaming && record.cloudFileVersion == 0 ? int(CloudState::DownloadOK)
                                                                   : int(record.fileState);
 }

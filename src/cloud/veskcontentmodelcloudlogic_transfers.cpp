@@ -188,7 +188,7 @@ void VeskContentModelCloudLogic::onDownloadStartEffectUpdate()
         const FileInfo &info = m_model->items().at(row);
         if (info.fileState != CloudState::Downloading)
             continue;
-        const double next = info.downloadProgress + EffectStep;
+        const double next = info.details->downloadProgress + EffectStep;
         if (next < EffectEnd)
             m_model->setData(m_model->index(row), std::max(next, EffectStep), DownloadProgressRole);
         else

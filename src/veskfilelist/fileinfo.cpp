@@ -1,5 +1,7 @@
 #include "fileinfo.h"
 
+#include "util/filetypes.h"
+
 #include <array>
 #include <type_traits>
 
@@ -57,19 +59,32 @@ constexpr Field field(int role, Rule rule = Typed)
             [](FileInfo &info, const QVariant &value) { assign(info, Pointer, value); }};
 }
 
+// A bit has no member pointer, so its role reaches it through a pair of functions.
+#define BIT(member)                                                                                \
+    [](const FileInfo &info) { return QVariant(bool(info.member)); },                              \
+        [](FileInfo &info, const QVariant &value) { info.member = value.value<bool>(); }
+
+constexpr Field flag(int role, QVariant (*read)(const FileInfo &),
+                     void (*write)(FileInfo &, const QVariant &), Rule rule = Typed)
+{
+    return {role, rule, QMetaType::Bool, read, write};
+}
+
 constexpr Field Fields[] = {
     field<&FileInfo::icon>(Qt::DecorationRole),
     field<&FileInfo::kind>(KindRole),
-    field<&FileInfo::appType>(AppTypeRole),
+    field<&FileDetails::appType>(AppTypeRole),
     field<&FileInfo::fileName>(FileNameRole),
     field<&FileInfo::path>(PathRole),
     field<&FileInfo::filePath>(FilePathRole),
-    field<&FileInfo::aliasName>(AliasNameRole),
+    field<&FileDetails::aliasName>(AliasNameRole),
     field<&FileInfo::displayName>(DisplayNameRole),
     field<&FileInfo::linkTarget>(LinkTargetRole),
     field<&FileInfo::linkTargetName>(LinkTargetNameRole),
-    field<&FileInfo::isLink>(IsLinkRole),
-    field<&FileInfo::baseName>(BaseNameRole),
+    flag(IsLinkRole, BIT(isLink)),
+    {BaseNameRole, Typed, QMetaType::QString,
+     [](const FileInfo &info) { return QVariant(info.baseName()); },
+     [](FileInfo &info, const QVariant &value) { info.setBaseName(value.toString()); }},
     field<&FileDetails::thumbnail>(ThumbnailRole),
     field<&FileDetails::originTerminal>(OriginTerminalRole, ReadOnly),
     field<&FileDetails::lastModifyTerminal>(LastModifyTerminalRole, ReadOnly),
@@ -83,42 +98,42 @@ constexpr Field Fields[] = {
     field<&FileInfo::accessTime>(AccessTimeRole),
     field<&FileInfo::modifyTime>(ModifyTimeRole),
     field<&FileInfo::modifyTimeText>(ModifyTimeTextRole),
-    field<&FileInfo::extraInt1>(ExtraInt1Role),
-    field<&FileInfo::cloudMark>(CloudMarkRole),
-    field<&FileInfo::networkPath>(IsNetworkPathRole),
-    field<&FileInfo::sharedToMe>(IsSharedToMeRole, ReadOnly),
-    field<&FileInfo::fixed>(IsFixedRole),
+    field<&FileDetails::extraInt1>(ExtraInt1Role),
+    field<&FileDetails::cloudMark>(CloudMarkRole),
+    flag(IsNetworkPathRole, BIT(networkPath)),
+    flag(IsSharedToMeRole, BIT(sharedToMe), ReadOnly),
+    flag(IsFixedRole, BIT(fixed)),
     field<&FileDetails::fixedTime>(FixedTimeRole),
-    field<&FileInfo::available>(AvailableRole),
-    field<&FileInfo::recentRecord>(IsRecentRecordRole),
-    field<&FileInfo::grouped>(IsGroupedRole),
+    flag(AvailableRole, BIT(available)),
+    flag(IsRecentRecordRole, BIT(recentRecord)),
+    flag(IsGroupedRole, BIT(grouped)),
     field<&FileInfo::group>(GroupRole),
-    field<&FileInfo::sharedItem>(IsSharedItemRole),
-    field<&FileInfo::starred>(IsStarredRole),
-    field<&FileInfo::marked>(IsMarkedRole),
-    field<&FileInfo::reminderSilent>(ReminderSilentRole),
-    field<&FileInfo::reminderHidden>(ReminderHiddenRole),
-    field<&FileInfo::reminderCount>(ReminderCountRole),
-    field<&FileInfo::canOpen>(CanOpenRole),
-    field<&FileInfo::locationEntryFlag>(LocationEntryFlagRole),
-    field<&FileInfo::canDragOut>(CanDragOutRole, ReadOnly),
-    field<&FileInfo::canDrag>(CanDragRole, ReadOnly),
-    field<&FileInfo::canRename>(CanRenameRole, ReadOnly),
-    field<&FileInfo::canDelete>(CanDeleteRole, Quiet),
-    field<&FileInfo::cloudFolderFlag>(CloudFolderFlagRole),
-    field<&FileInfo::cloudDerivedFlag>(CloudDerivedFlagRole),
-    field<&FileInfo::capabilityFlag1>(CapabilityFlag1Role, ReadOnly),
-    field<&FileInfo::capabilityFlag2>(CapabilityFlag2Role, ReadOnly),
-    field<&FileInfo::sortable>(SortableRole, ReadOnly),
-    field<&FileInfo::canPin>(CanPinRole, ReadOnly),
-    field<&FileInfo::capabilityFlag3>(CapabilityFlag3Role, ReadOnly),
-    field<&FileInfo::capabilityFlag4>(CapabilityFlag4Role, ReadOnly),
-    field<&FileInfo::capabilityFlag5>(CapabilityFlag5Role, ReadOnly),
-    field<&FileInfo::renameFlag>(RenameFlagRole, Untyped),
-    field<&FileInfo::cloudStateFlag>(CloudStateFlagRole, ReadOnly),
-    field<&FileInfo::capabilityFlag6>(CapabilityFlag6Role, Quiet),
-    field<&FileInfo::capabilityFlag7>(CapabilityFlag7Role, Quiet),
-    field<&FileInfo::processing>(IsProcessingRole, Quiet),
+    flag(IsSharedItemRole, BIT(sharedItem)),
+    flag(IsStarredRole, BIT(starred)),
+    flag(IsMarkedRole, BIT(marked)),
+    flag(ReminderSilentRole, BIT(reminderSilent)),
+    flag(ReminderHiddenRole, BIT(reminderHidden)),
+    field<&FileDetails::reminderCount>(ReminderCountRole),
+    flag(CanOpenRole, BIT(canOpen)),
+    flag(LocationEntryFlagRole, BIT(locationEntryFlag)),
+    flag(CanDragOutRole, BIT(canDragOut), ReadOnly),
+    flag(CanDragRole, BIT(canDrag), ReadOnly),
+    flag(CanRenameRole, BIT(canRename), ReadOnly),
+    flag(CanDeleteRole, BIT(canDelete), Quiet),
+    flag(CloudFolderFlagRole, BIT(cloudFolderFlag)),
+    flag(CloudDerivedFlagRole, BIT(cloudDerivedFlag)),
+    flag(CapabilityFlag1Role, BIT(capabilityFlag1), ReadOnly),
+    flag(CapabilityFlag2Role, BIT(capabilityFlag2), ReadOnly),
+    flag(SortableRole, BIT(sortable), ReadOnly),
+    flag(CanPinRole, BIT(canPin), ReadOnly),
+    flag(CapabilityFlag3Role, BIT(capabilityFlag3), ReadOnly),
+    flag(CapabilityFlag4Role, BIT(capabilityFlag4), ReadOnly),
+    flag(CapabilityFlag5Role, BIT(capabilityFlag5), ReadOnly),
+    flag(RenameFlagRole, BIT(renameFlag), Untyped),
+    flag(CloudStateFlagRole, BIT(cloudStateFlag), ReadOnly),
+    flag(CapabilityFlag6Role, BIT(capabilityFlag6), Quiet),
+    flag(CapabilityFlag7Role, BIT(capabilityFlag7), Quiet),
+    flag(IsProcessingRole, BIT(processing), Quiet),
     field<&FileDetails::syncTaskId>(SyncTaskIdRole),
     field<&FileDetails::fileId>(FileIdRole),
     field<&FileDetails::itemGroupId>(ItemGroupIdRole, ReadOnly),
@@ -128,7 +143,7 @@ constexpr Field Fields[] = {
     field<&FileDetails::recordTaskId>(RecordTaskIdRole),
     field<&FileDetails::thumbnailId>(ThumbnailIdRole),
     field<&FileDetails::originType>(OriginTypeRole),
-    field<&FileInfo::roamingFileSize>(RoamingFileSizeRole),
+    field<&FileDetails::roamingFileSize>(RoamingFileSizeRole),
     field<&FileDetails::itemKey>(ItemKeyRole),
     field<&FileDetails::itemId>(ItemIdRole),
     field<&FileDetails::locationPath>(LocationPathRole),
@@ -141,57 +156,59 @@ constexpr Field Fields[] = {
     field<&FileInfo::progress>(ProgressRole),
     field<&FileDetails::taskId>(TaskIdRole),
     field<&FileDetails::taskText>(TaskTextRole),
-    field<&FileInfo::conflictState>(ConflictStateRole),
-    field<&FileInfo::cloudInt1>(CloudInt1Role),
-    field<&FileInfo::extraInt2>(ExtraInt2Role),
-    field<&FileInfo::extraFlag1>(ExtraFlag1Role),
+    field<&FileDetails::conflictState>(ConflictStateRole),
+    field<&FileDetails::cloudInt1>(CloudInt1Role),
+    field<&FileDetails::extraInt2>(ExtraInt2Role),
+    flag(ExtraFlag1Role, BIT(extraFlag1)),
     field<&FileDetails::extraText1>(ExtraText1Role),
     field<&FileInfo::hoverState>(HoverStateRole, IfChanged),
     field<&FileInfo::hoverPart>(HoverPartRole, IfChanged),
-    field<&FileInfo::downloadProgress>(DownloadProgressRole),
-    field<&FileInfo::transferCancelable>(TransferCancelableRole),
+    field<&FileDetails::downloadProgress>(DownloadProgressRole),
+    flag(TransferCancelableRole, BIT(transferCancelable)),
     field<&FileDetails::transferStartTime>(TransferStartTimeRole, Quiet),
     field<&FileDetails::transferTime2>(TransferTime2Role, Quiet),
-    field<&FileInfo::layoutFlag>(LayoutFlagRole),
+    flag(LayoutFlagRole, BIT(layoutFlag)),
     field<&FileDetails::favoriteId>(FavoriteIdRole),
     field<&FileDetails::favoriteFileId>(FavoriteFileIdRole),
-    field<&FileInfo::roaming>(IsRoamingRole),
-    field<&FileInfo::groupRecord>(IsGroupRecordRole),
-    field<&FileInfo::cloudShareFlag>(CloudShareFlagRole),
-    field<&FileInfo::capabilityFlag8>(CapabilityFlag8Role, ReadOnly),
-    field<&FileInfo::lockFlag>(LockFlagRole, ReadOnly),
+    flag(IsRoamingRole, BIT(roaming)),
+    flag(IsGroupRecordRole, BIT(groupRecord)),
+    flag(CloudShareFlagRole, BIT(cloudShareFlag)),
+    flag(CapabilityFlag8Role, BIT(capabilityFlag8), ReadOnly),
+    flag(LockFlagRole, BIT(lockFlag), ReadOnly),
     field<&FileDetails::selectionKey>(SelectionKeyRole, ReadOnly),
-    field<&FileInfo::cloudInt2>(CloudInt2Role, ReadOnly),
-    field<&FileInfo::folderType>(FolderTypeRole),
-    field<&FileInfo::capabilityFlag9>(CapabilityFlag9Role, ReadOnly),
-    field<&FileInfo::extraFlag2>(ExtraFlag2Role),
-    field<&FileInfo::menuFlag>(MenuFlagRole),
-    field<&FileInfo::extraInt3>(ExtraInt3Role),
+    field<&FileDetails::cloudInt2>(CloudInt2Role, ReadOnly),
+    field<&FileDetails::folderType>(FolderTypeRole),
+    flag(CapabilityFlag9Role, BIT(capabilityFlag9), ReadOnly),
+    flag(ExtraFlag2Role, BIT(extraFlag2)),
+    flag(MenuFlagRole, BIT(menuFlag)),
+    field<&FileDetails::extraInt3>(ExtraInt3Role),
     field<&FileDetails::extraText2>(ExtraText2Role),
-    field<&FileInfo::capabilityFlag10>(CapabilityFlag10Role),
+    flag(CapabilityFlag10Role, BIT(capabilityFlag10)),
     field<&FileInfo::recentPos>(RecentPosRole),
     field<&FileDetails::fileSourceType>(FileSourceTypeRole),
-    field<&FileInfo::syncFolder>(IsSyncFolderRole),
+    flag(IsSyncFolderRole, BIT(syncFolder)),
     field<&FileDetails::syncFolderPath>(SyncFolderPathRole),
     field<&FileDetails::pathEx>(PathExRole, CloudPath),
     field<&FileDetails::linkUserName>(LinkUserNameRole),
     field<&FileDetails::corpIdEx>(CorpIdExRole),
     field<&FileDetails::deviceDetail>(DeviceDetailRole),
     field<&FileDetails::deviceId>(DeviceIdRole),
-    field<&FileInfo::deviceSelf>(IsDeviceSelfRole),
+    flag(IsDeviceSelfRole, BIT(deviceSelf)),
     field<&FileDetails::fileTypeEx>(FileTypeExRole),
     field<&FileDetails::fileSubTypeEx>(FileSubTypeExRole),
-    field<&FileInfo::capabilityFlag11>(CapabilityFlag11Role, ReadOnly),
+    flag(CapabilityFlag11Role, BIT(capabilityFlag11), ReadOnly),
     field<&FileDetails::companyTmpPath>(CompanyTmpPathRole, CloudPath),
     field<&FileDetails::cloudText3>(CloudText3Role),
     field<&FileDetails::extraText3>(ExtraText3Role),
     field<&FileDetails::extraText4>(ExtraText4Role),
-    field<&FileInfo::extraInt4>(ExtraInt4Role),
-    field<&FileInfo::extraInt5>(ExtraInt5Role),
+    field<&FileDetails::extraInt4>(ExtraInt4Role),
+    field<&FileDetails::extraInt5>(ExtraInt5Role),
     field<&FileDetails::entryText1>(EntryText1Role),
     field<&FileDetails::entryText2>(EntryText2Role),
     field<&FileDetails::orderKey>(OrderKeyRole),
 };
+
+#undef BIT
 
 constexpr auto FieldsByRole = [] {
     std::array<const Field *, OrderKeyRole + 1> byRole{};
@@ -212,6 +229,70 @@ bool hasFittingType(const Field &field, const QVariant &value)
 }
 
 } // namespace
+
+FileInfo::FileInfo()
+    : isLink(false)
+    , networkPath(false)
+    , recentRecord(false)
+    , roaming(false)
+    , groupRecord(false)
+    , sharedToMe(false)
+    , sharedItem(false)
+    , cloudShareFlag(false)
+    , cloudStateFlag(false)
+    , lockFlag(false)
+    , starred(false)
+    , syncFolder(false)
+    , deviceSelf(false)
+    , available(true)
+    , sortable(true)
+    , fixed(false)
+    , grouped(false)
+    , layoutFlag(false)
+    , marked(false)
+    , processing(false)
+    , reminderSilent(false)
+    , reminderHidden(false)
+    , locationEntryFlag(true)
+    , renameFlag(false)
+    , menuFlag(false)
+    , canOpen(true)
+    , canDragOut(true)
+    , canDrag(true)
+    , canRename(true)
+    , canDelete(true)
+    , canPin(true)
+    , transferCancelable(false)
+    , cloudFolderFlag(true)
+    , cloudDerivedFlag(false)
+    , capabilityFlag1(true)
+    , capabilityFlag2(false)
+    , capabilityFlag3(true)
+    , capabilityFlag4(false)
+    , capabilityFlag5(false)
+    , capabilityFlag6(false)
+    , capabilityFlag7(false)
+    , capabilityFlag8(true)
+    , capabilityFlag9(true)
+    , capabilityFlag10(false)
+    , capabilityFlag11(true)
+    , extraFlag1(false)
+    , extraFlag2(false)
+    , spareFlag(false)
+    , derivedBaseName(false)
+{}
+
+QString FileInfo::baseName() const
+{
+    return derivedBaseName ? VeskFileListUtil::completeBaseNameOf(displayName) : details->baseName;
+}
+
+void FileInfo::setBaseName(const QString &name)
+{
+    derivedBaseName = false;
+    if (name != details->baseName)
+        details.edit().baseName = name;
+}
 
 QVariant roleValue(const FileInfo &info, int role)
 {

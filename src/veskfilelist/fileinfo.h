@@ -61,10 +61,28 @@ enum FileItemFolderType : int {
     ExpandedSyncFolder = 16,
 };
 
-// The texts, times and picture that a row of a local listing does not have.
+// What a row of a local listing does not have: texts, numbers, times and a picture.
 struct FileDetails : QSharedData
 {
     QPixmap thumbnail;
+
+    // What the item is
+    QString appType; // program family, one of AppType
+    QString aliasName;
+    QString baseName; // see FileInfo::baseName()
+    quint64 roamingFileSize = 0;
+    double downloadProgress = 1.0; // 1.0 or more: no download is running
+    int folderType = OrdinaryFolder;
+    int reminderCount = -1; // a navigation entry shows a badge above 0
+    int conflictState = 0;
+    int cloudMark = 0; // a bit for each colour mark
+    int cloudInt1 = 0; // a group's member count
+    int cloudInt2 = 0;
+    int extraInt1 = 0;
+    int extraInt2 = -1;
+    int extraInt3 = 0;
+    int extraInt4 = 0;
+    int extraInt5 = 0;
 
     // Cloud identity
     QString fileId;
@@ -143,21 +161,26 @@ struct NameRank
 // One row of any list of the dialog: a local or cloud item, a recent record, a search result or a
 // navigation entry. A plain value that a worker may build.
 //
-// A folder can hold 100,000 of these, so what a local row leaves empty lies in `details`, which
-// costs nothing until it is written:
+// A folder can hold a million of these, so a row holds only what a local listing gives, with its
+// flags as bits. The rest lies in `details`, which costs nothing until it is written:
 //
 //     const QString &id = info.details->fileId;
 //     FileDetails &details = info.details.edit();
 struct FileInfo
 {
+    FileInfo();
+
+    // displayName without its suffix, for a row that derives it; otherwise what was set, if anything.
+    QString baseName() const;
+    void setBaseName(const QString &name);
+    // From now on baseName() follows displayName, at no cost to the row.
+    void deriveBaseName() { derivedBaseName = true; }
+
     QIcon icon;
-    QString appType;  // program family, one of AppType
     QString fileName; // also the text of a title row
     QString path;     // the containing folder
     QString filePath; // absolute path; a cloud item's cache path; a navigation entry's identifier
-    QString aliasName;
     QString displayName;
-    QString baseName; // displayName without its suffix
     QString linkTarget;
     QString linkTargetName;
     QString sizeText;
@@ -169,84 +192,74 @@ struct FileInfo
     NameRank nameRank; // of displayName; a cache without a role
 
     quint64 size = 0;
-    quint64 roamingFileSize = 0;
-    double downloadProgress = 1.0; // 1.0 or more: no download is running
 
     int kind = NoKind;
-    int folderType = OrdinaryFolder;
     int group = -1;
     int recentPos = -1;
     int hoverState = 0;
     int hoverPart = -1;
-    int reminderCount = -1; // a navigation entry shows a badge above 0
     int fileState = CloudState::NotDownloaded;
-    int conflictState = 0;
     int virtualType = 0; // kind of virtual cloud folder
     int progress = 0;    // of a transfer, in percent
-    int cloudMark = 0;   // a bit for each colour mark
-    int cloudInt1 = 0;   // a group's member count
-    int cloudInt2 = 0;
-    int extraInt1 = 0;
-    int extraInt2 = -1;
-    int extraInt3 = 0;
-    int extraInt4 = 0;
-    int extraInt5 = 0;
 
     // What the item is
-    bool isLink = false;
-    bool networkPath = false;
-    bool recentRecord = false;
-    bool roaming = false;
-    bool groupRecord = false;
-    bool sharedToMe = false;
-    bool sharedItem = false;     // a shared file, a group or a linked folder
-    bool cloudShareFlag = false; // a team, a group or a linked folder
-    bool cloudStateFlag = false; // hides the state badge
-    bool lockFlag = false;       // blocks renaming
-    bool starred = false;
-    bool syncFolder = false;
-    bool deviceSelf = false;
+    bool isLink : 1;
+    bool networkPath : 1;
+    bool recentRecord : 1;
+    bool roaming : 1;
+    bool groupRecord : 1;
+    bool sharedToMe : 1;
+    bool sharedItem : 1;     // a shared file, a group or a linked folder
+    bool cloudShareFlag : 1; // a team, a group or a linked folder
+    bool cloudStateFlag : 1; // hides the state badge
+    bool lockFlag : 1;       // blocks renaming
+    bool starred : 1;
+    bool syncFolder : 1;
+    bool deviceSelf : 1;
 
     // How the row is shown
-    bool available = true;   // off: drawn inactive
-    bool sortable = true;    // off: stays among the fixed rows on top
-    bool fixed = false;      // pinned
-    bool grouped = false;    // the title row of `group`
-    bool layoutFlag = false; // hidden: the delegates give it a minimal size
-    bool marked = false;     // the icon is dimmed
-    bool processing = false;
-    bool reminderSilent = false;
-    bool reminderHidden = false;
-    bool locationEntryFlag = true; // a navigation entry keeps room for a trailing icon
-    bool renameFlag = false;       // the next click on the name starts renaming
-    bool menuFlag = false;
+    bool available : 1;   // off: drawn inactive
+    bool sortable : 1;    // off: stays among the fixed rows on top
+    bool fixed : 1;       // pinned
+    bool grouped : 1;     // the title row of `group`
+    bool layoutFlag : 1;  // hidden: the delegates give it a minimal size
+    bool marked : 1;      // the icon is dimmed
+    bool processing : 1;
+    bool reminderSilent : 1;
+    bool reminderHidden : 1;
+    bool locationEntryFlag : 1; // a navigation entry keeps room for a trailing icon
+    bool renameFlag : 1;        // the next click on the name starts renaming
+    bool menuFlag : 1;
 
     // What the user may do
-    bool canOpen = true;
-    bool canDragOut = true;
-    bool canDrag = true;
-    bool canRename = true;
-    bool canDelete = true;
-    bool canPin = true;
-    bool transferCancelable = false;
-    bool cloudFolderFlag = true;
-    bool cloudDerivedFlag = false;
-    bool capabilityFlag1 = true;
-    bool capabilityFlag2 = false;
-    bool capabilityFlag3 = true;
-    bool capabilityFlag4 = false;
-    bool capabilityFlag5 = false;
-    bool capabilityFlag6 = false;
-    bool capabilityFlag7 = false;
-    bool capabilityFlag8 = true;
-    bool capabilityFlag9 = true;
-    bool capabilityFlag10 = false;
-    bool capabilityFlag11 = true;
+    bool canOpen : 1;
+    bool canDragOut : 1;
+    bool canDrag : 1;
+    bool canRename : 1;
+    bool canDelete : 1;
+    bool canPin : 1;
+    bool transferCancelable : 1;
+    bool cloudFolderFlag : 1;
+    bool cloudDerivedFlag : 1;
+    bool capabilityFlag1 : 1;
+    bool capabilityFlag2 : 1;
+    bool capabilityFlag3 : 1;
+    bool capabilityFlag4 : 1;
+    bool capabilityFlag5 : 1;
+    bool capabilityFlag6 : 1;
+    bool capabilityFlag7 : 1;
+    bool capabilityFlag8 : 1;
+    bool capabilityFlag9 : 1;
+    bool capabilityFlag10 : 1;
+    bool capabilityFlag11 : 1;
 
     // Spare; spareFlag has no role
-    bool extraFlag1 = false;
-    bool extraFlag2 = false;
-    bool spareFlag = false;
+    bool extraFlag1 : 1;
+    bool extraFlag2 : 1;
+    bool spareFlag : 1;
+
+private:
+    bool derivedBaseName : 1;
 };
 
 using FileInfoList = QList<FileInfo>;

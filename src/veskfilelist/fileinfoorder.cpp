@@ -87,7 +87,7 @@ FileInfoList makeSortedByName(const QStringList &displayNames,
     const auto fill = [&, makeItem, rows = items.begin()](int first, int end) {
         for (int row = first; row < end; ++row) {
             const int i = order[row];
-            const QString name(displayNames.at(i).constData(), displayNames.at(i).size());
+            const QString &name = displayNames.at(i);
             rows[row] = makeItem(i, name);
             rows[row].nameRank = {name, series, ranks[i]};
         }

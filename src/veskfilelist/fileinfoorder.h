@@ -23,8 +23,8 @@ void rankByName(FileInfoList &items);
 // How a worker builds a long list, leaving the GUI thread next to nothing to do. It calls
 // makeItem(i, name) for each display name, in name order, so the records come ranked and lie in
 // memory in the order in which they will be filtered, laid out and freed. `name` is
-// displayNames[i], copied to lie beside its record: the record keeps its rank only if it takes that
-// for its displayName.
+// displayNames[i]: the record keeps its rank only if it takes that for its displayName, which
+// costs it no copy of the text.
 //
 // Most of the time goes into touching fresh memory, which several threads do faster. Each of them
 // takes a stretch of the list and calls a copy of makeItem of its own.

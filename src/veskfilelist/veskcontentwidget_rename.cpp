@@ -36,7 +36,7 @@ FileInfo withName(const FileInfo &old, const QString &name)
     item.fileName = name;
     item.displayName = isCloudLink(old) ? completeBaseNameOf(name) : name;
     if (item.kind != CloudFolderKind)
-        item.baseName = completeBaseNameOf(item.displayName);
+        item.setBaseName(completeBaseNameOf(item.displayName));
     if (!old.filePath.isEmpty())
         item.filePath = old.filePath.chopped(fileNameOf(old.filePath).size()) + name;
     if (item.kind == LocalFileKind && !item.isLink && suffixOf(name) != suffixOf(old.fileName))

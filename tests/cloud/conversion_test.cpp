@@ -61,7 +61,7 @@ TEST(CloudRows, ALinkLooksLikeWhatItLeadsTo)
     item.name = "v1.2.xlsx.link";
     const FileInfo row = Source::cloudItemToFileInfo(item, "Shares");
     EXPECT_EQ(row.displayName, "v1.2.xlsx");
-    EXPECT_EQ(row.baseName, "v1.2");
+    EXPECT_EQ(row.baseName(), "v1.2");
     EXPECT_EQ(row.icon.name(), fileIcon("ub", "a.xlsx", false).name());
 
     item.name = "unknown.zzz";

@@ -83,8 +83,8 @@ TEST_F(RowTransfers, TheTimersRunOnlyWhileTheyHaveWork)
     EXPECT_EQ(runningTimers(), 0);
     startDownload();
     EXPECT_EQ(runningTimers(), 2);
-    EXPECT_LT(row(0).downloadProgress, 1.0);
-    ASSERT_TRUE(test::waitFor([&] { return row(0).downloadProgress == 1.0; }));
+    EXPECT_LT(row(0).details->downloadProgress, 1.0);
+    ASSERT_TRUE(test::waitFor([&] { return row(0).details->downloadProgress == 1.0; }));
     EXPECT_EQ(runningTimers(), 1);
 
     list().model.setData(list().model.index(0), QDateTime::currentDateTime().addSecs(-5),

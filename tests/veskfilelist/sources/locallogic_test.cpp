@@ -99,7 +99,7 @@ TEST_F(LocalSource, ListsOddEntriesWithoutOpeningThem)
                                           "pipe.png", "sub", "up"));
     const FileInfo document = row("a\\b %1.docx");
     EXPECT_EQ(document.filePath, folder + "/a\\b %1.docx");
-    EXPECT_EQ(document.baseName, "a\\b %1");
+    EXPECT_EQ(document.baseName(), "a\\b %1");
     EXPECT_EQ(document.sizeText, "5B");
     EXPECT_FALSE(document.icon.isNull());
     EXPECT_EQ(row("old.txt").modifyTime, longAgo);

@@ -40,7 +40,7 @@ TEST(FileTypes, RowsAreToldByFamilyThenByName)
 {
     QSettings("halvoren", "tevcloud").setValue("onlineFileFormat", ".one;.TWO;");
     FileInfoList rows = test::items({"a.TEVNOTE", "form", "a.POM", "a.pof", "a.two", "a.h5"});
-    rows[3].appType = AppType::Writer;
+    rows[3].details.edit().appType = AppType::Writer;
     const test::ListModel model(rows);
 
     EXPECT_TRUE(isNoteItem(model.index(0)));

@@ -40,7 +40,7 @@ TEST(Delegates, EveryKindOfRowHasItsSizeAndPaintsFromTheTheme)
 {
     FileInfoList items = test::items({"0", "1" + QString(200, 'x'), "2", "3", "4/", "5", "6", "7"});
     items[2].kind = CloudFileKind;
-    items[2].cloudMark = 0x25;
+    items[2].details.edit().cloudMark = 0x25;
     items[3].available = false;
     items[4].available = false;
     items[5].grouped = true;

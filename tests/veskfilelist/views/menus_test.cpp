@@ -79,7 +79,7 @@ TEST(FileMenu, OffersWhatAllTargetsAllow)
         {{record, record}, "open,delete records"},
         {{existing("d", LocalFolderKind)}, "open,rename,pin,remove"},
         {{existing("d", LocalFolderKind), test::item("gone")}, "open,remove"},
-        {{existing("d", LocalFolderKind, [](auto &i) { i.folderType = SyncFolder; })}, "open,pin"},
+        {{existing("d", LocalFolderKind, [](auto &i) { i.details.edit().folderType = SyncFolder; })}, "open,pin"},
         {{existing("d", CloudFolderKind, [](auto &i) { i.virtualType = 25; })},
          "open,rename,remove"},
         {{test::item("no id", CloudFileKind)}, "[open],[rename],[remove]"},

@@ -45,7 +45,7 @@ QSize VeskTileModeDelegate::sizeHint(const QStyleOptionViewItem &option,
         return {option.widget->width(), VLiteStyle::dpiScaledInt(GroupTitleHeight)};
 
     const int width = iconSize().width() + 2 * VLiteStyle::dpiScaledInt(NameOverhang);
-    int lines = item->cloudMark > 0 && addsLineForColorMarks() ? 1 : 0;
+    int lines = item->details->cloudMark > 0 && addsLineForColorMarks() ? 1 : 0;
     if (VeskFileListDrawingProps *props = drawingProps())
         lines += props->lineCount(themeClass(), NameFont, shownName(item->displayName), width,
                                   maxLines());

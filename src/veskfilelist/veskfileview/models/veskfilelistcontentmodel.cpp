@@ -42,7 +42,7 @@ void fillNewFileInfo(FileInfo &record, int kind, const QString &name, const QStr
     }
     record.icon = VDrawHelper::loadIcon(QFileInfo(kind == LocalFileKind ? record.filePath : name));
     if (record.icon.isNull())
-        record.icon = fileIcon(record.appType, name, false);
+        record.icon = fileIcon(record.details->appType, name, false);
 }
 
 } // namespace

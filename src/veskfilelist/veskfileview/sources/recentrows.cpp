@@ -122,13 +122,14 @@ QIcon iconOf(const RecordInfo &record, const QString &appType)
 void copyNames(const RecordInfo &record, FileInfo &row)
 {
     row.fileName = record.fileName;
-    row.aliasName = recordDisplayName(record);
-    row.displayName = row.aliasName.isEmpty() ? record.fileName : row.aliasName;
+    FileDetails &details = row.details.edit();
+    details.aliasName = recordDisplayName(record);
+    row.displayName = details.aliasName.isEmpty() ? record.fileName : details.aliasName;
     if (row.kind & FileMask) {
-        row.baseName = completeBaseNameOf(record.fileName);
+        row.setBaseName(completeBaseNameOf(record.fileName));
         row.displayName = displayName(row.displayName);
     }
-    row.appType =
+    details.appType =
         record.fileName.isEmpty() ? record.appType : appTypeOfSuffix(suffixOf(record.fileName));
     row.path = record.filePath;
     row.filePath = record.fileAbsPath;
@@ -139,7 +140,7 @@ void copyState(const RecordInfo &record, FileInfo &row)
     row.size = quint64(record.fileSize);
     if (hasMeaningfulSize(record))
         row.sizeText = formatFileSize(row.size);
-    row.roamingFileSize = quint64(record.roamingFileSize);
+    row.details.edit().roamingFileSize = quint64(record.roamingFileSize);
     // Sorting compares these many times, and a local time asks the time zone for each.
     row.accessTime = record.fileAccessTime.toUTC();
     row.modifyTime = modifyTimeOf(record);
@@ -157,7 +158,7 @@ void copyState(const RecordInfo &record, FileInfo &row)
     row.groupRecord = isFromGroup(record) && !row.sharedToMe;
     row.fileState = row.roaming && record.cloudVersion == 0 ? int(CloudState::UploadFailed)
                                                             : toFileState(record.fileState);
-    row.conflictState = toConflictState(record.conflictState);
+    row.details.edit().conflictState = toConflictState(record.conflictState);
 }
 
 void setCapabilities(const RecordInfo &record, FileInfo &row)
@@ -448,7 +449,7 @@ FileInfo recordToFileInfo(const RecordInfo &record, bool withIcon)
     copyExtensions(record, row);
     row.details.edit().locationPath = locationPathOf(record, *row.details);
     if (withIcon)
-        row.icon = iconOf(record, row.appType);
+        row.icon = iconOf(record, row.details->appType);
     return row;
 }
 

@@ -30,10 +30,10 @@ bool isFolderResult(const CloudDocSearchItem &item)
 
 void describeType(FileInfo &row)
 {
-    row.appType = appTypeOfSuffix(suffixOf(row.fileName));
+    row.details.edit().appType = appTypeOfSuffix(suffixOf(row.fileName));
     if (isLinkFile(row.fileName)) {
         row.displayName = completeBaseNameOf(row.fileName);
-        row.baseName = completeBaseNameOf(row.displayName);
+        row.deriveBaseName();
     }
     row.icon = cloudFileIcon(appTypeOfSuffix(suffixOf(row.displayName)), row.displayName);
 }

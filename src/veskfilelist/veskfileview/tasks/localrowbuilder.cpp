@@ -92,7 +92,7 @@ FileInfo LocalRowBuilder::rowOf(const LocalEntryInfo &entry, const QString &disp
     row.kind = entry.isFolder ? LocalFolderKind : LocalFileKind;
     row.displayName = displayName;
     row.fileName = displayName == entry.name ? displayName : entry.name;
-    row.baseName = completeBaseNameOf(displayName);
+    row.deriveBaseName();
     row.path = m_folder;
     row.filePath = m_pathPrefix % entry.name;
     row.networkPath = entry.isNetwork;
@@ -133,7 +133,7 @@ void LocalRowBuilder::describeFolder(FileInfo &row) const
         return;
     row.icon = special->icon;
     if (special->standard) {
-        row.aliasName = userFolderDisplayName(row.filePath);
+        row.details.edit().aliasName = userFolderDisplayName(row.filePath);
         lockInPlace(row);
     }
 }

@@ -54,7 +54,7 @@ FileInfo computerPageRow(const QString &path, const QString &fileName, const QSt
     row.canDragOut = row.canDrag = row.canRename = row.canDelete = row.sortable = false;
     row.locationEntryFlag = row.cloudFolderFlag = row.capabilityFlag1 = false;
     row.reminderSilent = true;
-    row.reminderCount = 0;
+    row.details.edit().reminderCount = 0;
     return row;
 }
 
