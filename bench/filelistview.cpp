@@ -22,7 +22,7 @@ FileInfoList listing(int count)
     for (int i = 0; i < count; ++i) {
         FileInfo item = test::item(stems[i % stems.size()] + QString::number(random.generate())
                                    + suffixes[random.bounded(suffixes.size())]);
-        item.icon = VeskFileListUtil::localFileIcon(item.filePath, false);
+        item.icon = VeskFileListUtil::localFileIcon(item.filePath(), false);
         item.modifyTime = QDateTime::fromSecsSinceEpoch(random.bounded(1 << 30), Qt::UTC);
         items.append(item);
     }
@@ -92,7 +92,7 @@ void menuForAllRows(benchmark::State &state)
     FileInfoList items = listing(int(state.range(0)));
     const QString existing = test::writeFile("file");
     for (FileInfo &item : items)
-        item.filePath = existing;
+        item.setFilePath(existing);
     const test::ListModel model(items);
     QModelIndexList rows;
     for (int row = 0; row < model.rowCount(); ++row)

@@ -46,10 +46,10 @@ FileInfo record(const QString &name)
     item.fileName = item.displayName = item.details.edit().aliasName = name;
     item.setBaseName(completeBaseNameOf(name));
     item.path = folder;
-    item.filePath = folder % '/' % name;
+    item.setFilePath(folder % '/' % name);
     item.icon = localFileIcon(name, false);
     item.size = random.generate();
-    item.sizeText = formatFileSize(item.size);
+    item.setSizeText(formatFileSize(item.size));
     item.modifyTime = QDateTime::fromSecsSinceEpoch(now - random.bounded(100'000'000), Qt::UTC);
     item.accessTime = item.modifyTime;
     item.modifyTimeText = times.format(item.modifyTime);

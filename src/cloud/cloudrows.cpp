@@ -88,15 +88,16 @@ void completeFile(FileInfo &row)
 {
     if (!row.fileName.isEmpty())
         row.details.edit().appType =
-            appTypeOfSuffix(suffixOf(row.filePath.isEmpty() ? row.fileName : row.filePath));
+            appTypeOfSuffix(suffixOf(row.filePath().isEmpty() ? row.fileName : row.filePath()));
 
     // A link to "a.docx" is named "a.docx.link", and looks like what it leads to.
     const bool isLink = isLinkFile(row.fileName);
     if (isLink)
         row.displayName = completeBaseNameOf(row.fileName);
     row.setBaseName(completeBaseNameOf(row.displayName));
-    row.icon = cloudFileIcon(isLink ? appTypeOfSuffix(suffixOf(row.displayName)) : row.details->appType,
-                             row.displayName);
+    row.icon =
+        cloudFileIcon(isLink ? appTypeOfSuffix(suffixOf(row.displayName)) : row.details->appType,
+                      row.displayName);
 }
 
 void fillIdentity(FileDetails &details, const VeskCloudFileItemInfo &item)
@@ -159,7 +160,7 @@ FileInfo CloudRowBuilder::build(const VeskCloudFileItemInfo &item)
     row.kind = item.isFile ? CloudFileKind : CloudFolderKind;
     row.fileName = item.name;
     row.displayName = item.name;
-    row.filePath = item.cachePath;
+    row.setFilePath(item.cachePath);
     row.path = localFolderOf(item.cachePath);
     row.size = quint64(item.size);
     fillState(row, item);

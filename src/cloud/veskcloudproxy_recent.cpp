@@ -78,14 +78,13 @@ void fillNames(FileInfo &info, const RecentFileItem &record)
 {
     info.fileName = fromStdString(record.fileName);
     info.path = fromStdString(record.filePath);
-    info.filePath = fromStdString(record.fileAbsPath);
+    info.setFilePath(fromStdString(record.fileAbsPath));
 
     const bool isShortcut = record.fileType == PinnedLocalFileRecord
                             && info.fileName.endsWith(".lnk", Qt::CaseInsensitive);
     info.details.edit().aliasName =
         isShortcut ? completeBaseNameOf(info.fileName) : fromStdString(record.aliasName);
-    info.displayName =
-        info.details->aliasName.isEmpty() ? info.fileName : info.details->aliasName;
+    info.displayName = info.details->aliasName.isEmpty() ? info.fileName : info.details->aliasName;
     if (info.kind & FileMask)
         info.setBaseName(completeBaseNameOf(info.fileName));
 
@@ -101,7 +100,7 @@ void fillSizeAndTimes(FileInfo &info, const RecentFileItem &record)
 {
     info.size = quint64(record.fileSize);
     if (recentRecordShowsSize(record))
-        info.sizeText = formatFileSize(info.size);
+        info.setSizeText(formatFileSize(info.size));
     info.details.edit().roamingFileSize = quint64(record.roamingFileSize);
     info.accessTime = localTime(record.fileAccessTime);
     info.modifyTime = modifyTimeOf(record);

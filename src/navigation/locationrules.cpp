@@ -26,7 +26,7 @@ bool replaceRoot(QString &path, const QString &root, const QString &replacement)
 // Desktop and Documents have entries of their own.
 bool yieldsToUserFolder(const FileInfo &entry, const QString &path)
 {
-    return isHomeFolder(entry.filePath)
+    return isHomeFolder(entry.filePath())
            && (isWithin(path, desktopPath()) || isWithin(path, documentsPath()));
 }
 
@@ -35,7 +35,7 @@ bool isPinOf(const FileInfo &entry, const Location &location)
     if (!isFavoriteEntry(entry))
         return false;
     return location.isCloud() ? entry.details->locationPath == location.path
-                              : entry.filePath == QDir::cleanPath(location.path);
+                              : entry.filePath() == QDir::cleanPath(location.path);
 }
 
 QString userFolderEntryPath(const QString &folder)
@@ -67,19 +67,19 @@ bool isWithinCloudPath(const QString &path, const QString &root)
 
 bool isFavoriteEntry(const FileInfo &entry)
 {
-    return isFavoriteItemsLocation(entry.filePath, entry.details->locationPath);
+    return isFavoriteItemsLocation(entry.filePath(), entry.details->locationPath);
 }
 
 bool isSameEntry(const FileInfo &a, const FileInfo &b)
 {
-    return a.filePath == b.filePath && a.details->locationPath == b.details->locationPath
+    return a.filePath() == b.filePath() && a.details->locationPath == b.details->locationPath
            && a.details->itemKey == b.details->itemKey;
 }
 
 bool entryHolds(const FileInfo &entry, const Location &location, bool companyAccount)
 {
     if (!location.isCloud())
-        return isWithin(location.path, entry.filePath);
+        return isWithin(location.path, entry.filePath());
 
     const QString &key = entry.details->itemKey;
     if (key.isEmpty())

@@ -142,7 +142,7 @@ bool VeskNavigationTree::isCurrentLocation(const QString &path, const QString &i
 bool VeskNavigationTree::isCompanyLocationPath(const QString &path) const
 {
     const auto holdsPath = [&](const FileInfo &entry) {
-        return entry.filePath == LocationIdentifier::CloudCompany
+        return entry.filePath() == LocationIdentifier::CloudCompany
                && isWithinCloudPath(path, entry.fileName);
     };
     return m_model && m_model->findRow(holdsPath) >= 0;
@@ -340,13 +340,13 @@ void VeskNavigationTree::onItemClicked(const QModelIndex &index)
     if (!index.isValid())
         return;
     const FileInfo entry = m_model->items().at(index.row());
-    if (entry.filePath == LocationIdentifier::RecentVisit) {
-        m_shownLocation = {entry.filePath, {}};
+    if (entry.filePath() == LocationIdentifier::RecentVisit) {
+        m_shownLocation = {entry.filePath(), {}};
         emit recentFilesRequested();
     } else if (entry.kind == SpecialLocationKind) {
-        emit thirdCloudFilesRequested(entry.filePath);
+        emit thirdCloudFilesRequested(entry.filePath());
     } else if (entry.kind == PictureStoreKind) {
-        emit sigCustomLocationClicked(entry.filePath);
+        emit sigCustomLocationClicked(entry.filePath());
     } else {
         openEntry(index, entry);
     }
@@ -361,7 +361,7 @@ void VeskNavigationTree::openEntry(const QModelIndex &index, const FileInfo &ent
     const Location lastVisited = takeLastVisited(index);
     const Location own{folderLocationPath(index), entry.details->itemKey};
     const QString pinned =
-        isFavoriteEntry(entry) && entry.kind == LocalFolderKind ? entry.filePath : QString();
+        isFavoriteEntry(entry) && entry.kind == LocalFolderKind ? entry.filePath() : QString();
     const QString lastFolder = lastVisited.path.startsWith('/') ? lastVisited.path : QString();
     const auto answer = [this, lastVisited, own](const QVariant &outcome) {
         if (outcome == Vanished) {
@@ -450,7 +450,7 @@ void VeskNavigationTree::rememberSubLocation()
         return;
 
     const bool onComputer =
-        !location.isCloud() && entry.filePath == LocationIdentifier::LocalRootDir;
+        !location.isCloud() && entry.filePath() == LocationIdentifier::LocalRootDir;
     if (onComputer || entryHolds(entry, location, isCompanyInMultiAccount()))
         setLastVisited(index, location);
 }

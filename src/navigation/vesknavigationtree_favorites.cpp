@@ -42,7 +42,7 @@ void VeskNavigationTree::onCancelPinFavoriteLocRequest(const QString &path, cons
         if (!isFavoriteEntry(entry))
             return false;
         if (entry.kind == LocalFolderKind)
-            return entry.filePath == path;
+            return entry.filePath() == path;
         return entry.kind == CloudFolderKind && entry.details->favoriteFileId == fileId
                && entry.details->groupId == groupId;
     });

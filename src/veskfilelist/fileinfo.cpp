@@ -1,6 +1,8 @@
 #include "fileinfo.h"
 
 #include "util/filetypes.h"
+#include "util/itemtexts.h"
+#include "util/localpaths.h"
 
 #include <array>
 #include <type_traits>
@@ -70,21 +72,28 @@ constexpr Field flag(int role, QVariant (*read)(const FileInfo &),
     return {role, rule, QMetaType::Bool, read, write};
 }
 
+// A text that a row may derive, read and written through its functions.
+template <QString (FileInfo::*Get)() const, void (FileInfo::*Set)(const QString &)>
+constexpr Field text(int role)
+{
+    return {role, Typed, QMetaType::QString,
+            [](const FileInfo &info) { return QVariant((info.*Get)()); },
+            [](FileInfo &info, const QVariant &value) { (info.*Set)(value.toString()); }};
+}
+
 constexpr Field Fields[] = {
     field<&FileInfo::icon>(Qt::DecorationRole),
     field<&FileInfo::kind>(KindRole),
     field<&FileDetails::appType>(AppTypeRole),
     field<&FileInfo::fileName>(FileNameRole),
     field<&FileInfo::path>(PathRole),
-    field<&FileInfo::filePath>(FilePathRole),
+    text<&FileInfo::filePath, &FileInfo::setFilePath>(FilePathRole),
     field<&FileDetails::aliasName>(AliasNameRole),
     field<&FileInfo::displayName>(DisplayNameRole),
     field<&FileInfo::linkTarget>(LinkTargetRole),
     field<&FileInfo::linkTargetName>(LinkTargetNameRole),
     flag(IsLinkRole, BIT(isLink)),
-    {BaseNameRole, Typed, QMetaType::QString,
-     [](const FileInfo &info) { return QVariant(info.baseName()); },
-     [](FileInfo &info, const QVariant &value) { info.setBaseName(value.toString()); }},
+    text<&FileInfo::baseName, &FileInfo::setBaseName>(BaseNameRole),
     field<&FileDetails::thumbnail>(ThumbnailRole),
     field<&FileDetails::originTerminal>(OriginTerminalRole, ReadOnly),
     field<&FileDetails::lastModifyTerminal>(LastModifyTerminalRole, ReadOnly),
@@ -94,7 +103,7 @@ constexpr Field Fields[] = {
     field<&FileDetails::currentDeviceId>(CurrentDeviceIdRole),
     field<&FileDetails::lastOperationType>(LastOperationTypeRole),
     field<&FileInfo::size>(SizeRole),
-    field<&FileInfo::sizeText>(SizeTextRole),
+    text<&FileInfo::sizeText, &FileInfo::setSizeText>(SizeTextRole),
     field<&FileInfo::accessTime>(AccessTimeRole),
     field<&FileInfo::modifyTime>(ModifyTimeRole),
     field<&FileInfo::modifyTimeText>(ModifyTimeTextRole),
@@ -279,19 +288,46 @@ FileInfo::FileInfo()
     , extraFlag1(false)
     , extraFlag2(false)
     , spareFlag(false)
-    , derivedBaseName(false)
+    , m_derivesFilePath(false)
+    , m_derivesBaseName(false)
+    , m_derivesSizeText(false)
 {}
+
+QString FileInfo::filePath() const
+{
+    return m_derivesFilePath ? VeskFileListUtil::childPath(path, fileName) : m_filePath;
+}
+
+void FileInfo::setFilePath(const QString &path)
+{
+    m_derivesFilePath = false;
+    m_filePath = path;
+}
 
 QString FileInfo::baseName() const
 {
-    return derivedBaseName ? VeskFileListUtil::completeBaseNameOf(displayName) : details->baseName;
+    return m_derivesBaseName ? VeskFileListUtil::completeBaseNameOf(displayName)
+                             : details->baseName;
 }
 
+// The texts that few rows are given lie in the details, which a row that has none keeps free.
 void FileInfo::setBaseName(const QString &name)
 {
-    derivedBaseName = false;
+    m_derivesBaseName = false;
     if (name != details->baseName)
         details.edit().baseName = name;
+}
+
+QString FileInfo::sizeText() const
+{
+    return m_derivesSizeText ? VeskFileListUtil::formatFileSize(size) : details->sizeText;
+}
+
+void FileInfo::setSizeText(const QString &text)
+{
+    m_derivesSizeText = false;
+    if (text != details->sizeText)
+        details.edit().sizeText = text;
 }
 
 QVariant roleValue(const FileInfo &info, int role)

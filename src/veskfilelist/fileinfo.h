@@ -70,6 +70,7 @@ struct FileDetails : QSharedData
     QString appType; // program family, one of AppType
     QString aliasName;
     QString baseName; // see FileInfo::baseName()
+    QString sizeText; // see FileInfo::sizeText()
     quint64 roamingFileSize = 0;
     double downloadProgress = 1.0; // 1.0 or more: no download is running
     int folderType = OrdinaryFolder;
@@ -170,20 +171,30 @@ struct FileInfo
 {
     FileInfo();
 
-    // displayName without its suffix, for a row that derives it; otherwise what was set, if anything.
+    // Three texts that most rows can work out from other members. A row that derives one holds
+    // nothing for it, and the text follows the members that it comes from; a row that is given one
+    // keeps it as it was given. Either way the text comes from memory.
+
+    // The absolute path; a cloud item's cache path; a navigation entry's identifier. Derived:
+    // fileName in the folder `path`.
+    QString filePath() const;
+    void setFilePath(const QString &path);
+    void deriveFilePath() { m_derivesFilePath = true; }
+    // displayName without its suffix.
     QString baseName() const;
     void setBaseName(const QString &name);
-    // From now on baseName() follows displayName, at no cost to the row.
-    void deriveBaseName() { derivedBaseName = true; }
+    void deriveBaseName() { m_derivesBaseName = true; }
+    // Derived: size, formatted.
+    QString sizeText() const;
+    void setSizeText(const QString &text);
+    void deriveSizeText() { m_derivesSizeText = true; }
 
     QIcon icon;
     QString fileName; // also the text of a title row
     QString path;     // the containing folder
-    QString filePath; // absolute path; a cloud item's cache path; a navigation entry's identifier
     QString displayName;
     QString linkTarget;
     QString linkTargetName;
-    QString sizeText;
     QString modifyTimeText;
     // Long lists should hold UTC: making or comparing a local time asks the time zone each time.
     QDateTime accessTime;
@@ -218,12 +229,12 @@ struct FileInfo
     bool deviceSelf : 1;
 
     // How the row is shown
-    bool available : 1;   // off: drawn inactive
-    bool sortable : 1;    // off: stays among the fixed rows on top
-    bool fixed : 1;       // pinned
-    bool grouped : 1;     // the title row of `group`
-    bool layoutFlag : 1;  // hidden: the delegates give it a minimal size
-    bool marked : 1;      // the icon is dimmed
+    bool available : 1;  // off: drawn inactive
+    bool sortable : 1;   // off: stays among the fixed rows on top
+    bool fixed : 1;      // pinned
+    bool grouped : 1;    // the title row of `group`
+    bool layoutFlag : 1; // hidden: the delegates give it a minimal size
+    bool marked : 1;     // the icon is dimmed
     bool processing : 1;
     bool reminderSilent : 1;
     bool reminderHidden : 1;
@@ -259,7 +270,10 @@ struct FileInfo
     bool spareFlag : 1;
 
 private:
-    bool derivedBaseName : 1;
+    QString m_filePath;
+    bool m_derivesFilePath : 1;
+    bool m_derivesBaseName : 1;
+    bool m_derivesSizeText : 1;
 };
 
 using FileInfoList = QList<FileInfo>;

@@ -68,22 +68,19 @@ FileInfoList makeSortedByName(const QStringList &displayNames,
                               const std::function<FileInfo(int, const QString &)> &makeItem,
                               int threads)
 {
-    const auto policy = threads > 1 ? std::launch::async : std::launch::deferred;
-    const int count = displayNames.size();
-    auto blankItems = std::async(policy, [count] {
-        FileInfoList items;
-        items.reserve(count);
-        std::fill_n(std::back_inserter(items), count, FileInfo());
-        return items;
-    });
-
     const quint32 series = newSeries();
     const std::vector<quint32> ranks = VeskFileListUtil::naturalRanks(displayNames);
     std::vector<int> order(ranks.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return ranks[a] < ranks[b]; });
 
-    FileInfoList items = blankItems.get();
+    // Only now, on this thread, so that the records take the memory that the collation just freed.
+    const int count = displayNames.size();
+    FileInfoList items;
+    items.reserve(count);
+    std::fill_n(std::back_inserter(items), count, FileInfo());
+
+    const auto policy = threads > 1 ? std::launch::async : std::launch::deferred;
     const auto fill = [&, makeItem, rows = items.begin()](int first, int end) {
         for (int row = first; row < end; ++row) {
             const int i = order[row];

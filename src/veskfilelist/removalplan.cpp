@@ -19,7 +19,7 @@ bool isTeam(const FileInfo &item)
 QString identityOf(const FileInfo &item)
 {
     if (item.kind & LocalMask)
-        return item.filePath;
+        return item.filePath();
     // A new folder has only its name.
     return item.details->itemKey % '/' % item.details->fileId % '/' % item.fileName;
 }

@@ -211,8 +211,8 @@ void VeskContentWidget::pin(const QModelIndex &index)
 {
     const FileInfo item = *VeskAbstractListContentModel::itemOf(index);
     if (!(item.kind & CloudMask)) {
-        emit sigPinFavoriteLocRequest(item.kind & LocalMask ? item.filePath : QString(), {}, {}, {},
-                                      item.kind);
+        emit sigPinFavoriteLocRequest(item.kind & LocalMask ? item.filePath() : QString(), {}, {},
+                                      {}, item.kind);
         return;
     }
     // Only the service knows where a shared item really lies; its answer makes the request.
@@ -235,7 +235,7 @@ void VeskContentWidget::pin(const QModelIndex &index)
 void VeskContentWidget::unpin(const QModelIndex &index)
 {
     const FileInfo item = *VeskAbstractListContentModel::itemOf(index);
-    const QString path = item.kind & LocalMask ? item.filePath : QString();
+    const QString path = item.kind & LocalMask ? item.filePath() : QString();
     if ((item.kind & CloudMask) || item.roaming) {
         const auto [fileId, groupId] = cloudIdsOfIndex(index);
         emit sigCancelPinFavoriteLocRequest(path, item.details->itemKey, groupId, fileId);

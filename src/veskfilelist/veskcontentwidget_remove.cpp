@@ -161,8 +161,8 @@ VeskContentWidget::RemovedItem VeskContentWidget::describeRow(int sourceRow) con
     const FileInfo &row = shownModel()->items().at(sourceRow);
     // The navigation searches its list for each pin that it is told of, and holds no plain file.
     const bool mayBePinned = row.kind != LocalFileKind || row.isLink || row.roaming;
-    RemovedItem item{row.kind,    row.available, row.roaming, row.sharedItem,
-                     mayBePinned, row.filePath,  row.details, {},
+    RemovedItem item{row.kind,    row.available,  row.roaming, row.sharedItem,
+                     mayBePinned, row.filePath(), row.details, {},
                      {}};
 
     const bool roams = row.kind == LocalFileKind && !row.details->roamingPath.isEmpty();

@@ -37,10 +37,10 @@ FileInfo withName(const FileInfo &old, const QString &name)
     item.displayName = isCloudLink(old) ? completeBaseNameOf(name) : name;
     if (item.kind != CloudFolderKind)
         item.setBaseName(completeBaseNameOf(item.displayName));
-    if (!old.filePath.isEmpty())
-        item.filePath = old.filePath.chopped(fileNameOf(old.filePath).size()) + name;
+    if (!old.filePath().isEmpty())
+        item.setFilePath(old.filePath().chopped(fileNameOf(old.filePath()).size()) + name);
     if (item.kind == LocalFileKind && !item.isLink && suffixOf(name) != suffixOf(old.fileName))
-        item.icon = localFileIcon(item.filePath, false);
+        item.icon = localFileIcon(item.filePath(), false);
     return item;
 }
 
@@ -121,8 +121,8 @@ QString VeskContentWidget::availableName(const FileInfo &item, const QString &ty
 void VeskContentWidget::renameLocalItem(const QModelIndex &row, const FileInfo &old,
                                         const FileInfo &renamed)
 {
-    if (!renameLocalFile(old.filePath, renamed.fileName)) {
-        if (platform::isNameTaken(old.filePath))
+    if (!renameLocalFile(old.filePath(), renamed.fileName)) {
+        if (platform::isNameTaken(old.filePath()))
             reportRenameFailure();
         else
             reportVanishedItem();
@@ -134,7 +134,7 @@ void VeskContentWidget::renameLocalItem(const QModelIndex &row, const FileInfo &
         m_recentModel->recentLogic()->updateRecentRecord(
             {{KindRole, int(LocalFileKind)},
              {AppTypeRole, appTypeOf(renamed)},
-             {FilePathRole, old.filePath},
+             {FilePathRole, old.filePath()},
              {FileNameRole, renamed.fileName},
              {IsRoamingRole, old.roaming},
              {AccessTimeRole, QDateTime::currentDateTime()}});

@@ -144,7 +144,7 @@ TEST_P(BatchOpen, ARowThatIsBeingRenamedNeverGivesTheFormerOwnerOfItsName)
         source()->renameCloudItem(row, to);
         FileInfo renamed = list().model.items().at(row.row());
         renamed.fileName = to;
-        renamed.filePath = cloud.cachePath("my") + '/' + to;
+        renamed.setFilePath(cloud.cachePath("my") + '/' + to);
         list().model.updateItem(renamed, row);
     }
 
@@ -225,7 +225,7 @@ TEST_P(BatchOpen, ACallerThatOpensDocumentsGetsIdsAndLinkTargets)
     open();
     const QString target = test::writeFile("docs/real.docx");
     FileInfo link = test::item("link");
-    link.filePath = test::makeLink("link", "docs/real.docx");
+    link.setFilePath(test::makeLink("link", "docs/real.docx"));
     list().model.appendItems({link}, false);
     OtherCloudBrowser otherCloud;
     browser = &otherCloud;
@@ -241,7 +241,7 @@ TEST_P(BatchOpen, ACallerThatOpensDocumentsGetsIdsAndLinkTargets)
     EXPECT_EQ(result, QJsonObject({{"cloud", QJsonArray{document}},
                                    {"local", QJsonArray{QJsonObject{{"path", target}}}},
                                    {"cloudSvrId", "dropbox-1"}}));
-    EXPECT_THAT(files, ElementsAre(link.filePath));
+    EXPECT_THAT(files, ElementsAre(link.filePath()));
 
     params.setValue("IsReturnCloudInfo", true);
     run({"b.png"});

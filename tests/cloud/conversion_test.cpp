@@ -114,11 +114,11 @@ TEST(CloudRows, ARoamingRecordKeepsLocalPathsAndRewritesItsCloudPath)
 
     const FileInfo row = VeskCloudProxy::recentRecordToFileInfo(record);
     EXPECT_EQ(row.kind, CloudFileKind);
-    EXPECT_EQ(row.filePath, "/cache/notes.pom");
+    EXPECT_EQ(row.filePath(), "/cache/notes.pom");
     EXPECT_EQ(row.details->syncFolderPath, "/sync/a");
     EXPECT_EQ(row.details->pathEx, "a\\MyDevice\\b");
     EXPECT_EQ(row.fileState, CloudState::DownloadOK);
-    EXPECT_EQ(row.sizeText, "");
+    EXPECT_EQ(row.sizeText(), "");
     EXPECT_EQ(row.modifyTime.toSecsSinceEpoch(), 1000);
     EXPECT_FALSE(row.canRename);
 }
@@ -132,7 +132,7 @@ TEST(CloudRows, ALocalRecordWithoutATimeTakesTheFiles)
     record.fileAbsPath = path.toStdString();
     const FileInfo row = VeskCloudProxy::recentRecordToFileInfo(record);
     EXPECT_EQ(row.modifyTime, QFileInfo(path).lastModified());
-    EXPECT_NE(row.sizeText, "");
+    EXPECT_NE(row.sizeText(), "");
 }
 
 TEST(RowQueries, ALinkedFolderIsKnownByTheGroupOfItsLink)

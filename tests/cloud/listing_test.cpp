@@ -24,7 +24,7 @@ TEST_P(CloudAreas, OwnDocumentsListForAUserWhoWasSignedInAlready)
     EXPECT_EQ(row.kind, CloudFileKind);
     EXPECT_EQ(row.details->fileId, id);
     EXPECT_EQ(row.details->locationPath, "My Cloud Document\\Drafts");
-    EXPECT_EQ(row.filePath, cloud.cachePath("my/Drafts/Plan.docx"));
+    EXPECT_EQ(row.filePath(), cloud.cachePath("my/Drafts/Plan.docx"));
     EXPECT_EQ(row.path, cloud.cachePath("my/Drafts"));
     EXPECT_EQ(row.size, 5U);
 }

@@ -44,9 +44,9 @@ TEST_F(RowTransfers, ADownloadChangesOnlyTheRowWithTheWholeId)
     pushTransfers({transfer("12", FileState::DownloadOK)});
 
     EXPECT_EQ(row(0).fileState, CloudState::DownloadOK);
-    EXPECT_EQ(row(0).filePath, "/cache/12.docx");
+    EXPECT_EQ(row(0).filePath(), "/cache/12.docx");
     EXPECT_EQ(row(1).fileState, CloudState::NotDownloaded);
-    EXPECT_EQ(row(1).filePath, "/folder/123");
+    EXPECT_EQ(row(1).filePath(), "/folder/123");
     EXPECT_EQ(downloads.size(), 1);
 }
 
@@ -74,7 +74,7 @@ TEST_F(RowTransfers, ANameThatLeavesTheCacheIsAFailedDownload)
         done.name = name;
         pushTransfers({transfer("12", FileState::Downloading), done});
         EXPECT_EQ(row(0).fileState, CloudState::NotDownloaded) << name;
-        EXPECT_EQ(row(0).filePath, "/folder/12");
+        EXPECT_EQ(row(0).filePath(), "/folder/12");
     }
 }
 

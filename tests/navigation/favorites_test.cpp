@@ -133,7 +133,8 @@ FileInfo localRecord(const QString &name, int position, int accessDay = 1)
 {
     FileInfo record;
     record.kind = LocalFolderKind;
-    record.filePath = record.displayName = name;
+    record.displayName = name;
+    record.setFilePath(name);
     record.recentPos = position;
     record.accessTime = QDate(2020, 1, accessDay).startOfDay();
     return record;

@@ -147,7 +147,7 @@ TEST_F(Locations, TheEntryOfALocationIsFoundByWholeElements)
     const auto pin = [](const QString &path) {
         FileInfo record;
         record.kind = LocalFolderKind;
-        record.filePath = path;
+        record.setFilePath(path);
         return LocationEntry::favorite(record);
     };
     enum { Acme, AcmeLabs, Documents, PinnedTasks, PinnedRoot, None = -1 };

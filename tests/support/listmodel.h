@@ -30,7 +30,7 @@ inline FileInfo item(const QString &name, int kind = LocalFileKind)
     info.kind = kind;
     info.fileName = info.displayName = name;
     info.path = QStringLiteral("/folder");
-    info.filePath = info.path + '/' + name;
+    info.setFilePath(info.path + '/' + name);
     return info;
 }
 

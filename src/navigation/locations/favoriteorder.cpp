@@ -19,7 +19,7 @@ using RecordsByIdentity = QHash<Identity, const FileInfo *>;
 
 Identity identityOf(const FileInfo &record)
 {
-    return {isLocal(record), isLocal(record) ? record.filePath : record.details->favoriteId};
+    return {isLocal(record), isLocal(record) ? record.filePath() : record.details->favoriteId};
 }
 
 // Of several with one identity, the last.
@@ -44,7 +44,7 @@ void drop(FileInfoList &list, const RecordsByIdentity &records)
 QString FavoriteOrder::keyOf(const FileInfo &record)
 {
     if (isLocal(record))
-        return record.filePath;
+        return record.filePath();
     const QString &fileId = record.details->favoriteFileId;
     const QString &groupId = record.details->groupId;
     return fileId.isEmpty() || groupId.isEmpty() ? QString()

@@ -34,7 +34,7 @@ FileInfo entry(int kind, const QString &identifier, const QString &name, const Q
 {
     FileInfo info;
     info.kind = kind;
-    info.filePath = identifier;
+    info.setFilePath(identifier);
     info.fileName = info.displayName = name;
     info.icon = iconWithStates(icon);
     setEntryFlags(info);
@@ -54,7 +54,7 @@ FileInfo cloudEntry(const QString &identifier, const QString &name, const QStrin
 FileInfo heading(const QString &identifier)
 {
     FileInfo info;
-    info.filePath = identifier;
+    info.setFilePath(identifier);
     setEntryFlags(info);
     info.grouped = true;
     info.available = false;
@@ -63,11 +63,11 @@ FileInfo heading(const QString &identifier)
 
 QString localFavoriteName(const FileInfo &record)
 {
-    if (QString name = userFolderDisplayName(record.filePath); !name.isEmpty())
+    if (QString name = userFolderDisplayName(record.filePath()); !name.isEmpty())
         return name;
-    if (isSysDialogVirtualPath(record.filePath))
+    if (isSysDialogVirtualPath(record.filePath()))
         return VeskLocationListSpecialModel::tr("SystemDialog");
-    return record.filePath == "/" ? driveDisplayName(record.filePath) : record.displayName;
+    return record.filePath() == "/" ? driveDisplayName(record.filePath()) : record.displayName;
 }
 
 void toEntryPaths(FileInfo &favorite)
@@ -189,7 +189,7 @@ FileInfo favorite(const FileInfo &record)
         info.details.edit().locationPath = LocationIdentifier::FavoriteItems;
         info.displayName = localFavoriteName(record);
     } else {
-        info.filePath = LocationIdentifier::FavoriteItems;
+        info.setFilePath(LocationIdentifier::FavoriteItems);
         toEntryPaths(info);
     }
     info.fileName = info.displayName;

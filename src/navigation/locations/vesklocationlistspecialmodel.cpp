@@ -83,8 +83,9 @@ bool VeskLocationListSpecialModel::containsCloudItem(const QString &fileId,
 bool VeskLocationListSpecialModel::containsLocationId(const QString &id) const
 {
     const auto sensitivity = id.startsWith('/') ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    return findRow(
-               [&](const FileInfo &entry) { return entry.filePath.compare(id, sensitivity) == 0; })
+    return findRow([&](const FileInfo &entry) {
+               return entry.filePath().compare(id, sensitivity) == 0;
+           })
            >= 0;
 }
 
@@ -96,7 +97,7 @@ int VeskLocationListSpecialModel::findRow(const EntryTest &test) const
 
 int VeskLocationListSpecialModel::rowOfIdentifier(const QString &identifier) const
 {
-    return findRow([&](const FileInfo &entry) { return entry.filePath == identifier; });
+    return findRow([&](const FileInfo &entry) { return entry.filePath() == identifier; });
 }
 
 void VeskLocationListSpecialModel::connectSources()
@@ -207,7 +208,7 @@ void VeskLocationListSpecialModel::removeLocalEntries()
 
 void VeskLocationListSpecialModel::removeEntries(const QString &identifier)
 {
-    removeEntries([&](const FileInfo &entry) { return entry.filePath == identifier; });
+    removeEntries([&](const FileInfo &entry) { return entry.filePath() == identifier; });
 }
 
 void VeskLocationListSpecialModel::removeEntries(const EntryTest &test)
@@ -249,5 +250,5 @@ bool VeskLocationListSpecialModel::hasCloudLocations()
 
 bool VeskLocationListSpecialModel::isSeparator(const FileInfo &entry)
 {
-    return entry.filePath == LocationIdentifier::FixedSeparator;
+    return entry.filePath() == LocationIdentifier::FixedSeparator;
 }

@@ -19,7 +19,7 @@ constexpr int CloudFavoritesAfterLoginMs = 1000;
 
 bool isCompanyEntry(const FileInfo &entry)
 {
-    return entry.filePath == LocationIdentifier::CloudCompany;
+    return entry.filePath() == LocationIdentifier::CloudCompany;
 }
 
 bool hasKey(const FileInfo &entry, const QString &itemKey)

@@ -155,7 +155,8 @@ void VeskLocationListSpecialModel::mergeFavoriteEntries()
                                    documentsEntryPath()};
     FileInfoList entries;
     for (const FileInfo &record : m_favorites.ordered()) {
-        const bool shownAbove = (record.kind & LocalMask) && localSection.contains(record.filePath);
+        const bool shownAbove =
+            (record.kind & LocalMask) && localSection.contains(record.filePath());
         if (m_showFavorites && (record.kind & FolderLikeMask) && !shownAbove)
             entries.append(LocationEntry::favorite(record));
     }

@@ -98,9 +98,9 @@ TEST_F(LocalSource, ListsOddEntriesWithoutOpeningThem)
     EXPECT_THAT(load(folder), ElementsAre("a\\b %1.docx", "dangling", "loop", "Makefile", "old.txt",
                                           "pipe.png", "sub", "up"));
     const FileInfo document = row("a\\b %1.docx");
-    EXPECT_EQ(document.filePath, folder + "/a\\b %1.docx");
+    EXPECT_EQ(document.filePath(), folder + "/a\\b %1.docx");
     EXPECT_EQ(document.baseName(), "a\\b %1");
-    EXPECT_EQ(document.sizeText, "5B");
+    EXPECT_EQ(document.sizeText(), "5B");
     EXPECT_FALSE(document.icon.isNull());
     EXPECT_EQ(row("old.txt").modifyTime, longAgo);
     EXPECT_EQ(row("loop").kind, LocalFileKind);
@@ -121,7 +121,7 @@ TEST_F(LocalSource, ALongListComesWholeAndInOrder)
         ASSERT_TRUE(QFile(folder + '/' + names.last()).open(QIODevice::WriteOnly));
     }
     EXPECT_TRUE(load(folder) == names);
-    EXPECT_EQ(model.items().last().filePath, folder + "/10000");
+    EXPECT_EQ(model.items().last().filePath(), folder + "/10000");
 }
 
 TEST_F(LocalSource, AFolderThatCannotBeListedEndsEmpty)
@@ -185,12 +185,12 @@ TEST_F(LocalSource, StandardFoldersStayInPlaceAndStandOnTheComputerPage)
 
     load(test::homePath());
     EXPECT_EQ(row("Papers").displayName, "Documents");
-    EXPECT_EQ(row("Papers").filePath, papers);
+    EXPECT_EQ(row("Papers").filePath(), papers);
     EXPECT_FALSE(row("Papers").canDelete || row("Papers").canRename || row("Papers").sortable);
     EXPECT_TRUE(row("Other").canDelete && row("Other").canRename && row("Other").sortable);
 
     const QStringList page = load(LocalLogic::rootIdentifier());
-    EXPECT_EQ(model.items().first().filePath, "/");
+    EXPECT_EQ(model.items().first().filePath(), "/");
     EXPECT_EQ(page.first(), logic->driveDisplayName("/"));
     EXPECT_THAT(page.mid(page.size() - 2), ElementsAre("Documents", "Other Position"));
     EXPECT_FALSE(page.contains("My Desktop"));
@@ -199,7 +199,7 @@ TEST_F(LocalSource, StandardFoldersStayInPlaceAndStandOnTheComputerPage)
         EXPECT_FALSE(item.icon.isNull() || item.canDelete) << qPrintable(item.displayName);
 
     load("/");
-    EXPECT_EQ(row("etc").filePath, "/etc");
+    EXPECT_EQ(row("etc").filePath(), "/etc");
 }
 
 TEST_F(LocalSource, AServerListsItsSharesAndAShareItsMountedFolder)
@@ -217,14 +217,14 @@ TEST_F(LocalSource, AServerListsItsSharesAndAShareItsMountedFolder)
 
     EXPECT_THAT(load(server), ElementsAre("private", "public"));
     const FileInfo share = row("public");
-    EXPECT_EQ(share.filePath, server + "\\public");
+    EXPECT_EQ(share.filePath(), server + "\\public");
     EXPECT_TRUE(share.networkPath);
     EXPECT_FALSE(share.canRename || share.canDelete || share.sortable);
 
     const QString mounted =
         platform::connectShare({samba.server(), "public", {}}, signedIn).localPath;
-    EXPECT_THAT(load(share.filePath), ElementsAre("a.txt"));
-    EXPECT_EQ(row("a.txt").filePath, mounted + "/a.txt");
+    EXPECT_THAT(load(share.filePath()), ElementsAre("a.txt"));
+    EXPECT_EQ(row("a.txt").filePath(), mounted + "/a.txt");
 }
 
 TEST(LocalPaths, TheParentIsTakenFromTheText)

@@ -91,7 +91,7 @@ TEST_F(RecentLibrary, APinnedFolderIsAnnouncedKeepsItsPlaceAndGoesAgain)
 
     library->removeRecentRecord(folder);
     ASSERT_TRUE(test::waitFor([this] { return !removed.isEmpty(); }));
-    EXPECT_EQ(removed.first().filePath, folder);
+    EXPECT_EQ(removed.first().filePath(), folder);
     EXPECT_FALSE(library->containsRecord(folder));
 }
 
@@ -133,7 +133,7 @@ TEST_F(RecentLibrary, EachKindOfRowRemovesItsOwnRecord)
     ASSERT_EQ(model.rowCount(), 4);
     for (int row = 0; row < model.rowCount(); ++row) {
         RecentLogic::removeRecentRecord(VeskFileListUtil::itemPathText(model.index(row)));
-        left.removeOne(rows.at(row).filePath);
+        left.removeOne(rows.at(row).filePath());
         EXPECT_EQ(test::storedRecentPaths(), left);
     }
 }

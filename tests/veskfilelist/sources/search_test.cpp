@@ -65,7 +65,7 @@ TEST_F(Search, FindsEachFileOnceByTheWordsOfItsName)
 
     EXPECT_THAT(find("REPORT"), UnorderedElementsAre("Annual Report.docx", "report.txt"));
     EXPECT_THAT(find("report  annual"), ElementsAre("Annual Report.docx"));
-    EXPECT_EQ(model->items().first().filePath, report);
+    EXPECT_EQ(model->items().first().filePath(), report);
     EXPECT_EQ(model->items().first().size, 3u);
     EXPECT_THAT(find("nothing"), IsEmpty());
     EXPECT_THAT(find("  "), IsEmpty());

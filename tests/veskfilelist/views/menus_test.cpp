@@ -43,7 +43,7 @@ QString offered(VeskContextMenu &menu)
 FileInfo existing(const QString &name, int kind, void (*change)(FileInfo &) = nullptr)
 {
     FileInfo item = test::item(name, kind);
-    item.filePath = test::writeFile(name);
+    item.setFilePath(test::writeFile(name));
     item.details.edit().fileId = "1";
     if (change)
         change(item);
@@ -79,7 +79,9 @@ TEST(FileMenu, OffersWhatAllTargetsAllow)
         {{record, record}, "open,delete records"},
         {{existing("d", LocalFolderKind)}, "open,rename,pin,remove"},
         {{existing("d", LocalFolderKind), test::item("gone")}, "open,remove"},
-        {{existing("d", LocalFolderKind, [](auto &i) { i.details.edit().folderType = SyncFolder; })}, "open,pin"},
+        {{existing("d", LocalFolderKind,
+                   [](auto &i) { i.details.edit().folderType = SyncFolder; })},
+         "open,pin"},
         {{existing("d", CloudFolderKind, [](auto &i) { i.virtualType = 25; })},
          "open,rename,remove"},
         {{test::item("no id", CloudFileKind)}, "[open],[rename],[remove]"},

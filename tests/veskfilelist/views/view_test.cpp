@@ -230,7 +230,7 @@ TEST(FileListView, ADragCarriesTheRowsThatHaveAFileAndShowsThem)
 {
     FileInfoList items = test::items({"d", "c", "b", "a"});
     items[1].canDrag = false;
-    items[2].filePath.clear();
+    items[2].setFilePath({});
     FileListRig rig(items);
     QModelIndexList rows = {rig.row(0), rig.row(1), rig.row(2), rig.row(3)};
     const std::unique_ptr<QMimeData> data(rig.view->dragData(rows));

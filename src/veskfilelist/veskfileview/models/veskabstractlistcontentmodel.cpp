@@ -42,7 +42,7 @@ bool hasIdentityOf(const FileInfo &row, const FileInfo &item)
     switch (item.kind) {
     case LocalFolderKind:
     case LocalFileKind:
-        return row.filePath == item.filePath;
+        return row.filePath() == item.filePath();
     case CloudFolderKind:
         return hasSameText(row, row.details->itemKey, item.details->itemKey);
     case CloudFileKind:

@@ -33,14 +33,15 @@ void fillNewFileInfo(FileInfo &record, int kind, const QString &name, const QStr
     record.modifyTimeText = formatRelativeTime(record.modifyTime);
     if (kind == LocalFileKind) {
         record.path = parentPath;
-        record.filePath = childPath(parentPath, name);
-        record.networkPath = isNetworkPath(record.filePath);
-        record.linkTarget = shortcutTarget(record.filePath);
+        record.setFilePath(childPath(parentPath, name));
+        record.networkPath = isNetworkPath(record.filePath());
+        record.linkTarget = shortcutTarget(record.filePath());
         record.linkTargetName = fileNameOf(record.linkTarget);
     } else {
         record.details.edit().locationPath = parentPath;
     }
-    record.icon = VDrawHelper::loadIcon(QFileInfo(kind == LocalFileKind ? record.filePath : name));
+    record.icon =
+        VDrawHelper::loadIcon(QFileInfo(kind == LocalFileKind ? record.filePath() : name));
     if (record.icon.isNull())
         record.icon = fileIcon(record.details->appType, name, false);
 }
@@ -98,7 +99,7 @@ FileInfo VeskFileListContentModel::locationRecord(const QString &path, const QSt
     }
 
     record.kind = LocalFolderKind;
-    record.filePath = path;
+    record.setFilePath(path);
     record.networkPath = isNetworkPath(path);
     record.fileName = path.section(isUncPath(path) ? '\\' : '/', -1, -1, QString::SectionSkipEmpty);
     const QString driveName = isDriveRoot(path) ? m_localLogic->driveDisplayName(path) : QString();

@@ -116,7 +116,7 @@ void VeskFileListRecentModel::appendLocalRecordsInWindow(const QDateTime &since)
         m_rows.isEmpty() ? QDateTime::currentDateTimeUtc() : m_rows.constLast().accessTime;
     QSet<QString> shownPaths;
     for (const FileInfo &row : std::as_const(m_rows))
-        shownPaths.insert(row.filePath);
+        shownPaths.insert(row.filePath());
 
     FileInfoList records;
     m_recentLogic->fetchFileRecords(RecentLogic::AllRecords, records);
@@ -125,7 +125,7 @@ void VeskFileListRecentModel::appendLocalRecordsInWindow(const QDateTime &since)
                  [&](const FileInfo &record) {
                      return record.kind == LocalFileKind && record.available
                             && record.accessTime < until && record.accessTime > since
-                            && !shownPaths.contains(record.filePath);
+                            && !shownPaths.contains(record.filePath());
                  });
     appended = appended.mid(0, std::max(0, maxRecentItemCount() - recordCount()));
     if (appended.isEmpty())

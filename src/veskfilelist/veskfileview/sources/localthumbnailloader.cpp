@@ -66,7 +66,7 @@ void LocalThumbnailLoader::prefetch()
             continue;
         ++images;
         if (lacksThumbnail(row, edge))
-            m_waiting.append(rows.at(row).filePath);
+            m_waiting.append(rows.at(row).filePath());
     }
     m_startTimer.start();
 }
@@ -106,7 +106,7 @@ int LocalThumbnailLoader::wantedEdge() const
 // Also notes that the row is in use.
 bool LocalThumbnailLoader::lacksThumbnail(int row, int edge)
 {
-    Entry &entry = m_entries[m_model->items().at(row).filePath];
+    Entry &entry = m_entries[m_model->items().at(row).filePath()];
     entry.row = row;
     entry.lastUse = ++m_clock;
     return entry.edge != edge;
@@ -119,7 +119,7 @@ void LocalThumbnailLoader::onRowPainted(int row)
     const FileInfo &item = m_model->items().at(row);
     if (edge == 0 || !isLocalImage(item) || !lacksThumbnail(row, edge))
         return;
-    m_justPainted.append(item.filePath);
+    m_justPainted.append(item.filePath());
     if (!m_startTimer.isActive())
         m_startTimer.start();
 }
@@ -170,7 +170,7 @@ void LocalThumbnailLoader::startTask(const QStringList &paths, int edge)
 void LocalThumbnailLoader::setThumbnail(const QString &path, const QPixmap &thumbnail)
 {
     const FileInfoList &rows = m_model->items();
-    const auto isRow = [&path](const FileInfo &row) { return row.filePath == path; };
+    const auto isRow = [&path](const FileInfo &row) { return row.filePath() == path; };
     Entry &entry = m_entries[path];
     if (entry.row < 0 || entry.row >= rows.size() || !isRow(rows.at(entry.row)))
         entry.row = int(std::find_if(rows.cbegin(), rows.cend(), isRow) - rows.cbegin());

@@ -132,14 +132,14 @@ void copyNames(const RecordInfo &record, FileInfo &row)
     details.appType =
         record.fileName.isEmpty() ? record.appType : appTypeOfSuffix(suffixOf(record.fileName));
     row.path = record.filePath;
-    row.filePath = record.fileAbsPath;
+    row.setFilePath(record.fileAbsPath);
 }
 
 void copyState(const RecordInfo &record, FileInfo &row)
 {
     row.size = quint64(record.fileSize);
     if (hasMeaningfulSize(record))
-        row.sizeText = formatFileSize(row.size);
+        row.setSizeText(formatFileSize(row.size));
     row.details.edit().roamingFileSize = quint64(record.roamingFileSize);
     // Sorting compares these many times, and a local time asks the time zone for each.
     row.accessTime = record.fileAccessTime.toUTC();
@@ -464,7 +464,7 @@ QModelIndex indexOfRecord(const VeskAbstractListContentModel &model, const Recor
 
     if (record.type & (LocalFolderRecord | LocalFileRecord)) {
         return firstRow([&record](const FileInfo &row) {
-            return (row.kind & LocalMask) && row.filePath == record.fileAbsPath;
+            return (row.kind & LocalMask) && row.filePath() == record.fileAbsPath;
         });
     }
     if (!(record.type & RoamingRecords))

@@ -32,7 +32,7 @@ FileInfo otherPositionRow()
 {
     FileInfo row;
     row.kind = LocalFolderKind;
-    row.filePath = sysDialogVirtualPath();
+    row.setFilePath(sysDialogVirtualPath());
     row.displayName = VeskContentModelLocalLogic::tr("Other Position");
     row.icon = VDrawHelper::loadIcon(QStringLiteral("esk_disk_16"));
     row.sortable = row.canRename = row.canDelete = row.canPin = false;
@@ -144,11 +144,11 @@ void VeskContentModelLocalLogic::fillFolderItem(FileInfo &item, const QString &n
     item.kind = LocalFolderKind;
     item.fileName = item.displayName = name;
     item.path = parentPath;
-    item.filePath = childPath(parentPath, name);
+    item.setFilePath(childPath(parentPath, name));
     item.accessTime = item.modifyTime = QDateTime::currentDateTimeUtc();
     item.modifyTimeText = formatRelativeTime(item.modifyTime);
     item.icon = defaultFolderIcon();
-    item.networkPath = isNetworkPath(item.filePath);
+    item.networkPath = isNetworkPath(item.filePath());
 }
 
 // The complete listing replaces these rows when it comes.

@@ -52,13 +52,13 @@ FileInfo rowOf(const CloudDocSearchItem &item)
         row.path = QObject::tr("My Devices");
     row.modifyTime = QDateTime::fromSecsSinceEpoch(item.mtime, Qt::UTC);
     row.size = quint64(item.size);
-    row.sizeText = formatFileSize(row.size);
+    row.deriveSizeText();
     row.canRename = row.canDelete = false;
 
     if (const auto state = item.extraParam.find("fileState"); state != item.extraParam.end())
         row.fileState = toFileState(fromStdString(state->second).toInt());
     if (const auto cache = item.extraParam.find("cache"); cache != item.extraParam.end())
-        row.filePath = fromStdString(cache->second);
+        row.setFilePath(fromStdString(cache->second));
     describeType(row);
     return row;
 }

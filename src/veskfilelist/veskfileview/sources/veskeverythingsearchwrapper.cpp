@@ -18,12 +18,13 @@ FileInfo rowOf(const VSearchResultInfo &result)
     FileInfo row;
     row.kind = LocalFileKind;
     row.fileName = row.displayName = result.name;
-    row.path = row.filePath = result.fullPath;
+    row.path = result.fullPath;
+    row.setFilePath(row.path);
     // What the search found of the file, in its worker: here a file system might not answer.
     row.icon = VeskFileListUtil::localFileIconOfTarget(result.fullPath, result.linkTarget);
     row.modifyTime = QDateTime::fromSecsSinceEpoch(result.lastModified, Qt::UTC);
     row.size = quint64(result.size);
-    row.sizeText = VeskFileListUtil::formatFileSize(row.size);
+    row.deriveSizeText();
     row.canRename = row.canDelete = false;
     return row;
 }

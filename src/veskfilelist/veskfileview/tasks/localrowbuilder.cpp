@@ -92,9 +92,9 @@ FileInfo LocalRowBuilder::rowOf(const LocalEntryInfo &entry, const QString &disp
     row.kind = entry.isFolder ? LocalFolderKind : LocalFileKind;
     row.displayName = displayName;
     row.fileName = displayName == entry.name ? displayName : entry.name;
-    row.deriveBaseName();
     row.path = m_folder;
-    row.filePath = m_pathPrefix % entry.name;
+    row.deriveFilePath();
+    row.deriveBaseName();
     row.networkPath = entry.isNetwork;
     if (entry.isLink) {
         row.isLink = true;
@@ -114,7 +114,7 @@ FileInfo LocalRowBuilder::rowOf(const LocalEntryInfo &entry, const QString &disp
     if (entry.isFolder) {
         describeFolder(row);
     } else {
-        row.sizeText = formatFileSize(row.size);
+        row.deriveSizeText();
         row.icon = localFileIcon(entry.isLink ? entry.linkTarget : entry.name, false);
     }
     return row;
@@ -128,12 +128,13 @@ void LocalRowBuilder::describeFolder(FileInfo &row) const
     if (row.networkPath || !m_holdsKnownFolders)
         return;
 
-    const auto special = m_specialFolders.constFind(row.filePath);
+    const QString path = row.filePath();
+    const auto special = m_specialFolders.constFind(path);
     if (special == m_specialFolders.cend())
         return;
     row.icon = special->icon;
     if (special->standard) {
-        row.details.edit().aliasName = userFolderDisplayName(row.filePath);
+        row.details.edit().aliasName = userFolderDisplayName(path);
         lockInPlace(row);
     }
 }

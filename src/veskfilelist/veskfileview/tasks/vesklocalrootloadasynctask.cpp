@@ -50,7 +50,8 @@ FileInfo computerPageRow(const QString &path, const QString &fileName, const QSt
     row.kind = LocalFolderKind;
     row.fileName = fileName;
     row.displayName = displayName;
-    row.path = row.filePath = path;
+    row.path = path;
+    row.setFilePath(row.path);
     row.canDragOut = row.canDrag = row.canRename = row.canDelete = row.sortable = false;
     row.locationEntryFlag = row.cloudFolderFlag = row.capabilityFlag1 = false;
     row.reminderSilent = true;

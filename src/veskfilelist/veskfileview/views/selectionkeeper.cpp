@@ -12,7 +12,7 @@ namespace {
 // Under another name it does not count, since the name box still holds the old one.
 bool isSameFile(const FileInfo &a, const FileInfo &b)
 {
-    return a.kind == b.kind && a.fileName == b.fileName && a.filePath == b.filePath
+    return a.kind == b.kind && a.fileName == b.fileName && a.filePath() == b.filePath()
            && a.details->fileId == b.details->fileId;
 }
 
