@@ -67,9 +67,9 @@ void applyTraits(FileInfo &row, int traits)
 
 void completeFolder(FileInfo &row)
 {
-    const auto folder =
-        std::find_if(std::begin(VirtualFolders), std::end(VirtualFolders),
-                     [&](const VirtualFolder &entry) { return entry.type == row.virtualType; });
+    const auto folder = std::find_if(
+        std::begin(VirtualFolders), std::end(VirtualFolders),
+        [&](const VirtualFolder &entry) { return entry.type == row.details->virtualType; });
     if (folder == std::end(VirtualFolders)) {
         row.icon = row.cloudShareFlag
                        ? VDrawHelper::loadIcon(QStringLiteral("format_fill_folder_group"))
@@ -119,8 +119,8 @@ void fillIdentity(FileDetails &details, const VeskCloudFileItemInfo &item)
 
 void fillState(FileInfo &row, const VeskCloudFileItemInfo &item)
 {
-    row.fileState = toFileState(item.fileState);
-    row.virtualType = item.virtualType;
+    row.details.edit().fileState = toFileState(item.fileState);
+    row.details.edit().virtualType = item.virtualType;
     row.details.edit().cloudMark = item.auxState;
     row.details.edit().cloudInt1 = item.memberCount;
     row.available = item.available;
@@ -164,7 +164,7 @@ FileInfo CloudRowBuilder::build(const VeskCloudFileItemInfo &item)
     row.path = localFolderOf(item.cachePath);
     row.size = quint64(item.size);
     fillState(row, item);
-    row.modifyTime = awaitsUpload(row.fileState) ? item.uploadStateTime : item.modifyTime;
+    row.modifyTime = awaitsUpload(row.details->fileState) ? item.uploadStateTime : item.modifyTime;
     row.accessTime = row.modifyTime;
     row.modifyTimeText = m_times.format(row.modifyTime);
 

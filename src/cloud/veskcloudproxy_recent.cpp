@@ -118,8 +118,9 @@ void fillState(FileInfo &info, const RecentFileItem &record)
     info.roaming = record.fileSrcType == "roaming";
     info.groupRecord = record.fileSrcType == CloudKind::Group && !info.sharedToMe;
     info.details.edit().conflictState = int(record.conflictState);
-    info.fileState = info.roaming && record.cloudFileVersion == 0 ? int(CloudState::DownloadOK)
-                                                                  : int(record.fileState);
+    info.details.edit().fileState = info.roaming && record.cloudFileVersion == 0
+                                        ? int(CloudState::DownloadOK)
+                                        : int(record.fileState);
 }
 
 void fillCapabilities(FileInfo &info, const RecentFileItem &record)
@@ -173,7 +174,7 @@ void fillExtensions(FileInfo &info, const RecentFileItem &record)
     const auto value = [&](const char *key) { return extensionValue(record.extraParam, key); };
     info.syncFolder = value("extend_isSyncFolder") == "1";
     info.deviceSelf = value("extend_deviceSelf") == "true";
-    info.progress = value("extend_progress").toInt();
+    info.details.edit().progress = value("extend_progress").toInt();
 
     FileDetails &details = info.details.edit();
     details.syncFolderPath = value("extend_syncFolderPath");

@@ -56,7 +56,7 @@ bool isHiddenBelowRoot(const VeskCloudFileItemInfo &item, bool enterprise)
 void dropRoamingFolder(FileInfoList &rows)
 {
     const auto roaming = std::find_if(rows.begin(), rows.end(), [](const FileInfo &row) {
-        return row.virtualType == CloudVirtualType::Roaming;
+        return row.details->virtualType == CloudVirtualType::Roaming;
     });
     if (roaming != rows.end())
         rows.erase(roaming);

@@ -186,7 +186,7 @@ void VeskContentModelCloudLogic::onDownloadStartEffectUpdate()
 {
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const FileInfo &info = m_model->items().at(row);
-        if (info.fileState != CloudState::Downloading)
+        if (info.details->fileState != CloudState::Downloading)
             continue;
         const double next = info.details->downloadProgress + EffectStep;
         if (next < EffectEnd)
@@ -202,8 +202,8 @@ void VeskContentModelCloudLogic::onCheckUpDownCancelBtnUsableState()
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const FileInfo &info = m_model->items().at(row);
         const QDateTime &start = info.details->transferStartTime;
-        const bool running =
-            info.fileState == CloudState::Downloading || info.fileState == CloudState::Uploading;
+        const bool running = info.details->fileState == CloudState::Downloading
+                             || info.details->fileState == CloudState::Uploading;
         if (running && start.isValid() && start.msecsTo(now) >= CancelableAfterMs)
             m_model->setData(m_model->index(row), true, TransferCancelableRole);
     }

@@ -157,12 +157,12 @@ constexpr Field Fields[] = {
     field<&FileDetails::itemId>(ItemIdRole),
     field<&FileDetails::locationPath>(LocationPathRole),
     field<&FileDetails::roamingPath>(RoamingPathRole),
-    field<&FileInfo::virtualType>(VirtualTypeRole),
+    field<&FileDetails::virtualType>(VirtualTypeRole),
     field<&FileDetails::cloudText1>(CloudText1Role),
     field<&FileDetails::lastUserId>(LastUserIdRole),
     field<&FileDetails::cloudText2>(CloudText2Role),
-    field<&FileInfo::fileState>(FileStateRole),
-    field<&FileInfo::progress>(ProgressRole),
+    field<&FileDetails::fileState>(FileStateRole),
+    field<&FileDetails::progress>(ProgressRole),
     field<&FileDetails::taskId>(TaskIdRole),
     field<&FileDetails::taskText>(TaskTextRole),
     field<&FileDetails::conflictState>(ConflictStateRole),
@@ -288,20 +288,30 @@ FileInfo::FileInfo()
     , extraFlag1(false)
     , extraFlag2(false)
     , spareFlag(false)
-    , m_derivesFilePath(false)
+    , m_filePathSource(GivenFilePath)
     , m_derivesBaseName(false)
     , m_derivesSizeText(false)
 {}
 
 QString FileInfo::filePath() const
 {
-    return m_derivesFilePath ? VeskFileListUtil::childPath(path, fileName) : m_filePath;
+    switch (m_filePathSource) {
+    case FileNameInPath:
+        return VeskFileListUtil::childPath(path, fileName);
+    case PathItself:
+        return path;
+    case GivenFilePath:
+        break;
+    }
+    return details->filePath;
 }
 
+// The texts that a row is given lie in the details, which a row that is given none keeps free.
 void FileInfo::setFilePath(const QString &path)
 {
-    m_derivesFilePath = false;
-    m_filePath = path;
+    m_filePathSource = GivenFilePath;
+    if (path != details->filePath)
+        details.edit().filePath = path;
 }
 
 QString FileInfo::baseName() const
@@ -310,7 +320,6 @@ QString FileInfo::baseName() const
                              : details->baseName;
 }
 
-// The texts that few rows are given lie in the details, which a row that has none keeps free.
 void FileInfo::setBaseName(const QString &name)
 {
     m_derivesBaseName = false;

@@ -69,10 +69,14 @@ struct FileDetails : QSharedData
     // What the item is
     QString appType; // program family, one of AppType
     QString aliasName;
+    QString filePath; // see FileInfo::filePath()
     QString baseName; // see FileInfo::baseName()
     QString sizeText; // see FileInfo::sizeText()
     quint64 roamingFileSize = 0;
     double downloadProgress = 1.0; // 1.0 or more: no download is running
+    int fileState = CloudState::NotDownloaded;
+    int virtualType = 0; // kind of virtual cloud folder
+    int progress = 0;    // of a transfer, in percent
     int folderType = OrdinaryFolder;
     int reminderCount = -1; // a navigation entry shows a badge above 0
     int conflictState = 0;
@@ -176,10 +180,11 @@ struct FileInfo
     // keeps it as it was given. Either way the text comes from memory.
 
     // The absolute path; a cloud item's cache path; a navigation entry's identifier. Derived:
-    // fileName in the folder `path`.
+    // fileName in the folder `path`, or `path` itself for a row whose path is its own.
     QString filePath() const;
     void setFilePath(const QString &path);
-    void deriveFilePath() { m_derivesFilePath = true; }
+    void deriveFilePath() { m_filePathSource = FileNameInPath; }
+    void takePathAsFilePath() { m_filePathSource = PathItself; }
     // displayName without its suffix.
     QString baseName() const;
     void setBaseName(const QString &name);
@@ -209,9 +214,6 @@ struct FileInfo
     int recentPos = -1;
     int hoverState = 0;
     int hoverPart = -1;
-    int fileState = CloudState::NotDownloaded;
-    int virtualType = 0; // kind of virtual cloud folder
-    int progress = 0;    // of a transfer, in percent
 
     // What the item is
     bool isLink : 1;
@@ -270,8 +272,9 @@ struct FileInfo
     bool spareFlag : 1;
 
 private:
-    QString m_filePath;
-    bool m_derivesFilePath : 1;
+    enum FilePathSource : quint8 { GivenFilePath, FileNameInPath, PathItself };
+
+    FilePathSource m_filePathSource : 2;
     bool m_derivesBaseName : 1;
     bool m_derivesSizeText : 1;
 };

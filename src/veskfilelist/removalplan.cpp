@@ -26,7 +26,7 @@ QString identityOf(const FileInfo &item)
 
 RemovalPlan::Transfer transferOf(const FileInfo &item)
 {
-    switch (item.fileState) {
+    switch (item.details->fileState) {
     case CloudState::Uploading:
         return RemovalPlan::Transfer::Uploading;
     case CloudState::Downloading:

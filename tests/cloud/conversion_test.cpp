@@ -117,7 +117,7 @@ TEST(CloudRows, ARoamingRecordKeepsLocalPathsAndRewritesItsCloudPath)
     EXPECT_EQ(row.filePath(), "/cache/notes.pom");
     EXPECT_EQ(row.details->syncFolderPath, "/sync/a");
     EXPECT_EQ(row.details->pathEx, "a\\MyDevice\\b");
-    EXPECT_EQ(row.fileState, CloudState::DownloadOK);
+    EXPECT_EQ(row.details->fileState, CloudState::DownloadOK);
     EXPECT_EQ(row.sizeText(), "");
     EXPECT_EQ(row.modifyTime.toSecsSinceEpoch(), 1000);
     EXPECT_FALSE(row.canRename);

@@ -40,12 +40,12 @@ TEST_F(RowTransfers, ADownloadChangesOnlyTheRowWithTheWholeId)
 {
     const QSignalSpy downloads(source(), &VeskContentModelCloudLogic::cloudFileDownloaded);
     pushTransfers({transfer("12", FileState::Downloading, 40)});
-    EXPECT_EQ(row(0).progress, 40);
+    EXPECT_EQ(row(0).details->progress, 40);
     pushTransfers({transfer("12", FileState::DownloadOK)});
 
-    EXPECT_EQ(row(0).fileState, CloudState::DownloadOK);
+    EXPECT_EQ(row(0).details->fileState, CloudState::DownloadOK);
     EXPECT_EQ(row(0).filePath(), "/cache/12.docx");
-    EXPECT_EQ(row(1).fileState, CloudState::NotDownloaded);
+    EXPECT_EQ(row(1).details->fileState, CloudState::NotDownloaded);
     EXPECT_EQ(row(1).filePath(), "/folder/123");
     EXPECT_EQ(downloads.size(), 1);
 }
@@ -61,7 +61,7 @@ TEST_F(RowTransfers, EachBadEndLeavesItsOwnState)
     for (const auto &[pushed, shown] : ends) {
         list().model.setData(list().model.index(0), "task12", TaskIdRole);
         pushTransfers({transfer("12", FileState::Uploading), transfer("12", pushed)});
-        EXPECT_EQ(row(0).fileState, shown) << pushed;
+        EXPECT_EQ(row(0).details->fileState, shown) << pushed;
         EXPECT_EQ(row(0).details->taskId, "");
         EXPECT_EQ(row(1).details->taskId, "task123");
     }
@@ -73,7 +73,7 @@ TEST_F(RowTransfers, ANameThatLeavesTheCacheIsAFailedDownload)
         auto done = transfer("12", FileState::DownloadOK);
         done.name = name;
         pushTransfers({transfer("12", FileState::Downloading), done});
-        EXPECT_EQ(row(0).fileState, CloudState::NotDownloaded) << name;
+        EXPECT_EQ(row(0).details->fileState, CloudState::NotDownloaded) << name;
         EXPECT_EQ(row(0).filePath(), "/folder/12");
     }
 }
@@ -100,12 +100,12 @@ TEST_F(RowTransfers, ACancelCountsOnlyWithACodeOtherThanZero)
     startDownload();
     source()->cancelSyncTask(list().model.index(0));
     settle(); // the service knows no such task
-    EXPECT_EQ(row(0).fileState, CloudState::Downloading);
+    EXPECT_EQ(row(0).details->fileState, CloudState::Downloading);
 
     VRpcResponse cancelled;
     cancelled.values["code"] = "1";
     reply("onCancelSyncTask", lastRequestId(), cancelled);
-    EXPECT_EQ(row(0).fileState, CloudState::NotDownloaded);
+    EXPECT_EQ(row(0).details->fileState, CloudState::NotDownloaded);
 }
 
 class CloudThumbnails : public BridgeTest

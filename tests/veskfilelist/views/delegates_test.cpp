@@ -13,8 +13,8 @@ namespace {
 FileInfo download(const QString &name)
 {
     FileInfo item = test::item(name, CloudFileKind);
-    item.fileState = CloudState::Downloading;
-    item.progress = 25;
+    item.details.edit().fileState = CloudState::Downloading;
+    item.details.edit().progress = 25;
     return item;
 }
 

@@ -64,7 +64,7 @@ TEST(FileMenu, OffersWhatAllTargetsAllow)
     setSupportPinFavorite(true);
     const FileInfo file = existing("a", LocalFileKind);
     const FileInfo record = existing("r", LocalFileKind, [](auto &i) { i.recentRecord = true; });
-    const auto uploading = [](FileInfo &i) { i.fileState = CloudState::Uploading; };
+    const auto uploading = [](FileInfo &i) { i.details.edit().fileState = CloudState::Uploading; };
     const struct
     {
         FileInfoList items;
@@ -82,7 +82,7 @@ TEST(FileMenu, OffersWhatAllTargetsAllow)
         {{existing("d", LocalFolderKind,
                    [](auto &i) { i.details.edit().folderType = SyncFolder; })},
          "open,pin"},
-        {{existing("d", CloudFolderKind, [](auto &i) { i.virtualType = 25; })},
+        {{existing("d", CloudFolderKind, [](auto &i) { i.details.edit().virtualType = 25; })},
          "open,rename,remove"},
         {{test::item("no id", CloudFileKind)}, "[open],[rename],[remove]"},
         {{existing("c.docx", CloudFileKind, uploading)}, ""},

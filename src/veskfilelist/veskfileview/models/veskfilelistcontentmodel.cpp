@@ -127,7 +127,7 @@ QString VeskFileListContentModel::parentLocationPath() const
 
 bool VeskFileListContentModel::isInShareLocation() const
 {
-    const int type = m_currentLocation.virtualType;
+    const int type = m_currentLocation.details->virtualType;
     return !m_currentId.isEmpty()
            && (type == CloudVirtualType::Shares || type == CloudVirtualType::SharedToMe
                || type == CloudVirtualType::SharedByMe);

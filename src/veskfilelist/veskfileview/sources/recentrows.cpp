@@ -156,8 +156,9 @@ void copyState(const RecordInfo &record, FileInfo &row)
     row.sharedToMe = (row.kind & CloudMask) && isSharesToMePath(record.cloudPath);
     row.roaming = isRoaming(record);
     row.groupRecord = isFromGroup(record) && !row.sharedToMe;
-    row.fileState = row.roaming && record.cloudVersion == 0 ? int(CloudState::UploadFailed)
-                                                            : toFileState(record.fileState);
+    row.details.edit().fileState = row.roaming && record.cloudVersion == 0
+                                       ? int(CloudState::UploadFailed)
+                                       : toFileState(record.fileState);
     row.details.edit().conflictState = toConflictState(record.conflictState);
 }
 

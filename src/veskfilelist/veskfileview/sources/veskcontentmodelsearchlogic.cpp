@@ -56,7 +56,7 @@ FileInfo rowOf(const CloudDocSearchItem &item)
     row.canRename = row.canDelete = false;
 
     if (const auto state = item.extraParam.find("fileState"); state != item.extraParam.end())
-        row.fileState = toFileState(fromStdString(state->second).toInt());
+        row.details.edit().fileState = toFileState(fromStdString(state->second).toInt());
     if (const auto cache = item.extraParam.find("cache"); cache != item.extraParam.end())
         row.setFilePath(fromStdString(cache->second));
     describeType(row);

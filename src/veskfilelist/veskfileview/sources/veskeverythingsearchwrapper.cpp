@@ -19,7 +19,7 @@ FileInfo rowOf(const VSearchResultInfo &result)
     row.kind = LocalFileKind;
     row.fileName = row.displayName = result.name;
     row.path = result.fullPath;
-    row.setFilePath(row.path);
+    row.takePathAsFilePath();
     // What the search found of the file, in its worker: here a file system might not answer.
     row.icon = VeskFileListUtil::localFileIconOfTarget(result.fullPath, result.linkTarget);
     row.modifyTime = QDateTime::fromSecsSinceEpoch(result.lastModified, Qt::UTC);

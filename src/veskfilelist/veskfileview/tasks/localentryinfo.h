@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <deque>
+#include <vector>
 
 // One entry of a local folder, or one share of a server.
 struct LocalEntryInfo
@@ -17,5 +17,6 @@ struct LocalEntryInfo
     bool isLink = false;
 };
 
-// It grows to an unknown length without being moved.
-using LocalEntryInfoList = std::deque<LocalEntryInfo>;
+// One block, which a long listing takes straight from the system and hands straight back when it
+// is freed; small pieces would lie between the names that the rows keep.
+using LocalEntryInfoList = std::vector<LocalEntryInfo>;

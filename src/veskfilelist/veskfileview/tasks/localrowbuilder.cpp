@@ -59,7 +59,7 @@ LocalRowBuilder::LocalRowBuilder(bool removable)
                   "esk_home_public_16");
 }
 
-FileInfoList LocalRowBuilder::build(const QString &folder, const LocalEntryInfoList &entries)
+FileInfoList LocalRowBuilder::build(const QString &folder, LocalEntryInfoList entries)
 {
     m_folder = folder;
     m_pathPrefix = childPath(folder, {});

@@ -14,8 +14,8 @@ public:
     // A removable drive keeps no access times, so its rows take the modification time for them.
     explicit LocalRowBuilder(bool removable);
 
-    // `folder` is a local folder, or "\\server" for its shares.
-    FileInfoList build(const QString &folder, const LocalEntryInfoList &entries);
+    // `folder` is a local folder, or "\\server" for its shares. The entries are freed on return.
+    FileInfoList build(const QString &folder, LocalEntryInfoList entries);
 
 private:
     // A folder with an icon of its own.

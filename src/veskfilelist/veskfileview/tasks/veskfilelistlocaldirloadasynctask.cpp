@@ -79,9 +79,14 @@ void VeskFileListLocalDirLoadAsyncTask::doRun(bool)
     if (isCancelled())
         return;
 
-    if (entries.size() >= LongListSize)
+    const bool isLong = entries.size() >= LongListSize;
+    if (isLong)
         platform::releaseFreedMemory();
-    m_items = m_builder.build(folder, entries);
+    m_items = m_builder.build(folder, std::move(entries));
+    // What the rows were built from lay in the workers' pools, out of reach of the GUI thread that
+    // now sorts and lays them out.
+    if (isLong)
+        platform::releaseFreedMemory();
     writeLogInfo("VeskFileListLocalDirLoadAsyncTask::doRun", __LINE__,
                  QStringLiteral("load finished: %1").arg(folder));
 }
@@ -144,7 +149,7 @@ void VeskFileListLocalDirLoadAsyncTask::handOverBatch(const QString &folder, Pro
         progress.handedOver = end;
     }
 
-    const FileInfoList rows = m_builder.build(folder, entries);
+    const FileInfoList rows = m_builder.build(folder, std::move(entries));
     QMetaObject::invokeMethod(
         this, [this, rows] { emit sigLocalDirPartlyLoaded(m_path, rows); }, Qt::QueuedConnection);
 }

@@ -51,7 +51,7 @@ FileInfo computerPageRow(const QString &path, const QString &fileName, const QSt
     row.fileName = fileName;
     row.displayName = displayName;
     row.path = path;
-    row.setFilePath(row.path);
+    row.takePathAsFilePath();
     row.canDragOut = row.canDrag = row.canRename = row.canDelete = row.sortable = false;
     row.locationEntryFlag = row.cloudFolderFlag = row.capabilityFlag1 = false;
     row.reminderSilent = true;
