@@ -119,10 +119,11 @@ void fillIdentity(FileDetails &details, const VeskCloudFileItemInfo &item)
 
 void fillState(FileInfo &row, const VeskCloudFileItemInfo &item)
 {
-    row.details.edit().fileState = toFileState(item.fileState);
-    row.details.edit().virtualType = item.virtualType;
-    row.details.edit().cloudMark = item.auxState;
-    row.details.edit().cloudInt1 = item.memberCount;
+    FileDetails &details = row.details.edit();
+    details.fileState = toFileState(item.fileState);
+    details.virtualType = item.virtualType;
+    details.cloudMark = item.auxState;
+    details.cloudInt1 = item.memberCount;
     row.available = item.available;
     row.starred = item.starred;
     row.sharedToMe = item.sharedToMe;

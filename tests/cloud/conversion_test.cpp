@@ -5,6 +5,7 @@
 #include "cloud/veskcloudproxy.h"
 #include "cloud/veskcontentmodelcloudlogic.h"
 #include "veskfilelist/util/fileicons.h"
+#include "veskfilelist/util/filetypes.h"
 #include "veskfilelist/util/rowqueries.h"
 
 using namespace VeskFileListUtil;
@@ -66,6 +67,57 @@ TEST(CloudRows, ALinkLooksLikeWhatItLeadsTo)
 
     item.name = "unknown.zzz";
     EXPECT_FALSE(Source::cloudItemToFileInfo(item, "Shares").icon.isNull());
+}
+
+// What a cloud row is given lies in its details; through its roles it reads what it always did.
+TEST(CloudRows, ARowReadsThroughItsRolesWhatTheCloudGave)
+{
+    VeskCloudFileItemInfo item;
+    item.isFile = 1;
+    item.name = "Plan.v2.docx";
+    item.cachePath = "/cache/7/Plan.v2.docx";
+    item.size = 2048;
+    item.fileState = CloudState::Uploading;
+    item.auxState = 5;
+    item.memberCount = 3;
+    const FileInfo file = Source::cloudItemToFileInfo(item, "My Cloud Document");
+
+    item.isFile = 0;
+    item.name = "Shared";
+    item.virtualType = CloudVirtualType::SharedToMe;
+    item.fileState = 99;
+    const FileInfo folder = Source::cloudItemToFileInfo(item, "My Cloud Document");
+
+    const struct
+    {
+        const FileInfo &row;
+        int role;
+        QVariant expected;
+    } cases[] = {
+        {file, FilePathRole, "/cache/7/Plan.v2.docx"},
+        {file, BaseNameRole, "Plan.v2"},
+        {file, SizeTextRole, ""},
+        {file, SizeRole, qulonglong(2048)},
+        {file, AppTypeRole, AppType::Writer},
+        {file, FileStateRole, int(CloudState::Uploading)},
+        {file, CloudMarkRole, 5},
+        {file, CloudInt1Role, 3},
+        {file, VirtualTypeRole, int(CloudVirtualType::Ordinary)},
+        {file, ProgressRole, 0},
+        {file, DownloadProgressRole, 1.0},
+        {file, LocationPathRole, "My Cloud Document"},
+        {file, LocationEntryFlagRole, false},
+        {file, AvailableRole, true},
+        {file, CanRenameRole, true},
+        {folder, BaseNameRole, ""},
+        {folder, AppTypeRole, ""},
+        {folder, FileStateRole, int(CloudState::Unknown)},
+        {folder, VirtualTypeRole, int(CloudVirtualType::SharedToMe)},
+        {folder, FolderTypeRole, int(OrdinaryFolder)},
+        {folder, ReminderCountRole, -1},
+    };
+    for (const auto &[row, role, expected] : cases)
+        EXPECT_EQ(roleValue(row, role), expected) << qPrintable(row.fileName) << " " << role;
 }
 
 TEST(CloudRows, VirtualFoldersHaveIconsAndCannotBeChanged)

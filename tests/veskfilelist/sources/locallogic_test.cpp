@@ -3,6 +3,7 @@
 #include "support/testing.h"
 #include "veskfilelist/util/cloudpaths.h"
 #include "veskfilelist/util/dialogflags.h"
+#include "veskfilelist/util/itemtexts.h"
 #include "veskfilelist/util/userfolders.h"
 #include "veskfilelist/veskfilelistservice.h"
 #include "veskfilelist/veskfileview/sources/localthumbnailloader.h"
@@ -78,6 +79,76 @@ QString writeImage(const QString &path, const QSize &size)
 }
 
 } // namespace
+
+// A local row works its path, base name and size text out, and keeps what the cloud gives a row
+// apart; through its roles it reads what it always did. A text that is written is kept.
+TEST_F(LocalSource, ARowReadsThroughItsRolesWhatTheListingGave)
+{
+    const QString folder = test::makeFolder("roles");
+    test::writeFile("roles/Plan 1.final.docx", "12345");
+    test::makeFolder("roles/sub.d");
+    ASSERT_THAT(load(folder), ElementsAre("Plan 1.final.docx", "sub.d"));
+
+    const struct
+    {
+        const char *name;
+        int role;
+        QVariant expected;
+    } cases[] = {
+        {"Plan 1.final.docx", FilePathRole, folder + "/Plan 1.final.docx"},
+        {"Plan 1.final.docx", BaseNameRole, "Plan 1.final"},
+        {"Plan 1.final.docx", SizeTextRole, "5B"},
+        {"Plan 1.final.docx", SizeRole, qulonglong(5)},
+        {"sub.d", FilePathRole, folder + "/sub.d"},
+        {"sub.d", BaseNameRole, "sub"},
+        {"sub.d", SizeTextRole, ""},
+        {"sub.d", AliasNameRole, ""},
+        {"sub.d", AppTypeRole, ""},
+        {"sub.d", FileStateRole, int(CloudState::NotDownloaded)},
+        {"sub.d", VirtualTypeRole, 0},
+        {"sub.d", ProgressRole, 0},
+        {"sub.d", DownloadProgressRole, 1.0},
+        {"sub.d", FolderTypeRole, int(OrdinaryFolder)},
+        {"sub.d", ReminderCountRole, -1},
+        {"sub.d", ConflictStateRole, 0},
+        {"sub.d", CloudMarkRole, 0},
+        {"sub.d", RoamingFileSizeRole, qulonglong(0)},
+        {"sub.d", ExtraInt2Role, -1},
+        {"sub.d", IsLinkRole, false},
+        {"sub.d", IsNetworkPathRole, false},
+        {"sub.d", AvailableRole, true},
+        {"sub.d", SortableRole, true},
+        {"sub.d", CanOpenRole, true},
+        {"sub.d", CanRenameRole, true},
+        {"sub.d", CanDeleteRole, true},
+        {"sub.d", LocationEntryFlagRole, false},
+        {"sub.d", CloudFolderFlagRole, false},
+        {"sub.d", CapabilityFlag1Role, true},
+        {"sub.d", CapabilityFlag3Role, false},
+        {"sub.d", CapabilityFlag8Role, true},
+        {"sub.d", CapabilityFlag9Role, false},
+        {"sub.d", CapabilityFlag11Role, false},
+    };
+    for (const auto &[name, role, expected] : cases)
+        EXPECT_EQ(roleValue(row(name), role), expected) << name << " " << role;
+
+    FileInfo document = row("Plan 1.final.docx");
+    const auto write = [&](int role, const QVariant &value) {
+        EXPECT_EQ(setRoleValue(document, role, value), RoleWrite::Stored) << role;
+    };
+    write(DisplayNameRole, QString("Plan.v2.docx"));
+    write(SizeRole, qulonglong(2048));
+    EXPECT_EQ(roleValue(document, BaseNameRole), "Plan.v2");
+    EXPECT_EQ(roleValue(document, SizeTextRole), VeskFileListUtil::formatFileSize(2048));
+    write(BaseNameRole, QString("kept"));
+    write(SizeTextRole, QString("some"));
+    write(FilePathRole, QString("/elsewhere/Plan.docx"));
+    write(DisplayNameRole, QString("Other.docx"));
+    write(PathRole, QString("/other"));
+    EXPECT_EQ(roleValue(document, BaseNameRole), "kept");
+    EXPECT_EQ(roleValue(document, SizeTextRole), "some");
+    EXPECT_EQ(roleValue(document, FilePathRole), "/elsewhere/Plan.docx");
+}
 
 TEST_F(LocalSource, ListsOddEntriesWithoutOpeningThem)
 {
