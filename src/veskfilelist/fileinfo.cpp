@@ -306,6 +306,19 @@ QString FileInfo::filePath() const
     return details->filePath;
 }
 
+bool FileInfo::hasFilePath(const QString &path) const
+{
+    switch (m_filePathSource) {
+    case FileNameInPath:
+        return VeskFileListUtil::isChildPath(path, this->path, fileName);
+    case PathItself:
+        return path == this->path;
+    case GivenFilePath:
+        break;
+    }
+    return path == details->filePath;
+}
+
 // The texts that a row is given lie in the details, which a row that is given none keeps free.
 void FileInfo::setFilePath(const QString &path)
 {

@@ -182,6 +182,8 @@ struct FileInfo
     // The absolute path; a cloud item's cache path; a navigation entry's identifier. Derived:
     // fileName in the folder `path`, or `path` itself for a row whose path is its own.
     QString filePath() const;
+    // Whether filePath() is `path`; a long list asks this of each row without making any path.
+    bool hasFilePath(const QString &path) const;
     void setFilePath(const QString &path);
     void deriveFilePath() { m_filePathSource = FileNameInPath; }
     void takePathAsFilePath() { m_filePathSource = PathItself; }

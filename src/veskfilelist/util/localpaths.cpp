@@ -37,6 +37,14 @@ QString childPath(const QString &folder, const QString &name)
     return folder.endsWith(separator) ? folder + name : folder + separator + name;
 }
 
+bool isChildPath(const QString &path, const QString &folder, const QString &name)
+{
+    const QChar separator = isUncPath(folder) ? u'\\' : u'/';
+    const int gap = folder.endsWith(separator) ? 0 : 1;
+    return path.size() == folder.size() + gap + name.size() && path.endsWith(name)
+           && path.startsWith(folder) && (gap == 0 || path.at(folder.size()) == separator);
+}
+
 bool pathExists(const QString &path)
 {
     return kindOf(path) != FileKind::Missing;

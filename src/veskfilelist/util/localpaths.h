@@ -10,6 +10,8 @@ QString toNativePath(const QString &path);
 QString toExtendedLengthPath(const QString &path);
 // The path of a name in a folder, or of a share below "\\server".
 QString childPath(const QString &folder, const QString &name);
+// Whether `path` is childPath(folder, name), told without making that.
+bool isChildPath(const QString &path, const QString &folder, const QString &name);
 
 // False only when the path is known not to exist; one that may not be looked at counts as there.
 bool pathExists(const QString &path);

@@ -79,6 +79,34 @@ TEST(LocalPaths, SplitsQuotedNames)
         EXPECT_EQ(splitQuotedFileNames(text), names) << text;
 }
 
+// A row of a long list is found by its path without making the path of each row.
+TEST(LocalPaths, AChildPathIsToldWithoutMakingIt)
+{
+    const struct
+    {
+        const char *path, *folder, *name;
+    } cases[] = {
+        {"/a/b/c.txt", "/a/b", "c.txt"},
+        {"/a/b/c.txt", "/a/b/", "c.txt"},
+        {"/c.txt", "/", "c.txt"},
+        {"//c.txt", "/", "c.txt"},
+        {"/a/bxc.txt", "/a/b", "c.txt"},
+        {"/a/bc.txt", "/a/b", "c.txt"},
+        {"/x/b/c.txt", "/a/b", "c.txt"},
+        {"/a/b/c.txt", "/a/b", "C.txt"},
+        {"/a/b/c.txt/", "/a/b", "c.txt"},
+        {"\\\\srv\\share", "\\\\srv", "share"},
+        {"\\\\srv/share", "\\\\srv", "share"},
+    };
+    int matches = 0;
+    for (const auto &[path, folder, name] : cases) {
+        const bool expected = childPath(folder, name) == path;
+        EXPECT_EQ(isChildPath(path, folder, name), expected) << path << " " << folder;
+        matches += expected;
+    }
+    EXPECT_EQ(matches, 4);
+}
+
 TEST(FileOperations, RenameNeverReplacesOrLeavesTheFolder)
 {
     const QString path = test::writeFile("f/a.txt", "lower");

@@ -37,12 +37,13 @@ bool hasSameText(const FileInfo &row, const QString &rowText, const QString &tex
                   == 0;
 }
 
-bool hasIdentityOf(const FileInfo &row, const FileInfo &item)
+// `itemPath` is the item's filePath(), made once for all the rows that it is compared with.
+bool hasIdentityOf(const FileInfo &row, const FileInfo &item, const QString &itemPath)
 {
     switch (item.kind) {
     case LocalFolderKind:
     case LocalFileKind:
-        return row.filePath() == item.filePath();
+        return row.hasFilePath(itemPath);
     case CloudFolderKind:
         return hasSameText(row, row.details->itemKey, item.details->itemKey);
     case CloudFileKind:
@@ -408,7 +409,9 @@ bool VeskAbstractListContentModel::isOwnRow(const QModelIndex &index) const
 
 int VeskAbstractListContentModel::rowOfItem(const FileInfo &item) const
 {
-    const auto found = std::find_if(m_rows.cbegin(), m_rows.cend(),
-                                    [&](const FileInfo &row) { return hasIdentityOf(row, item); });
+    const QString itemPath = item.kind & LocalMask ? item.filePath() : QString();
+    const auto found = std::find_if(m_rows.cbegin(), m_rows.cend(), [&](const FileInfo &row) {
+        return hasIdentityOf(row, item, itemPath);
+    });
     return found == m_rows.cend() ? -1 : int(found - m_rows.cbegin());
 }

@@ -170,7 +170,7 @@ void LocalThumbnailLoader::startTask(const QStringList &paths, int edge)
 void LocalThumbnailLoader::setThumbnail(const QString &path, const QPixmap &thumbnail)
 {
     const FileInfoList &rows = m_model->items();
-    const auto isRow = [&path](const FileInfo &row) { return row.filePath() == path; };
+    const auto isRow = [&path](const FileInfo &row) { return row.hasFilePath(path); };
     Entry &entry = m_entries[path];
     if (entry.row < 0 || entry.row >= rows.size() || !isRow(rows.at(entry.row)))
         entry.row = int(std::find_if(rows.cbegin(), rows.cend(), isRow) - rows.cbegin());
