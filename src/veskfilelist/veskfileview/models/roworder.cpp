@@ -1,10 +1,11 @@
 #include "roworder.h"
 
-#include "common/featureswitches.h"
 #include "veskfilelist/fileinfoorder.h"
 #include "veskfilelist/util/naturalorder.h"
 
 #include <QHash>
+
+#include <limits>
 
 using VeskFileListUtil::naturalLessThan;
 
@@ -20,86 +21,25 @@ quint64 timeValue(const QDateTime &time)
     return time.isValid() ? quint64(time.toMSecsSinceEpoch()) ^ SignBit : 0;
 }
 
+// Invalid times are the oldest.
+qint64 accessedValue(const QDateTime &time)
+{
+    return time.isValid() ? time.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+}
+
 } // namespace
 
-void RowOrder::rowsInserted(const FileInfoList &rows, int first, int last)
-{
-    const int count = last - first + 1;
-    if (m_keys.empty() || int(m_keys.size()) + count != rows.size()) {
-        clear();
-        return;
-    }
-    m_keys.insert(m_keys.begin() + first, count, Key{});
-    rowsChanged(rows, first, last);
-}
-
-void RowOrder::rowsRemoved(int first, int last)
-{
-    if (last < int(m_keys.size()))
-        m_keys.erase(m_keys.begin() + first, m_keys.begin() + last + 1);
-    else
-        clear();
-}
-
-void RowOrder::rowsChanged(const FileInfoList &rows, int first, int last)
-{
-    if (int(m_keys.size()) != rows.size())
-        return;
-    for (int row = first; row <= last; ++row)
-        m_keys[row] = keyOf(rows.at(row));
-}
-
-bool RowOrder::lessThan(const FileInfoList &rows, int left, int right, int role,
-                        Qt::SortOrder order)
-{
-    if (role != m_role || int(m_keys.size()) != rows.size())
-        makeKeys(rows, role);
-
-    const Placement placement = order == Qt::AscendingOrder ? fixedPlacement(rows, left, right)
-                                                            : fixedPlacement(rows, right, left);
-    if (placement != Placement::Undecided)
-        return placement == Placement::Before;
-    return roleLessThan(rows, left, right);
-}
-
-void RowOrder::makeKeys(const FileInfoList &rows, int role)
-{
-    m_role = role;
-    m_oldestFirst = isDocCenterMode();
-    m_keys.clear();
-    m_keys.reserve(rows.size());
-    for (const FileInfo &row : rows)
-        m_keys.push_back(keyOf(row));
-    if (role == PathRole)
-        rankPaths(rows);
-}
-
-// Rows mostly share their folder, so only the distinct paths are collated.
-void RowOrder::rankPaths(const FileInfoList &rows)
-{
-    QStringList paths;
-    QHash<QString, int> positions;
-    for (int row = 0; row < rows.size(); ++row) {
-        const QString &path = rows.at(row).path;
-        auto found = positions.find(path);
-        if (found == positions.end()) {
-            found = positions.insert(path, paths.size());
-            paths.append(path);
-        }
-        m_keys[row].value = *found;
-    }
-
-    const std::vector<quint32> ranks = VeskFileListUtil::naturalRanks(paths);
-    for (Key &key : m_keys) {
-        key.value = ranks[key.value];
-        key.series = CommonSeries;
-    }
-}
+RowOrder::RowOrder(int role, Qt::SortOrder order, bool oldestFirst)
+    : m_role(role)
+    , m_order(order)
+    , m_oldestFirst(oldestFirst)
+{}
 
 RowOrder::Key RowOrder::keyOf(const FileInfo &row) const
 {
     Key key{};
     key.series = CommonSeries;
+    key.accessed = accessedValue(row.accessTime);
     key.group = row.group;
     key.sortable = row.sortable;
     key.folder = row.kind & FolderLikeMask;
@@ -129,45 +69,111 @@ RowOrder::Key RowOrder::keyOf(const FileInfo &row) const
     return key;
 }
 
+const QString &RowOrder::textOf(const FileInfo &row) const
+{
+    return m_role == PathRole ? row.path : row.displayName;
+}
+
+bool RowOrder::precedes(const FileInfo &row, int rowPosition, const FileInfo &other,
+                        int otherPosition) const
+{
+    const Key key = keyOf(row);
+    const Key otherKey = keyOf(other);
+    if (fixedPlacement(key, otherKey) != Placement::Undecided
+        || (key.series == otherKey.series && key.series != NoSeries)) {
+        return precedes(key, rowPosition, otherKey, otherPosition);
+    }
+
+    // Texts that were not ranked together, such as a row that was renamed or came later.
+    const QString &text = textOf(row);
+    const QString &otherText = textOf(other);
+    const bool ascending = m_order == Qt::AscendingOrder;
+    if (naturalLessThan(text, otherText))
+        return ascending;
+    if (naturalLessThan(otherText, text))
+        return !ascending;
+    return rowPosition < otherPosition;
+}
+
+bool RowOrder::precedes(const Key &key, int row, const Key &otherKey, int other) const
+{
+    switch (placement(key, otherKey)) {
+    case Placement::Before:
+        return true;
+    case Placement::NotBefore:
+        return false;
+    default:
+        return row < other;
+    }
+}
+
+// Rows mostly share their folder, so only the distinct paths are collated.
+void RowOrder::rank(std::vector<Key> &keys, const QStringList &texts) const
+{
+    QStringList distinct;
+    QHash<QString, quint32> positions;
+    std::vector<quint32> textOfRow(texts.size());
+    for (int row = 0; row < texts.size(); ++row) {
+        auto found = positions.find(texts.at(row));
+        if (found == positions.end()) {
+            found = positions.insert(texts.at(row), quint32(distinct.size()));
+            distinct.append(texts.at(row));
+        }
+        textOfRow[row] = *found;
+    }
+
+    const std::vector<quint32> ranks = VeskFileListUtil::naturalRanks(distinct);
+    for (size_t row = 0; row < keys.size(); ++row) {
+        keys[row].value = ranks[textOfRow[row]];
+        keys[row].series = CommonSeries;
+    }
+}
+
+RowOrder::Placement RowOrder::placement(const Key &key, const Key &other) const
+{
+    const Placement fixed = fixedPlacement(key, other);
+    if (fixed != Placement::Undecided)
+        return fixed;
+    return m_order == Qt::AscendingOrder ? rolePlacement(key, other) : rolePlacement(other, key);
+}
+
 // Whether the fixed layer shows the row before the other.
-RowOrder::Placement RowOrder::fixedPlacement(const FileInfoList &rows, int row, int other) const
+RowOrder::Placement RowOrder::fixedPlacement(const Key &key, const Key &other) const
 {
     const auto beforeIf = [](bool before) {
         return before ? Placement::Before : Placement::NotBefore;
     };
-    const auto isNewer = [&rows](int a, int b) {
-        return fileInfoLessByAccessTime(rows.at(a), rows.at(b));
-    };
-    const Key &key = m_keys[row];
-    const Key &otherKey = m_keys[other];
 
-    if (key.sortable != otherKey.sortable)
+    if (key.sortable != other.sortable)
         return beforeIf(!key.sortable);
     if (!key.sortable)
-        return beforeIf(key.group < otherKey.group);
+        return key.group == other.group ? Placement::Equal : beforeIf(key.group < other.group);
     if (m_role == KindRole)
         return Placement::Undecided;
-    if (key.folder != otherKey.folder)
+    if (key.folder != other.folder)
         return beforeIf(key.folder);
-    if (key.group != otherKey.group)
-        return beforeIf(isNewer(row, other));
-    if (key.title != otherKey.title)
+    if (key.group != other.group)
+        return beforeIf(key.accessed > other.accessed);
+    if (key.title != other.title)
         return beforeIf(key.title);
-    if (key.title)
-        return beforeIf(m_oldestFirst ? isNewer(other, row) : isNewer(row, other));
+    if (key.title) {
+        const bool newer = key.accessed > other.accessed;
+        const bool older = other.accessed > key.accessed;
+        return newer || older ? beforeIf(m_oldestFirst ? older : newer) : Placement::Equal;
+    }
     return Placement::Undecided;
 }
 
-bool RowOrder::roleLessThan(const FileInfoList &rows, int left, int right) const
+// Whether the role's value alone puts the row before the other, as in ascending order.
+RowOrder::Placement RowOrder::rolePlacement(const Key &key, const Key &other) const
 {
-    const Key &leftKey = m_keys[left];
-    const Key &rightKey = m_keys[right];
+    const auto beforeIf = [](bool before, bool after) {
+        return before ? Placement::Before : after ? Placement::NotBefore : Placement::Undecided;
+    };
 
     if (m_role == KindRole)
-        return leftKey.file && rightKey.folder;
-    if (leftKey.series == rightKey.series && leftKey.series != NoSeries)
-        return leftKey.value < rightKey.value;
-    // Texts that were not ranked together, such as a row that was renamed or came later.
-    const auto text = m_role == PathRole ? &FileInfo::path : &FileInfo::displayName;
-    return naturalLessThan(rows.at(left).*text, rows.at(right).*text);
+        return beforeIf(key.file && other.folder, other.file && key.folder);
+    if (key.series != other.series || key.series == NoSeries)
+        return Placement::Undecided;
+    return beforeIf(key.value < other.value, other.value < key.value);
 }

@@ -1,5 +1,6 @@
 #include "vesksortfilterproxymodel.h"
 
+#include "rowpass.h"
 #include "veskabstractlistcontentmodel.h"
 #include "veskfilelist/recentfilter.h"
 
@@ -36,16 +37,13 @@ std::optional<QString> documentWildcards(int filter)
 } // namespace
 
 VeskSortFilterProxyModel::VeskSortFilterProxyModel(QObject *parent)
-    : QSortFilterProxyModel(parent)
+    : QAbstractProxyModel(parent)
+    , m_mailbox(std::make_shared<Mailbox>(this))
+{}
+
+VeskSortFilterProxyModel::~VeskSortFilterProxyModel()
 {
-    // The base class changes its source in the middle of a reset: those who hear of the reset
-    // still see the old rows.
-    connect(this, &QAbstractProxyModel::sourceModelChanged, this, [this] {
-        m_source = static_cast<VeskAbstractListContentModel *>(sourceModel());
-        beginPass();
-    });
-    setSortRole(DisplayNameRole);
-    sort(0, Qt::AscendingOrder);
+    closeMailbox();
 }
 
 void VeskSortFilterProxyModel::setSourceModel(QAbstractItemModel *model)
@@ -53,41 +51,107 @@ void VeskSortFilterProxyModel::setSourceModel(QAbstractItemModel *model)
     if (model == sourceModel())
         return;
 
+    beginResetModel();
     for (const QMetaObject::Connection &connection : std::as_const(m_sourceConnections))
         disconnect(connection);
     m_sourceConnections.clear();
+    dropPass();
 
     auto *const source = qobject_cast<VeskAbstractListContentModel *>(model);
     Q_ASSERT(source == model);
+    QAbstractProxyModel::setSourceModel(source);
+    m_source = source;
     if (source)
         watchSource(source);
-    QSortFilterProxyModel::setSourceModel(source);
+    endResetWithRows();
 }
 
-// Connected before the base class's own slots, so the keys are current when those compare rows.
 void VeskSortFilterProxyModel::watchSource(const VeskAbstractListContentModel *source)
 {
+    using Model = QAbstractItemModel;
     m_sourceConnections = {
-        connect(source, &QAbstractItemModel::modelReset, this, [this] { beginPass(); }),
-        connect(source, &QAbstractItemModel::layoutChanged, this, [this] { beginPass(); }),
-        connect(source, &QAbstractItemModel::rowsInserted, this,
+        connect(source, &Model::modelAboutToBeReset, this, &Self::onSourceAboutToBeReset),
+        connect(source, &Model::modelReset, this, &Self::endResetWithRows),
+        // Nothing permutes its own rows; were one to, a reset is always right.
+        connect(source, &Model::layoutAboutToBeChanged, this, &Self::onSourceAboutToBeReset),
+        connect(source, &Model::layoutChanged, this, &Self::endResetWithRows),
+        connect(source, &Model::rowsInserted, this,
+                [this](const QModelIndex &, int first, int last) { onRowsInserted(first, last); }),
+        connect(source, &Model::rowsAboutToBeRemoved, this,
                 [this](const QModelIndex &, int first, int last) {
-                    m_order.rowsInserted(sourceItems(), first, last);
+                    onRowsAboutToBeRemoved(first, last);
                 }),
+        connect(source, &Model::rowsRemoved, this,
+                [this](const QModelIndex &, int first, int last) { onRowsRemoved(first, last); }),
         connect(
-            source, &QAbstractItemModel::rowsRemoved, this,
-            [this](const QModelIndex &, int first, int last) { m_order.rowsRemoved(first, last); }),
-        connect(source, &QAbstractItemModel::dataChanged, this,
-                [this](const QModelIndex &first, const QModelIndex &last) {
-                    m_order.rowsChanged(sourceItems(), first.row(), last.row());
+            source, &Model::dataChanged, this,
+            [this](const QModelIndex &first, const QModelIndex &last, const QVector<int> &roles) {
+                onRowsChanged(first.row(), last.row(), roles);
+            }),
+        connect(source, &QObject::destroyed, this,
+                [this] {
+                    beginResetModel();
+                    dropPass();
+                    m_shown.clear();
+                    m_positions.clear();
+                    endResetModel();
                 }),
     };
 }
 
-void VeskSortFilterProxyModel::sort(int column, Qt::SortOrder order)
+QModelIndex VeskSortFilterProxyModel::mapToSource(const QModelIndex &proxyIndex) const
 {
-    beginPass();
-    QSortFilterProxyModel::sort(column, order);
+    if (!m_source || !proxyIndex.isValid() || proxyIndex.model() != this
+        || proxyIndex.row() >= m_shown.size())
+        return {};
+    return m_source->index(m_shown.at(proxyIndex.row()), proxyIndex.column());
+}
+
+QModelIndex VeskSortFilterProxyModel::mapFromSource(const QModelIndex &sourceIndex) const
+{
+    if (!m_source || !sourceIndex.isValid() || sourceIndex.model() != m_source)
+        return {};
+    const int row = positionOf(sourceIndex.row());
+    return row < 0 ? QModelIndex() : index(row, sourceIndex.column());
+}
+
+QModelIndex VeskSortFilterProxyModel::index(int row, int column, const QModelIndex &parent) const
+{
+    return hasIndex(row, column, parent) ? createIndex(row, column) : QModelIndex();
+}
+
+QModelIndex VeskSortFilterProxyModel::parent(const QModelIndex &) const
+{
+    return {};
+}
+
+int VeskSortFilterProxyModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() || !m_source ? 0 : m_shown.size();
+}
+
+int VeskSortFilterProxyModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() || !m_source ? 0 : m_source->columnCount();
+}
+
+bool VeskSortFilterProxyModel::hasChildren(const QModelIndex &parent) const
+{
+    return rowCount(parent) > 0;
+}
+
+void VeskSortFilterProxyModel::sort(int, Qt::SortOrder order)
+{
+    m_order = RowOrder(m_order.role(), order);
+    reorder();
+}
+
+void VeskSortFilterProxyModel::setSortRole(int role)
+{
+    if (role == m_order.role())
+        return;
+    m_order = RowOrder(role, m_order.order());
+    reorder();
 }
 
 bool VeskSortFilterProxyModel::removeRows(int row, int count, const QModelIndex &parent)
@@ -98,7 +162,7 @@ bool VeskSortFilterProxyModel::removeRows(int row, int count, const QModelIndex 
     QVector<int> sourceRows;
     sourceRows.reserve(count);
     for (int i = row; i < row + count; ++i)
-        sourceRows.append(mapToSource(index(i, 0)).row());
+        sourceRows.append(m_shown.at(i));
     return m_source->removeItems(std::move(sourceRows));
 }
 
@@ -109,12 +173,10 @@ Qt::DropActions VeskSortFilterProxyModel::supportedDragActions() const
 
 bool VeskSortFilterProxyModel::setNameFilter(const QString &wildcards)
 {
-    NameFilter filter(wildcards);
-    if (!filter.isValid())
+    if (!m_filter.setNames(wildcards))
         return false;
-    m_nameFilter = std::move(filter);
     m_nameFilterText = wildcards;
-    refilter();
+    reorder();
     return true;
 }
 
@@ -127,11 +189,11 @@ bool VeskSortFilterProxyModel::setDocumentTypeFilter(int filter)
 {
     const std::optional<QString> wildcards = documentWildcards(filter);
     if (!wildcards) {
-        m_nameFilter = {};
+        m_filter.clearNames();
         clearNameFilters();
     }
-    m_documentTypeFilter = NameFilter(wildcards.value_or(QString()));
-    refilter();
+    m_filter.setDocuments(wildcards.value_or(QString()));
+    reorder();
     return true;
 }
 
@@ -179,56 +241,9 @@ QModelIndex VeskSortFilterProxyModel::lastIndex() const
     return index(rowCount() - 1, 0);
 }
 
-bool VeskSortFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &) const
+const FileInfo &VeskSortFilterProxyModel::itemAt(int row) const
 {
-    const FileInfoList &items = sourceItems();
-    if (sourceRow < 0 || sourceRow >= items.size())
-        return true;
-
-    const FileInfo &item = items.at(sourceRow);
-    return item.grouped ? showsGroup(items, item.group) : acceptsItem(item);
-}
-
-bool VeskSortFilterProxyModel::acceptsItem(const FileInfo &item) const
-{
-    if (m_pdfDisabled && m_nameFilter.isEmpty() && item.fileName.endsWith(QLatin1String(".pdf")))
-        return false;
-    if (item.kind & FolderLikeMask)
-        return true;
-
-    const bool byTarget = item.isLink && !item.linkTargetName.isEmpty();
-    const QString &name = byTarget ? item.linkTargetName : item.fileName;
-    return m_nameFilter.matches(name) && m_documentTypeFilter.matches(name);
-}
-
-// A group's title stands only over rows that are shown. Only the recent list has groups, and it
-// holds a few hundred rows, so a title looks at them all.
-bool VeskSortFilterProxyModel::showsGroup(const FileInfoList &items, int group) const
-{
-    if (!m_pdfDisabled && m_nameFilter.isEmpty() && m_documentTypeFilter.isEmpty())
-        return true;
-    return std::any_of(items.begin(), items.end(), [&](const FileInfo &item) {
-        return !item.grouped && item.group == group && acceptsItem(item);
-    });
-}
-
-bool VeskSortFilterProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
-{
-    return left.isValid() && right.isValid()
-           && m_order.lessThan(sourceItems(), left.row(), right.row(), sortRole(), sortOrder());
-}
-
-// Before every pass over all rows: records may have changed silently since the last one.
-void VeskSortFilterProxyModel::beginPass()
-{
-    m_order.clear();
-    m_pdfDisabled = vyn::product::isSupported(QStringLiteral("DisablePDF"));
-}
-
-void VeskSortFilterProxyModel::refilter()
-{
-    beginPass();
-    invalidate();
+    return sourceItems().at(m_shown.at(row));
 }
 
 const FileInfoList &VeskSortFilterProxyModel::sourceItems() const
@@ -237,7 +252,25 @@ const FileInfoList &VeskSortFilterProxyModel::sourceItems() const
     return m_source ? m_source->items() : none;
 }
 
-const FileInfo &VeskSortFilterProxyModel::itemAt(int row) const
+// A group's title stands only over rows that are shown. Only the recent list has groups, and it
+// holds a few hundred rows, so a title looks at them all.
+bool VeskSortFilterProxyModel::accepts(int sourceRow) const
 {
-    return sourceItems().at(mapToSource(index(row, 0)).row());
+    const FileInfoList &items = sourceItems();
+    const FileInfo &item = items.at(sourceRow);
+    if (!item.grouped)
+        return m_filter.accepts(item);
+    return m_filter.passesAll()
+           || std::any_of(items.begin(), items.end(), [&](const FileInfo &other) {
+                  return !other.grouped && other.group == item.group && m_filter.accepts(other);
+              });
+}
+
+int VeskSortFilterProxyModel::positionOf(int sourceRow) const
+{
+    if (m_positionsStale) {
+        m_positions = positionsOf(m_shown, sourceRowCount());
+        m_positionsStale = false;
+    }
+    return m_positions.value(sourceRow, -1);
 }

@@ -1,28 +1,51 @@
 #pragma once
 
-#include "namefilter.h"
+#include "rowfilter.h"
 #include "roworder.h"
 
+#include <QAbstractProxyModel>
+#include <QMutex>
 #include <QPointer>
-#include <QSortFilterProxyModel>
+
+#include <functional>
+#include <memory>
 
 class VeskAbstractListContentModel;
+struct RowPermutation;
+struct RowSnapshot;
 
 // Decides which rows of the shown list appear, and in what order. Its source is always a
 // VeskAbstractListContentModel, whose records it reads directly.
 //
-// The filters are its own, not the base class's: that one takes rows in and out range by range,
-// which is quadratic when the kinds of files alternate. A change of filter is one layout change.
-class VeskSortFilterProxyModel final : public QSortFilterProxyModel
+// The rows are one permutation of the source's, shown row to source row and back. A change of
+// sort, of filter or of all the rows makes it anew in one pass over compact keys: at once for a
+// short list, and on a worker of the application's pool for a long one, while the view goes on
+// showing the last order. The answer replaces the order in one layout change, or in a reset when
+// nothing was shown; an answer that a later change has made stale is worked out again. Rows that
+// come, go or change a few at a time are placed one by one, by binary search. GUI thread only.
+class VeskSortFilterProxyModel final : public QAbstractProxyModel
 {
     Q_OBJECT
 
 public:
     // Sorts by name, ascending.
     explicit VeskSortFilterProxyModel(QObject *parent = nullptr);
+    ~VeskSortFilterProxyModel() override;
 
     void setSourceModel(QAbstractItemModel *model) override;
+    QModelIndex mapToSource(const QModelIndex &proxyIndex) const override;
+    QModelIndex mapFromSource(const QModelIndex &sourceIndex) const override;
+    QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
+    QModelIndex parent(const QModelIndex &child) const override;
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    bool hasChildren(const QModelIndex &parent = {}) const override;
+
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    void setSortRole(int role);
+    int sortRole() const { return m_order.role(); }
+    Qt::SortOrder sortOrder() const { return m_order.order(); }
+    int sortColumn() const { return 0; }
     // Linear however the rows lie in the source; see VeskAbstractListContentModel::removeItems().
     bool removeRows(int row, int count, const QModelIndex &parent = {}) override;
     Qt::DropActions supportedDragActions() const override;
@@ -38,10 +61,13 @@ public:
     // An EnumRecentFilter. Any value that names no family removes the name filter too.
     bool setDocumentTypeFilter(int filter);
     // Removes the document-type filter, from the next filtering pass on.
-    void clearWildcardFilter() { m_documentTypeFilter = {}; }
+    void clearWildcardFilter() { m_filter.clearDocuments(); }
 
     // Makes the views lay out their rows again.
     void refreshLayout();
+
+    // While a new order is worked out; rowsOrdered() follows.
+    bool isOrdering() const { return m_pass != nullptr; }
 
     // The rows of a group, its title row first; -1 and 0 when it has no title row.
     void groupRowRange(int group, int *firstRow, int *rowCount) const;
@@ -51,23 +77,85 @@ public:
     // The record of a row that exists, for a pass over many rows.
     const FileInfo &itemAt(int row) const;
 
-protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
-    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
+signals:
+    // A new order of all rows is shown, after a change that isOrdering() announced.
+    void rowsOrdered();
+    // Around the layout change that shows an order worked out on a worker.
+    void orderAboutToBeApplied();
+    void orderApplied();
 
 private:
+    using Self = VeskSortFilterProxyModel;
+    // Where a worker leaves its answer. The proxy closes it as it goes, so that a late answer
+    // finds nobody rather than a proxy that has gone. Shared by the proxy and its workers.
+    struct Mailbox
+    {
+        explicit Mailbox(VeskSortFilterProxyModel *proxy)
+            : proxy(proxy)
+        {}
+
+        QMutex mutex;
+        VeskSortFilterProxyModel *proxy;
+    };
+
+    // A pass over all rows that has been asked for. Its snapshot is taken on the turn of the event
+    // loop after the request, so that a change of sort role and of order makes one pass.
+    struct Pass
+    {
+        quint64 id = 0;
+        std::shared_ptr<const RowSnapshot> snapshot; // null until the pass has started
+        bool stale = false;                          // the rows changed after the snapshot
+    };
+
+    // Lists shorter than this are ordered at once: a pass over them fits in a frame.
+    static constexpr int SynchronousRows = 20'000;
+
     void watchSource(const VeskAbstractListContentModel *source);
-    bool acceptsItem(const FileInfo &item) const;
-    bool showsGroup(const FileInfoList &items, int group) const;
-    void beginPass();
-    void refilter();
     const FileInfoList &sourceItems() const;
+    int sourceRowCount() const { return sourceItems().size(); }
+    bool accepts(int sourceRow) const;
+    int positionOf(int sourceRow) const;
+    int insertionRow(int sourceRow) const;
+    bool isInPlace(int row) const;
+    bool hasFilteredGroups(int first, int last) const;
+
+    // vesksortfilterproxymodel_rows.cpp: the source's changes, one by one.
+    void onSourceAboutToBeReset();
+    void endResetWithRows();
+    void onRowsInserted(int first, int last);
+    void onRowsAboutToBeRemoved(int first, int last);
+    void onRowsRemoved(int first, int last);
+    void onRowsChanged(int first, int last, const QVector<int> &roles);
+    void insertRow(int sourceRow);
+    void removeShownRows(int first, int last);
+    void moveRow(int row);
+    void shiftSourceRows(int from, int by);
+    void forwardChange(int first, int last, const QVector<int> &roles);
+    void movePersistentIndexes(const QVector<int> &shownBefore,
+                               const std::function<int(int)> &sourceRowNow);
+
+    // vesksortfilterproxymodel_pass.cpp: passes over all rows.
+    void reorder();
+    void startPass();
+    void takeAnswer(quint64 pass, RowPermutation answer);
+    void apply(RowPermutation answer);
+    void markPassStale();
+    void dropPass();
+    void closeMailbox();
+    void readSwitches();
 
     QPointer<VeskAbstractListContentModel> m_source;
     QVector<QMetaObject::Connection> m_sourceConnections;
-    mutable RowOrder m_order;
-    NameFilter m_nameFilter;
-    NameFilter m_documentTypeFilter;
+    QVector<int> m_shown;             // shown row -> source row
+    mutable QVector<int> m_positions; // source row -> shown row, -1 when hidden
+    mutable bool m_positionsStale = false;
+    RowOrder m_order;
+    RowFilter m_filter;
     QString m_nameFilterText;
-    bool m_pdfDisabled = false;
+    bool m_removingGroups = false;
+    QVector<int> m_shownBeforeRemoval; // while rows go in one layout change
+
+    std::unique_ptr<Pass> m_pass;
+    std::shared_ptr<Mailbox> m_mailbox;
+    quint64 m_passCount = 0;
 };

@@ -3,11 +3,13 @@
 #include "veskfilelistview.h"
 #include "veskfilelistviewheader.h"
 
+#include "veskfilelist/veskfileview/models/vesksortfilterproxymodel.h"
+
 #include <brulite/vlitestyle.h>
 
 #include <QBitArray>
+#include <QPointer>
 #include <QScrollBar>
-#include <QSortFilterProxyModel>
 #include <QVBoxLayout>
 
 namespace {
@@ -53,6 +55,25 @@ void restoreSelection(QItemSelectionModel &selectionModel, const QAbstractProxyM
     }
     const QSignalBlocker quiet(selectionModel);
     selectionModel.select(selection, QItemSelectionModel::Select);
+}
+
+// A long list is sorted on a worker, and its new order comes later in one layout change.
+void carryThroughNextOrder(QItemSelectionModel &selectionModel, VeskSortFilterProxyModel &proxy)
+{
+    auto *const carrier = new QObject(&proxy);
+    const auto selected = std::make_shared<QBitArray>();
+    const QPointer<QItemSelectionModel> selection(&selectionModel);
+    QObject::connect(&proxy, &VeskSortFilterProxyModel::orderAboutToBeApplied, carrier,
+                     [&proxy, selection, selected] {
+                         if (selection)
+                             *selected = takeLargeSelection(*selection, proxy);
+                     });
+    QObject::connect(&proxy, &VeskSortFilterProxyModel::orderApplied, carrier,
+                     [&proxy, selection, selected, carrier] {
+                         if (selection && !selected->isEmpty())
+                             restoreSelection(*selection, proxy, *selected);
+                         carrier->deleteLater();
+                     });
 }
 
 } // namespace
@@ -110,7 +131,7 @@ void VeskFileListViewWithHeader::showPathColumns()
 void VeskFileListViewWithHeader::followSortIndicator()
 {
     const auto *proxy =
-        qobject_cast<QSortFilterProxyModel *>(m_listView ? m_listView->model() : nullptr);
+        qobject_cast<VeskSortFilterProxyModel *>(m_listView ? m_listView->model() : nullptr);
     const int section = m_header->sortIndicatorSection();
     const Qt::SortOrder order = m_header->sortIndicatorOrder();
     if (proxy && m_header->isSortIndicatorShown()
@@ -133,14 +154,17 @@ void VeskFileListViewWithHeader::slotHeaderChange()
 
 void VeskFileListViewWithHeader::slot_sortIndicatorChange(int section, Qt::SortOrder order)
 {
-    auto *proxy = qobject_cast<QSortFilterProxyModel *>(m_listView->model());
+    auto *proxy = qobject_cast<VeskSortFilterProxyModel *>(m_listView->model());
     if (!proxy)
         return;
-    const QBitArray selected = takeLargeSelection(*m_listView->selectionModel(), *proxy);
+    QItemSelectionModel &selection = *m_listView->selectionModel();
+    const QBitArray selected = takeLargeSelection(selection, *proxy);
     proxy->setSortRole(m_header->sectionRole(section));
     proxy->sort(0, order);
     if (!selected.isEmpty())
-        restoreSelection(*m_listView->selectionModel(), *proxy, selected);
+        restoreSelection(selection, *proxy, selected);
+    if (proxy->isOrdering())
+        carryThroughNextOrder(selection, *proxy);
 }
 
 // A list that scrolls sideways is as wide as its header, so the two scroll pixel for pixel.

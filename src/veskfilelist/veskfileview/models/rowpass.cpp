@@ -1,0 +1,113 @@
+#include "rowpass.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+bool operator==(const RowOrder::Key &a, const RowOrder::Key &b)
+{
+    return a.value == b.value && a.accessed == b.accessed && a.series == b.series
+           && a.group == b.group && a.sortable == b.sortable && a.folder == b.folder
+           && a.file == b.file && a.title == b.title;
+}
+
+bool sharesOneSeries(const std::vector<RowOrder::Key> &keys)
+{
+    return std::all_of(keys.cbegin(), keys.cend(), [&](const RowOrder::Key &key) {
+        return key.series != 0 && key.series == keys.front().series;
+    });
+}
+
+std::vector<bool> acceptedRows(const RowSnapshot &snapshot)
+{
+    const int rows = int(snapshot.keys.size());
+    std::vector<bool> accepted(rows, true);
+    if (snapshot.filter.passesAll())
+        return accepted;
+
+    QSet<int> groupsShown;
+    for (int row = 0; row < rows; ++row) {
+        const RowOrder::Key &key = snapshot.keys[row];
+        if (key.title)
+            continue;
+        const bool pdf = !snapshot.pdf.empty() && snapshot.pdf[row];
+        accepted[row] = snapshot.filter.accepts(key.folder, pdf, snapshot.testedNames.at(row));
+        if (accepted[row])
+            groupsShown.insert(key.group);
+    }
+    // A group's title stands only over rows that are shown.
+    for (int row = 0; row < rows; ++row) {
+        if (snapshot.keys[row].title)
+            accepted[row] = groupsShown.contains(snapshot.keys[row].group);
+    }
+    return accepted;
+}
+
+} // namespace
+
+RowSnapshot RowSnapshot::of(const FileInfoList &rows, const RowOrder &order,
+                            const RowFilter &filter)
+{
+    RowSnapshot snapshot{order, filter, {}, {}, {}, {}};
+    snapshot.keys.reserve(rows.size());
+    for (const FileInfo &row : rows)
+        snapshot.keys.push_back(order.keyOf(row));
+
+    if (order.ranksTexts() || !sharesOneSeries(snapshot.keys)) {
+        snapshot.texts.reserve(rows.size());
+        for (const FileInfo &row : rows)
+            snapshot.texts.append(order.textOf(row));
+    }
+    if (filter.hidesPdf()) {
+        snapshot.pdf.reserve(rows.size());
+        for (const FileInfo &row : rows)
+            snapshot.pdf.push_back(RowFilter::isPdf(row));
+    }
+    if (!filter.passesAll()) {
+        snapshot.testedNames.reserve(rows.size());
+        for (const FileInfo &row : rows)
+            snapshot.testedNames.append(RowFilter::testedName(row));
+    }
+    return snapshot;
+}
+
+bool RowSnapshot::holds(const FileInfoList &rows, int row) const
+{
+    const FileInfo &item = rows.at(row);
+    return row < int(keys.size()) && keys[row] == order.keyOf(item)
+           && (texts.isEmpty() || texts.at(row).isSharedWith(order.textOf(item)))
+           && (pdf.empty() || pdf[row] == RowFilter::isPdf(item))
+           && (testedNames.isEmpty()
+               || testedNames.at(row).isSharedWith(RowFilter::testedName(item)));
+}
+
+RowPermutation orderRows(RowSnapshot snapshot)
+{
+    const std::vector<bool> accepted = acceptedRows(snapshot);
+    if (!snapshot.texts.isEmpty())
+        snapshot.order.rank(snapshot.keys, std::exchange(snapshot.texts, {}));
+
+    RowPermutation permutation;
+    const int rows = int(snapshot.keys.size());
+    permutation.shown.reserve(int(std::count(accepted.cbegin(), accepted.cend(), true)));
+    for (int row = 0; row < rows; ++row) {
+        if (accepted[row])
+            permutation.shown.append(row);
+    }
+    const RowOrder &order = snapshot.order;
+    const std::vector<RowOrder::Key> &keys = snapshot.keys;
+    std::sort(permutation.shown.begin(), permutation.shown.end(),
+              [&](int a, int b) { return order.precedes(keys[a], a, keys[b], b); });
+    permutation.positions = positionsOf(permutation.shown, rows);
+    return permutation;
+}
+
+QVector<int> positionsOf(const QVector<int> &shown, int sourceRows)
+{
+    QVector<int> positions(sourceRows, -1);
+    for (int row = 0; row < shown.size(); ++row)
+        positions[shown[row]] = row;
+    return positions;
+}

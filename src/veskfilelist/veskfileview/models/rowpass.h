@@ -1,0 +1,34 @@
+#pragma once
+
+#include "rowfilter.h"
+#include "roworder.h"
+
+#include <QVector>
+
+#include <vector>
+
+// A pass over all the rows of a list: which are shown, and in what order. What it needs of the
+// records is taken on the GUI thread, as keys and shared texts, so that the pass itself can run
+// on a worker while the records change.
+struct RowSnapshot
+{
+    RowOrder order;
+    RowFilter filter;
+    std::vector<RowOrder::Key> keys;
+    std::vector<bool> pdf;   // only when the filter hides PDF files
+    QStringList texts;       // only when the keys cannot be compared without them
+    QStringList testedNames; // only when the filter does not pass every row
+
+    static RowSnapshot of(const FileInfoList &rows, const RowOrder &order, const RowFilter &filter);
+    // Whether a record still has what the snapshot took of it.
+    bool holds(const FileInfoList &rows, int row) const;
+};
+
+struct RowPermutation
+{
+    QVector<int> shown;     // shown row -> source row
+    QVector<int> positions; // source row -> shown row, -1 when hidden
+};
+
+RowPermutation orderRows(RowSnapshot snapshot);
+QVector<int> positionsOf(const QVector<int> &shown, int sourceRows);

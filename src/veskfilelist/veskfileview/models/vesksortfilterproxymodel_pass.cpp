@@ -1,0 +1,132 @@
+#include "vesksortfilterproxymodel.h"
+
+#include "common/featureswitches.h"
+#include "rowpass.h"
+#include "veskabstractlistcontentmodel.h"
+
+#include <vyn/product.h>
+
+#include <QThreadPool>
+#include <QTimer>
+
+namespace {
+
+// The last of a snapshot of a long list holds a million shared texts; drop them off the GUI
+// thread.
+void release(std::shared_ptr<const RowSnapshot> snapshot)
+{
+    if (snapshot && snapshot.use_count() == 1)
+        QThreadPool::globalInstance()->start(
+            [doomed = std::move(snapshot)]() mutable { doomed.reset(); });
+}
+
+} // namespace
+
+void VeskSortFilterProxyModel::reorder()
+{
+    readSwitches();
+    if (sourceRowCount() < SynchronousRows) {
+        dropPass();
+        apply(orderRows(RowSnapshot::of(sourceItems(), m_order, m_filter)));
+        return;
+    }
+    if (m_pass && !m_pass->snapshot)
+        return;
+    dropPass();
+    m_pass = std::make_unique<Pass>();
+    m_pass->id = ++m_passCount;
+    QTimer::singleShot(0, this, [this, id = m_pass->id] {
+        if (m_pass && m_pass->id == id)
+            startPass();
+    });
+}
+
+void VeskSortFilterProxyModel::startPass()
+{
+    readSwitches();
+    auto snapshot =
+        std::make_shared<const RowSnapshot>(RowSnapshot::of(sourceItems(), m_order, m_filter));
+    m_pass->snapshot = snapshot;
+    QThreadPool::globalInstance()->start(
+        [mailbox = m_mailbox, snapshot = std::move(snapshot), id = m_pass->id]() mutable {
+            RowPermutation answer = orderRows(*snapshot);
+            snapshot.reset();
+            const QMutexLocker lock(&mailbox->mutex);
+            if (VeskSortFilterProxyModel *proxy = mailbox->proxy) {
+                QMetaObject::invokeMethod(
+                    proxy,
+                    [proxy, id, answer = std::move(answer)]() mutable {
+                        proxy->takeAnswer(id, std::move(answer));
+                    },
+                    Qt::QueuedConnection);
+            }
+        });
+}
+
+// A stale answer is worked out again; the rows it would show are no longer these.
+void VeskSortFilterProxyModel::takeAnswer(quint64 pass, RowPermutation answer)
+{
+    if (!m_pass || m_pass->id != pass)
+        return;
+    if (m_pass->stale || answer.positions.size() != sourceRowCount()) {
+        dropPass();
+        reorder();
+        return;
+    }
+    dropPass();
+    emit orderAboutToBeApplied();
+    apply(std::move(answer));
+    emit orderApplied();
+    emit rowsOrdered();
+}
+
+void VeskSortFilterProxyModel::apply(RowPermutation answer)
+{
+    if (m_shown.isEmpty() && !answer.shown.isEmpty()) {
+        beginResetModel();
+        m_shown = std::move(answer.shown);
+        m_positions = std::move(answer.positions);
+        m_positionsStale = false;
+        endResetModel();
+    } else if (m_shown == answer.shown) {
+        m_positions = std::move(answer.positions);
+        m_positionsStale = false;
+    } else {
+        const LayoutChangeHint hint =
+            m_shown.size() == answer.shown.size() ? VerticalSortHint : NoLayoutChangeHint;
+        emit layoutAboutToBeChanged({}, hint);
+        const QVector<int> before = std::exchange(m_shown, std::move(answer.shown));
+        m_positions = std::move(answer.positions);
+        m_positionsStale = false;
+        movePersistentIndexes(before, [](int sourceRow) { return sourceRow; });
+        emit layoutChanged({}, hint);
+    }
+}
+
+void VeskSortFilterProxyModel::markPassStale()
+{
+    if (m_pass && m_pass->snapshot)
+        m_pass->stale = true;
+}
+
+void VeskSortFilterProxyModel::dropPass()
+{
+    if (m_pass)
+        release(std::move(m_pass->snapshot));
+    m_pass.reset();
+}
+
+void VeskSortFilterProxyModel::closeMailbox()
+{
+    const QMutexLocker lock(&m_mailbox->mutex);
+    m_mailbox->proxy = nullptr;
+}
+
+// Before every pass: the host's switches may have changed. Document-centre mode is read once a
+// process, so not before there are rows to compare.
+void VeskSortFilterProxyModel::readSwitches()
+{
+    m_filter.setPdfDisabled(vyn::product::isSupported(QStringLiteral("DisablePDF")));
+    if (sourceRowCount() > 1)
+        m_order = RowOrder(m_order.role(), m_order.order(), isDocCenterMode());
+}

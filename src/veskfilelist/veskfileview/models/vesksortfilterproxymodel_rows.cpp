@@ -1,0 +1,238 @@
+#include "vesksortfilterproxymodel.h"
+
+#include "rowpass.h"
+#include "veskabstractlistcontentmodel.h"
+
+#include <algorithm>
+
+namespace {
+
+// More rows than these that come or change at once are placed by a pass over all rows.
+constexpr int MostRowsPlacedOneByOne = 64;
+// More ranges of shown rows than these that go at once go in one layout change.
+constexpr int MostRangesRemovedOneByOne = 64;
+
+// The runs of consecutive rows, last first.
+QVector<std::pair<int, int>> rangesOf(QVector<int> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    QVector<std::pair<int, int>> ranges;
+    for (const int row : std::as_const(rows)) {
+        if (!ranges.isEmpty() && ranges.last().second + 1 == row)
+            ranges.last().second = row;
+        else
+            ranges.append({row, row});
+    }
+    std::reverse(ranges.begin(), ranges.end());
+    return ranges;
+}
+
+} // namespace
+
+void VeskSortFilterProxyModel::onSourceAboutToBeReset()
+{
+    dropPass();
+    beginResetModel();
+}
+
+// A short list is ordered within the reset; a long one shows nothing until its order comes.
+void VeskSortFilterProxyModel::endResetWithRows()
+{
+    readSwitches();
+    m_shown.clear();
+    m_positions.clear();
+    m_positionsStale = false;
+    const bool atOnce = sourceRowCount() < SynchronousRows;
+    if (atOnce) {
+        RowPermutation permutation = orderRows(RowSnapshot::of(sourceItems(), m_order, m_filter));
+        m_shown = std::move(permutation.shown);
+        m_positions = std::move(permutation.positions);
+    }
+    endResetModel();
+    if (!atOnce)
+        reorder();
+}
+
+void VeskSortFilterProxyModel::onRowsInserted(int first, int last)
+{
+    markPassStale();
+    shiftSourceRows(first, last - first + 1);
+    if (m_shown.isEmpty() && isOrdering())
+        return;
+    if (last - first + 1 > MostRowsPlacedOneByOne || hasFilteredGroups(first, last)) {
+        reorder();
+        return;
+    }
+    for (int row = first; row <= last; ++row) {
+        if (accepts(row))
+            insertRow(row);
+    }
+}
+
+void VeskSortFilterProxyModel::onRowsAboutToBeRemoved(int first, int last)
+{
+    markPassStale();
+    m_removingGroups = hasFilteredGroups(first, last);
+    QVector<int> rows;
+    for (int row = first; row <= last; ++row) {
+        if (const int shown = positionOf(row); shown >= 0)
+            rows.append(shown);
+    }
+    const QVector<std::pair<int, int>> ranges = rangesOf(std::move(rows));
+    if (ranges.size() > MostRangesRemovedOneByOne) {
+        emit layoutAboutToBeChanged();
+        m_shownBeforeRemoval = m_shown;
+        return;
+    }
+    for (const auto &[firstShown, lastShown] : ranges)
+        removeShownRows(firstShown, lastShown);
+}
+
+void VeskSortFilterProxyModel::onRowsRemoved(int first, int last)
+{
+    const int count = last - first + 1;
+    const auto sourceRowNow = [first, last, count](int row) {
+        return row < first ? row : row > last ? row - count : -1;
+    };
+    if (m_shownBeforeRemoval.isEmpty()) {
+        shiftSourceRows(last + 1, -count);
+    } else {
+        const QVector<int> before = std::exchange(m_shownBeforeRemoval, {});
+        m_shown.clear();
+        for (const int row : before) {
+            if (const int now = sourceRowNow(row); now >= 0)
+                m_shown.append(now);
+        }
+        m_positionsStale = true;
+        movePersistentIndexes(before, sourceRowNow);
+        emit layoutChanged();
+    }
+    if (std::exchange(m_removingGroups, false))
+        reorder();
+}
+
+void VeskSortFilterProxyModel::onRowsChanged(int first, int last, const QVector<int> &roles)
+{
+    if (m_pass && m_pass->snapshot) {
+        for (int row = first; row <= last && !m_pass->stale; ++row)
+            m_pass->stale = !m_pass->snapshot->holds(sourceItems(), row);
+    }
+    if (m_shown.isEmpty() && isOrdering())
+        return;
+    if (last - first + 1 > MostRowsPlacedOneByOne || hasFilteredGroups(first, last)) {
+        forwardChange(first, last, roles);
+        reorder();
+        return;
+    }
+    for (int row = first; row <= last; ++row) {
+        const int shown = positionOf(row);
+        const bool accepted = accepts(row);
+        if (shown < 0 && accepted)
+            insertRow(row);
+        else if (shown >= 0 && !accepted)
+            removeShownRows(shown, shown);
+        else if (shown >= 0 && !isInPlace(shown))
+            moveRow(shown);
+    }
+    forwardChange(first, last, roles);
+}
+
+void VeskSortFilterProxyModel::insertRow(int sourceRow)
+{
+    const int row = insertionRow(sourceRow);
+    beginInsertRows({}, row, row);
+    m_shown.insert(row, sourceRow);
+    m_positionsStale = true;
+    endInsertRows();
+}
+
+void VeskSortFilterProxyModel::removeShownRows(int first, int last)
+{
+    beginRemoveRows({}, first, last);
+    m_shown.remove(first, last - first + 1);
+    m_positionsStale = true;
+    endRemoveRows();
+}
+
+// A row whose record changed so that it belongs elsewhere, such as one that was renamed.
+void VeskSortFilterProxyModel::moveRow(int row)
+{
+    emit layoutAboutToBeChanged({}, VerticalSortHint);
+    const QVector<int> before = m_shown;
+    const int sourceRow = m_shown.takeAt(row);
+    m_shown.insert(insertionRow(sourceRow), sourceRow);
+    m_positionsStale = true;
+    movePersistentIndexes(before, [](int sourceRow) { return sourceRow; });
+    emit layoutChanged({}, VerticalSortHint);
+}
+
+void VeskSortFilterProxyModel::shiftSourceRows(int from, int by)
+{
+    for (int &row : m_shown) {
+        if (row >= from)
+            row += by;
+    }
+    m_positionsStale = true;
+}
+
+void VeskSortFilterProxyModel::forwardChange(int first, int last, const QVector<int> &roles)
+{
+    int top = -1;
+    int bottom = -1;
+    for (int row = first; row <= last; ++row) {
+        const int shown = positionOf(row);
+        if (shown >= 0) {
+            top = top < 0 ? shown : std::min(top, shown);
+            bottom = std::max(bottom, shown);
+        }
+    }
+    if (top >= 0)
+        emit dataChanged(index(top, 0), index(bottom, columnCount() - 1), roles);
+}
+
+int VeskSortFilterProxyModel::insertionRow(int sourceRow) const
+{
+    const FileInfoList &items = sourceItems();
+    const FileInfo &item = items.at(sourceRow);
+    return int(std::partition_point(m_shown.cbegin(), m_shown.cend(),
+                                    [&](int other) {
+                                        return m_order.precedes(items.at(other), other, item,
+                                                                sourceRow);
+                                    })
+               - m_shown.cbegin());
+}
+
+bool VeskSortFilterProxyModel::isInPlace(int row) const
+{
+    const FileInfoList &items = sourceItems();
+    const int sourceRow = m_shown.at(row);
+    const auto precedes = [&](int a, int b) {
+        return m_order.precedes(items.at(a), a, items.at(b), b);
+    };
+    return (row == 0 || precedes(m_shown.at(row - 1), sourceRow))
+           && (row + 1 == m_shown.size() || precedes(sourceRow, m_shown.at(row + 1)));
+}
+
+// A title's row may come or go with any row of its group.
+bool VeskSortFilterProxyModel::hasFilteredGroups(int first, int last) const
+{
+    if (m_filter.passesAll())
+        return false;
+    const FileInfoList &items = sourceItems();
+    return std::any_of(items.begin() + first, items.begin() + last + 1,
+                       [](const FileInfo &item) { return item.grouped || item.group != -1; });
+}
+
+void VeskSortFilterProxyModel::movePersistentIndexes(const QVector<int> &shownBefore,
+                                                     const std::function<int(int)> &sourceRowNow)
+{
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex &index : from) {
+        const int sourceRow = sourceRowNow(shownBefore.value(index.row(), -1));
+        const int row = sourceRow >= 0 ? positionOf(sourceRow) : -1;
+        to.append(row >= 0 ? this->index(row, index.column()) : QModelIndex());
+    }
+    changePersistentIndexList(from, to);
+}
