@@ -7,6 +7,7 @@
 
 #include "shell/veskfiledialog.h"
 #include "veskfilelist/veskcontentwidget.h"
+#include "veskfilelist/veskfileview/models/vesksortfilterproxymodel.h"
 #include "veskfilelist/veskfileview/views/veskfilelistview.h"
 #include "veskfilelist/veskfileview/views/veskfilelistviewheader.h"
 
@@ -36,6 +37,13 @@ VeskFileListView *viewOf(const Dialog &dialog)
 bool isListing(const Dialog &dialog)
 {
     return dialog.list()->listingState() == VeskContentWidget::ListingState::Loading;
+}
+
+// Until the rows are shown in their new order, which a worker may still be working out.
+bool isBusy(const Dialog &dialog)
+{
+    const auto *rows = static_cast<const VeskSortFilterProxyModel *>(dialog.list()->viewModel());
+    return isListing(dialog) || rows->isOrdering();
 }
 
 void nothing(Dialog &) {}
@@ -89,7 +97,7 @@ void inLargeFolder(Dialog &dialog, const Dialog::Script &script)
 
 double longestFreeze(Dialog &dialog, Step step)
 {
-    return longestFreezeOf([&] { step(dialog); }, [&] { return isListing(dialog); });
+    return longestFreezeOf([&] { step(dialog); }, [&] { return isBusy(dialog); });
 }
 
 void act(benchmark::State &state, Step prepare, Step action)

@@ -210,6 +210,12 @@ void VeskContentWidget::watchRows()
     connect(m_proxy, &QAbstractItemModel::layoutChanged, this, &Self::notifyFileNameList);
 
     connect(m_proxy, &QAbstractItemModel::dataChanged, this, &Self::onRowsChanged);
+    // A long list is ordered on a worker after it has come: the row to select is found then.
+    connect(m_proxy, &VeskSortFilterProxyModel::rowsOrdered, this, [this] {
+        showRowsOrEmptyContent();
+        if (m_selectAfterLoad && isFolderListShown() && !currentIndex().isValid())
+            revealRow(m_proxy->mapFromSource(m_contentModel->pendingSelectionIndex()));
+    });
 
     m_nameListTimer.setSingleShot(true);
     connect(&m_nameListTimer, &QTimer::timeout, this, [this] {
@@ -320,6 +326,9 @@ void VeskContentWidget::showLoginPage()
 
 void VeskContentWidget::showRowsOrEmptyContent()
 {
+    // Rows that have come but are not yet in order are not an empty list.
+    if (m_proxy->isOrdering() && m_proxy->rowCount() == 0)
+        return;
     using View = VeskFileListView;
     // A folder whose listing failed is not known to be empty, and must not look so.
     const int emptyFolder =

@@ -304,3 +304,126 @@ TEST_F(ProxyModel, TypeAheadWrapsRoundAndSkipsTheCurrentRow)
     for (const auto &[prefix, current, found] : cases)
         EXPECT_EQ(proxy.findNextRow(DisplayNameRole, prefix, current).row(), found) << prefix;
 }
+
+namespace {
+
+// A list long enough to be ordered on a worker, in the order that a listing gives.
+class LongList : public testing::Test
+{
+protected:
+    static constexpr int Rows = 60'000;
+
+    LongList()
+    {
+        FileInfoList rows;
+        rows.reserve(Rows);
+        for (int row = 0; row < Rows; ++row) {
+            FileInfo info = item(QString("f%1.txt").arg(row, 6, 10, QChar('0')));
+            info.size = quint64((row * 7919) % Rows);
+            rows.append(info);
+        }
+        model.appendItemsByReset(rows);
+        EXPECT_TRUE(test::waitFor([&] { return !proxy.isOrdering(); }));
+        proxy.setSourceModel(&model);
+        EXPECT_TRUE(test::waitFor([&] { return !proxy.isOrdering(); }));
+    }
+
+    QString nameAt(int row) const { return proxy.itemAt(row).fileName; }
+    // Whether every row is shown once, in the order of the sort role and direction.
+    bool isInOrder() const
+    {
+        const auto isLess = [&](const FileInfo &a, const FileInfo &b) {
+            return proxy.sortRole() == SizeRole ? a.size < b.size : a.fileName < b.fileName;
+        };
+        const bool ascending = proxy.sortOrder() == Qt::AscendingOrder;
+        for (int row = 1; row < proxy.rowCount(); ++row) {
+            const FileInfo &a = proxy.itemAt(ascending ? row - 1 : row);
+            const FileInfo &b = proxy.itemAt(ascending ? row : row - 1);
+            if (isLess(b, a))
+                return false;
+        }
+        return proxy.rowCount() == model.rowCount();
+    }
+
+    test::ListModel model;
+    VeskSortFilterProxyModel proxy;
+};
+
+} // namespace
+
+TEST_F(LongList, ShowsTheLastOrderUntilTheNewOneComesAndKeepsItsRowsSelected)
+{
+    QItemSelectionModel selection(&proxy);
+    selection.select(proxy.index(1, 0), QItemSelectionModel::Select);
+    selection.setCurrentIndex(proxy.index(5, 0), QItemSelectionModel::NoUpdate);
+    int layouts = 0;
+    QObject::connect(&proxy, &QAbstractItemModel::layoutChanged, [&] { ++layouts; });
+
+    proxy.setSortRole(SizeRole);
+    proxy.sort(0, Qt::DescendingOrder);
+
+    EXPECT_TRUE(proxy.isOrdering());
+    EXPECT_EQ(nameAt(0), "f000000.txt");
+    ASSERT_TRUE(test::waitFor([&] { return !proxy.isOrdering(); }));
+    EXPECT_EQ(layouts, 1);
+    EXPECT_TRUE(isInOrder());
+    EXPECT_THAT(selection.selectedIndexes(), testing::SizeIs(1));
+    EXPECT_EQ(proxy.itemAt(selection.selectedIndexes().value(0).row()).fileName, "f000001.txt");
+    EXPECT_EQ(proxy.itemAt(selection.currentIndex().row()).fileName, "f000005.txt");
+}
+
+// The answer of the worker was worked out on the rows as they were before these changes.
+TEST_F(LongList, RowsThatChangeWhileTheOrderIsWorkedOutAreNeitherLostNorMisplaced)
+{
+    proxy.sort(0, Qt::DescendingOrder);
+    QCoreApplication::processEvents();
+
+    model.insertItemSorted(item("f999999.txt"), false);
+    model.updateItem(item("g.txt"), model.index(3));
+    const QString removed = model.items().at(10).fileName;
+    model.removeRow(10);
+    EXPECT_TRUE(proxy.isOrdering());
+    ASSERT_TRUE(test::waitFor([&] { return !proxy.isOrdering(); }));
+
+    EXPECT_TRUE(isInOrder());
+    EXPECT_EQ(nameAt(0), "g.txt");
+    EXPECT_EQ(nameAt(1), "f999999.txt");
+    EXPECT_FALSE(test::displayNames(proxy).contains(removed));
+    for (int row = 0; row < model.rowCount(); row += 997)
+        EXPECT_EQ(proxy.mapToSource(proxy.mapFromSource(model.index(row))).row(), row);
+}
+
+TEST_F(LongList, AnOrderThatALaterChangeOverturnsIsNeverShown)
+{
+    QStringList firstRows;
+    QObject::connect(&proxy, &QAbstractItemModel::layoutChanged,
+                     [&] { firstRows.append(nameAt(0)); });
+
+    proxy.sort(0, Qt::DescendingOrder);
+    QCoreApplication::processEvents();
+    proxy.sort(0, Qt::AscendingOrder);
+    ASSERT_TRUE(test::waitFor([&] { return !proxy.isOrdering(); }));
+
+    EXPECT_THAT(firstRows, testing::Each(QString("f000000.txt")));
+    EXPECT_TRUE(isInOrder());
+}
+
+TEST_F(LongList, ANewListingIsShownByOneResetOnceItIsInOrder)
+{
+    proxy.setNameFilter("*.txt");
+    ASSERT_TRUE(test::waitFor([&] { return !proxy.isOrdering(); }));
+    int resets = 0;
+    QObject::connect(&proxy, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    FileInfoList rows = model.items();
+    rows.append(item("a.doc"));
+    std::reverse(rows.begin(), rows.end());
+
+    model.clearItems();
+    model.appendItemsByReset(rows);
+    EXPECT_EQ(proxy.rowCount(), 0);
+    ASSERT_TRUE(test::waitFor([&] { return !proxy.isOrdering(); }));
+
+    EXPECT_EQ(resets, 2);
+    EXPECT_EQ(nameAt(0), "f000000.txt");
+    EXPECT_EQ(proxy.rowCount(), Rows);
+}

@@ -138,7 +138,7 @@ private:
     void reorder();
     void startPass();
     void takeAnswer(quint64 pass, RowPermutation answer);
-    void apply(RowPermutation answer);
+    void apply(RowPermutation answer, const RowOrder &order);
     void markPassStale();
     void dropPass();
     void closeMailbox();
@@ -149,7 +149,8 @@ private:
     QVector<int> m_shown;             // shown row -> source row
     mutable QVector<int> m_positions; // source row -> shown row, -1 when hidden
     mutable bool m_positionsStale = false;
-    RowOrder m_order;
+    RowOrder m_order;      // asked for
+    RowOrder m_shownOrder; // that m_shown follows, while a pass works out m_order
     RowFilter m_filter;
     QString m_nameFilterText;
     bool m_removingGroups = false;

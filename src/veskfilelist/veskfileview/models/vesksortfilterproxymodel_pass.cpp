@@ -27,7 +27,7 @@ void VeskSortFilterProxyModel::reorder()
     readSwitches();
     if (sourceRowCount() < SynchronousRows) {
         dropPass();
-        apply(orderRows(RowSnapshot::of(sourceItems(), m_order, m_filter)));
+        apply(orderRows(RowSnapshot::of(sourceItems(), m_order, m_filter)), m_order);
         return;
     }
     if (m_pass && !m_pass->snapshot)
@@ -73,15 +73,17 @@ void VeskSortFilterProxyModel::takeAnswer(quint64 pass, RowPermutation answer)
         reorder();
         return;
     }
+    const RowOrder order = m_pass->snapshot->order;
     dropPass();
     emit orderAboutToBeApplied();
-    apply(std::move(answer));
+    apply(std::move(answer), order);
     emit orderApplied();
     emit rowsOrdered();
 }
 
-void VeskSortFilterProxyModel::apply(RowPermutation answer)
+void VeskSortFilterProxyModel::apply(RowPermutation answer, const RowOrder &order)
 {
+    m_shownOrder = order;
     if (m_shown.isEmpty() && !answer.shown.isEmpty()) {
         beginResetModel();
         m_shown = std::move(answer.shown);

@@ -48,6 +48,7 @@ void VeskSortFilterProxyModel::endResetWithRows()
         m_shown = std::move(permutation.shown);
         m_positions = std::move(permutation.positions);
     }
+    m_shownOrder = m_order;
     endResetModel();
     if (!atOnce)
         reorder();
@@ -196,8 +197,8 @@ int VeskSortFilterProxyModel::insertionRow(int sourceRow) const
     const FileInfo &item = items.at(sourceRow);
     return int(std::partition_point(m_shown.cbegin(), m_shown.cend(),
                                     [&](int other) {
-                                        return m_order.precedes(items.at(other), other, item,
-                                                                sourceRow);
+                                        return m_shownOrder.precedes(items.at(other), other, item,
+                                                                     sourceRow);
                                     })
                - m_shown.cbegin());
 }
@@ -207,7 +208,7 @@ bool VeskSortFilterProxyModel::isInPlace(int row) const
     const FileInfoList &items = sourceItems();
     const int sourceRow = m_shown.at(row);
     const auto precedes = [&](int a, int b) {
-        return m_order.precedes(items.at(a), a, items.at(b), b);
+        return m_shownOrder.precedes(items.at(a), a, items.at(b), b);
     };
     return (row == 0 || precedes(m_shown.at(row - 1), sourceRow))
            && (row + 1 == m_shown.size() || precedes(sourceRow, m_shown.at(row + 1)));
