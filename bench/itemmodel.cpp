@@ -84,8 +84,13 @@ struct List
         model.appendItems(items, false);
         show();
     }
-    // The proxy may put its work off until it is asked.
-    void show() { benchmark::DoNotOptimize(proxy.rowCount()); }
+    // A long list is ordered on a worker; its rows are shown once the answer has come.
+    void show()
+    {
+        while (proxy.isOrdering())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        benchmark::DoNotOptimize(proxy.rowCount());
+    }
 
     test::ListModel model;
     VeskSortFilterProxyModel proxy;

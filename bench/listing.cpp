@@ -68,6 +68,9 @@ struct List
         QObject::connect(logic, &VeskContentModelLocalLogic::itemsAdded, &loop, &QEventLoop::quit);
         logic->loadDirectory(VeskFileListService::instance()->threadTaskPoster(), folder, false);
         loop.exec();
+        // A long list is ordered on a worker; its rows are shown once the answer has come.
+        while (proxy.isOrdering())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         benchmark::DoNotOptimize(proxy.rowCount());
     }
 

@@ -47,39 +47,71 @@ std::vector<bool> acceptedRows(const RowSnapshot &snapshot)
 
 } // namespace
 
+RowSnapshot::RowSnapshot(const RowOrder &order, const RowFilter &filter, int rows)
+    : order(order)
+    , filter(filter)
+{
+    keys.reserve(rows);
+    if (filter.hidesPdf())
+        pdf.reserve(rows);
+}
+
 RowSnapshot RowSnapshot::of(const FileInfoList &rows, const RowOrder &order,
                             const RowFilter &filter)
 {
-    RowSnapshot snapshot{order, filter, {}, {}, {}, {}};
-    snapshot.keys.reserve(rows.size());
-    for (const FileInfo &row : rows)
-        snapshot.keys.push_back(order.keyOf(row));
-
-    if (order.ranksTexts() || !sharesOneSeries(snapshot.keys)) {
-        snapshot.texts.reserve(rows.size());
-        for (const FileInfo &row : rows)
-            snapshot.texts.append(order.textOf(row));
-    }
-    if (filter.hidesPdf()) {
-        snapshot.pdf.reserve(rows.size());
-        for (const FileInfo &row : rows)
-            snapshot.pdf.push_back(RowFilter::isPdf(row));
-    }
-    if (!filter.passesAll()) {
-        snapshot.testedNames.reserve(rows.size());
-        for (const FileInfo &row : rows)
-            snapshot.testedNames.append(RowFilter::testedName(row));
-    }
+    RowSnapshot snapshot(order, filter, rows.size());
+    snapshot.take(rows, QDeadlineTimer::Forever);
     return snapshot;
+}
+
+bool RowSnapshot::take(const FileInfoList &rows, const QDeadlineTimer &deadline)
+{
+    // A look at the clock costs more than a row.
+    constexpr int RowsBetweenLooks = 4096;
+    const bool withPdf = filter.hidesPdf();
+    while (m_stage != Stage::Done) {
+        const int end = std::min<int>(rows.size(), m_next + RowsBetweenLooks);
+        for (; m_next < end; ++m_next) {
+            const FileInfo &row = rows.at(m_next);
+            if (m_stage == Stage::Keys) {
+                keys.push_back(order.keyOf(row));
+                if (withPdf)
+                    pdf.push_back(RowFilter::isPdf(row));
+            } else if (m_stage == Stage::Texts) {
+                texts.append(order.textOf(row));
+            } else {
+                testedNames.append(RowFilter::testedName(row));
+            }
+        }
+        if (m_next == rows.size())
+            finishStage();
+        if (deadline.hasExpired())
+            break;
+    }
+    return m_stage == Stage::Done;
+}
+
+void RowSnapshot::finishStage()
+{
+    m_next = 0;
+    if (m_stage == Stage::Keys && (order.ranksTexts() || !sharesOneSeries(keys))) {
+        m_stage = Stage::Texts;
+        texts.reserve(int(keys.size()));
+    } else if (m_stage != Stage::Names && !filter.passesAll()) {
+        m_stage = Stage::Names;
+        testedNames.reserve(int(keys.size()));
+    } else {
+        m_stage = Stage::Done;
+    }
 }
 
 bool RowSnapshot::holds(const FileInfoList &rows, int row) const
 {
     const FileInfo &item = rows.at(row);
-    return row < int(keys.size()) && keys[row] == order.keyOf(item)
-           && (texts.isEmpty() || texts.at(row).isSharedWith(order.textOf(item)))
-           && (pdf.empty() || pdf[row] == RowFilter::isPdf(item))
-           && (testedNames.isEmpty()
+    return (row >= int(keys.size()) || keys[row] == order.keyOf(item))
+           && (row >= texts.size() || texts.at(row).isSharedWith(order.textOf(item)))
+           && (row >= int(pdf.size()) || pdf[row] == RowFilter::isPdf(item))
+           && (row >= testedNames.size()
                || testedNames.at(row).isSharedWith(RowFilter::testedName(item)));
 }
 

@@ -98,17 +98,21 @@ private:
         VeskSortFilterProxyModel *proxy;
     };
 
-    // A pass over all rows that has been asked for. Its snapshot is taken on the turn of the event
-    // loop after the request, so that a change of sort role and of order makes one pass.
+    // A pass over all rows that has been asked for. Its snapshot is taken from the turn of the
+    // event loop after the request on, so that a change of sort role and of order makes one pass,
+    // and taken anew when the rows change under it. A worker then works out the answer.
     struct Pass
     {
         quint64 id = 0;
-        std::shared_ptr<const RowSnapshot> snapshot; // null until the pass has started
-        bool stale = false;                          // the rows changed after the snapshot
+        std::shared_ptr<RowSnapshot> snapshot; // null until the first step
+        bool working = false;                  // the snapshot is complete and the worker's
+        bool stale = false;                    // the rows changed after the snapshot
     };
 
     // Lists shorter than this are ordered at once: a pass over them fits in a frame.
     static constexpr int SynchronousRows = 20'000;
+    // How long one step of a snapshot may hold up the event loop.
+    static constexpr int SnapshotStepMs = 8;
 
     void watchSource(const VeskAbstractListContentModel *source);
     const FileInfoList &sourceItems() const;
@@ -136,7 +140,9 @@ private:
 
     // vesksortfilterproxymodel_pass.cpp: passes over all rows.
     void reorder();
-    void startPass();
+    void takeSnapshotStep(quint64 pass);
+    void startWorker();
+    void rowsChangedUnderPass(int first, int last);
     void takeAnswer(quint64 pass, RowPermutation answer);
     void apply(RowPermutation answer, const RowOrder &order);
     void markPassStale();

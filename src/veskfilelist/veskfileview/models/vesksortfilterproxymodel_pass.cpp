@@ -13,7 +13,7 @@ namespace {
 
 // The last of a snapshot of a long list holds a million shared texts; drop them off the GUI
 // thread.
-void release(std::shared_ptr<const RowSnapshot> snapshot)
+void release(std::shared_ptr<RowSnapshot> snapshot)
 {
     if (snapshot && snapshot.use_count() == 1)
         QThreadPool::globalInstance()->start(
@@ -35,20 +35,29 @@ void VeskSortFilterProxyModel::reorder()
     dropPass();
     m_pass = std::make_unique<Pass>();
     m_pass->id = ++m_passCount;
-    QTimer::singleShot(0, this, [this, id = m_pass->id] {
-        if (m_pass && m_pass->id == id)
-            startPass();
-    });
+    QTimer::singleShot(0, this, [this, id = m_pass->id] { takeSnapshotStep(id); });
 }
 
-void VeskSortFilterProxyModel::startPass()
+void VeskSortFilterProxyModel::takeSnapshotStep(quint64 pass)
 {
-    readSwitches();
-    auto snapshot =
-        std::make_shared<const RowSnapshot>(RowSnapshot::of(sourceItems(), m_order, m_filter));
-    m_pass->snapshot = snapshot;
+    if (!m_pass || m_pass->id != pass || m_pass->working)
+        return;
+    if (!m_pass->snapshot) {
+        readSwitches();
+        m_pass->snapshot = std::make_shared<RowSnapshot>(m_order, m_filter, sourceRowCount());
+    }
+    if (m_pass->snapshot->take(sourceItems(), QDeadlineTimer(SnapshotStepMs)))
+        startWorker();
+    else
+        QTimer::singleShot(0, this, [this, pass] { takeSnapshotStep(pass); });
+}
+
+void VeskSortFilterProxyModel::startWorker()
+{
+    m_pass->working = true;
     QThreadPool::globalInstance()->start(
-        [mailbox = m_mailbox, snapshot = std::move(snapshot), id = m_pass->id]() mutable {
+        [mailbox = m_mailbox, snapshot = std::shared_ptr<const RowSnapshot>(m_pass->snapshot),
+         id = m_pass->id]() mutable {
             RowPermutation answer = orderRows(*snapshot);
             snapshot.reset();
             const QMutexLocker lock(&mailbox->mutex);
@@ -105,10 +114,27 @@ void VeskSortFilterProxyModel::apply(RowPermutation answer, const RowOrder &orde
     }
 }
 
+// Rows came or went: a snapshot being taken starts again, and a worker's answer is stale.
 void VeskSortFilterProxyModel::markPassStale()
 {
-    if (m_pass && m_pass->snapshot)
+    if (m_pass && m_pass->working)
         m_pass->stale = true;
+    else if (m_pass)
+        release(std::move(m_pass->snapshot));
+}
+
+// Records that changed so that they sort or filter otherwise have the same effect; others, such
+// as a hover, leave the pass alone.
+void VeskSortFilterProxyModel::rowsChangedUnderPass(int first, int last)
+{
+    if (!m_pass || !m_pass->snapshot || m_pass->stale)
+        return;
+    for (int row = first; row <= last; ++row) {
+        if (!m_pass->snapshot->holds(sourceItems(), row)) {
+            markPassStale();
+            return;
+        }
+    }
 }
 
 void VeskSortFilterProxyModel::dropPass()

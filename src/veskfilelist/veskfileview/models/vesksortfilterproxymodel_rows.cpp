@@ -114,10 +114,7 @@ void VeskSortFilterProxyModel::onRowsRemoved(int first, int last)
 
 void VeskSortFilterProxyModel::onRowsChanged(int first, int last, const QVector<int> &roles)
 {
-    if (m_pass && m_pass->snapshot) {
-        for (int row = first; row <= last && !m_pass->stale; ++row)
-            m_pass->stale = !m_pass->snapshot->holds(sourceItems(), row);
-    }
+    rowsChangedUnderPass(first, last);
     if (m_shown.isEmpty() && isOrdering())
         return;
     if (last - first + 1 > MostRowsPlacedOneByOne || hasFilteredGroups(first, last)) {
