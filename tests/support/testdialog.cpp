@@ -5,6 +5,7 @@
 #include "shell/veskfiledialog.h"
 #include "shell/veskfilterwidget.h"
 #include "veskfilelist/veskcontentwidget.h"
+#include "veskfilelist/veskfileview/models/vesksortfilterproxymodel.h"
 #include "widgets/veskmessagedlg.h"
 #include "widgets/vesktoast.h"
 
@@ -322,10 +323,14 @@ void Dialog::waitForListing()
     // The benchmarks list a million files, which takes that long on a busy machine.
     constexpr int LongestListingMs = 6 * DefaultTimeoutMs;
     const auto showsLoginPage = [this] { return !fileView()->isVisibleTo(list()); };
+    // A long list is put in order on a worker after it has come.
+    const auto isOrdering = [this] {
+        return static_cast<const VeskSortFilterProxyModel *>(list()->viewModel())->isOrdering();
+    };
     EXPECT_TRUE(waitFor(
         [&] {
             return list()->isRecentModelActive() || showsLoginPage()
-                   || list()->listingState() != VeskContentWidget::Loading;
+                   || (list()->listingState() != VeskContentWidget::Loading && !isOrdering());
         },
         LongestListingMs));
     QCoreApplication::processEvents();

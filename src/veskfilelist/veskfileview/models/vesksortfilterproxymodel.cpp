@@ -115,9 +115,14 @@ QModelIndex VeskSortFilterProxyModel::mapFromSource(const QModelIndex &sourceInd
     return row < 0 ? QModelIndex() : index(row, sourceIndex.column());
 }
 
+// The views ask for every row when they lay out a list, so the common case asks nothing of the
+// source.
 QModelIndex VeskSortFilterProxyModel::index(int row, int column, const QModelIndex &parent) const
 {
-    return hasIndex(row, column, parent) ? createIndex(row, column) : QModelIndex();
+    if (parent.isValid() || !m_source || row < 0 || row >= m_shown.size() || column < 0
+        || (column > 0 && column >= columnCount()))
+        return {};
+    return createIndex(row, column);
 }
 
 QModelIndex VeskSortFilterProxyModel::parent(const QModelIndex &) const
