@@ -130,6 +130,7 @@ private:
     void onRowsAboutToBeRemoved(int first, int last);
     void onRowsRemoved(int first, int last);
     void onRowsChanged(int first, int last, const QVector<int> &roles);
+    QVector<int> shownRowsOf(int first, int last) const;
     void insertRow(int sourceRow);
     void removeShownRows(int first, int last);
     void moveRow(int row);

@@ -20,6 +20,14 @@ void release(std::shared_ptr<RowSnapshot> snapshot)
             [doomed = std::move(snapshot)]() mutable { doomed.reset(); });
 }
 
+// Heap memory of this size goes back to the system as it is freed, which takes some milliseconds.
+void releaseOnPool(QVector<int> rows)
+{
+    constexpr int ManyRows = 100'000;
+    if (rows.size() >= ManyRows)
+        QThreadPool::globalInstance()->start([doomed = std::move(rows)]() mutable { doomed = {}; });
+}
+
 } // namespace
 
 void VeskSortFilterProxyModel::reorder()
@@ -106,11 +114,12 @@ void VeskSortFilterProxyModel::apply(RowPermutation answer, const RowOrder &orde
         const LayoutChangeHint hint =
             m_shown.size() == answer.shown.size() ? VerticalSortHint : NoLayoutChangeHint;
         emit layoutAboutToBeChanged({}, hint);
-        const QVector<int> before = std::exchange(m_shown, std::move(answer.shown));
-        m_positions = std::move(answer.positions);
+        QVector<int> before = std::exchange(m_shown, std::move(answer.shown));
+        releaseOnPool(std::exchange(m_positions, std::move(answer.positions)));
         m_positionsStale = false;
         movePersistentIndexes(before, [](int sourceRow) { return sourceRow; });
         emit layoutChanged({}, hint);
+        releaseOnPool(std::move(before));
     }
 }
 

@@ -11,13 +11,14 @@ namespace {
 constexpr int MostRowsPlacedOneByOne = 64;
 // More ranges of shown rows than these that go at once go in one layout change.
 constexpr int MostRangesRemovedOneByOne = 64;
+// Rows that go at once are many when they are more than this share of the shown rows.
+constexpr int ManyRowsDivisor = 16;
 
-// The runs of consecutive rows, last first.
-QVector<std::pair<int, int>> rangesOf(QVector<int> rows)
+// The runs of consecutive rows, last first, of rows given in increasing order.
+QVector<std::pair<int, int>> rangesOf(const QVector<int> &rows)
 {
-    std::sort(rows.begin(), rows.end());
     QVector<std::pair<int, int>> ranges;
-    for (const int row : std::as_const(rows)) {
+    for (const int row : rows) {
         if (!ranges.isEmpty() && ranges.last().second + 1 == row)
             ranges.last().second = row;
         else
@@ -74,12 +75,7 @@ void VeskSortFilterProxyModel::onRowsAboutToBeRemoved(int first, int last)
 {
     markPassStale();
     m_removingGroups = hasFilteredGroups(first, last);
-    QVector<int> rows;
-    for (int row = first; row <= last; ++row) {
-        if (const int shown = positionOf(row); shown >= 0)
-            rows.append(shown);
-    }
-    const QVector<std::pair<int, int>> ranges = rangesOf(std::move(rows));
+    const QVector<std::pair<int, int>> ranges = rangesOf(shownRowsOf(first, last));
     if (ranges.size() > MostRangesRemovedOneByOne) {
         emit layoutAboutToBeChanged();
         m_shownBeforeRemoval = m_shown;
@@ -133,6 +129,26 @@ void VeskSortFilterProxyModel::onRowsChanged(int first, int last, const QVector<
             moveRow(shown);
     }
     forwardChange(first, last, roles);
+}
+
+// In increasing order. Many rows, such as all of them as a folder is left, are found by one pass
+// over the shown rows rather than by a sort.
+QVector<int> VeskSortFilterProxyModel::shownRowsOf(int first, int last) const
+{
+    QVector<int> rows;
+    if (last - first + 1 > m_shown.size() / ManyRowsDivisor) {
+        for (int row = 0; row < m_shown.size(); ++row) {
+            if (m_shown.at(row) >= first && m_shown.at(row) <= last)
+                rows.append(row);
+        }
+        return rows;
+    }
+    for (int row = first; row <= last; ++row) {
+        if (const int shown = positionOf(row); shown >= 0)
+            rows.append(shown);
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 void VeskSortFilterProxyModel::insertRow(int sourceRow)
@@ -216,6 +232,8 @@ bool VeskSortFilterProxyModel::hasFilteredGroups(int first, int last) const
 {
     if (m_filter.passesAll())
         return false;
+    if (last - first + 1 > MostRowsPlacedOneByOne)
+        return m_source->groupCount() > 0;
     const FileInfoList &items = sourceItems();
     return std::any_of(items.begin() + first, items.begin() + last + 1,
                        [](const FileInfo &item) { return item.grouped || item.group != -1; });
