@@ -115,23 +115,29 @@ bool RowSnapshot::holds(const FileInfoList &rows, int row) const
                || testedNames.at(row).isSharedWith(RowFilter::testedName(item)));
 }
 
-RowPermutation orderRows(RowSnapshot snapshot)
+RowPermutation orderRows(const RowSnapshot &snapshot)
 {
     const std::vector<bool> accepted = acceptedRows(snapshot);
-    if (!snapshot.texts.isEmpty())
-        snapshot.order.rank(snapshot.keys, std::exchange(snapshot.texts, {}));
+    // Texts are ranked into a copy of the keys, so that the keys stay what was taken.
+    std::vector<RowOrder::Key> ranked;
+    if (!snapshot.texts.isEmpty()) {
+        ranked = snapshot.keys;
+        snapshot.order.rank(ranked, snapshot.texts);
+    }
+    const std::vector<RowOrder::Key> &keys = ranked.empty() ? snapshot.keys : ranked;
 
     RowPermutation permutation;
-    const int rows = int(snapshot.keys.size());
+    const int rows = int(keys.size());
     permutation.shown.reserve(int(std::count(accepted.cbegin(), accepted.cend(), true)));
     for (int row = 0; row < rows; ++row) {
         if (accepted[row])
             permutation.shown.append(row);
     }
+    // Stable, and so safe, even where records make the fixed layer contradict itself, such as a
+    // group whose rows are older than those of a group below it.
     const RowOrder &order = snapshot.order;
-    const std::vector<RowOrder::Key> &keys = snapshot.keys;
-    std::sort(permutation.shown.begin(), permutation.shown.end(),
-              [&](int a, int b) { return order.precedes(keys[a], a, keys[b], b); });
+    std::stable_sort(permutation.shown.begin(), permutation.shown.end(),
+                     [&](int a, int b) { return order.precedes(keys[a], a, keys[b], b); });
     permutation.positions = positionsOf(permutation.shown, rows);
     return permutation;
 }

@@ -44,5 +44,5 @@ struct RowPermutation
     QVector<int> positions; // source row -> shown row, -1 when hidden
 };
 
-RowPermutation orderRows(RowSnapshot snapshot);
+RowPermutation orderRows(const RowSnapshot &snapshot);
 QVector<int> positionsOf(const QVector<int> &shown, int sourceRows);
