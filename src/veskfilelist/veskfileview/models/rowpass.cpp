@@ -145,7 +145,11 @@ RowPermutation orderRows(const RowSnapshot &snapshot)
 QVector<int> positionsOf(const QVector<int> &shown, int sourceRows)
 {
     QVector<int> positions(sourceRows, -1);
-    for (int row = 0; row < shown.size(); ++row)
-        positions[shown[row]] = row;
+    // Those who hear of a change of the source before the proxy may ask while the shown rows still
+    // name rows that have gone.
+    for (int row = 0; row < shown.size(); ++row) {
+        if (shown[row] < sourceRows)
+            positions[shown[row]] = row;
+    }
     return positions;
 }
