@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QRandomGenerator>
+#include <QThreadPool>
 
 using test::item;
 using test::items;
@@ -425,5 +426,19 @@ TEST_F(LongList, ANewListingIsShownByOneResetOnceItIsInOrder)
 
     EXPECT_EQ(resets, 2);
     EXPECT_EQ(nameAt(0), "f000000.txt");
+    EXPECT_EQ(proxy.rowCount(), Rows);
+}
+
+TEST_F(LongList, AProxyThatGoesWhileItsOrderIsWorkedOutIsNeverAnswered)
+{
+    auto doomed = std::make_unique<VeskSortFilterProxyModel>();
+    doomed->setSourceModel(&model);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(doomed->isOrdering());
+
+    doomed.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+
     EXPECT_EQ(proxy.rowCount(), Rows);
 }

@@ -132,8 +132,8 @@ void VeskSortFilterProxyModel::markPassStale()
         release(std::move(m_pass->snapshot));
 }
 
-// Records that changed so that they sort or filter otherwise have the same effect; others, such
-// as a hover, leave the pass alone.
+// A record that changed in what the snapshot took of it, as in a rename, makes the pass stale as
+// rows that came or went do; a change of hover leaves it alone.
 void VeskSortFilterProxyModel::rowsChangedUnderPass(int first, int last)
 {
     if (!m_pass || !m_pass->snapshot || m_pass->stale)
