@@ -110,6 +110,10 @@ void VeskSortFilterProxyModel::onRowsRemoved(int first, int last)
 
 void VeskSortFilterProxyModel::onRowsChanged(int first, int last, const QVector<int> &roles)
 {
+    first = std::max(first, 0);
+    last = std::min(last, sourceRowCount() - 1);
+    if (first > last)
+        return;
     rowsChangedUnderPass(first, last);
     if (m_shown.isEmpty() && isOrdering())
         return;
