@@ -3,12 +3,15 @@
 #include "posix.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <dirent.h>
 #include <fcntl.h>
-#include <future>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -16,9 +19,13 @@ namespace platform {
 namespace {
 
 // The status calls are most of a listing's cost, and the system serves several at once. A folder
-// of less than one batch, as nearly all are, is read without further threads.
+// of less than one batch, as nearly all are, is read without further threads. In a longer one the
+// calling thread goes on reading names while the others ask for the status of those read before,
+// a share of names at a time.
 constexpr size_t BatchSize = 4096;
-constexpr size_t StatusThreads = 4;
+constexpr size_t ShareSize = 256;
+constexpr unsigned FewestStatusThreads = 2;
+constexpr unsigned MostStatusThreads = 8;
 
 struct FoundName
 {
@@ -26,7 +33,9 @@ struct FoundName
     bool isFolder; // as far as the folder itself tells
 };
 
+using Names = std::vector<FoundName>;
 using FolderHandle = std::unique_ptr<DIR, int (*)(DIR *)>;
+using Receiver = std::function<void(FolderEntry &&)>;
 
 // Decides on what the folder itself tells, before a status call is spent on the entry.
 bool isWorthALook(const dirent &found, const ListOptions &options)
@@ -92,11 +101,19 @@ bool isCancelled(const ListOptions &options)
     return options.isCancelled && options.isCancelled();
 }
 
-// Fewer than BatchSize only at the folder's end, or when `failed` is set.
-std::vector<FoundName> readNames(DIR *handle, const ListOptions &options, bool &failed)
+bool isWanted(const std::optional<FolderEntry> &entry, const ListOptions &options)
 {
-    std::vector<FoundName> names;
-    while (names.size() < BatchSize && !isCancelled(options)) {
+    return entry && (!options.foldersOnly || entry->isFolder());
+}
+
+// Reads up to `count` names. Fewer only at the folder's end, or when `failed` is set.
+// `shouldStop` is asked before each name.
+Names readNames(DIR *handle, const ListOptions &options, size_t count, bool &failed,
+                const std::function<bool()> &shouldStop)
+{
+    Names names;
+    names.reserve(count);
+    while (names.size() < count && !shouldStop()) {
         errno = 0;
         const dirent *found = readdir(handle);
         if (!found) {
@@ -109,51 +126,144 @@ std::vector<FoundName> readNames(DIR *handle, const ListOptions &options, bool &
     return names;
 }
 
-bool isWanted(const std::optional<FolderEntry> &entry, const ListOptions &options)
-{
-    return entry && (!options.foldersOnly || entry->isFolder());
-}
-
 // Each entry reaches the receiver as soon as its status has come, so that one whose status call
 // hangs holds back no entry that was read before it.
-void readEntries(int folderFd, const QString &folder, const std::vector<FoundName> &names,
-                 const ListOptions &options, const std::function<void(FolderEntry &&)> &receiver)
+void readEntriesInTurn(int folderFd, const QString &folder, const Names &names,
+                       const ListOptions &options, const Receiver &receiver)
 {
-    if (names.size() < BatchSize) {
-        for (size_t i = 0; i < names.size() && !isCancelled(options); ++i) {
-            std::optional<FolderEntry> entry = readEntry(folderFd, folder, names[i]);
-            if (isWanted(entry, options))
-                receiver(std::move(*entry));
+    for (size_t i = 0; i < names.size() && !isCancelled(options); ++i) {
+        std::optional<FolderEntry> entry = readEntry(folderFd, folder, names[i]);
+        if (isWanted(entry, options))
+            receiver(std::move(*entry));
+    }
+}
+
+unsigned statusThreadCount()
+{
+    return std::clamp(std::thread::hardware_concurrency(), FewestStatusThreads, MostStatusThreads);
+}
+
+// A long folder: the calling thread reads the names and queues them in shares, which the status
+// threads take one by one. The status threads take turns at the receiver and at the cancel test,
+// which may read what the receiver writes: each asks that test after each of its entries, in the
+// same turn. One that hangs in its status call keeps back only the names of its own share.
+class ParallelListing
+{
+public:
+    ParallelListing(DIR *handle, const QString &folder, const ListOptions &options,
+                    const Receiver &receiver)
+        : m_handle(handle)
+        , m_folderFd(dirfd(handle))
+        , m_folder(folder)
+        , m_options(options)
+        , m_receiver(receiver)
+    {}
+
+    // True when the folder was read to its end.
+    bool run(const Names &first)
+    {
+        for (size_t share = 0; share < first.size(); share += ShareSize) {
+            const auto begin = first.cbegin() + qsizetype(share);
+            queue({begin, begin + qsizetype(std::min(ShareSize, first.size() - share))});
         }
-        return;
+        std::vector<std::thread> threads;
+        for (unsigned i = statusThreadCount(); i > 0; --i)
+            threads.emplace_back([this] { readStatuses(); });
+
+        bool failed = false;
+        const auto shouldStop = [this] { return m_stopped.load(); };
+        bool atEnd = false;
+        while (!atEnd && !shouldStop()) {
+            Names names = readNames(m_handle, m_options, ShareSize, failed, shouldStop);
+            atEnd = names.size() < ShareSize;
+            queue(std::move(names));
+        }
+        finishQueue();
+
+        for (std::thread &thread : threads)
+            thread.join();
+        return !failed;
     }
 
-    // The threads take turns at the receiver, and at the cancel test, which may read what the
-    // receiver writes.
-    std::mutex turn;
-    const auto readShare = [&](size_t share) {
-        const size_t end = names.size() * (share + 1) / StatusThreads;
-        for (size_t i = names.size() * share / StatusThreads; i < end; ++i) {
-            {
-                const std::lock_guard lock(turn);
-                if (isCancelled(options))
+private:
+    void queue(Names names)
+    {
+        if (names.empty())
+            return;
+        {
+            const std::lock_guard lock(m_queueMutex);
+            m_shares.push_back(std::move(names));
+        }
+        m_queueChanged.notify_one();
+    }
+
+    void finishQueue()
+    {
+        {
+            const std::lock_guard lock(m_queueMutex);
+            m_allQueued = true;
+        }
+        m_queueChanged.notify_all();
+    }
+
+    // Empty once all is read, or the listing has stopped.
+    Names nextShare()
+    {
+        std::unique_lock lock(m_queueMutex);
+        m_queueChanged.wait(lock, [this] { return !m_shares.empty() || m_allQueued; });
+        if (m_shares.empty() || m_stopped)
+            return {};
+        Names share = std::move(m_shares.front());
+        m_shares.pop_front();
+        return share;
+    }
+
+    void readStatuses()
+    {
+        if (!takeTurn(nullptr))
+            return;
+        for (Names share = nextShare(); !share.empty(); share = nextShare()) {
+            for (const FoundName &name : share) {
+                std::optional<FolderEntry> entry = readEntry(m_folderFd, m_folder, name);
+                if (!takeTurn(isWanted(entry, m_options) ? &*entry : nullptr))
                     return;
             }
-            std::optional<FolderEntry> entry = readEntry(folderFd, folder, names[i]);
-            if (isWanted(entry, options)) {
-                const std::lock_guard lock(turn);
-                receiver(std::move(*entry));
-            }
         }
-    };
+    }
 
-    std::vector<std::future<void>> others;
-    for (size_t share = 1; share < StatusThreads; ++share)
-        others.push_back(std::async(std::launch::async, readShare, share));
-    readShare(0);
-    for (std::future<void> &other : others)
-        other.get();
-}
+    // Hands the entry over and asks whether to go on. False once cancelled.
+    bool takeTurn(FolderEntry *entry)
+    {
+        const std::lock_guard lock(m_turn);
+        if (m_stopped)
+            return false;
+        if (entry)
+            m_receiver(std::move(*entry));
+        if (isCancelled(m_options))
+            stop();
+        return !m_stopped;
+    }
+
+    void stop()
+    {
+        m_stopped = true;
+        m_queueChanged.notify_all();
+    }
+
+    DIR *const m_handle;
+    const int m_folderFd;
+    const QString &m_folder;
+    const ListOptions &m_options;
+    const Receiver &m_receiver;
+
+    std::mutex m_turn;
+    std::atomic_bool m_stopped = false;
+
+    std::mutex m_queueMutex;
+    std::condition_variable m_queueChanged;
+    std::deque<Names> m_shares;
+    bool m_allQueued = false;
+};
 
 } // namespace
 
@@ -165,12 +275,14 @@ bool forEachEntry(const QString &folder, const ListOptions &options,
         return false;
 
     bool failed = false;
-    std::vector<FoundName> names;
-    do {
-        names = readNames(handle.get(), options, failed);
-        readEntries(dirfd(handle.get()), folder, names, options, receiver);
-    } while (names.size() == BatchSize);
-    return !failed && !isCancelled(options);
+    Names first =
+        readNames(handle.get(), options, BatchSize, failed, [&] { return isCancelled(options); });
+    if (first.size() < BatchSize) {
+        readEntriesInTurn(dirfd(handle.get()), folder, first, options, receiver);
+        return !failed && !isCancelled(options);
+    }
+    ParallelListing listing(handle.get(), folder, options, receiver);
+    return listing.run(first) && !isCancelled(options);
 }
 
 std::optional<QVector<FolderEntry>> listFolder(const QString &folder, const ListOptions &options)

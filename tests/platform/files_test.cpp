@@ -85,6 +85,21 @@ TEST(Listing, EachEntryIsHandedOverBeforeTheLastStatusIsAsked)
     }
 }
 
+// A long folder is read on several threads, which all stop at the cancel.
+TEST(Listing, ALongOneStopsSoonAfterItIsCancelled)
+{
+    constexpr int Count = 3 * 4096;
+    constexpr int CancelAfter = 5000;
+    for (int i = 0; i < Count; ++i)
+        test::writeFile("d/" + QString::number(i));
+
+    int received = 0;
+    ListOptions options;
+    options.isCancelled = [&] { return received >= CancelAfter; };
+    EXPECT_FALSE(forEachEntry(test::homePath("d"), options, [&](FolderEntry &&) { ++received; }));
+    EXPECT_EQ(received, CancelAfter);
+}
+
 TEST(Listing, AnIncompleteOneIsNoEmptyFolder)
 {
     test::writeFile("d/a");
