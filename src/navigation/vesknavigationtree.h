@@ -43,6 +43,9 @@ public:
     // Reads VeskFileListUtil's dialog flags, so the window sets those first.
     void init();
     void setInitialDir(const QString &dir) { m_initialDir = dir; }
+    // The folder that an open dialog starts in when its caller names one, as far as the
+    // parameters tell before the window is made. Empty when the dialog may start elsewhere.
+    static QString namedOpenFolder(const VeskDialogExProxy &params);
 
     // Highlights the entry that holds the location.
     void selectLocation(const QString &path, const QString &id, bool requestFiles);

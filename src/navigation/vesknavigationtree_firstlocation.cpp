@@ -10,6 +10,7 @@
 #include "common/featureswitches.h"
 #include "common/log.h"
 #include "common/paths.h"
+#include "common/veskdialogexproxy.h"
 #include "locations/vesklocationlistspecialmodel.h"
 #include "veskfilelist/locationidentifiers.h"
 #include "veskfilelist/util/cloudnames.h"
@@ -134,6 +135,19 @@ void VeskNavigationTree::onResetCrtPathId()
     m_replyTimer.stop();
     QCoreApplication::instance()->removeEventFilter(this);
     awaitCompanies();
+}
+
+// As enterDefaultOpenLocation() chooses, without waiting for the cloud, which may still be asked
+// to take the dialog elsewhere.
+QString VeskNavigationTree::namedOpenFolder(const VeskDialogExProxy &params)
+{
+    const QString dir = params.value(DialogKey::InitialDir).toString();
+    const QString caller = params.value(DialogKey::BusinessFrom).toString();
+    if (params.value(DialogKey::CloudAsInitialDir).toBool() || caller.isEmpty()
+        || isOpenFileBusinessFrom(caller) || !isAbsolutePath(dir) || isCloudCacheFile(dir)) {
+        return {};
+    }
+    return QDir::cleanPath(dir);
 }
 
 void VeskNavigationTree::enterDefaultOpenLocation()

@@ -14,6 +14,7 @@
 #include "veskfilelist/util/dialogflags.h"
 #include "veskfilelist/veskcontentwidget.h"
 #include "veskfilelist/veskfileview/sources/veskrecentfileproxy.h"
+#include "veskfilelist/veskfileview/tasks/veskfilelistlocaldirloadasynctask.h"
 #include "veskfilterwidget.h"
 #include "vwnetaddconnectionhandler.h"
 #include "widgets/veskcustomtooltips.h"
@@ -81,6 +82,7 @@ VeskFileDialog::~VeskFileDialog()
         delete m_splitter;
         m_shadowBorder->setStyle(nullptr);
     }
+    VeskFileListLocalDirLoadAsyncTask::dropEarly();
     VeskToastManager::release();
     VeskCustomToolTips::release();
     VeskCollectInfo::instance()->setParams(nullptr);
@@ -92,6 +94,7 @@ void VeskFileDialog::init(IFileDialogHostEx *host)
         return;
     m_resources.emplace(this);
     recordDialogFlags();
+    startNamedFolderListing();
     initUi();
     bottomRow()->setFileDialogHost(host);
     VeskCollectInfo::instance()->setParams(m_params);

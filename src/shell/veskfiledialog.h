@@ -111,6 +111,7 @@ private:
     void initFrame();
     QWidget *createOtherCloudPages();
     void initBottomRow();
+    void startNamedFolderListing();
     void initStartLocation();
     void initConnections();
     void connectOtherCloud();

@@ -17,6 +17,8 @@
 #include "veskfilelist/util/drives.h"
 #include "veskfilelist/util/userfolders.h"
 #include "veskfilelist/veskcontentwidget.h"
+#include "veskfilelist/veskfilelistservice.h"
+#include "veskfilelist/veskfileview/tasks/veskfilelistlocaldirloadasynctask.h"
 #include "veskfilterwidget.h"
 
 #include <brulite/vdrawhelper.h>
@@ -141,6 +143,20 @@ void VeskFileDialog::initBottomRow()
     m_column->focusFileName(true);
 }
 
+// Listing a long folder takes longer than making the window, so the folder that the caller names
+// is listed meanwhile. The list takes it over when it shows that folder first; any other first
+// location drops it.
+void VeskFileDialog::startNamedFolderListing()
+{
+    if (m_isSave)
+        return;
+    const QString folder = VeskNavigationTree::namedOpenFolder(*m_params);
+    if (!folder.isEmpty()) {
+        VeskFileListLocalDirLoadAsyncTask::startEarly(
+            VeskFileListService::instance()->threadTaskPoster(), folder, isOpenDirDialog());
+    }
+}
+
 void VeskFileDialog::initStartLocation()
 {
     m_tree->setInitialDir(textOption(InitialDir));
@@ -163,6 +179,13 @@ void VeskFileDialog::initConnections()
     if (m_otherCloud)
         connectOtherCloud();
 
+    // A folder that was listed early is of no use once the dialog has started elsewhere.
+    connect(m_tree, &Tree::requestLocationFiles, this, [](const QString &, const QString &id) {
+        if (!id.isEmpty())
+            VeskFileListLocalDirLoadAsyncTask::dropEarly();
+    });
+    connect(m_tree, &Tree::recentFilesRequested, this,
+            &VeskFileListLocalDirLoadAsyncTask::dropEarly);
     connect(m_tree, &Tree::requestLocationFiles, m_column, &Column::onRequestLocationFiles);
     connect(m_tree, &Tree::recentFilesRequested, m_column, &Column::onRequestRecentFiles);
     connect(m_tree, &Tree::sigInitRecentFilter, m_column, &Column::onInitRecentFilter);

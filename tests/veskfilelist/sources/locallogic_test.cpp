@@ -8,6 +8,7 @@
 #include "veskfilelist/veskfilelistservice.h"
 #include "veskfilelist/veskfileview/sources/localthumbnailloader.h"
 #include "veskfilelist/veskfileview/sources/veskcontentmodellocallogic.h"
+#include "veskfilelist/veskfileview/tasks/veskfilelistlocaldirloadasynctask.h"
 
 #include <brulite/vthreadtaskposter.h>
 #include <platform/network.h>
@@ -227,6 +228,39 @@ TEST_F(LocalSource, ASupersededListingNeverShows)
 
     EXPECT_EQ(shown.size(), 1);
     EXPECT_EQ(arrivals, 1);
+}
+
+// The window's first folder is listed while the window is made.
+TEST_F(LocalSource, AnEarlyListingIsTakenOverOnlyForTheSameFolderReadTheSameWay)
+{
+    test::writeFile("a/file");
+    test::makeFolder("a/sub");
+    test::writeFile("b/other");
+    struct Case
+    {
+        bool earlyFoldersOnly;
+        const char *requested;
+        bool foldersOnly;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {false, "a", false, {"file", "sub"}},
+        {true, "a", true, {"sub"}},
+        {true, "a", false, {"file", "sub"}},
+        {false, "b", false, {"other"}},
+    };
+    for (const Case &c : cases) {
+        QSignalSpy shown(&model, &QAbstractItemModel::modelReset);
+        arrivals = 0;
+        VeskFileListLocalDirLoadAsyncTask::startEarly(
+            VeskFileListService::instance()->threadTaskPoster(), test::homePath("a"),
+            c.earlyFoldersOnly);
+        EXPECT_EQ(load(test::homePath(c.requested), c.foldersOnly), c.shown) << c.requested;
+        awaitAllTasks();
+        EXPECT_EQ(test::displayNames(model), c.shown);
+        EXPECT_EQ(arrivals, 1);
+        model.clearItems();
+    }
 }
 
 TEST_F(LocalSource, OnlyAReloadKeepsTheRowsWhileItWaits)

@@ -74,21 +74,39 @@ void VeskContentModelLocalLogic::loadDirectory(VThreadTaskPoster *poster, const 
         m_model->clearItems();
     m_requestingPath = path;
 
-    if (path == rootIdentifier()) {
-        auto *task = new VeskLocalRootLoadAsyncTask(poster);
-        connect(task, &VeskLocalRootLoadAsyncTask::sig_finished, this,
-                &VeskContentModelLocalLogic::slot_rootDirAssemble);
-        m_task = task;
-    } else {
-        auto *task = new VeskFileListLocalDirLoadAsyncTask(
-            poster, path, foldersOnly || isOpenDirDialog(), isRemovableDrivePath(path));
-        connect(task, &VeskFileListLocalDirLoadAsyncTask::sigLocalDirPartlyLoaded, this,
-                &VeskContentModelLocalLogic::onLocalItemsPartlyArrived);
-        connect(task, &VeskFileListLocalDirLoadAsyncTask::sigLocalDirLoaded, this,
-                &VeskContentModelLocalLogic::onDataSourceLocalItemsArrived);
-        m_task = task;
-    }
-    m_task->execute();
+    if (path == rootIdentifier())
+        loadComputerPage(poster);
+    else
+        loadFolder(poster, path, foldersOnly || isOpenDirDialog());
+}
+
+void VeskContentModelLocalLogic::loadComputerPage(VThreadTaskPoster *poster)
+{
+    VeskFileListLocalDirLoadAsyncTask::dropEarly();
+    auto *task = new VeskLocalRootLoadAsyncTask(poster);
+    connect(task, &VeskLocalRootLoadAsyncTask::sig_finished, this,
+            &VeskContentModelLocalLogic::slot_rootDirAssemble);
+    m_task = task;
+    task->execute();
+}
+
+// The window may have started to list its first folder before it had a model to fill.
+void VeskContentModelLocalLogic::loadFolder(VThreadTaskPoster *poster, const QString &path,
+                                            bool foldersOnly)
+{
+    using Task = VeskFileListLocalDirLoadAsyncTask;
+    const bool removable = isRemovableDrivePath(path);
+    Task *const early = Task::takeEarly(path, foldersOnly, removable);
+    Task *const task = early ? early : new Task(poster, path, foldersOnly, removable);
+    connect(task, &Task::sigLocalDirPartlyLoaded, this,
+            &VeskContentModelLocalLogic::onLocalItemsPartlyArrived);
+    connect(task, &Task::sigLocalDirLoaded, this,
+            &VeskContentModelLocalLogic::onDataSourceLocalItemsArrived);
+    m_task = task;
+    if (early)
+        early->release();
+    else
+        task->execute();
 }
 
 void VeskContentModelLocalLogic::clearRequestingPath()

@@ -50,6 +50,8 @@ signals:
     void localDirLoadFailed();
 
 private:
+    void loadComputerPage(VThreadTaskPoster *poster);
+    void loadFolder(VThreadTaskPoster *poster, const QString &path, bool foldersOnly);
     void onLocalItemsPartlyArrived(const QString &path, const FileInfoList &items);
     void onDataSourceLocalItemsArrived(const QString &path, const FileInfoList &items,
                                        bool complete);

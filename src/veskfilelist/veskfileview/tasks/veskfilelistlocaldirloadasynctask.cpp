@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPointer>
 
 #include <memory>
 #include <mutex>
@@ -21,6 +22,12 @@ namespace {
 constexpr size_t LongListSize = 10'000;
 // A first batch that a listing at speed hands over, some screenfuls of rows.
 constexpr size_t PreviewRows = 2'000;
+// How often a listing that has been read asks whether it is still wanted, while it waits to be
+// taken over.
+constexpr std::chrono::milliseconds BuilderPollInterval(10);
+
+// The one listing that has started early, if any. GUI thread.
+QPointer<VeskFileListLocalDirLoadAsyncTask> earlyListing;
 
 LocalEntryInfo entryInfoOf(platform::FolderEntry &&found, bool isNetwork)
 {
@@ -57,12 +64,110 @@ VeskFileListLocalDirLoadAsyncTask::VeskFileListLocalDirLoadAsyncTask(VThreadTask
                                                                      const QString &path,
                                                                      bool foldersOnly,
                                                                      bool removable, Lister lister)
+    : VeskFileListLocalDirLoadAsyncTask(Early(), poster, path, foldersOnly, removable,
+                                        std::move(lister))
+{
+    makeBuilder();
+}
+
+VeskFileListLocalDirLoadAsyncTask::VeskFileListLocalDirLoadAsyncTask(Early,
+                                                                     VThreadTaskPoster *poster,
+                                                                     const QString &path,
+                                                                     bool foldersOnly,
+                                                                     bool removable, Lister lister)
     : VeskFileListAsyncTask(poster)
     , m_path(path)
     , m_foldersOnly(foldersOnly)
+    , m_removable(removable)
     , m_lister(std::move(lister))
-    , m_builder(removable)
 {}
+
+void VeskFileListLocalDirLoadAsyncTask::makeBuilder()
+{
+    m_builder.emplace(m_removable);
+    m_builderMade.set_value();
+}
+
+// False when the task was cancelled first.
+bool VeskFileListLocalDirLoadAsyncTask::awaitBuilder() const
+{
+    while (m_builderReady.wait_for(BuilderPollInterval) != std::future_status::ready) {
+        if (isCancelled())
+            return false;
+    }
+    return true;
+}
+
+bool VeskFileListLocalDirLoadAsyncTask::hasBuilder() const
+{
+    return m_builderReady.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void VeskFileListLocalDirLoadAsyncTask::startEarly(VThreadTaskPoster *poster, const QString &path,
+                                                   bool foldersOnly)
+{
+    dropEarly();
+    if (!poster)
+        return;
+    // A removable drive is told by the computer page, which a window's first folder follows.
+    auto *task = new VeskFileListLocalDirLoadAsyncTask(Early(), poster, path, foldersOnly, false,
+                                                       platform::forEachEntry);
+    task->m_keeping = true;
+    earlyListing = task;
+    task->execute();
+}
+
+VeskFileListLocalDirLoadAsyncTask *
+VeskFileListLocalDirLoadAsyncTask::takeEarly(const QString &path, bool foldersOnly, bool removable)
+{
+    if (!earlyListing || !earlyListing->isListingOf(path, foldersOnly, removable)) {
+        dropEarly();
+        return nullptr;
+    }
+    VeskFileListLocalDirLoadAsyncTask *const task = std::exchange(earlyListing, nullptr);
+    task->makeBuilder();
+    return task;
+}
+
+// What it has kept goes to no one, and the task ends as any other.
+void VeskFileListLocalDirLoadAsyncTask::dropEarly()
+{
+    VeskFileListLocalDirLoadAsyncTask *const task = std::exchange(earlyListing, nullptr);
+    if (!task)
+        return;
+    task->m_keeping = false;
+    task->cancel();
+    if (task->m_ended)
+        task->VeskFileListAsyncTask::onRunComplete();
+}
+
+void VeskFileListLocalDirLoadAsyncTask::release()
+{
+    m_keeping = false;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            for (const FileInfoList &rows : std::exchange(m_keptBatches, {}))
+                emit sigLocalDirPartlyLoaded(m_path, rows);
+            if (m_ended)
+                VeskFileListAsyncTask::onRunComplete();
+        },
+        Qt::QueuedConnection);
+}
+
+bool VeskFileListLocalDirLoadAsyncTask::isListingOf(const QString &path, bool foldersOnly,
+                                                    bool removable) const
+{
+    return path == m_path && foldersOnly == m_foldersOnly && removable == m_removable;
+}
+
+void VeskFileListLocalDirLoadAsyncTask::onRunComplete()
+{
+    if (m_keeping)
+        m_ended = true;
+    else
+        VeskFileListAsyncTask::onRunComplete();
+}
 
 void VeskFileListLocalDirLoadAsyncTask::doRun(bool)
 {
@@ -76,13 +181,13 @@ void VeskFileListLocalDirLoadAsyncTask::doRun(bool)
         folder = address ? platform::connectedPath(*address) : QDir(m_path).absolutePath();
         entries = listFolder(folder);
     }
-    if (isCancelled())
+    if (isCancelled() || !awaitBuilder())
         return;
 
     const bool isLong = entries.size() >= LongListSize;
     if (isLong)
         platform::releaseFreedMemory();
-    m_items = m_builder.build(folder, std::move(entries));
+    m_items = m_builder->build(folder, std::move(entries));
     // What the rows were built from lay in the workers' pools, out of reach of the GUI thread that
     // now sorts and lays them out.
     if (isLong)
@@ -130,6 +235,8 @@ LocalEntryInfoList VeskFileListLocalDirLoadAsyncTask::listFolder(const QString &
 // makes the list sort and lay out again. One that stops shows all that it has.
 void VeskFileListLocalDirLoadAsyncTask::handOverBatch(const QString &folder, Progress &progress)
 {
+    if (!hasBuilder())
+        return;
     const qint64 now = progress.clock.elapsed();
     LocalEntryInfoList entries;
     {
@@ -149,9 +256,17 @@ void VeskFileListLocalDirLoadAsyncTask::handOverBatch(const QString &folder, Pro
         progress.handedOver = end;
     }
 
-    const FileInfoList rows = m_builder.build(folder, std::move(entries));
+    const FileInfoList rows = m_builder->build(folder, std::move(entries));
     QMetaObject::invokeMethod(
-        this, [this, rows] { emit sigLocalDirPartlyLoaded(m_path, rows); }, Qt::QueuedConnection);
+        this, [this, rows] { signalBatch(rows); }, Qt::QueuedConnection);
+}
+
+void VeskFileListLocalDirLoadAsyncTask::signalBatch(const FileInfoList &rows)
+{
+    if (m_keeping)
+        m_keptBatches.append(rows);
+    else
+        emit sigLocalDirPartlyLoaded(m_path, rows);
 }
 
 LocalEntryInfoList VeskFileListLocalDirLoadAsyncTask::listShares(const QString &server)

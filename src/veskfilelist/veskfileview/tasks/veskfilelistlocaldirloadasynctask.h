@@ -6,6 +6,8 @@
 #include <platform/listing.h>
 
 #include <chrono>
+#include <future>
+#include <optional>
 
 // Lists a folder, or the shares of "\\server", and makes the finished rows of it, so that the GUI
 // thread has only to take the list over.
@@ -13,6 +15,11 @@
 // A listing that takes longer than a view waits before it shows that it is loading hands over its
 // first rows, and one that stops hands over all that it has read, so that a folder with an entry
 // that does not answer still shows the others. Only the complete list is ranked and sorted as one.
+//
+// A window's first folder takes longer to list than the window to be made, so its listing may
+// start early, before anyone receives it: the task then keeps what it would signal until it is
+// taken over. It makes no rows until then either, since the icons that they need would hold up the
+// window. One early listing is kept at a time, on the GUI thread.
 class VeskFileListLocalDirLoadAsyncTask final : public VeskFileListAsyncTask
 {
     Q_OBJECT
@@ -30,6 +37,18 @@ public:
                                       bool foldersOnly, bool removable = false,
                                       Lister lister = platform::forEachEntry);
 
+    // In place of any earlier one.
+    static void startEarly(VThreadTaskPoster *poster, const QString &path, bool foldersOnly);
+    // The early listing when it is of this folder, read in this way; the caller connects to it and
+    // then calls release(). Any other is dropped: null.
+    static VeskFileListLocalDirLoadAsyncTask *takeEarly(const QString &path, bool foldersOnly,
+                                                        bool removable);
+    static void dropEarly();
+
+    // Signals, from the next turn of the event loop, what was kept for the receiver, and from then
+    // on as a task that was executed.
+    void release();
+
 signals:
     // While the listing runs: the rows of the entries read since the last batch.
     void sigLocalDirPartlyLoaded(const QString &path, const FileInfoList &items);
@@ -40,18 +59,38 @@ signals:
 private:
     void doRun(bool) override;
     void emitResult() override;
+    void onRunComplete() override;
     bool isRunnable() const override { return !m_path.isEmpty(); }
 
     struct Progress;
+    struct Early
+    {
+    };
+
+    VeskFileListLocalDirLoadAsyncTask(Early, VThreadTaskPoster *poster, const QString &path,
+                                      bool foldersOnly, bool removable, Lister lister);
+    void makeBuilder();
+    bool awaitBuilder() const;
+    bool hasBuilder() const;
 
     LocalEntryInfoList listFolder(const QString &folder);
     LocalEntryInfoList listShares(const QString &server);
     void handOverBatch(const QString &folder, Progress &progress);
+    void signalBatch(const FileInfoList &rows);
+    bool isListingOf(const QString &path, bool foldersOnly, bool removable) const;
 
     const QString m_path;
     const bool m_foldersOnly;
+    const bool m_removable;
     const Lister m_lister;
-    LocalRowBuilder m_builder;
+    std::optional<LocalRowBuilder> m_builder; // made on the GUI thread, then used on the worker
+    std::promise<void> m_builderMade;
+    const std::shared_future<void> m_builderReady = m_builderMade.get_future().share();
     FileInfoList m_items;
     bool m_complete = false; // the folder was read to its end
+
+    // Of an early listing, on the GUI thread.
+    bool m_keeping = false; // what it signals until release()
+    QList<FileInfoList> m_keptBatches;
+    bool m_ended = false; // and kept its end
 };
