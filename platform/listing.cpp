@@ -24,6 +24,7 @@ namespace {
 // a share of names at a time.
 constexpr size_t BatchSize = 4096;
 constexpr size_t ShareSize = 256;
+constexpr size_t MostQueuedShares = 32;
 constexpr unsigned FewestStatusThreads = 2;
 constexpr unsigned MostStatusThreads = 8;
 
@@ -186,15 +187,19 @@ public:
     }
 
 private:
+    // Waits while the status threads are well behind, so that the names of a long folder need
+    // not all be held at once.
     void queue(Names names)
     {
         if (names.empty())
             return;
         {
-            const std::lock_guard lock(m_queueMutex);
+            std::unique_lock lock(m_queueMutex);
+            m_queueShrank.wait(lock,
+                               [this] { return m_shares.size() < MostQueuedShares || m_stopped; });
             m_shares.push_back(std::move(names));
         }
-        m_queueChanged.notify_one();
+        m_queueGrew.notify_one();
     }
 
     void finishQueue()
@@ -203,18 +208,20 @@ private:
             const std::lock_guard lock(m_queueMutex);
             m_allQueued = true;
         }
-        m_queueChanged.notify_all();
+        m_queueGrew.notify_all();
     }
 
     // Empty once all is read, or the listing has stopped.
     Names nextShare()
     {
         std::unique_lock lock(m_queueMutex);
-        m_queueChanged.wait(lock, [this] { return !m_shares.empty() || m_allQueued; });
+        m_queueGrew.wait(lock, [this] { return !m_shares.empty() || m_allQueued || m_stopped; });
         if (m_shares.empty() || m_stopped)
             return {};
         Names share = std::move(m_shares.front());
         m_shares.pop_front();
+        lock.unlock();
+        m_queueShrank.notify_one();
         return share;
     }
 
@@ -246,8 +253,12 @@ private:
 
     void stop()
     {
-        m_stopped = true;
-        m_queueChanged.notify_all();
+        {
+            const std::lock_guard lock(m_queueMutex);
+            m_stopped = true;
+        }
+        m_queueGrew.notify_all();
+        m_queueShrank.notify_all();
     }
 
     DIR *const m_handle;
@@ -260,7 +271,8 @@ private:
     std::atomic_bool m_stopped = false;
 
     std::mutex m_queueMutex;
-    std::condition_variable m_queueChanged;
+    std::condition_variable m_queueGrew;
+    std::condition_variable m_queueShrank;
     std::deque<Names> m_shares;
     bool m_allQueued = false;
 };
