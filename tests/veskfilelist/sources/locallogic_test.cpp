@@ -3,6 +3,7 @@
 #include "support/testing.h"
 #include "veskfilelist/util/cloudpaths.h"
 #include "veskfilelist/util/dialogflags.h"
+#include "veskfilelist/util/fileicons.h"
 #include "veskfilelist/util/itemtexts.h"
 #include "veskfilelist/util/userfolders.h"
 #include "veskfilelist/veskfilelistservice.h"
@@ -293,6 +294,8 @@ TEST_F(LocalSource, StandardFoldersStayInPlaceAndStandOnTheComputerPage)
     EXPECT_EQ(row("Papers").filePath(), papers);
     EXPECT_FALSE(row("Papers").canDelete || row("Papers").canRename || row("Papers").sortable);
     EXPECT_TRUE(row("Other").canDelete && row("Other").canRename && row("Other").sortable);
+    EXPECT_EQ(row("Papers").icon.cacheKey(), VeskFileListUtil::documentsFolderIcon().cacheKey());
+    EXPECT_EQ(row("Other").icon.cacheKey(), VeskFileListUtil::defaultFolderIcon().cacheKey());
 
     const QStringList page = load(LocalLogic::rootIdentifier());
     EXPECT_EQ(model.items().first().filePath(), "/");

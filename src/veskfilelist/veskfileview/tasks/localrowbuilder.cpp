@@ -38,20 +38,25 @@ void lockInPlace(FileInfo &row)
 
 } // namespace
 
-LocalRowBuilder::LocalRowBuilder(bool removable)
+LocalRowBuilder::LocalRowBuilder(bool removable, const QString &folder)
     : m_removable(removable)
     , m_folderIcon(defaultFolderIcon())
 {
+    const QString prefix = childPath(folder, {});
+    const auto isShown = [&prefix](const QString &path) {
+        return path.startsWith(prefix) && path.indexOf('/', prefix.size()) < 0;
+    };
     for (const QString &path : {desktopPath(), documentsPath(), musicPath(), picturesPath(),
                                 downloadsPath(), moviesPath()}) {
         if (!path.isEmpty())
-            m_specialFolders.insert(path, {systemFileIcon(path), true});
+            m_specialFolders.insert(path, {isShown(path) ? systemFileIcon(path) : QIcon(), true});
     }
 
-    const auto addHomeFolder = [this](const QString &suffix, const QString &icon) {
+    const auto addHomeFolder = [&](const QString &suffix, const QString &icon) {
         const QString path = QDir::homePath() + suffix;
         if (!m_specialFolders.contains(path))
-            m_specialFolders.insert(path, {VDrawHelper::loadIcon(icon), false});
+            m_specialFolders.insert(path,
+                                    {isShown(path) ? VDrawHelper::loadIcon(icon) : QIcon(), false});
     };
     addHomeFolder(QCoreApplication::translate("VeskContentModelLocalLogic", "/Template"),
                   "esk_home_template_16");

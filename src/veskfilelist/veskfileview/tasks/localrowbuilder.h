@@ -12,7 +12,9 @@ class LocalRowBuilder
 {
 public:
     // A removable drive keeps no access times, so its rows take the modification time for them.
-    explicit LocalRowBuilder(bool removable);
+    // Of the folders with icons of their own, only those directly in `folder`, the one that is
+    // to be built, get their icons, since looking them up holds up the GUI thread.
+    LocalRowBuilder(bool removable, const QString &folder);
 
     // `folder` is a local folder, or "\\server" for its shares. The entries are freed on return.
     FileInfoList build(const QString &folder, LocalEntryInfoList entries);

@@ -84,7 +84,7 @@ VeskFileListLocalDirLoadAsyncTask::VeskFileListLocalDirLoadAsyncTask(Early,
 
 void VeskFileListLocalDirLoadAsyncTask::makeBuilder()
 {
-    m_builder.emplace(m_removable);
+    m_builder.emplace(m_removable, QDir(m_path).absolutePath());
     m_builderMade.set_value();
 }
 
