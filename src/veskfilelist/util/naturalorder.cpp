@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <future>
 #include <numeric>
-#include <optional>
 
 namespace VeskFileListUtil {
 namespace {
@@ -132,23 +131,25 @@ bool naturalLessThan(const QString &a, const QString &b)
     return collator().compare(a, b) < 0;
 }
 
-// Collating a long list takes most of the time of building it. Each thread keys and sorts a
-// stretch of the texts, and the sorted stretches are then merged, also on several threads.
+// Sorting a long list by its keys takes longer than making them, so the sorted stretches of it are
+// merged on several threads. The keys are made on the calling thread: made on others, they would
+// leave their memory in those threads' pools, where nothing that follows takes it up again.
 std::vector<quint32> naturalRanks(const QStringList &texts)
 {
     const int count = texts.size();
     const int threads = std::clamp(count / TextsPerThread, 1, MostThreads);
     const auto policy = threads > 1 ? std::launch::async : std::launch::deferred;
 
-    std::vector<std::optional<QCollatorSortKey>> keys(texts.size());
-    const auto isLess = [&keys](int a, int b) { return keys[a]->compare(*keys[b]) < 0; };
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(texts.size());
+    for (const QString &text : texts)
+        keys.push_back(collator().sortKey(text));
+    const auto isLess = [&keys](int a, int b) { return keys[a].compare(keys[b]) < 0; };
     Order order(texts.size());
     std::iota(order.begin(), order.end(), 0);
 
     const Bounds bounds = boundsOf(count, threads);
     forEachStretch(policy, bounds, [&](int first, int end) {
-        for (int i = first; i < end; ++i)
-            keys[size_t(i)] = collator().sortKey(texts.at(i));
         std::stable_sort(order.begin() + first, order.begin() + end, isLess);
     });
     mergeStretches(order, bounds, threads, isLess, policy);
