@@ -275,7 +275,7 @@ void VeskFileDialogContentWidget::onMenuOpenFile()
 
 void VeskFileDialogContentWidget::onCurrentSelectionFileChanged()
 {
-    const QModelIndexList selected = m_contentWidget->selectedIndexes();
+    const SelectedIndexes selected = m_contentWidget->selectionIndexes();
     m_filterWidget->onCurrentSelectionFileChanged(selected);
     // Once the list is done changing, a name whose row has gone goes too.
     if (selected.isEmpty() && m_filterWidget->isNameFromSelection())
@@ -284,7 +284,7 @@ void VeskFileDialogContentWidget::onCurrentSelectionFileChanged()
 
 void VeskFileDialogContentWidget::dropNameOfVanishedRows()
 {
-    if (!m_filterWidget->isNameFromSelection() || !m_contentWidget->selectedIndexes().isEmpty())
+    if (!m_filterWidget->isNameFromSelection() || !m_contentWidget->selectionIndexes().isEmpty())
         return;
     disconnect(m_listedAfterVanishing);
     // Only a folder is listed; the recent list and search results have no listing to wait for.

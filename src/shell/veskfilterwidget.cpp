@@ -269,14 +269,14 @@ void VeskFilterWidget::setFileNameCompletions(QAbstractItemModel *names)
     m_fileNameCompleter->setModel(names);
 }
 
-void VeskFilterWidget::onCurrentSelectionFileChanged(const QModelIndexList &indexes)
+void VeskFilterWidget::onCurrentSelectionFileChanged(const SelectedIndexes &indexes)
 {
     if (isSaveDialog())
         resetOkButtonText();
     if (indexes.isEmpty())
         return;
 
-    const QModelIndex &first = indexes.first();
+    const QModelIndex first = indexes.first();
     if (isSaveDialog() && first.data(KindRole).toInt() & (LocalFolderKind | CloudFolderKind)) {
         if (!isOpenDirDialog())
             setOkButtonText(openButtonText());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/selectedindexes.h"
+
 #include <QModelIndexList>
 #include <QWidget>
 
@@ -35,7 +37,7 @@ public:
     // What the completer suggests from: one column of names, which the row does not own.
     void setFileNameCompletions(QAbstractItemModel *names);
     bool focusFileName(bool selectAll); // false while the box is hidden
-    void onCurrentSelectionFileChanged(const QModelIndexList &indexes);
+    void onCurrentSelectionFileChanged(const SelectedIndexes &indexes);
 
     // The box holds just what the list's selection put there, which need not be typable.
     bool isNameFromSelection() const;

@@ -80,6 +80,8 @@ VeskContentWidget::VeskContentWidget(QWidget *parent)
     , m_iconDelegate(new VeskIconModeDelegate(m_listView))
     , m_keyPredictor(new VeskKeyPredictor(this))
 {
+    // For queued connections and spies of the selection's signal.
+    qRegisterMetaType<SelectedIndexes>();
     // An earlier dialog has left its own values.
     setDetailMode(true);
     setFolderSelected(false);
@@ -232,6 +234,11 @@ QModelIndex VeskContentWidget::currentIndex() const
 QModelIndexList VeskContentWidget::selectedIndexes() const
 {
     return m_listView->selectedIndexes();
+}
+
+SelectedIndexes VeskContentWidget::selectionIndexes() const
+{
+    return m_listView->selectionIndexes();
 }
 
 QAbstractItemModel *VeskContentWidget::viewModel() const

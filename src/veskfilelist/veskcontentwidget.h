@@ -3,6 +3,7 @@
 #include "fileinfo.h"
 #include "recentfilter.h"
 #include "veskviewconfigprovider.h"
+#include "widgets/selectedindexes.h"
 
 #include <QAbstractItemView>
 #include <QItemSelection>
@@ -64,6 +65,7 @@ public:
 
     QModelIndex currentIndex() const;
     QModelIndexList selectedIndexes() const;
+    SelectedIndexes selectionIndexes() const;
     QAbstractItemModel *viewModel() const;
     // The names of the shown rows, in their order, as one column; renewed once the rows settle.
     QAbstractItemModel *shownNamesModel() const;
@@ -126,7 +128,7 @@ signals:
                                   bool canForward, bool canUp, bool enabled, bool isLocation);
     // The history has reached an entry that the window must open.
     void externalLocationFilesRequest(const QString &path, const QString &id);
-    void sigCurrentSelectionFileChanged(const QModelIndexList &indexes);
+    void sigCurrentSelectionFileChanged(const SelectedIndexes &indexes);
     // The user wants the selection opened, as by the OK button.
     void sigMenuOpenFile();
     void sigToolBarVisibal(bool visible);

@@ -53,8 +53,9 @@ void VeskContentWidget::onCurrentSelectionChanged(const QItemSelection &selected
     updateButtonStates();
     requestCloudFileInfo(selected);
 
-    const QModelIndexList indexes = selectedIndexes();
-    const QModelIndex first = indexes.value(0);
+    // Select-all of a large folder is one range, which no reader here walks through.
+    const SelectedIndexes indexes = selectionIndexes();
+    const QModelIndex first = indexes.first();
     const int kind = kindOf(first);
     // A cloud folder is listed anew at each change, which must not bring back an earlier choice.
     if (m_selectAfterLoad && first.isValid())
@@ -92,7 +93,7 @@ void VeskContentWidget::onItemDoubleClicked(const QModelIndex &index)
     if (!index.isValid())
         return;
     if (kindOf(index) & FileMask)
-        emit sigCurrentSelectionFileChanged({index});
+        emit sigCurrentSelectionFileChanged(SelectedIndexes::of({index}));
     onItemOpenBtnclicked({index});
 }
 

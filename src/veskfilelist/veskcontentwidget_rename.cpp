@@ -173,7 +173,7 @@ void VeskContentWidget::showRenamedRow(const QModelIndex &row, const FileInfo &r
 
     // The name box still holds the old name, which can no longer be opened.
     if (fileDialogType() == OpenDialog)
-        emit sigCurrentSelectionFileChanged(selectedIndexes());
+        emit sigCurrentSelectionFileChanged(selectionIndexes());
 }
 
 void VeskContentWidget::reportVanishedItem()

@@ -59,6 +59,12 @@ QModelIndexList VeskListView::selectedIndexes() const
     return indexes;
 }
 
+SelectedIndexes VeskListView::selectionIndexes() const
+{
+    return selectionModel() ? SelectedIndexes(selectionModel()->selection(), model())
+                            : SelectedIndexes();
+}
+
 bool VeskListView::isIndexSelected(const QModelIndex &index) const
 {
     return isOwnIndex(index) && selectionModel() && selectionModel()->isSelected(index);

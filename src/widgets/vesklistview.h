@@ -1,5 +1,7 @@
 #pragma once
 
+#include "selectedindexes.h"
+
 #include <QListView>
 
 class QListViewPrivate;
@@ -24,6 +26,8 @@ public:
 
     // The whole selection, without QListView's test of each index for being hidden.
     QModelIndexList selectedIndexes() const override;
+    // The same, made only as far as it is read.
+    SelectedIndexes selectionIndexes() const;
     // These two ignore an index of another model.
     bool isIndexSelected(const QModelIndex &index) const;
     void selectIndex(const QModelIndex &index, QItemSelectionModel::SelectionFlags flags);

@@ -92,14 +92,15 @@ QModelIndexList indexesForNames(const QAbstractItemModel &model, const QStringLi
     return indexes;
 }
 
-QString fileNameTextOfSelection(const QModelIndexList &indexes)
+QString fileNameTextOfSelection(const SelectedIndexes &indexes)
 {
+    const bool single = indexes.hasOne();
     QString text;
     for (const QModelIndex &index : indexes) {
         if (!(index.data(KindRole).toInt() & FileMask))
             continue;
         const QString name = index.data(DisplayNameRole).toString();
-        text += indexes.size() == 1 ? name : '"' + name + "\" ";
+        text += single ? name : '"' + name + "\" ";
         if (text.size() >= MaxTextLength)
             return {};
     }

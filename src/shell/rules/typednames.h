@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/selectedindexes.h"
+
 #include <QModelIndexList>
 #include <QStringList>
 
@@ -17,5 +19,5 @@ QString absoluteTypedPath(const QString &typed, const QString &baseFolder);
 QModelIndexList indexesForNames(const QAbstractItemModel &model, const QStringList &names);
 
 // The text that an open dialog shows for a selection: one file's name, or several in quotes.
-// Empty when that would not fit into the box.
-QString fileNameTextOfSelection(const QModelIndexList &indexes);
+// Empty when that would not fit into the box. Reads no further than the box would show.
+QString fileNameTextOfSelection(const SelectedIndexes &indexes);

@@ -184,10 +184,13 @@ TEST(TypedNames, ASelectionIsQuotedOnlyWhenItHasSeveralRows)
 {
     const Rows rows({"a.docx", "folder", QString(32767, 'x') + ".pdf"}, LocalFileKind);
     const auto row = [&](int number) { return rows.index(number, 0); };
-    EXPECT_EQ(fileNameTextOfSelection({row(0)}), "a.docx");
-    EXPECT_EQ(fileNameTextOfSelection({row(1), row(0)}), "\"a.docx\" ");
-    EXPECT_EQ(fileNameTextOfSelection({row(1)}), "");
-    EXPECT_EQ(fileNameTextOfSelection({row(0), row(2)}), "");
+    const auto text = [](const QModelIndexList &indexes) {
+        return fileNameTextOfSelection(SelectedIndexes::of(indexes));
+    };
+    EXPECT_EQ(text({row(0)}), "a.docx");
+    EXPECT_EQ(text({row(1), row(0)}), "\"a.docx\" ");
+    EXPECT_EQ(text({row(1)}), "");
+    EXPECT_EQ(text({row(0), row(2)}), "");
 }
 
 TEST(History, KeepsTheTenNewestWholeRecords)

@@ -146,6 +146,35 @@ TEST_F(Open, SeveralSelectedFilesComeBackAsABatch)
     EXPECT_TRUE(outcome["BatchOpenData"].contains(path("c.pdf")));
 }
 
+// Folders among the rows add no name; past what the box holds it shows none.
+TEST_F(Open, SelectAllNamesTheFilesInTheListsOrderAsFarAsTheyFit)
+{
+    dialog.open(Dialog::in(folder, {{"AllowMultiSel", "1"}}), [&] {
+        static_cast<VeskFileListView *>(dialog.fileView())
+            ->header()
+            ->setSortIndicator(0, Qt::DescendingOrder);
+        dialog.fileView()->setFocus();
+        dialog.press(Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(dialog.name(), R"("c.pdf" "b.docx" "a.docx" )");
+
+        dialog.clickRow("b.docx");
+        EXPECT_EQ(dialog.name(), "b.docx");
+    });
+
+    // Each quoted name takes about 20 characters, so these need more than the box's 32,767.
+    constexpr int TooManyFiles = 2000;
+    const QString many = test::makeFolder("many");
+    for (int file = 0; file < TooManyFiles; ++file)
+        QFile(QString("%1/file %2.docx").arg(many).arg(file)).open(QIODevice::WriteOnly);
+    dialog.open(Dialog::in(many, {{"AllowMultiSel", "1"}}), [&] {
+        dialog.clickRow("file 0.docx");
+        ASSERT_EQ(dialog.name(), "file 0.docx");
+        dialog.fileView()->setFocus();
+        dialog.press(Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(dialog.name(), "");
+    });
+}
+
 TEST_F(Open, ATypedPathIsOpenedOrEnteredOrRefused)
 {
     const DialogOutcome outcome = dialog.open(Dialog::in(folder), [&] {

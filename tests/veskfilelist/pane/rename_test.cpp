@@ -10,7 +10,7 @@ TEST_F(PaneRenaming, TheRowAndTheNameBoxFollowTheFile)
     openFolder("w", {"a.txt", "m.txt"});
     QStringList nameBox;
     QObject::connect(&pane, &Pane::sigCurrentSelectionFileChanged,
-                     [&](const QModelIndexList &indexes) { nameBox = namesOf(indexes); });
+                     [&](const SelectedIndexes &indexes) { nameBox = namesOf(indexes.toList()); });
     rename("a.txt", "z");
 
     EXPECT_EQ(test::readFile("w/z.txt"), "a.txt");

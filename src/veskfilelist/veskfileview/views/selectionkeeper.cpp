@@ -1,6 +1,7 @@
 #include "selectionkeeper.h"
 
 #include "veskfilelist/veskfileview/models/veskabstractlistcontentmodel.h"
+#include "widgets/selectedindexes.h"
 
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
@@ -33,7 +34,7 @@ void SelectionKeeper::remember()
 {
     if (m_proxy->sourceModel() != m_list)
         return;
-    const QModelIndex index = m_view->selectionModel()->selectedIndexes().value(0);
+    const QModelIndex index = SelectedIndexes(m_view->selectionModel()->selection()).first();
     if (const FileInfo *item = VeskAbstractListContentModel::itemOf(index))
         m_selected = *item;
 }
