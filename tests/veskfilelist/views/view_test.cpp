@@ -190,6 +190,37 @@ TEST(FileListView, SkippedLayoutsLeaveEverythingWhereALayoutPutsIt)
     }
 }
 
+// A large folder's tiles are laid out a step at a time; in the end each is where Qt's one pass over
+// all of them puts it, with rows as high as their longest names.
+TEST(FileListView, TilesLaidOutInStepsEndWhereOnePassPutsThem)
+{
+    constexpr int ManyRows = 45'000;
+    FileInfoList items = numbered(ManyRows);
+    for (const int row : {3, 21'007, ManyRows - 2})
+        items[row] = test::item(QString::number(row) + " has a name long enough for three lines");
+    FileListRig rig(items, provider::LargeIconsMode);
+    ASSERT_TRUE(test::waitFor([&] { return rig.rect(ManyRows - 1).isValid(); }));
+
+    QListView onePass;
+    onePass.setFrameStyle(QFrame::NoFrame);
+    onePass.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    onePass.setViewMode(QListView::IconMode);
+    onePass.setMovement(QListView::Static);
+    onePass.setItemDelegate(rig.icon);
+    onePass.setModel(&rig.proxy);
+    onePass.resize(rig.view->size());
+    onePass.show();
+    ASSERT_EQ(onePass.viewport()->width(), rig.view->viewport()->width());
+    onePass.doItemsLayout();
+
+    ASSERT_GT(rig.rect(3).height(), rig.rect(4).height());
+    for (int row = 0; row < ManyRows; ++row)
+        ASSERT_EQ(rig.rect(row), onePass.visualRect(rig.row(row))) << row;
+    const QModelIndex last = rig.row(ManyRows - 1);
+    rig.view->scrollTo(last);
+    EXPECT_EQ(rig.view->indexAt(rig.view->visualRect(last).center()), last);
+}
+
 TEST(FileListView, ScrollingReportsItsMilestones)
 {
     FileListRig rig(numbered(100));

@@ -21,7 +21,7 @@ class VeskItemRenamingEditor;
 // source file of its own.
 //
 // QListView measures every row at every layout, so the view takes care to lay out only when a row's
-// place can have changed.
+// place can have changed, and lays out the tiles of a large folder in steps.
 class VeskFileListView final : public VeskListView
 {
     Q_OBJECT
@@ -168,6 +168,7 @@ private:
     bool requestContentExtension();
 
     // Layout
+    bool isLaidOutInSteps() const;
     bool hasLaidOutSize(const QModelIndex &index) const;
     bool needsLayoutAfterResize() const;
     QModelIndex indexAtEither(const QPoint &pos, const QPoint &fallback) const;

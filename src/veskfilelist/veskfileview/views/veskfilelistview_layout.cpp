@@ -22,6 +22,11 @@ constexpr int ScrollStep = 20;
 // More rows than are worth looking at one by one.
 constexpr int ManyRows = 256;
 
+// Tiles measured and placed in one turn of the event loop, a few milliseconds' work. Tiles differ
+// in height with their names, so each is measured; a large folder is laid out over several turns,
+// the rows on screen first.
+constexpr int TilesInOneStep = 20'000;
+
 bool hasOnlyPlainRows(const VeskAbstractListContentModel &model)
 {
     return std::none_of(model.items().cbegin(), model.items().cend(), [](const FileInfo &item) {
@@ -51,6 +56,8 @@ void VeskFileListView::doItemsLayout()
 {
     m_onlyPlainRows = m_delegate && sourceModel() && hasOnlyPlainRows(*sourceModel());
     setUniformItemSizes(m_onlyPlainRows && viewMode() == ListMode);
+    setLayoutMode(isLaidOutInSteps() ? Batched : SinglePass);
+    setBatchSize(TilesInOneStep);
     m_laidOutWidth = width();
     VeskListView::doItemsLayout();
     if (isRenaming())
@@ -115,8 +122,17 @@ QRegion VeskFileListView::visualRegionForSelection(const QItemSelection &selecti
     return rows > ManyRows ? viewport()->rect() : VeskListView::visualRegionForSelection(selection);
 }
 
+// Rows of one size are placed without measuring them, in one pass; tiles are not.
+bool VeskFileListView::isLaidOutInSteps() const
+{
+    return viewMode() == IconMode && model() && model()->rowCount() > TilesInOneStep;
+}
+
+// A row that a layout in steps has yet to reach will be measured when it gets there.
 bool VeskFileListView::hasLaidOutSize(const QModelIndex &index) const
 {
+    if (layoutMode() == Batched && index.row() >= qtState()->batchStartRow())
+        return true;
     const QSize hint = itemDelegate()->sizeHint(viewOptions(), index);
     const QRect rect = rectForIndex(index);
     if (viewMode() == IconMode)
