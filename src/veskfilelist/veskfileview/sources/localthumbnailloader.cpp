@@ -19,6 +19,8 @@ constexpr int MostTasks = 3;
 constexpr int MostPrefetched = 128;
 // More than any screen shows; what lies beyond has been scrolled past.
 constexpr int MostWaiting = 1024;
+// Rows looked at in one step of the prefetch, a few milliseconds' work.
+constexpr int RowsPerPrefetchStep = 50'000;
 
 bool isLocalImage(const FileInfo &row)
 {
@@ -41,6 +43,8 @@ LocalThumbnailLoader::LocalThumbnailLoader(VeskAbstractListContentModel *model, 
 {
     m_startTimer.setSingleShot(true);
     connect(&m_startTimer, &QTimer::timeout, this, &LocalThumbnailLoader::startTasks);
+    m_prefetchTimer.setSingleShot(true);
+    connect(&m_prefetchTimer, &QTimer::timeout, this, &LocalThumbnailLoader::prefetchStep);
     connect(model, &VeskAbstractListContentModel::thumbnailWanted, this,
             &LocalThumbnailLoader::onRowPainted);
     connect(model, &QAbstractItemModel::rowsRemoved, this, [this] {
@@ -56,23 +60,34 @@ LocalThumbnailLoader::~LocalThumbnailLoader()
 
 void LocalThumbnailLoader::prefetch()
 {
+    m_prefetchRow = 0;
+    m_prefetched = 0;
+    prefetchStep();
+}
+
+void LocalThumbnailLoader::prefetchStep()
+{
     const int edge = wantedEdge();
     if (edge == 0)
         return;
 
     const FileInfoList &rows = m_model->items();
-    for (int row = 0, images = 0; row < rows.size() && images < MostPrefetched; ++row) {
-        if (!isLocalImage(rows.at(row)))
+    const int end = std::min(int(rows.size()), m_prefetchRow + RowsPerPrefetchStep);
+    for (; m_prefetchRow < end && m_prefetched < MostPrefetched; ++m_prefetchRow) {
+        if (!isLocalImage(rows.at(m_prefetchRow)))
             continue;
-        ++images;
-        if (lacksThumbnail(row, edge))
-            m_waiting.append(rows.at(row).filePath());
+        ++m_prefetched;
+        if (lacksThumbnail(m_prefetchRow, edge))
+            m_waiting.append(rows.at(m_prefetchRow).filePath());
     }
+    if (m_prefetchRow < rows.size() && m_prefetched < MostPrefetched)
+        m_prefetchTimer.start();
     m_startTimer.start();
 }
 
 void LocalThumbnailLoader::cancel()
 {
+    m_prefetchTimer.stop();
     for (const Batch &batch : std::exchange(m_running, {})) {
         if (batch.task) {
             batch.task->disconnect(this);

@@ -29,7 +29,8 @@ public:
     LocalThumbnailLoader(VeskAbstractListContentModel *model, QObject *parent);
     ~LocalThumbnailLoader() override;
 
-    // Makes the thumbnails of the first rows before any view asks for them.
+    // Makes the thumbnails of the first rows before any view asks for them. A folder of a million
+    // files without an image is looked through in steps, between which the event loop runs.
     void prefetch();
     // Cancels what is under way. Rows that still lack their picture may ask again.
     void cancel();
@@ -51,6 +52,7 @@ private:
         QStringList paths;
     };
 
+    void prefetchStep();
     int wantedEdge() const;
     bool lacksThumbnail(int row, int edge);
     void onRowPainted(int row);
@@ -66,6 +68,9 @@ private:
     QStringList m_waiting;
     QHash<const QObject *, Batch> m_running; // by task
     QTimer m_startTimer;
+    QTimer m_prefetchTimer; // runs between two steps of the prefetch
+    int m_prefetchRow = 0;  // the next to look at
+    int m_prefetched = 0;
     qint64 m_bytes = 0;
     quint64 m_clock = 0;
 };
