@@ -380,6 +380,23 @@ TEST_F(LocalSource, ThumbnailsComeInIconModesOnlyAndToTheirOwnRow)
     EXPECT_THAT(changed.first().at(2).value<QVector<int>>(), ElementsAre(ThumbnailRole));
 }
 
+// The rows are looked through in steps, and the last step still finds its image.
+TEST_F(LocalSource, AnImageBehindManyOtherFilesIsPrefetched)
+{
+    constexpr int OtherFiles = 60'000;
+    const QString folder = test::makeFolder("many");
+    for (int file = 0; file < OtherFiles; ++file)
+        QFile(QString("%1/f%2.txt").arg(folder).arg(file)).open(QIODevice::WriteOnly);
+    writeImage("many/z.png", {800, 400});
+    viewConfig.setViewMode(provider::LargeIconsMode);
+    load(folder);
+    ASSERT_EQ(model.items().size(), OtherFiles + 1);
+
+    logic->requestThumbnails();
+    const int edge = viewConfig.currentConfig().iconSize.width();
+    EXPECT_TRUE(test::waitFor([&] { return thumbnailSize("z.png") == QSize(edge, edge / 2); }));
+}
+
 TEST_F(LocalSource, ThumbnailsFollowTheViewWithinTheirBudget)
 {
     constexpr int Count = 400;
