@@ -221,6 +221,35 @@ TEST(FileListView, TilesLaidOutInStepsEndWhereOnePassPutsThem)
     EXPECT_EQ(rig.view->indexAt(rig.view->visualRect(last).center()), last);
 }
 
+// While a large folder is laid out a step at a time, the list stays where the user had scrolled,
+// and a row that is asked for comes into view once its step is done.
+TEST(FileListView, ALayoutInStepsKeepsThePlaceAndRevealsTheRowAskedFor)
+{
+    for (const auto &[mode, rows] :
+         {std::pair(provider::LargeIconsMode, 45'000), std::pair(provider::DetailsMode, 210'000)}) {
+        FileListRig rig(numbered(rows), mode);
+        const auto isLaidOut = [&] { return rig.rect(rows - 1).isValid(); };
+        ASSERT_TRUE(test::waitFor(isLaidOut));
+        // Farther down than the first step reaches.
+        rig.view->scrollTo(rig.row(rows - 100), QAbstractItemView::PositionAtTop);
+        const int place = rig.view->verticalScrollBar()->value();
+        ASSERT_GT(place, 0) << mode;
+
+        rig.window.resize(rig.window.width() + 1, rig.window.height());
+        rig.view->doItemsLayout();
+        ASSERT_FALSE(isLaidOut()) << mode;
+        EXPECT_EQ(rig.view->verticalScrollBar()->value(), place) << mode;
+        ASSERT_TRUE(test::waitFor(isLaidOut));
+        EXPECT_EQ(rig.view->verticalScrollBar()->value(), place) << mode;
+
+        const QModelIndex last = rig.row(rows - 1);
+        rig.view->doItemsLayout();
+        rig.view->scrollTo(last);
+        ASSERT_TRUE(test::waitFor(isLaidOut));
+        EXPECT_TRUE(rig.view->viewport()->rect().contains(rig.view->visualRect(last))) << mode;
+    }
+}
+
 TEST(FileListView, ScrollingReportsItsMilestones)
 {
     FileListRig rig(numbered(100));

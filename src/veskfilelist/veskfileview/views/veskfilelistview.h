@@ -92,6 +92,7 @@ public:
     QPixmap dragPixmap(const QModelIndexList &indexes) const;
 
     void doItemsLayout() override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
     QModelIndex indexAt(const QPoint &pos) const override;
     void keyboardSearch(const QString &search) override;
     using VeskListView::edit;
@@ -146,6 +147,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
@@ -161,6 +163,11 @@ protected:
 
 private:
     struct Page;
+    struct PendingScroll
+    {
+        QPersistentModelIndex index;
+        ScrollHint hint = EnsureVisible;
+    };
 
     // Null unless the proxy shows one of the list models.
     VeskAbstractListContentModel *sourceModel() const;
@@ -168,7 +175,9 @@ private:
     bool requestContentExtension();
 
     // Layout
-    bool isLaidOutInSteps() const;
+    bool isLayingOutInSteps() const;
+    bool isStillToBeLaidOut(const QModelIndex &index) const;
+    void followLaidOutRows();
     bool hasLaidOutSize(const QModelIndex &index) const;
     bool needsLayoutAfterResize() const;
     QModelIndex indexAtEither(const QPoint &pos, const QPoint &fallback) const;
@@ -227,6 +236,7 @@ private:
     // As of the last layout
     int m_laidOutWidth = 0;
     bool m_onlyPlainRows = false; // no title row, and none without a size
+    std::optional<PendingScroll> m_pendingScroll; // until its row is laid out
 
     VeskItemRenamingEditor *m_renameEditor = nullptr;
     QPersistentModelIndex m_renamedIndex;

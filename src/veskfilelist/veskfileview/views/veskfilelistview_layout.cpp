@@ -22,10 +22,11 @@ constexpr int ScrollStep = 20;
 // More rows than are worth looking at one by one.
 constexpr int ManyRows = 256;
 
-// Tiles measured and placed in one turn of the event loop, a few milliseconds' work. Tiles differ
-// in height with their names, so each is measured; a large folder is laid out over several turns,
-// the rows on screen first.
+// Rows placed in one turn of the event loop, a few milliseconds' work each. Tiles differ in height
+// with their names, so each is measured; rows of one size are only counted, yet Qt still visits
+// each. A large folder is laid out over several turns, from its first row on.
 constexpr int TilesInOneStep = 20'000;
+constexpr int PlainRowsInOneStep = 200'000;
 
 bool hasOnlyPlainRows(const VeskAbstractListContentModel &model)
 {
@@ -56,12 +57,53 @@ void VeskFileListView::doItemsLayout()
 {
     m_onlyPlainRows = m_delegate && sourceModel() && hasOnlyPlainRows(*sourceModel());
     setUniformItemSizes(m_onlyPlainRows && viewMode() == ListMode);
-    setLayoutMode(isLaidOutInSteps() ? Batched : SinglePass);
-    setBatchSize(TilesInOneStep);
+    setBatchSize(viewMode() == IconMode ? TilesInOneStep : PlainRowsInOneStep);
+    setLayoutMode(model() && model()->rowCount() > batchSize() ? Batched : SinglePass);
     m_laidOutWidth = width();
     VeskListView::doItemsLayout();
-    if (isRenaming())
+    followLaidOutRows();
+}
+
+bool VeskFileListView::isLayingOutInSteps() const
+{
+    return qtState()->batchLayoutTimer.isActive();
+}
+
+bool VeskFileListView::isStillToBeLaidOut(const QModelIndex &index) const
+{
+    return isLayingOutInSteps() && index.row() >= qtState()->batchStartRow();
+}
+
+// What waits for its row to be laid out.
+void VeskFileListView::followLaidOutRows()
+{
+    if (isRenaming() && !isStillToBeLaidOut(m_renamedIndex))
         followRenamedItem();
+    if (m_pendingScroll && !isStillToBeLaidOut(m_pendingScroll->index)) {
+        const auto [index, hint] = *std::exchange(m_pendingScroll, std::nullopt);
+        if (index.isValid())
+            scrollTo(index, hint);
+    }
+}
+
+void VeskFileListView::timerEvent(QTimerEvent *event)
+{
+    const bool layingOut = isLayingOutInSteps();
+    VeskListView::timerEvent(event);
+    if (layingOut && !isLayingOutInSteps())
+        followLaidOutRows();
+}
+
+// Until its row is laid out, a row has no place to scroll to.
+void VeskFileListView::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    executeDelayedItemsLayout();
+    if (isStillToBeLaidOut(index)) {
+        m_pendingScroll = PendingScroll{index, hint};
+        return;
+    }
+    m_pendingScroll.reset();
+    VeskListView::scrollTo(index, hint);
 }
 
 // Not QListView's, which lays out all rows again for any change.
@@ -80,9 +122,16 @@ void VeskFileListView::dataChanged(const QModelIndex &topLeft, const QModelIndex
         scheduleLayout();
 }
 
+// Until the last step the rows laid out so far may be fewer than the user had scrolled past.
 void VeskFileListView::updateGeometries()
 {
+    QScrollBar *bar = verticalScrollBar();
+    const int value = bar->value();
     VeskListView::updateGeometries();
+    if (isLayingOutInSteps() && bar->maximum() < value) {
+        bar->setMaximum(value);
+        bar->setValue(value);
+    }
     if (verticalScrollBar()->singleStep() == 0)
         verticalScrollBar()->setSingleStep(VLiteStyle::dpiScaledInt(ScrollStep));
 }
@@ -122,16 +171,10 @@ QRegion VeskFileListView::visualRegionForSelection(const QItemSelection &selecti
     return rows > ManyRows ? viewport()->rect() : VeskListView::visualRegionForSelection(selection);
 }
 
-// Rows of one size are placed without measuring them, in one pass; tiles are not.
-bool VeskFileListView::isLaidOutInSteps() const
-{
-    return viewMode() == IconMode && model() && model()->rowCount() > TilesInOneStep;
-}
-
 // A row that a layout in steps has yet to reach will be measured when it gets there.
 bool VeskFileListView::hasLaidOutSize(const QModelIndex &index) const
 {
-    if (layoutMode() == Batched && index.row() >= qtState()->batchStartRow())
+    if (isStillToBeLaidOut(index))
         return true;
     const QSize hint = itemDelegate()->sizeHint(viewOptions(), index);
     const QRect rect = rectForIndex(index);
