@@ -16,6 +16,9 @@ constexpr int ScrollBarThickness = 4;
 constexpr int RowSpacing = 2;
 // The overlay bar stands this far into the popup's border.
 constexpr int ScrollBarOffset = -2;
+// Rows laid out in one turn of the event loop. A completer's list may hold every name of a large
+// folder, and Qt visits each row of it whenever the list is shown or restyled.
+constexpr int RowsInOneStep = 100'000;
 
 } // namespace
 
@@ -25,6 +28,8 @@ VeskComboPopupList::VeskComboPopupList(const QString &backgroundClass, QWidget *
 {
     setSpacing(VLiteStyle::dpiScaledInt(RowSpacing));
     setUniformItemSizes(true);
+    setLayoutMode(Batched);
+    setBatchSize(RowsInOneStep);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_Hover);

@@ -3,7 +3,8 @@
 #include "vesklistview.h"
 
 // What the lists of a combo box and of its completer share: rows of one size that are as wide as
-// the list, a thin overlay scroll bar, and the background of a theme class.
+// the list, a thin overlay scroll bar, and the background of a theme class. A list of very many
+// rows is laid out in steps.
 class VeskComboPopupList : public VeskListView
 {
     Q_OBJECT

@@ -8,13 +8,18 @@ namespace {
 
 // More reads than a search for the first match makes, far fewer than a pass over a large folder.
 constexpr int ReadsBeforeCopy = 1000;
+// Names copied in one step, a few milliseconds' work.
+constexpr int NamesPerStep = 100'000;
 
 } // namespace
 
 ShownNamesModel::ShownNamesModel(const VeskSortFilterProxyModel *rows, QObject *parent)
     : QAbstractListModel(parent)
     , m_rows(rows)
-{}
+{
+    m_copyTimer.setSingleShot(true);
+    connect(&m_copyTimer, &QTimer::timeout, this, &ShownNamesModel::copyStep);
+}
 
 int ShownNamesModel::rowCount(const QModelIndex &parent) const
 {
@@ -27,7 +32,7 @@ QVariant ShownNamesModel::data(const QModelIndex &index, int role) const
     if ((role != Qt::DisplayRole && role != Qt::EditRole) || row < 0 || row >= m_rowCount)
         return {};
     if (!m_names && ++m_reads > ReadsBeforeCopy)
-        takeNames();
+        takeNames(m_rowCount);
     return m_names ? m_names->at(row) : nameAt(row);
 }
 
@@ -37,7 +42,12 @@ void ShownNamesModel::refresh()
     m_rowCount = m_rows->rowCount();
     m_reads = 0;
     m_names.reset();
+    m_copied.clear();
     endResetModel();
+    if (m_rowCount > ReadsBeforeCopy)
+        m_copyTimer.start();
+    else
+        m_copyTimer.stop();
 }
 
 // Until the next refresh() the proxy may hold fewer rows than were announced.
@@ -46,14 +56,25 @@ QString ShownNamesModel::nameAt(int row) const
     return row < m_rows->rowCount() ? m_rows->itemAt(row).fileName : QString();
 }
 
-void ShownNamesModel::takeNames() const
+void ShownNamesModel::copyStep()
 {
-    QStringList names;
-    names.reserve(m_rowCount);
-    const int rows = std::min(m_rowCount, m_rows->rowCount());
-    for (int row = 0; row < rows; ++row)
-        names.append(m_rows->itemAt(row).fileName);
-    while (names.size() < m_rowCount)
-        names.append(QString());
-    m_names = std::move(names);
+    if (m_names)
+        return;
+    takeNames(std::min(m_rowCount, int(m_copied.size()) + NamesPerStep));
+    if (!m_names)
+        m_copyTimer.start();
+}
+
+// Goes on with the copy as far as that row; once it has all rows, the names are the copy.
+void ShownNamesModel::takeNames(int until) const
+{
+    if (m_copied.isEmpty())
+        m_copied.reserve(m_rowCount);
+    const int rows = std::min(until, m_rows->rowCount());
+    for (int row = int(m_copied.size()); row < rows; ++row)
+        m_copied.append(m_rows->itemAt(row).fileName);
+    while (m_copied.size() < until)
+        m_copied.append(QString());
+    if (m_copied.size() == m_rowCount)
+        m_names = std::exchange(m_copied, {});
 }
