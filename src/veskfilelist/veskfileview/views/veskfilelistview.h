@@ -236,7 +236,9 @@ private:
     // As of the last layout
     int m_laidOutWidth = 0;
     bool m_onlyPlainRows = false; // no title row, and none without a size
-    std::optional<PendingScroll> m_pendingScroll; // until its row is laid out
+
+    // Until its row is reached by a layout in steps.
+    std::optional<PendingScroll> m_pendingScroll;
 
     VeskItemRenamingEditor *m_renameEditor = nullptr;
     QPersistentModelIndex m_renamedIndex;
