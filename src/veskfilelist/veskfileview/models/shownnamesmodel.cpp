@@ -2,6 +2,8 @@
 
 #include "vesksortfilterproxymodel.h"
 
+#include <QThreadPool>
+
 #include <algorithm>
 
 namespace {
@@ -11,6 +13,19 @@ constexpr int ReadsBeforeCopy = 1000;
 // Names copied in one step, a few milliseconds' work.
 constexpr int NamesPerStep = 100'000;
 
+// Dropping a million names takes milliseconds, spent by a worker of the application's pool, which
+// the application waits for before it ends. The names are shared by atomic counts, so any thread
+// may drop the last of them. A short list goes at once.
+void release(QStringList &names)
+{
+    if (names.size() < NamesPerStep) {
+        names.clear();
+        return;
+    }
+    QThreadPool::globalInstance()->start(
+        [doomed = std::exchange(names, {})]() mutable { doomed = QStringList(); });
+}
+
 } // namespace
 
 ShownNamesModel::ShownNamesModel(const VeskSortFilterProxyModel *rows, QObject *parent)
@@ -19,6 +34,11 @@ ShownNamesModel::ShownNamesModel(const VeskSortFilterProxyModel *rows, QObject *
 {
     m_copyTimer.setSingleShot(true);
     connect(&m_copyTimer, &QTimer::timeout, this, &ShownNamesModel::copyStep);
+}
+
+ShownNamesModel::~ShownNamesModel()
+{
+    dropCopy();
 }
 
 int ShownNamesModel::rowCount(const QModelIndex &parent) const
@@ -41,8 +61,7 @@ void ShownNamesModel::refresh()
     beginResetModel();
     m_rowCount = m_rows->rowCount();
     m_reads = 0;
-    m_names.reset();
-    m_copied.clear();
+    dropCopy();
     endResetModel();
     if (m_rowCount > ReadsBeforeCopy)
         m_copyTimer.start();
@@ -54,6 +73,14 @@ void ShownNamesModel::refresh()
 QString ShownNamesModel::nameAt(int row) const
 {
     return row < m_rows->rowCount() ? m_rows->itemAt(row).fileName : QString();
+}
+
+void ShownNamesModel::dropCopy()
+{
+    if (m_names)
+        release(*m_names);
+    m_names.reset();
+    release(m_copied);
 }
 
 void ShownNamesModel::copyStep()

@@ -22,6 +22,7 @@ class ShownNamesModel final : public QAbstractListModel
 
 public:
     explicit ShownNamesModel(const VeskSortFilterProxyModel *rows, QObject *parent = nullptr);
+    ~ShownNamesModel() override;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -31,6 +32,7 @@ public:
 
 private:
     QString nameAt(int row) const;
+    void dropCopy();
     void copyStep();
     void takeNames(int until) const;
 
