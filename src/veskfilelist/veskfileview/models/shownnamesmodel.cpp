@@ -2,6 +2,7 @@
 
 #include "vesksortfilterproxymodel.h"
 
+#include <QElapsedTimer>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -10,15 +11,19 @@ namespace {
 
 // More reads than a search for the first match makes, far fewer than a pass over a large folder.
 constexpr int ReadsBeforeCopy = 1000;
-// Names copied in one step, a few milliseconds' work.
-constexpr int NamesPerStep = 100'000;
+// A step of the copy ends after this long. How many names that is depends on where in memory they
+// lie, so the step is measured rather than counted.
+constexpr int MsPerStep = 4;
+constexpr int NamesBetweenClockReads = 4096;
+// Fewer than this are dropped at once.
+constexpr int ManyNames = 100'000;
 
 // Dropping a million names takes milliseconds, spent by a worker of the application's pool, which
 // the application waits for before it ends. The names are shared by atomic counts, so any thread
 // may drop the last of them. A short list goes at once.
 void release(QStringList &names)
 {
-    if (names.size() < NamesPerStep) {
+    if (names.size() < ManyNames) {
         names.clear();
         return;
     }
@@ -85,9 +90,10 @@ void ShownNamesModel::dropCopy()
 
 void ShownNamesModel::copyStep()
 {
-    if (m_names)
-        return;
-    takeNames(std::min(m_rowCount, int(m_copied.size()) + NamesPerStep));
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_names && !clock.hasExpired(MsPerStep))
+        takeNames(std::min(m_rowCount, int(m_copied.size()) + NamesBetweenClockReads));
     if (!m_names)
         m_copyTimer.start();
 }
