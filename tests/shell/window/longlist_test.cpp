@@ -5,6 +5,41 @@
 #include "veskfilelist/veskfileview/views/veskfilelistview.h"
 #include "veskfilelist/veskfileview/views/veskfilelistviewheader.h"
 
+#include <QThreadPool>
+
+#include <future>
+
+namespace {
+
+// Keeps the one worker of the application's pool, on which long lists are put in order, busy until
+// released, so that the window can be used while an order is being worked out.
+class HeldWorkers
+{
+public:
+    HeldWorkers()
+    {
+        m_pool.setMaxThreadCount(1);
+        m_pool.start([released = m_release.get_future().share()] { released.wait(); });
+    }
+    ~HeldWorkers() { release(); }
+
+    void release()
+    {
+        if (std::exchange(m_held, false)) {
+            m_release.set_value();
+            m_pool.setMaxThreadCount(m_threads);
+        }
+    }
+
+private:
+    QThreadPool &m_pool = *QThreadPool::globalInstance();
+    const int m_threads = m_pool.maxThreadCount();
+    std::promise<void> m_release;
+    bool m_held = true;
+};
+
+} // namespace
+
 // A folder long enough that its rows are put in order on a worker, while the window goes on.
 class LongList : public WindowTest
 {
@@ -73,4 +108,65 @@ TEST_F(LongList, AChangeOfTypeShowsOnlyItsFilesAndKeepsTheChosenOne)
         dialog.clickButton("open");
     });
     EXPECT_THAT(outcome.files, ElementsAre(path(chosen)));
+}
+
+TEST_F(LongList, ARefreshShowsTheRowsItReplacesUntilTheNewOnesShowInTheirOrder)
+{
+    dialog.open(Dialog::in(folder), [&] {
+        const QAbstractItemModel &shown = *dialog.fileView()->model();
+        int fewestRows = shown.rowCount();
+        const auto count = [&] { fewestRows = std::min(fewestRows, shown.rowCount()); };
+        QObject::connect(&shown, &QAbstractItemModel::rowsRemoved, count);
+        QObject::connect(&shown, &QAbstractItemModel::modelReset, count);
+        QObject::connect(&shown, &QAbstractItemModel::layoutChanged, count);
+        test::writeFile(path("e.docx"));
+
+        HeldWorkers held;
+        dialog.fileView()->setFocus();
+        dialog.press(Qt::Key_F5);
+        ASSERT_TRUE(test::waitFor([&] { return rows().isOrdering(); }));
+        EXPECT_EQ(shown.rowCount(), Files + 4);
+        held.release();
+        dialog.waitForListing();
+
+        EXPECT_EQ(fewestRows, Files + 4);
+        EXPECT_EQ(shown.rowCount(), Files + 5);
+        EXPECT_THAT(dialog.rows().mid(0, 6),
+                    ElementsAre("sub", "a.docx", "b.docx", "c.pdf", "e.docx", name(0)));
+        EXPECT_EQ(dialog.rows().last(), name(Files - 1));
+    });
+}
+
+// The rows of a listing that ends while another location is asked for never reach the model.
+TEST_F(LongList, ALocationAskedForWhileTheRowsAreOrderedNeverGetsThem)
+{
+    const std::pair<const char *, std::function<QStringList()>> moves[] = {
+        {"into a subfolder",
+         [&] {
+             dialog.enter("sub");
+             return QStringList{"inner.docx"};
+         }},
+        {"to the cloud",
+         [&] {
+             dialog.clickPlace(LocationIdentifier::CloudRoot);
+             dialog.waitForListing();
+             return dialog.rows();
+         }},
+    };
+    for (const auto &[move, go] : moves) {
+        SCOPED_TRACE(move);
+        dialog.open(Dialog::in(folder), [&] {
+            HeldWorkers held;
+            dialog.fileView()->setFocus();
+            dialog.press(Qt::Key_F5);
+            ASSERT_TRUE(test::waitFor([&] { return rows().isOrdering(); }));
+            const QStringList expected = go();
+            held.release();
+            QThreadPool::globalInstance()->waitForDone();
+            QCoreApplication::processEvents();
+
+            ASSERT_LT(dialog.rows().size(), Files);
+            EXPECT_EQ(dialog.rows(), expected);
+        });
+    }
 }

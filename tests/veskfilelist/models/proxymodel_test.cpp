@@ -442,3 +442,96 @@ TEST_F(LongList, AProxyThatGoesWhileItsOrderIsWorkedOutIsNeverAnswered)
 
     EXPECT_EQ(proxy.rowCount(), Rows);
 }
+
+namespace {
+
+// The rows of the fixture in the reverse order, with one more: a complete listing that replaces
+// its first batch.
+FileInfoList completeListing(const FileInfoList &rows)
+{
+    FileInfoList listing(rows.crbegin(), rows.crend());
+    listing.append(item("a.doc"));
+    return listing;
+}
+
+} // namespace
+
+TEST_F(LongList, ACompleteListingShowsInOrderByOneResetWhileTheFirstBatchStays)
+{
+    const FileInfoList listing = completeListing(model.items());
+    model.clearItems();
+    model.appendItemsByReset(listing.mid(0, 2'000));
+    int fewestRows = proxy.rowCount();
+    int resets = 0;
+    const auto count = [&] { fewestRows = std::min(fewestRows, proxy.rowCount()); };
+    QObject::connect(&proxy, &QAbstractItemModel::rowsRemoved, count);
+    QObject::connect(&proxy, &QAbstractItemModel::layoutChanged, count);
+    QObject::connect(&proxy, &QAbstractItemModel::modelReset, [&] {
+        ++resets;
+        count();
+    });
+    int installed = 0;
+
+    model.replaceItems(listing, [&] {
+        ++installed;
+        EXPECT_EQ(proxy.rowCount(), Rows + 1);
+    });
+    EXPECT_TRUE(proxy.isOrdering());
+    EXPECT_EQ(proxy.rowCount(), 2'000);
+    EXPECT_EQ(installed, 0);
+    ASSERT_TRUE(test::waitFor([&] { return installed == 1; }));
+
+    EXPECT_FALSE(proxy.isOrdering());
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(fewestRows, 2'000);
+    EXPECT_EQ(nameAt(0), "a.doc");
+    EXPECT_TRUE(isInOrder());
+    for (int row = 0; row < model.rowCount(); row += 997)
+        EXPECT_EQ(proxy.mapToSource(proxy.mapFromSource(model.index(row))).row(), row);
+}
+
+TEST_F(LongList, ASortAskedForWhileACompleteListingIsOrderedIsTheOneItShowsIn)
+{
+    bool installed = false;
+    model.replaceItems(completeListing(model.items()), [&] { installed = true; });
+    proxy.sort(0, Qt::DescendingOrder);
+    ASSERT_TRUE(test::waitFor([&] { return installed; }));
+
+    EXPECT_EQ(nameAt(Rows), "a.doc");
+    EXPECT_TRUE(isInOrder());
+}
+
+TEST_F(LongList, ACompleteListingThatIsNoLongerAwaitedIsNeverInstalled)
+{
+    const std::pair<const char *, std::function<void()>> overtakers[] = {
+        {"dropped", [&] { model.dropPendingItems(); }},
+        {"another source's rows", [&] { model.appendItemsByReset(items({"x.doc"})); }},
+        {"rows that go", [&] { model.removeRow(0); }},
+        {"a later listing", [&] { model.replaceItems(items({"y.doc"}), [] {}); }},
+    };
+    for (const auto &[overtaker, overtake] : overtakers) {
+        SCOPED_TRACE(overtaker);
+        bool installed = false;
+        model.replaceItems(completeListing(model.items()), [&] { installed = true; });
+
+        overtake();
+        QThreadPool::globalInstance()->waitForDone();
+        ASSERT_TRUE(test::waitFor([&] { return !proxy.isOrdering(); }));
+
+        EXPECT_FALSE(installed);
+        EXPECT_NE(test::displayNames(proxy).value(0), "a.doc");
+    }
+}
+
+TEST(ListContentModel, ReplacesItsRowsAtOnceWhenNoProxyWatches)
+{
+    test::ListModel model(items({"b.doc", "c.doc"}));
+    FileInfoList listing;
+    for (int row = 0; row < 30'000; ++row)
+        listing.append(item(QString("f%1.txt").arg(row)));
+    bool installed = false;
+
+    model.replaceItems(listing, [&] { installed = model.rowCount() == listing.size(); });
+
+    EXPECT_TRUE(installed);
+}

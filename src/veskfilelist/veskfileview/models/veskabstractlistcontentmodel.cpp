@@ -1,6 +1,7 @@
 #include "veskabstractlistcontentmodel.h"
 
 #include "veskfilelist/fileinfoorder.h"
+#include "vesksortfilterproxymodel.h"
 
 #include <QAbstractProxyModel>
 #include <QApplication>
@@ -86,6 +87,7 @@ VeskAbstractListContentModel::VeskAbstractListContentModel(
 
 VeskAbstractListContentModel::~VeskAbstractListContentModel()
 {
+    dropPendingItems();
     if (m_rows.isEmpty())
         return;
     beginRemoveRows({}, 0, m_rows.size() - 1);
@@ -224,12 +226,59 @@ void VeskAbstractListContentModel::appendItemsByReset(const FileInfoList &items)
 {
     if (items.isEmpty())
         return;
-    FileInfoList ranked = rankedByName(items);
+    appendRankedByReset(rankedByName(items));
+}
+
+void VeskAbstractListContentModel::appendRankedByReset(FileInfoList ranked)
+{
     beginResetModel();
     if (m_rows.isEmpty())
         m_rows = std::move(ranked);
     else
         m_rows += ranked;
+    endResetModel();
+    announceRefresh();
+}
+
+void VeskAbstractListContentModel::replaceItems(const FileInfoList &items,
+                                                std::function<void()> installed)
+{
+    dropPendingItems();
+    FileInfoList ranked = items.isEmpty() ? FileInfoList() : rankedByName(items);
+    const int fixed = std::min(fixedRowCount(), rowCount());
+    if (m_orderingProxy && VeskSortFilterProxyModel::ordersOnWorker(fixed + ranked.size())) {
+        FileInfoList rows = fixed == 0 ? std::move(ranked) : m_rows.mid(0, fixed) + ranked;
+        // The proxy holds what it calls back with; it drops the call when this model goes.
+        m_orderingProxy->prepareRows(std::move(rows),
+                                     [this, installed = std::move(installed)](FileInfoList rows) {
+                                         installRows(std::move(rows));
+                                         installed();
+                                     });
+        return;
+    }
+    clearItems();
+    if (!ranked.isEmpty())
+        appendRankedByReset(std::move(ranked));
+    installed();
+}
+
+void VeskAbstractListContentModel::setOrderingProxy(VeskSortFilterProxyModel *proxy)
+{
+    m_orderingProxy = proxy;
+}
+
+void VeskAbstractListContentModel::dropPendingItems()
+{
+    if (m_orderingProxy)
+        m_orderingProxy->dropPreparedRows();
+}
+
+// As clearItems() and appendItemsByReset() would leave them, by one reset.
+void VeskAbstractListContentModel::installRows(FileInfoList rows)
+{
+    beginResetModel();
+    releaseRows(m_rows);
+    m_rows = std::move(rows);
     endResetModel();
     announceRefresh();
 }

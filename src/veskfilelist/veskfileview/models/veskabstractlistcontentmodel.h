@@ -7,6 +7,10 @@
 #include <QPointer>
 #include <QVector>
 
+#include <functional>
+
+class VeskSortFilterProxyModel;
+
 // The base of the dialog's four lists: folder content, recent files, search results and the
 // navigation's locations. It holds a FileInfo for each row, serves its members by role, and gives
 // the data sources their ways to add, find, change and remove rows. GUI thread only.
@@ -53,6 +57,15 @@ public:
     // insertion, and again on the reset after it; and it takes rows that come among its own in one
     // by one wherever they fall.
     void appendItemsByReset(const FileInfoList &items);
+    // Replaces all but the fixed rows by the items, then calls `installed`. The proxy that watches
+    // works out the order of a long list first, while the rows shown until then stay, and shows the
+    // new rows in that order by one reset; without one they are installed at once. A later call,
+    // dropPendingItems() or a change of the rows in the meantime drops a list that waits, and its
+    // `installed` is never called.
+    void replaceItems(const FileInfoList &items, std::function<void()> installed);
+    void dropPendingItems();
+    // Set by the proxy whose source this is; see replaceItems().
+    void setOrderingProxy(VeskSortFilterProxyModel *proxy);
     // Inserts before the rows that compare equal.
     virtual void insertItemSorted(const FileInfo &item, bool refresh);
     // By identity: a local item's filePath, a cloud folder's itemKey, a cloud file's fileId.
@@ -142,8 +155,11 @@ private:
     int rowOfItem(const FileInfo &item) const;
     void removeAsRanges(const QVector<int> &sortedRows);
     void removeByReset(const QVector<int> &sortedRows);
+    void appendRankedByReset(FileInfoList ranked);
+    void installRows(FileInfoList rows);
 
     const int m_sortMode;
     bool m_silent = false;
     QPointer<provider::VeskViewConfigProvider> m_viewConfigProvider;
+    QPointer<VeskSortFilterProxyModel> m_orderingProxy;
 };

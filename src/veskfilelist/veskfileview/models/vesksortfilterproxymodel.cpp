@@ -44,6 +44,9 @@ VeskSortFilterProxyModel::VeskSortFilterProxyModel(QObject *parent)
 VeskSortFilterProxyModel::~VeskSortFilterProxyModel()
 {
     closeMailbox();
+    dropPass();
+    if (m_source)
+        m_source->setOrderingProxy(nullptr);
 }
 
 void VeskSortFilterProxyModel::setSourceModel(QAbstractItemModel *model)
@@ -56,6 +59,8 @@ void VeskSortFilterProxyModel::setSourceModel(QAbstractItemModel *model)
         disconnect(connection);
     m_sourceConnections.clear();
     dropPass();
+    if (m_source)
+        m_source->setOrderingProxy(nullptr);
 
     auto *const source = qobject_cast<VeskAbstractListContentModel *>(model);
     Q_ASSERT(source == model);
@@ -66,8 +71,9 @@ void VeskSortFilterProxyModel::setSourceModel(QAbstractItemModel *model)
     endResetWithRows();
 }
 
-void VeskSortFilterProxyModel::watchSource(const VeskAbstractListContentModel *source)
+void VeskSortFilterProxyModel::watchSource(VeskAbstractListContentModel *source)
 {
+    source->setOrderingProxy(this);
     using Model = QAbstractItemModel;
     m_sourceConnections = {
         connect(source, &Model::modelAboutToBeReset, this, &Self::onSourceAboutToBeReset),

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "rowfilter.h"
-#include "roworder.h"
+#include "rowpass.h"
 
 #include <QAbstractProxyModel>
 #include <QMutex>
@@ -9,10 +8,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class VeskAbstractListContentModel;
-struct RowPermutation;
-struct RowSnapshot;
 
 // Decides which rows of the shown list appear, and in what order. Its source is always a
 // VeskAbstractListContentModel, whose records it reads directly.
@@ -22,7 +20,12 @@ struct RowSnapshot;
 // short list, and on a worker of the application's pool for a long one, while the view goes on
 // showing the last order. The answer replaces the order in one layout change, or in a reset when
 // nothing was shown; an answer that a later change has made stale is worked out again. Rows that
-// come, go or change a few at a time are placed one by one, by binary search. GUI thread only.
+// come, go or change a few at a time are placed one by one, by binary search.
+//
+// A long list that is to replace all the source's rows is ordered before the source takes it, so
+// that the rows shown until then stay until the new ones can be shown in their order, in one
+// reset. The worker reads that list itself: nothing writes to it before it is installed. GUI
+// thread only.
 class VeskSortFilterProxyModel final : public QAbstractProxyModel
 {
     Q_OBJECT
@@ -66,8 +69,18 @@ public:
     // Makes the views lay out their rows again.
     void refreshLayout();
 
-    // While a new order is worked out; rowsOrdered() follows.
+    // While a new order is worked out; rowsOrdered() follows, or the reset that installs prepared
+    // rows.
     bool isOrdering() const { return m_pass != nullptr; }
+
+    // Whether a list of this many rows is ordered on a worker.
+    static bool ordersOnWorker(int rows) { return rows >= SynchronousRows; }
+    // Works out the order of rows that are to replace all the source's, then calls `install`,
+    // which is to put exactly these rows into the source by one reset: the proxy shows them in
+    // the order worked out. A later call, dropPreparedRows(), a change of the source's rows or of
+    // the source itself drops them, and `install` is never called.
+    void prepareRows(FileInfoList rows, std::function<void(FileInfoList)> install);
+    void dropPreparedRows();
 
     // The rows of a group, its title row first; -1 and 0 when it has no title row.
     void groupRowRange(int group, int *firstRow, int *rowCount) const;
@@ -107,6 +120,19 @@ private:
         std::shared_ptr<RowSnapshot> snapshot; // null until the first step
         bool working = false;                  // the snapshot is complete and the worker's
         bool stale = false;                    // the rows changed after the snapshot
+        // Rows that are not yet the source's, ordered in place of a snapshot; see prepareRows().
+        FileInfoList prepared;
+        std::function<void(FileInfoList)> install;
+        RowOrder preparedOrder;
+
+        bool isPrepared() const { return bool(install); }
+    };
+
+    // The order of prepared rows, for the reset that installs them.
+    struct Adoption
+    {
+        RowPermutation permutation;
+        RowOrder order;
     };
 
     // Lists shorter than this are ordered at once: a pass over them fits in a frame.
@@ -114,7 +140,7 @@ private:
     // How long one step of a snapshot may hold up the event loop.
     static constexpr int SnapshotStepMs = 8;
 
-    void watchSource(const VeskAbstractListContentModel *source);
+    void watchSource(VeskAbstractListContentModel *source);
     const FileInfoList &sourceItems() const;
     int sourceRowCount() const { return sourceItems().size(); }
     bool accepts(int sourceRow) const;
@@ -143,13 +169,17 @@ private:
     void reorder();
     void takeSnapshotStep(quint64 pass);
     void startWorker();
+    void startPreparedWorker();
+    static void post(const std::shared_ptr<Mailbox> &mailbox, quint64 pass, RowPermutation answer);
+    void installPrepared(RowPermutation answer);
     void rowsChangedUnderPass(int first, int last);
     void takeAnswer(quint64 pass, RowPermutation answer);
     void apply(RowPermutation answer, const RowOrder &order);
     void markPassStale();
     void dropPass();
     void closeMailbox();
-    void readSwitches();
+    void readSwitches() { readSwitches(sourceRowCount()); }
+    void readSwitches(int rows);
 
     QPointer<VeskAbstractListContentModel> m_source;
     QVector<QMetaObject::Connection> m_sourceConnections;
@@ -164,6 +194,7 @@ private:
     QVector<int> m_shownBeforeRemoval; // while rows go in one layout change
 
     std::unique_ptr<Pass> m_pass;
+    std::optional<Adoption> m_adoption; // within the reset that installs prepared rows
     std::shared_ptr<Mailbox> m_mailbox;
     quint64 m_passCount = 0;
 };

@@ -28,11 +28,64 @@ void releaseOnPool(QVector<int> rows)
         QThreadPool::globalInstance()->start([doomed = std::move(rows)]() mutable { doomed = {}; });
 }
 
+// A list that never became the source's: its last holder may be the pass that drops it.
+void releasePrepared(FileInfoList rows, std::function<void(FileInfoList)> install)
+{
+    QThreadPool::globalInstance()->start(
+        [doomed = std::move(rows), call = std::move(install)]() mutable {
+            doomed = {};
+            call = {};
+        });
+}
+
 } // namespace
+
+void VeskSortFilterProxyModel::prepareRows(FileInfoList rows,
+                                           std::function<void(FileInfoList)> install)
+{
+    dropPass();
+    m_pass = std::make_unique<Pass>();
+    m_pass->id = ++m_passCount;
+    m_pass->prepared = std::move(rows);
+    m_pass->install = std::move(install);
+    startPreparedWorker();
+}
+
+void VeskSortFilterProxyModel::dropPreparedRows()
+{
+    if (m_pass && m_pass->isPrepared())
+        dropPass();
+}
+
+// The prepared rows are read on the worker as they are. The order is read for them, not for the
+// rows that they replace.
+void VeskSortFilterProxyModel::startPreparedWorker()
+{
+    readSwitches(m_pass->prepared.size());
+    m_pass->preparedOrder = m_order;
+    m_pass->working = true;
+    QThreadPool::globalInstance()->start([mailbox = m_mailbox, rows = m_pass->prepared,
+                                          order = m_order, filter = m_filter,
+                                          id = m_pass->id]() mutable {
+        RowPermutation answer = orderRows(RowSnapshot::of(rows, order, filter));
+        // The GUI thread is to hold the only reference once it installs the rows.
+        rows = {};
+        post(mailbox, id, std::move(answer));
+    });
+}
 
 void VeskSortFilterProxyModel::reorder()
 {
     readSwitches();
+    // The rows shown now are about to be replaced: the prepared ones are ordered anew, and the
+    // shown ones too while that takes no time.
+    if (m_pass && m_pass->isPrepared()) {
+        m_pass->id = ++m_passCount;
+        startPreparedWorker();
+        if (sourceRowCount() < SynchronousRows)
+            apply(orderRows(RowSnapshot::of(sourceItems(), m_order, m_filter)), m_order);
+        return;
+    }
     if (sourceRowCount() < SynchronousRows) {
         dropPass();
         apply(orderRows(RowSnapshot::of(sourceItems(), m_order, m_filter)), m_order);
@@ -68,16 +121,23 @@ void VeskSortFilterProxyModel::startWorker()
          id = m_pass->id]() mutable {
             RowPermutation answer = orderRows(*snapshot);
             snapshot.reset();
-            const QMutexLocker lock(&mailbox->mutex);
-            if (VeskSortFilterProxyModel *proxy = mailbox->proxy) {
-                QMetaObject::invokeMethod(
-                    proxy,
-                    [proxy, id, answer = std::move(answer)]() mutable {
-                        proxy->takeAnswer(id, std::move(answer));
-                    },
-                    Qt::QueuedConnection);
-            }
+            post(mailbox, id, std::move(answer));
         });
+}
+
+// On the worker.
+void VeskSortFilterProxyModel::post(const std::shared_ptr<Mailbox> &mailbox, quint64 pass,
+                                    RowPermutation answer)
+{
+    const QMutexLocker lock(&mailbox->mutex);
+    if (VeskSortFilterProxyModel *proxy = mailbox->proxy) {
+        QMetaObject::invokeMethod(
+            proxy,
+            [proxy, pass, answer = std::move(answer)]() mutable {
+                proxy->takeAnswer(pass, std::move(answer));
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 // A stale answer is worked out again; the rows it would show are no longer these.
@@ -85,6 +145,10 @@ void VeskSortFilterProxyModel::takeAnswer(quint64 pass, RowPermutation answer)
 {
     if (!m_pass || m_pass->id != pass)
         return;
+    if (m_pass->isPrepared()) {
+        installPrepared(std::move(answer));
+        return;
+    }
     if (m_pass->stale || answer.positions.size() != sourceRowCount()) {
         dropPass();
         reorder();
@@ -96,6 +160,17 @@ void VeskSortFilterProxyModel::takeAnswer(quint64 pass, RowPermutation answer)
     apply(std::move(answer), order);
     emit orderApplied();
     emit rowsOrdered();
+}
+
+// The source's reset that installs the rows shows them in this order; see endResetWithRows().
+void VeskSortFilterProxyModel::installPrepared(RowPermutation answer)
+{
+    FileInfoList rows = std::exchange(m_pass->prepared, {});
+    const std::function<void(FileInfoList)> install = std::exchange(m_pass->install, {});
+    m_adoption = Adoption{std::move(answer), m_pass->preparedOrder};
+    dropPass();
+    install(std::move(rows));
+    m_adoption.reset();
 }
 
 void VeskSortFilterProxyModel::apply(RowPermutation answer, const RowOrder &order)
@@ -126,7 +201,9 @@ void VeskSortFilterProxyModel::apply(RowPermutation answer, const RowOrder &orde
 // Rows came or went: a snapshot being taken starts again, and a worker's answer is stale.
 void VeskSortFilterProxyModel::markPassStale()
 {
-    if (m_pass && m_pass->working)
+    if (m_pass && m_pass->isPrepared())
+        dropPass();
+    else if (m_pass && m_pass->working)
         m_pass->stale = true;
     else if (m_pass)
         release(std::move(m_pass->snapshot));
@@ -148,6 +225,8 @@ void VeskSortFilterProxyModel::rowsChangedUnderPass(int first, int last)
 
 void VeskSortFilterProxyModel::dropPass()
 {
+    if (m_pass && m_pass->isPrepared())
+        releasePrepared(std::move(m_pass->prepared), std::move(m_pass->install));
     if (m_pass)
         release(std::move(m_pass->snapshot));
     m_pass.reset();
@@ -161,9 +240,9 @@ void VeskSortFilterProxyModel::closeMailbox()
 
 // Before every pass: the host's switches may have changed. Document-centre mode is read once a
 // process, so not before there are rows to compare.
-void VeskSortFilterProxyModel::readSwitches()
+void VeskSortFilterProxyModel::readSwitches(int rows)
 {
     m_filter.setPdfDisabled(vyn::product::isSupported(QStringLiteral("DisablePDF")));
-    if (sourceRowCount() > 1)
+    if (rows > 1)
         m_order = RowOrder(m_order.role(), m_order.order(), isDocCenterMode());
 }

@@ -36,13 +36,23 @@ void VeskSortFilterProxyModel::onSourceAboutToBeReset()
     beginResetModel();
 }
 
-// A short list is ordered within the reset; a long one shows nothing until its order comes.
+// A short list is ordered within the reset, and prepared rows come with their order; any other
+// long list shows nothing until its order comes.
 void VeskSortFilterProxyModel::endResetWithRows()
 {
+    m_positionsStale = false;
+    if (m_adoption && m_adoption->permutation.positions.size() == sourceRowCount()) {
+        m_shown = std::move(m_adoption->permutation.shown);
+        m_positions = std::move(m_adoption->permutation.positions);
+        m_shownOrder = m_adoption->order;
+        m_adoption.reset();
+        endResetModel();
+        return;
+    }
+    m_adoption.reset();
     readSwitches();
     m_shown.clear();
     m_positions.clear();
-    m_positionsStale = false;
     const bool atOnce = sourceRowCount() < SynchronousRows;
     if (atOnce) {
         RowPermutation permutation = orderRows(RowSnapshot::of(sourceItems(), m_order, m_filter));

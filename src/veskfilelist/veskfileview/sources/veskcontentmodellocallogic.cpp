@@ -58,9 +58,10 @@ VeskContentModelLocalLogic::VeskContentModelLocalLogic(VeskAbstractListContentMo
     , m_thumbnails(new LocalThumbnailLoader(model, this))
 {}
 
+// The model, this object's parent, has already let go of a list that waited for its order.
 VeskContentModelLocalLogic::~VeskContentModelLocalLogic()
 {
-    clearRequestingPath();
+    cancelTask();
 }
 
 void VeskContentModelLocalLogic::loadDirectory(VThreadTaskPoster *poster, const QString &path,
@@ -112,6 +113,12 @@ void VeskContentModelLocalLogic::loadFolder(VThreadTaskPoster *poster, const QSt
 void VeskContentModelLocalLogic::clearRequestingPath()
 {
     m_requestingPath.clear();
+    m_model->dropPendingItems();
+    cancelTask();
+}
+
+void VeskContentModelLocalLogic::cancelTask()
+{
     if (m_task) {
         // What is left of a cancelled listing must not pass for a later one of the same folder.
         m_task->disconnect(this);
@@ -187,9 +194,7 @@ void VeskContentModelLocalLogic::onDataSourceLocalItemsArrived(const QString &pa
                  QStringLiteral("data arrived:%1, requestingData:%2").arg(path, m_requestingPath));
     if (path.isEmpty() || path != m_requestingPath)
         return;
-    showItems(items);
-    if (!complete)
-        emit localDirLoadFailed();
+    showItems(items, complete);
 }
 
 void VeskContentModelLocalLogic::slot_rootDirAssemble(FileInfoList items,
@@ -205,13 +210,17 @@ void VeskContentModelLocalLogic::slot_rootDirAssemble(FileInfoList items,
     showItems(items);
 }
 
-void VeskContentModelLocalLogic::showItems(const FileInfoList &items)
+// The location stays awaited until its rows are shown: a long list is first put in order, while
+// the rows that it replaces stay.
+void VeskContentModelLocalLogic::showItems(const FileInfoList &items, bool complete)
 {
-    m_currentPath = std::exchange(m_requestingPath, {});
-    m_model->clearItems();
-    m_model->appendItemsByReset(items);
-    m_thumbnails->prefetch();
-    emit itemsAdded(items);
+    m_model->replaceItems(items, [this, items, complete] {
+        m_currentPath = std::exchange(m_requestingPath, {});
+        m_thumbnails->prefetch();
+        emit itemsAdded(items);
+        if (!complete)
+            emit localDirLoadFailed();
+    });
 }
 
 // The cloud source may have filled the model since.

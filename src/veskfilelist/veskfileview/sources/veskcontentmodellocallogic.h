@@ -56,7 +56,8 @@ private:
     void onDataSourceLocalItemsArrived(const QString &path, const FileInfoList &items,
                                        bool complete);
     void slot_rootDirAssemble(FileInfoList items, const DriveInfoMap &driveMap);
-    void showItems(const FileInfoList &items);
+    void showItems(const FileInfoList &items, bool complete = true);
+    void cancelTask();
     bool isShown(const QString &path) const;
     bool isRemovableDrivePath(const QString &path) const;
 
