@@ -31,6 +31,13 @@ public:
     // The name that the wildcards test: a link's target, when known.
     static const QString &testedName(const FileInfo &item);
 
+    bool operator==(const RowFilter &other) const
+    {
+        return m_nameWildcards == other.m_nameWildcards
+               && m_documentWildcards == other.m_documentWildcards
+               && m_pdfDisabled == other.m_pdfDisabled;
+    }
+
     bool accepts(const FileInfo &item) const;
     // The same from what a worker holds of the record.
     bool accepts(bool folder, bool pdf, const QString &testedName) const;

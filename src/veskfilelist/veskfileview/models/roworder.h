@@ -34,6 +34,12 @@ public:
     int role() const { return m_role; }
     Qt::SortOrder order() const { return m_order; }
 
+    bool operator==(const RowOrder &other) const
+    {
+        return m_role == other.m_role && m_order == other.m_order
+               && m_oldestFirst == other.m_oldestFirst;
+    }
+
     Key keyOf(const FileInfo &row) const;
     // What the rows are compared by where their keys have no common series.
     const QString &textOf(const FileInfo &row) const;

@@ -124,6 +124,7 @@ private:
         FileInfoList prepared;
         std::function<void(FileInfoList)> install;
         RowOrder preparedOrder;
+        RowFilter preparedFilter;
 
         bool isPrepared() const { return bool(install); }
     };

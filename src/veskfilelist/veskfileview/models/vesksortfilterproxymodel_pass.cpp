@@ -63,6 +63,7 @@ void VeskSortFilterProxyModel::startPreparedWorker()
 {
     readSwitches(m_pass->prepared.size());
     m_pass->preparedOrder = m_order;
+    m_pass->preparedFilter = m_filter;
     m_pass->working = true;
     QThreadPool::globalInstance()->start([mailbox = m_mailbox, rows = m_pass->prepared,
                                           order = m_order, filter = m_filter,
@@ -77,11 +78,14 @@ void VeskSortFilterProxyModel::startPreparedWorker()
 void VeskSortFilterProxyModel::reorder()
 {
     readSwitches();
-    // The rows shown now are about to be replaced: the prepared ones are ordered anew, and the
-    // shown ones too while that takes no time.
+    // The rows shown now are about to be replaced: the prepared ones are ordered anew when the
+    // sort or the filter changed, and the shown ones too while that takes no time.
     if (m_pass && m_pass->isPrepared()) {
-        m_pass->id = ++m_passCount;
-        startPreparedWorker();
+        readSwitches(m_pass->prepared.size());
+        if (!(m_order == m_pass->preparedOrder && m_filter == m_pass->preparedFilter)) {
+            m_pass->id = ++m_passCount;
+            startPreparedWorker();
+        }
         if (sourceRowCount() < SynchronousRows)
             apply(orderRows(RowSnapshot::of(sourceItems(), m_order, m_filter)), m_order);
         return;
