@@ -28,7 +28,7 @@ void typeFirstLetter(benchmark::State &state)
         state.PauseTiming();
         completer->popup()->hide();
         combo.clearEditText();
-        static_cast<QStringListModel *>(completer->model())->setStringList(names);
+        static_cast<QStringListModel *>(completer->names())->setStringList(names);
         state.ResumeTiming();
 
         QTest::keyClick(&combo, 'r');

@@ -10,6 +10,7 @@
 #include "veskfilelist/veskfileview/models/vesksortfilterproxymodel.h"
 #include "veskfilelist/veskfileview/views/veskfilelistview.h"
 #include "veskfilelist/veskfileview/views/veskfilelistviewheader.h"
+#include "widgets/veskcomboboxcompleter.h"
 
 #include <QComboBox>
 
@@ -39,11 +40,14 @@ bool isListing(const Dialog &dialog)
     return dialog.list()->listingState() == VeskContentWidget::ListingState::Loading;
 }
 
-// Until the rows are shown in their new order, which a worker may still be working out.
+// Until the rows are shown in their new order, which a worker may still be working out, and the
+// suggestions for a typed name are all found.
 bool isBusy(const Dialog &dialog)
 {
     const auto *rows = static_cast<const VeskSortFilterProxyModel *>(dialog.list()->viewModel());
-    return isListing(dialog) || rows->isOrdering();
+    const auto *suggestions =
+        static_cast<const VeskComboBoxCompleter *>(dialog.nameBox()->completer());
+    return isListing(dialog) || rows->isOrdering() || suggestions->isFinding();
 }
 
 void nothing(Dialog &) {}

@@ -266,7 +266,7 @@ bool VeskFilterWidget::focusFileName(bool selectAll)
 
 void VeskFilterWidget::setFileNameCompletions(QAbstractItemModel *names)
 {
-    m_fileNameCompleter->setModel(names);
+    m_fileNameCompleter->setNames(names);
 }
 
 void VeskFilterWidget::onCurrentSelectionFileChanged(const SelectedIndexes &indexes)

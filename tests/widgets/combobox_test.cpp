@@ -2,7 +2,35 @@
 #include "widgets/veskcombobox.h"
 #include "widgets/veskcomboboxcompleter.h"
 
+#include <QElapsedTimer>
+#include <QStringListModel>
+
 namespace {
+
+// Names that are slow to read, so that a pass over a few thousand takes several steps.
+class SlowNames final : public QStringListModel
+{
+public:
+    using QStringListModel::QStringListModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        constexpr qint64 NsPerRead = 20'000;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.nsecsElapsed() < NsPerRead) {
+        }
+        return QStringListModel::data(index, role);
+    }
+};
+
+QStringList shownNames(const QAbstractItemView *list)
+{
+    QStringList names;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        names.append(list->model()->index(row, 0).data().toString());
+    return names;
+}
 
 class ComboBox : public testing::Test
 {
@@ -18,7 +46,7 @@ protected:
 
     void suggest(const QStringList &names)
     {
-        static_cast<QStringListModel *>(completer->model())->setStringList(names);
+        static_cast<QStringListModel *>(completer->names())->setStringList(names);
     }
 
     void paste(const QList<QUrl> &urls, const QString &text)
@@ -105,4 +133,61 @@ TEST_F(ComboBox, RowsFitTheListAndShowTheirWholeTextAsATip)
     QHelpEvent help(QEvent::ToolTip, row.center(), list->mapToGlobal(row.center()));
     QApplication::sendEvent(list->viewport(), &help);
     EXPECT_EQ(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText(), text);
+}
+
+// While a long list is still being searched, the list shows what has been found, at its full size,
+// and the keys work on it; the row they highlight stays highlighted as the rest comes in.
+TEST_F(ComboBox, SuggestionsFoundInStepsComeInTheListsOrderAndKeepTheHighlightedRow)
+{
+    QStringList names;
+    QStringList matching;
+    for (int i = 0; i < 3000; ++i) {
+        names.append(QString(i % 3 ? "Report %1" : "notes %1").arg(i));
+        if (i % 3)
+            matching.append(names.last());
+    }
+    SlowNames slow(names);
+    completer->setNames(&slow);
+
+    QTest::keyClicks(&combo, "rEp");
+    QAbstractItemView *list = completer->popup();
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_TRUE(completer->isFinding());
+    const int firstHeight = list->height();
+    EXPECT_LT(list->model()->rowCount(), matching.size());
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(combo.currentText(), matching[1]);
+
+    ASSERT_TRUE(test::waitFor([&] { return !completer->isFinding(); }));
+    EXPECT_EQ(shownNames(list), matching);
+    EXPECT_EQ(list->height(), firstHeight);
+    EXPECT_EQ(list->currentIndex().row(), 1);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(combo.currentText(), matching[2]);
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_FALSE(list->isVisible());
+
+    // A letter typed during a pass starts another for the new text.
+    combo.clearEditText();
+    QTest::keyClicks(&combo, "report 1");
+    ASSERT_TRUE(completer->isFinding());
+    QTest::keyClick(&combo, '0');
+    ASSERT_TRUE(test::waitFor([&] { return !completer->isFinding(); }));
+    EXPECT_EQ(shownNames(list), matching.filter("report 10", Qt::CaseInsensitive));
+}
+
+// A text whose only match lies far down a long list shows the list once it is found.
+TEST_F(ComboBox, ASuggestionFoundLateStillShowsTheList)
+{
+    QStringList names = QVector<QString>(2000, "notes.txt").toList();
+    names.append("late report.docx");
+    SlowNames slow(names);
+    completer->setNames(&slow);
+
+    QTest::keyClicks(&combo, "report");
+    QAbstractItemView *list = completer->popup();
+    EXPECT_FALSE(list->isVisible());
+    ASSERT_TRUE(test::waitFor([&] { return list->isVisible(); }));
+    EXPECT_EQ(shownNames(list), QStringList{"late report.docx"});
 }

@@ -5,6 +5,7 @@
 #include "veskfilelist/veskfileview/sources/veskeverythingsearchwrapper.h"
 #include "veskfilelist/veskfileview/views/veskfilelistview.h"
 #include "veskfilelist/veskfileview/views/veskfilelistviewheader.h"
+#include "widgets/veskcomboboxcompleter.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -100,7 +101,8 @@ TEST_F(Open, SuggestionsAreTheShownNamesInTheListsOrder)
     });
 }
 
-// In a large folder the suggestions come from a copy of the names, which a change of rows renews.
+// In a large folder the suggestions come from a copy of the names, which a change of rows renews,
+// and are found a step at a time: all of them in the list's order, which the popup's keys walk.
 TEST_F(Open, SuggestionsInALargeFolderFollowItsRows)
 {
     constexpr int ManyFiles = 3000;
@@ -109,19 +111,26 @@ TEST_F(Open, SuggestionsInALargeFolderFollowItsRows)
         QFile(QString("%1/f%2.docx").arg(many).arg(file)).open(QIODevice::WriteOnly);
 
     dialog.open(Dialog::in(many), [&] {
-        QAbstractItemView *suggestions = dialog.nameBox()->completer()->popup();
+        const auto *completer = static_cast<VeskComboBoxCompleter *>(dialog.nameBox()->completer());
+        QAbstractItemView *suggestions = completer->popup();
         const auto suggested = [&](const QString &text) {
             dialog.typeName(text);
+            EXPECT_TRUE(test::waitFor([&] { return !completer->isFinding(); }));
             QStringList names;
             for (int row = 0; row < suggestions->model()->rowCount(); ++row)
                 names.append(suggestions->model()->index(row, 0).data().toString());
             return names;
         };
-        EXPECT_EQ(suggested("DOCX").size(), ManyFiles);
+        EXPECT_EQ(suggested("DOCX"), dialog.rows());
+        dialog.press(Qt::Key_Down);
+        dialog.press(Qt::Key_Down);
+        EXPECT_EQ(dialog.name(), dialog.rows().at(1));
+        dialog.press(Qt::Key_Escape);
+        EXPECT_FALSE(suggestions->isVisible());
+        EXPECT_TRUE(dialog.isOpen());
 
         QFile::remove(many + "/f0.docx");
         test::writeFile(many + "/g.docx");
-        suggestions->hide();
         dialog.fileView()->setFocus();
         dialog.press(Qt::Key_F5);
         dialog.waitForListing();

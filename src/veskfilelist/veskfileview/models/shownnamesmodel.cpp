@@ -9,8 +9,8 @@
 
 namespace {
 
-// More reads than a search for the first match makes, far fewer than a pass over a large folder.
-constexpr int ReadsBeforeCopy = 1000;
+// Shorter lists are read through the proxy.
+constexpr int NamesWorthACopy = 1000;
 // A step of the copy ends after this long. How many names that is depends on where in memory they
 // lie, so the step is measured rather than counted.
 constexpr int MsPerStep = 4;
@@ -56,19 +56,18 @@ QVariant ShownNamesModel::data(const QModelIndex &index, int role) const
     const int row = index.row();
     if ((role != Qt::DisplayRole && role != Qt::EditRole) || row < 0 || row >= m_rowCount)
         return {};
-    if (!m_names && ++m_reads > ReadsBeforeCopy)
-        takeNames(m_rowCount);
-    return m_names ? m_names->at(row) : nameAt(row);
+    if (m_names)
+        return m_names->at(row);
+    return row < m_copied.size() ? m_copied.at(row) : nameAt(row);
 }
 
 void ShownNamesModel::refresh()
 {
     beginResetModel();
     m_rowCount = m_rows->rowCount();
-    m_reads = 0;
     dropCopy();
     endResetModel();
-    if (m_rowCount > ReadsBeforeCopy)
+    if (m_rowCount > NamesWorthACopy)
         m_copyTimer.start();
     else
         m_copyTimer.stop();
@@ -99,7 +98,7 @@ void ShownNamesModel::copyStep()
 }
 
 // Goes on with the copy as far as that row; once it has all rows, the names are the copy.
-void ShownNamesModel::takeNames(int until) const
+void ShownNamesModel::takeNames(int until)
 {
     if (m_copied.isEmpty())
         m_copied.reserve(m_rowCount);

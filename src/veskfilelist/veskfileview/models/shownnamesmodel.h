@@ -9,10 +9,9 @@
 class VeskSortFilterProxyModel;
 
 // The names of the rows that the list shows, in their order, for the file-name box's completer.
-// A few names are read from the list's proxy as they are asked for. The completer reads every name
-// for each letter typed, and a read through the proxy costs twice one from a list, so a large list
-// is copied after each change, a step at a time while the event loop is idle; should the completer
-// ask before the copy is done, the rest is taken at once.
+// The completer reads every name for each letter typed, a step at a time, and a read through the
+// list's proxy costs twice one from a list, so a large list is copied after each change, also a
+// step at a time while the event loop is idle; names not yet copied are read through the proxy.
 //
 // The row count is taken at refresh(), so that the completer hears of a change of rows once, after
 // it has settled, and never sees a row that has gone. Both live on the GUI thread.
@@ -34,12 +33,11 @@ private:
     QString nameAt(int row) const;
     void dropCopy();
     void copyStep();
-    void takeNames(int until) const;
+    void takeNames(int until);
 
     const VeskSortFilterProxyModel *const m_rows;
     int m_rowCount = 0;
-    mutable int m_reads = 0;
-    mutable QStringList m_copied; // the first names, until all are there
-    mutable std::optional<QStringList> m_names;
+    QStringList m_copied; // the first names, until all are there
+    std::optional<QStringList> m_names;
     QTimer m_copyTimer; // runs between two steps of the copy
 };
