@@ -49,6 +49,8 @@ IcuCollator makeIcuCollator()
     IcuCollator collator(ucol_open(localeName.constData(), &status));
     if (U_FAILURE(status))
         collator.reset(ucol_open("", &(status = U_ZERO_ERROR)));
+    // Qt's collator normalizes, so that the same marks in another order compare equal.
+    ucol_setAttribute(collator.get(), UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
     ucol_setAttribute(collator.get(), UCOL_NUMERIC_COLLATION, UCOL_ON, &status);
     ucol_setAttribute(collator.get(), UCOL_STRENGTH, UCOL_SECONDARY, &status);
     ucol_setAttribute(collator.get(), UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);

@@ -50,6 +50,8 @@ TEST(NaturalOrder, RanksAgreeWithSingleComparisonsOnTrickyNames)
                 "0|00|007|7|07|70|1.5|1.10|1,5|-1|+1|1e3|file2|file10|file02|File2|file 2|file-2|"
                 "x9999999999999999999999|x10000000000000000000000|x0000000000000000000001|"
                 "é|e|E|É|è|ê|resume|résumé|Résumé|RESUME|ß|ss|æ|ae|ø|å|ñ|n|a\u0301|\u00e1|"
+                // The same marks in either order, and a letter that holds them
+                "a\u0317\u0301b|a\u0301\u0317b|a\u0323\u0302|a\u0302\u0323|\u1ead|"
                 "ǅ|Ǆ|ǆ|ﬁ|fi|Ω|Ж|ж|ג|ا|"
                 "中文|中|文件|日本語|한국어|ｆｕｌｌ|٣|3|३|①|²|½|Ⅻ|12|😀|😀a|a😀")
             .split('|');
