@@ -270,6 +270,7 @@ void VeskFileDialog::closeEvent(QCloseEvent *event)
         _dropButtonRequests();
     }
     _dismissQuestions();
+    list()->stopSteppedWork();
     emit sig_close();
     if (m_eventLoop)
         m_eventLoop->exit();

@@ -119,6 +119,12 @@ VeskContentWidget::~VeskContentWidget()
     delete m_proxy;
 }
 
+void VeskContentWidget::stopSteppedWork()
+{
+    m_listView->stopLayingOut();
+    m_shownNames->stopCopying();
+}
+
 void VeskContentWidget::setUpDelegates()
 {
     using Delegate = VeskAbstractFileModeDelegate;

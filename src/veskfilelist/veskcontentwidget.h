@@ -105,6 +105,9 @@ public:
     // A name being typed is dropped, as the window closes: the editor's loss of the focus would
     // otherwise rename a file that may just have been handed back.
     void abandonRenaming();
+    // As the window closes: what the list spreads over turns of the event loop, so as to keep the
+    // window responsive, would only hold up the host that the window returns to.
+    void stopSteppedWork();
 
 public slots:
     void slot_openFolder(const QModelIndex &index);

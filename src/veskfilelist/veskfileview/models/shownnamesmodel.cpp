@@ -87,6 +87,11 @@ void ShownNamesModel::dropCopy()
     release(m_copied);
 }
 
+void ShownNamesModel::stopCopying()
+{
+    m_copyTimer.stop();
+}
+
 void ShownNamesModel::copyStep()
 {
     QElapsedTimer clock;

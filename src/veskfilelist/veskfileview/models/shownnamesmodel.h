@@ -28,6 +28,8 @@ public:
 
     // The list's rows have changed: the completer forgets what it had found.
     void refresh();
+    // No further step of the copy; what is asked for is read from the proxy, as before a copy.
+    void stopCopying();
 
 private:
     QString nameAt(int row) const;

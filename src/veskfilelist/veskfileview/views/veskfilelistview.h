@@ -85,6 +85,8 @@ public:
     bool isRenaming() const;
     // Closes the editor without renaming anything.
     void abandonRenaming();
+    // The rows that a large folder has still to place stay where they are, for a window that goes.
+    void stopLayingOut();
 
     // What a drag of these rows carries, or null; the caller owns it. Rows that cannot be dragged
     // are taken out of the list.

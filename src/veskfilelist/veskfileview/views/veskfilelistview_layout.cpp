@@ -86,6 +86,11 @@ void VeskFileListView::followLaidOutRows()
     }
 }
 
+void VeskFileListView::stopLayingOut()
+{
+    qtState()->batchLayoutTimer.stop();
+}
+
 void VeskFileListView::timerEvent(QTimerEvent *event)
 {
     const bool layingOut = isLayingOutInSteps();
