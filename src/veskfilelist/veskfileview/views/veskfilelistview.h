@@ -180,6 +180,8 @@ private:
     bool isLayingOutInSteps() const;
     bool isStillToBeLaidOut(const QModelIndex &index) const;
     void followLaidOutRows();
+    int &rowsInOneStep();
+    void learnFromStep(qint64 nanoseconds);
     bool hasLaidOutSize(const QModelIndex &index) const;
     bool needsLayoutAfterResize() const;
     QModelIndex indexAtEither(const QPoint &pos, const QPoint &fallback) const;
@@ -241,6 +243,9 @@ private:
 
     // Until its row is reached by a layout in steps.
     std::optional<PendingScroll> m_pendingScroll;
+    // Of a layout in steps, as the last step that was timed suggests; 0 before the first.
+    int m_tilesInOneStep = 0;
+    int m_plainRowsInOneStep = 0;
 
     VeskItemRenamingEditor *m_renameEditor = nullptr;
     QPersistentModelIndex m_renamedIndex;

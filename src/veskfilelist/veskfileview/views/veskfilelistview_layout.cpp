@@ -9,6 +9,7 @@
 
 #include <brulite/vlitestyle.h>
 
+#include <QElapsedTimer>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -22,11 +23,22 @@ constexpr int ScrollStep = 20;
 // More rows than are worth looking at one by one.
 constexpr int ManyRows = 256;
 
-// Rows placed in one turn of the event loop, a few milliseconds' work each. Tiles differ in height
-// with their names, so each is measured; rows of one size are only counted, yet Qt still visits
-// each. A large folder is laid out over several turns, from its first row on.
-constexpr int TilesInOneStep = 20'000;
-constexpr int PlainRowsInOneStep = 200'000;
+// A large folder is laid out over several turns of the event loop, from its first row on. Tiles
+// differ in height with their names, so each is measured; rows of one size are only counted, yet
+// Qt still visits each. How many rows fit in a step depends on the names, the font and the
+// machine, so each step is timed and the next one sized to take about this long.
+constexpr qint64 StepNanoseconds = 8'000'000;
+// The first step's size, before any is timed, and the most of any step; and the fewest.
+constexpr int FirstTilesInOneStep = 5'000;
+constexpr int FirstPlainRowsInOneStep = 50'000;
+constexpr int FewestRowsInOneStep = 500;
+
+QElapsedTimer startedClock()
+{
+    QElapsedTimer clock;
+    clock.start();
+    return clock;
+}
 
 bool hasOnlyPlainRows(const VeskAbstractListContentModel &model)
 {
@@ -57,11 +69,34 @@ void VeskFileListView::doItemsLayout()
 {
     m_onlyPlainRows = m_delegate && sourceModel() && hasOnlyPlainRows(*sourceModel());
     setUniformItemSizes(m_onlyPlainRows && viewMode() == ListMode);
-    setBatchSize(viewMode() == IconMode ? TilesInOneStep : PlainRowsInOneStep);
+    setBatchSize(rowsInOneStep());
     setLayoutMode(model() && model()->rowCount() > batchSize() ? Batched : SinglePass);
     m_laidOutWidth = width();
+    const QElapsedTimer clock = startedClock();
     VeskListView::doItemsLayout();
+    if (isLayingOutInSteps())
+        learnFromStep(clock.nsecsElapsed());
     followLaidOutRows();
+}
+
+int &VeskFileListView::rowsInOneStep()
+{
+    const bool tiles = viewMode() == IconMode;
+    int &rows = tiles ? m_tilesInOneStep : m_plainRowsInOneStep;
+    if (rows == 0)
+        rows = tiles ? FirstTilesInOneStep : FirstPlainRowsInOneStep;
+    return rows;
+}
+
+// Sizes the next step by what this one took: smaller on a slow machine or with long names, and
+// never above the first size, since a step that went quickly, as when its rows were measured
+// before, says little of the next.
+void VeskFileListView::learnFromStep(qint64 nanoseconds)
+{
+    const int most = viewMode() == IconMode ? FirstTilesInOneStep : FirstPlainRowsInOneStep;
+    const qint64 rows = batchSize() * StepNanoseconds / std::max<qint64>(nanoseconds, 1);
+    rowsInOneStep() = int(std::clamp<qint64>(rows, FewestRowsInOneStep, most));
+    setBatchSize(rowsInOneStep());
 }
 
 bool VeskFileListView::isLayingOutInSteps() const
@@ -94,7 +129,11 @@ void VeskFileListView::stopLayingOut()
 void VeskFileListView::timerEvent(QTimerEvent *event)
 {
     const bool layingOut = isLayingOutInSteps();
+    const bool isStep = layingOut && event->timerId() == qtState()->batchLayoutTimer.timerId();
+    const QElapsedTimer clock = startedClock();
     VeskListView::timerEvent(event);
+    if (isStep)
+        learnFromStep(clock.nsecsElapsed());
     if (layingOut && !isLayingOutInSteps())
         followLaidOutRows();
 }
