@@ -224,7 +224,7 @@ LocalEntryInfoList VeskFileListLocalDirLoadAsyncTask::listFolder(const QString &
     };
     const auto whileReading = [&] { handOverBatch(folder, *progress); };
     if (!platform::runUnlessStuck(
-            read, [this] { return isCancelled(); }, std::chrono::milliseconds(200), whileReading)) {
+            read, [this] { return isCancelled(); }, platform::CancelGrace, whileReading)) {
         return {};
     }
     m_complete = progress->complete;
