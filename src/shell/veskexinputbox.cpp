@@ -4,6 +4,7 @@
 #include "common/dialogkeys.h"
 #include "common/featureswitches.h"
 #include "common/module.h"
+#include "firstwindow.h"
 #include "systemfiledialog.h"
 #include "veskfiledialog.h"
 #include "veskfilelist/util/dialogflags.h"
@@ -127,6 +128,7 @@ QStringList VeskExInputBox::showModal(QWidget *parent, int isOpen, DialogCustomi
         readSaveOptions();
     else
         readOpenOptions();
+    prepareFirstWindow();
     QStringList files =
         savesFile ? runSaveDialog(parent, callback) : runOpenDialog(parent, callback);
 

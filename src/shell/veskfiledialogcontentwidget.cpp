@@ -82,7 +82,6 @@ VeskFileDialogContentWidget::VeskFileDialogContentWidget(QWidget *parent, VeskDi
     , m_menuBar(new VeskMenuBar(this))
     , m_toolBar(new VeskFileDialogToolBar(this))
     , m_recentFilterBar(new VeskRecentFilterToolBar(RecentFilterAll, offeredRecentFilters(), this))
-    , m_cloudSpaceTip(new VeskCloudSpaceToolTipWidget(this))
     , m_contentWidget(new VeskContentWidget(this))
     , m_filterWidget(new VeskFilterWidget(this, params))
 {
@@ -94,18 +93,17 @@ VeskFileDialogContentWidget::VeskFileDialogContentWidget(QWidget *parent, VeskDi
 
 void VeskFileDialogContentWidget::buildUi()
 {
-    for (QWidget *bar : QWidgetList{m_toolBar, m_recentFilterBar, m_cloudSpaceTip})
+    for (QWidget *bar : QWidgetList{m_toolBar, m_recentFilterBar})
         setBarHeight(bar, BarHeight);
     setBarHeight(m_filterWidget, isOpenDirDialog() ? FolderPickRowHeight : RowHeight);
     m_contentWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_recentFilterBar->hide();
-    m_cloudSpaceTip->hide();
 
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(VLiteStyle::dpiScaledInt(Spacing));
     layout->setContentsMargins({});
-    for (QWidget *child : QWidgetList{m_menuBar, m_toolBar, m_recentFilterBar, m_cloudSpaceTip,
-                                      m_contentWidget, m_filterWidget})
+    for (QWidget *child :
+         QWidgetList{m_menuBar, m_toolBar, m_recentFilterBar, m_contentWidget, m_filterWidget})
         layout->addWidget(child);
 }
 
@@ -153,10 +151,6 @@ void VeskFileDialogContentWidget::connectBars()
             &List::onShowFilesByRecentFilter);
     connect(m_recentFilterBar, &VeskRecentFilterToolBar::sig_ViewModeChange, this,
             &Self::slot_viewModeChanged);
-    connect(m_cloudSpaceTip, &VeskCloudSpaceToolTipWidget::sigManageSpaceBtnClicked, this,
-            &Self::onManageSpaceBtnClicked);
-    connect(m_cloudSpaceTip, &VeskCloudSpaceToolTipWidget::sigCloseBtnClicked, this,
-            &Self::onCloseSpaceTipBtnClicked);
 }
 
 void VeskFileDialogContentWidget::connectList()
@@ -344,8 +338,29 @@ void VeskFileDialogContentWidget::updateCloudSpaceTip()
     const QModelIndex entry = VeskFileListService::instance()->currentLocationIndex();
     const QString text =
         entry.data(FilePathRole) == LocationIdentifier::CloudRoot ? dueCloudSpaceTip() : QString();
-    m_cloudSpaceTip->setTipText(text);
-    m_cloudSpaceTip->setVisible(!text.isEmpty());
+    if (text.isEmpty()) {
+        if (m_cloudSpaceTip)
+            m_cloudSpaceTip->hide();
+        return;
+    }
+    cloudSpaceTip()->setTipText(text);
+    m_cloudSpaceTip->show();
+}
+
+// Made when it is first due: most windows never show it.
+VeskCloudSpaceToolTipWidget *VeskFileDialogContentWidget::cloudSpaceTip()
+{
+    if (m_cloudSpaceTip)
+        return m_cloudSpaceTip;
+    m_cloudSpaceTip = new VeskCloudSpaceToolTipWidget(this);
+    setBarHeight(m_cloudSpaceTip, BarHeight);
+    auto *bars = static_cast<QVBoxLayout *>(layout());
+    bars->insertWidget(bars->indexOf(m_recentFilterBar) + 1, m_cloudSpaceTip);
+    connect(m_cloudSpaceTip, &VeskCloudSpaceToolTipWidget::sigManageSpaceBtnClicked, this,
+            &Self::onManageSpaceBtnClicked);
+    connect(m_cloudSpaceTip, &VeskCloudSpaceToolTipWidget::sigCloseBtnClicked, this,
+            &Self::onCloseSpaceTipBtnClicked);
+    return m_cloudSpaceTip;
 }
 
 void VeskFileDialogContentWidget::onCloseSpaceTipBtnClicked()

@@ -103,6 +103,7 @@ private:
     void onNewDirBtnEnable(bool enabled);
     void onCheckInputPath();
     void onUserLoginStatusChange(bool loggedIn);
+    VeskCloudSpaceToolTipWidget *cloudSpaceTip();
     void onManageSpaceBtnClicked();
     void onCloseSpaceTipBtnClicked();
 
@@ -121,9 +122,9 @@ private:
     VeskMenuBar *const m_menuBar;
     VeskFileDialogToolBar *const m_toolBar;
     VeskRecentFilterToolBar *const m_recentFilterBar;
-    VeskCloudSpaceToolTipWidget *const m_cloudSpaceTip;
     VeskContentWidget *const m_contentWidget;
     VeskFilterWidget *const m_filterWidget;
+    VeskCloudSpaceToolTipWidget *m_cloudSpaceTip = nullptr;
 
     // The start of the cloud path that the location bar does not show, and its levels lack.
     QString m_omittedRoot;

@@ -84,7 +84,8 @@ DialogOutcome Dialog::run(bool isOpenDialog, DialogParams input, const Script &s
     VeskExInputBox box;
     box.init(this, nullptr, &input, &outcome.output, false);
 
-    QTimer::singleShot(0, this, [&] {
+    // The event loop may turn before the window is built, so the script waits for it to show.
+    m_scriptToStart = [&] {
         ASSERT_TRUE(m_window);
         if (waitsForFirstListing)
             waitForListing();
@@ -94,8 +95,11 @@ DialogOutcome Dialog::run(bool isOpenDialog, DialogParams input, const Script &s
         if (outcome.stayedOpen)
             m_window->close();
         outcome.accepted = window()->result() == VeskFileDialog::Accepted;
-    });
+    };
     outcome.files = box.showModal(parent, isOpenDialog, {});
+    if (m_scriptToStart)
+        ADD_FAILURE() << "The window never showed";
+    m_scriptToStart = nullptr;
     for (const Answer &unused : std::exchange(m_answers, {}))
         ADD_FAILURE() << "An answer for a box that never came: " << qPrintable(unused.buttonText);
     return outcome;
@@ -105,9 +109,11 @@ bool Dialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::Show || event->spontaneous())
         return false;
-    if (auto *shown = qobject_cast<VeskFileDialog *>(watched))
+    if (auto *shown = qobject_cast<VeskFileDialog *>(watched)) {
         m_window = shown;
-    else if (const auto *toast = qobject_cast<VeskToast *>(watched))
+        if (m_scriptToStart)
+            QTimer::singleShot(0, this, std::exchange(m_scriptToStart, nullptr));
+    } else if (const auto *toast = qobject_cast<VeskToast *>(watched))
         m_messages.append(toast->text());
     else if (auto *box = qobject_cast<VeskMessageDlg *>(watched))
         QTimer::singleShot(0, box, [this, box] { answer(box); });

@@ -126,6 +126,7 @@ private:
     };
 
     QPointer<QWidget> m_window;
+    std::function<void()> m_scriptToStart; // once the window shows
     QStringList m_messages;
     QList<Answer> m_answers;
 };

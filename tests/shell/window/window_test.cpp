@@ -47,6 +47,20 @@ TEST_F(Window, EveryWayToCancelReturnsNothing)
     }
 }
 
+// What the first window of a process sets up for any later one is made while the host's event
+// loop keeps turning, and the window still comes up as asked.
+TEST_F(Window, TheHostIsServedWhileTheFirstWindowIsPrepared)
+{
+    std::optional<bool> servedWhileHidden;
+    QTimer::singleShot(0, [&] { servedWhileHidden = !dialog.window(); });
+    const DialogOutcome outcome = dialog.open(Dialog::in(folder), [&] {
+        EXPECT_EQ(dialog.location(), folder);
+        dialog.doubleClickRow("a.docx");
+    });
+    EXPECT_EQ(servedWhileHidden, true);
+    EXPECT_THAT(outcome.files, ElementsAre(path("a.docx")));
+}
+
 // A folder this large has its rows let go of by a worker, which the window does not wait for.
 TEST_F(Window, EscapeWhileALargeFolderIsListedAgainReturnsNothing)
 {
