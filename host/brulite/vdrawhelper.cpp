@@ -291,12 +291,7 @@ void drawText(QPainter *painter, const QRect &rect, const QString &text, int fla
     painter->save();
     painter->setFont(font);
     painter->setPen(color.isValid() ? color : getStateColorFromTheme(themeClass, key, option));
-    const int mnemonicFlag =
-        flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic) ? int(Qt::TextShowMnemonic) : 0;
-    painter->drawText(rect, flags,
-                      elideMode == Qt::ElideNone ? text
-                                                 : painter->fontMetrics().elidedText(
-                                                     text, elideMode, rect.width(), mnemonicFlag));
+    drawFittedText(painter, rect, text, flags, elideMode);
     painter->restore();
 }
 

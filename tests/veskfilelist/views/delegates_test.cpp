@@ -128,6 +128,48 @@ TEST(Delegates, AddedUpWidthsAgreeWithShapedOnes)
         EXPECT_NEAR(table.width(text), QFontMetrics(font).horizontalAdvance(text), 1);
 }
 
+// Texts keep their shapes from one paint to the next; a row that changes still shows what a row
+// that was so from the start shows.
+TEST(Delegates, ARowThatChangesShowsItsNewNameElisionAndTint)
+{
+    // A folder, which stays in the list when it is unavailable. Its name is elided in all widths.
+    const auto folder = [](const QString &name, bool available = true) {
+        FileInfo item = test::item(name, LocalFolderKind);
+        item.available = available;
+        return item;
+    };
+    const QString name = "Quarterly figures of the whole company, final 1";
+    const auto drawn = [](const FileListRig &rig) {
+        return rig.view->viewport()->grab(rig.rect(0)).toImage();
+    };
+    const auto drawnAs = [&](const FileInfo &item, int nameWidth) {
+        FileListRig rig({item});
+        rig.window.header()->resizeSection(0, nameWidth);
+        return drawn(rig);
+    };
+    const struct
+    {
+        const char *change;
+        FileInfo item;
+        int nameWidth;
+    } changes[] = {
+        {"renamed", folder(QString(name).replace('1', '2')), 200},
+        {"unavailable", folder(name, false), 200},
+        {"narrowed", folder(name), 150},
+    };
+    for (const auto &[change, item, nameWidth] : changes) {
+        FileListRig rig({folder(name)});
+        rig.window.header()->resizeSection(0, 200);
+        const QImage before = drawn(rig);
+        ASSERT_FALSE(before.isNull());
+        rig.model.updateItem(item, rig.source(0));
+        rig.window.header()->resizeSection(0, nameWidth);
+        const QImage after = drawn(rig);
+        EXPECT_NE(after, before) << change;
+        EXPECT_EQ(after, drawnAs(item, nameWidth)) << change;
+    }
+}
+
 TEST(Delegates, ThumbnailsFitOrAreCropped)
 {
     const QRect area(0, 0, 100, 100);

@@ -424,10 +424,8 @@ void VeskAbstractFileModeDelegate::drawElidedText(QPainter *painter,
     const PainterGuard guard(painter);
     painter->setFont(font);
     painter->setPen(color);
-    painter->drawText(
-        rect,
-        option.fontMetrics.elidedText(shownName(option.text), option.textElideMode, rect.width()),
-        layout);
+    drawFittedText(painter, rect, shownName(option.text), layout, option.textElideMode,
+                   option.font);
 }
 
 void VeskAbstractFileModeDelegate::drawTypeIcon(QPainter *painter,
