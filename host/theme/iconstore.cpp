@@ -100,7 +100,8 @@ std::optional<IconStore::Image> IconStore::resolve(const QString &name, int dept
         return image;
     }
     if (const auto file = m_files.constFind(name); file != m_files.cend())
-        return Image{{file->path, file->isGlyph ? m_palette[NormalTint] : QColor()}, file->isGlyph};
+        return Image{{file->path, file->isGlyph ? m_palette[NormalTint] : QColor(), false, {}},
+                     file->isGlyph};
 
     for (const auto &[ending, tint] : StateEndings) {
         if (!name.endsWith(QLatin1String(ending)))
@@ -121,7 +122,7 @@ IconStore::Image IconStore::inState(Image image, const QString &tint) const
     return image;
 }
 
-QIcon IconStore::create(const QString &names) const
+QIcon IconStore::create(const QString &names)
 {
     constexpr QIcon::Mode modes[] = {QIcon::Normal, QIcon::Active, QIcon::Selected,
                                      QIcon::Disabled};
@@ -137,13 +138,23 @@ QIcon IconStore::create(const QString &names) const
             if (i == 0)
                 return {};
         } else if (i == 0) {
-            images.fill(*image);
-            images[QIcon::Disabled] = inState(*image, DisabledTint);
+            images.fill(withPicture(*image));
+            images[QIcon::Disabled] = withPicture(inState(*image, DisabledTint));
         } else {
-            images[modes[i]] = *image;
+            images[modes[i]] = withPicture(*image);
         }
     }
     return QIcon(new SvgIconEngine(names, images));
+}
+
+IconImage IconStore::withPicture(const IconImage &image)
+{
+    SharedSvgPicture &picture = m_pictures[image.path];
+    if (!picture)
+        picture = std::make_shared<const SvgPicture>(image.path);
+    IconImage result = image;
+    result.picture = picture;
+    return result;
 }
 
 } // namespace theme

@@ -38,7 +38,9 @@ private:
     void addFiles(const QString &folder, bool areGlyphs, int level);
     std::optional<Image> resolve(const QString &name, int depth = 0) const;
     Image inState(Image image, const QString &tint) const;
-    QIcon create(const QString &names) const;
+    QIcon create(const QString &names);
+    // With its picture, which every icon of the same file shares.
+    IconImage withPicture(const IconImage &image);
 
     const Section m_aliases;
     const Section m_suffixes;
@@ -47,6 +49,7 @@ private:
     QHash<QString, File> m_files;
     QHash<QString, QIcon> m_icons;
     QHash<QString, bool> m_known;
+    QHash<QString, SharedSvgPicture> m_pictures; // by path; as many as the theme has files
 };
 
 } // namespace theme

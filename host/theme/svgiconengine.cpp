@@ -1,37 +1,21 @@
 #include "svgiconengine.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
+#include <QPixmapCache>
 
 namespace theme {
 
 namespace {
 
-void removeColors(QImage &image)
+// Names a rendering by what it shows, so that every icon of the same file, tint and size finds it.
+QString renderingKey(const IconImage &image, const QSize &size)
 {
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        std::transform(line, line + image.width(), line, [](QRgb pixel) {
-            const int grey = qGray(pixel);
-            return qRgba(grey, grey, grey, qAlpha(pixel));
-        });
-    }
-}
-
-QImage render(const IconImage &source, const QSize &size)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    QSvgRenderer(source.path).render(&painter);
-    if (source.tint.isValid()) {
-        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(image.rect(), source.tint);
-    }
-    painter.end();
-    if (source.grey)
-        removeColors(image);
-    return image;
+    return QStringLiteral("theme:%1:%2:%3:%4x%5")
+        .arg(image.path)
+        .arg(image.tint.isValid() ? image.tint.rgba() : 0, 0, 16)
+        .arg(int(image.grey))
+        .arg(size.width())
+        .arg(size.height());
 }
 
 } // namespace
@@ -39,7 +23,7 @@ QImage render(const IconImage &source, const QSize &size)
 SvgIconEngine::SvgIconEngine(const QString &name, const Images &images)
     : m_name(name)
     , m_images(images)
-    , m_designSize(QSvgRenderer(images[QIcon::Normal].path).defaultSize())
+    , m_designSize(images[QIcon::Normal].picture->designSize())
 {}
 
 void SvgIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
@@ -55,12 +39,12 @@ QPixmap SvgIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State 
     if (fitted.isEmpty())
         return {};
 
-    const quint64 variant = quint64(fitted.width()) << 32 | quint64(fitted.height()) << 2 | mode;
-    QPixmapCache::Key &key = m_cacheKeys[variant];
+    const IconImage &image = m_images[mode];
+    const QString key = renderingKey(image, fitted);
     QPixmap result;
     if (!QPixmapCache::find(key, &result)) {
-        result = QPixmap::fromImage(render(m_images[mode], fitted));
-        key = QPixmapCache::insert(result);
+        result = QPixmap::fromImage(image.picture->render(fitted, image.tint, image.grey));
+        QPixmapCache::insert(key, result);
     }
     return result;
 }

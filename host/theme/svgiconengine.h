@@ -1,9 +1,9 @@
 #pragma once
 
+#include "svgpicture.h"
+
 #include <QColor>
-#include <QHash>
 #include <QIconEngine>
-#include <QPixmapCache>
 
 #include <array>
 
@@ -13,12 +13,14 @@ namespace theme {
 struct IconImage
 {
     QString path;
-    QColor tint;       // invalid: in its own colours
-    bool grey = false; // a picture without its colours
+    QColor tint;              // invalid: in its own colours
+    bool grey = false;        // a picture without its colours
+    SharedSvgPicture picture; // of the path
 };
 
 // Renders one image a mode at exactly the pixel size asked for, and keeps the results in Qt's
-// bounded pixmap cache.
+// bounded pixmap cache. Icons that show the same file in the same tint and size share one
+// rendering, whatever their names.
 class SvgIconEngine final : public QIconEngine
 {
 public:
@@ -37,7 +39,6 @@ private:
     const QString m_name;
     const Images m_images;
     const QSize m_designSize;
-    QHash<quint64, QPixmapCache::Key> m_cacheKeys; // by size and mode
 };
 
 } // namespace theme

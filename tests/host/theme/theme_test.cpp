@@ -66,6 +66,23 @@ TEST(Theme, JoinedIconNamesAreTheModesOfOneSharedIcon)
     EXPECT_NE(imageOf(loadIcon("close"), QIcon::Disabled), imageOf(icon));
 }
 
+TEST(Theme, IconsOfOneFileShareOneRenderingOfEachTintAndSize)
+{
+    const QIcon alone = loadIcon("close");
+    const QIcon joined = loadIcon("close;close_hover");
+    const qint64 rendering = alone.pixmap(16).cacheKey();
+
+    EXPECT_EQ(joined.pixmap(16).cacheKey(), rendering);
+    EXPECT_NE(joined.pixmap(16, QIcon::Active).cacheKey(), rendering);
+    EXPECT_NE(alone.pixmap(16, QIcon::Disabled).cacheKey(), rendering);
+    EXPECT_NE(alone.pixmap(20).cacheKey(), rendering);
+
+    const QIcon picture = loadIcon("file_generic");
+    const QImage coloured = imageOf(picture);
+    EXPECT_NE(imageOf(picture, QIcon::Disabled), coloured);
+    EXPECT_EQ(imageOf(loadIcon("file_generic;close"), QIcon::Normal), coloured);
+}
+
 TEST(Theme, IconsAreRenderedAtTheDevicesResolution)
 {
     const QIcon icon = loadIcon("search");
