@@ -169,6 +169,45 @@ TEST(FileListView, ARowThatChangesItsSizeMovesTheOthers)
     EXPECT_EQ(rig.rect(8).top(), 114);
 }
 
+// Rows of one size are laid out as such, and so more quickly; a title row or a row that takes no
+// room, however it comes or goes, puts the list back on the path that sizes each row.
+TEST(FileListView, ARowOfAnotherSizeThatComesOrGoesDecidesHowRowsAreSized)
+{
+    constexpr int Rows = 1000;
+    FileListRig rig(numbered(Rows));
+    FileInfo title = test::item("Earlier", NoKind);
+    title.grouped = true;
+    FileInfo gone = test::item("1000");
+    gone.available = false;
+
+    using Change = std::function<void()>;
+    const std::tuple<const char *, Change, bool> changes[] = {
+        {"a title row comes", [&] { rig.model.insertItemSorted(title, false); }, false},
+        {"it goes",
+         [&] { rig.model.removeRow(rig.model.indexOfRoleValue(IsGroupedRole, true).row()); }, true},
+        {"a row is hidden", [&] { rig.model.setData(rig.source(5), true, LayoutFlagRole); }, false},
+        {"it is a file again", [&] { rig.model.updateItem(test::item("5"), rig.source(5)); }, true},
+        {"a missing file comes by a reset", [&] { rig.model.appendItemsByReset({gone}); }, false},
+        {"it is removed with others",
+         [&] {
+             rig.model.removeItems({3, 7, Rows});
+         },
+         true},
+        {"all go", [&] { rig.model.clearItems(); }, true},
+        {"a title row comes into an empty list", [&] { rig.model.appendItems({title}, false); },
+         false},
+    };
+    for (const auto &[what, change, uniform] : changes) {
+        change();
+        const QStyleOptionViewItem option;
+        for (int row = 0; row < rig.proxy.rowCount(); ++row) {
+            const int height = rig.detail->sizeHint(option, rig.row(row)).height();
+            ASSERT_EQ(rig.rect(row).height(), height) << what << ", row " << row;
+        }
+        EXPECT_EQ(rig.view->uniformItemSizes(), uniform) << what;
+    }
+}
+
 TEST(FileListView, SkippedLayoutsLeaveEverythingWhereALayoutPutsIt)
 {
     FileListRig rig(numbered(40));

@@ -7,6 +7,7 @@
 #include "veskfilelist/util/filetypes.h"
 #include "veskfilelist/util/itemtexts.h"
 #include "veskfilelist/util/rowqueries.h"
+#include "veskfilelist/veskfileview/models/plainrows.h"
 #include "widgets/iconsizes.h"
 
 #include <brulite/vdrawhelper.h>
@@ -186,7 +187,7 @@ bool VeskAbstractFileModeDelegate::isDriveRootFolder(const QModelIndex &index)
 
 bool VeskAbstractFileModeDelegate::takesNoRoom(const FileInfo &item)
 {
-    return item.layoutFlag || ((item.kind & FileMask) && !item.available);
+    return ::takesNoRoom(item);
 }
 
 bool VeskAbstractFileModeDelegate::hasColorMarks(const QModelIndex &index)

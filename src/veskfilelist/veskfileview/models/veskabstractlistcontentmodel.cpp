@@ -83,7 +83,23 @@ VeskAbstractListContentModel::VeskAbstractListContentModel(
     : QAbstractListModel(parent)
     , m_sortMode(sortMode)
     , m_viewConfigProvider(provider)
-{}
+{
+    watchPlainRows();
+}
+
+// Subclasses change m_rows directly, but always within a reset, an insertion or a removal; only
+// setData() and updateItem() change a row in place.
+void VeskAbstractListContentModel::watchPlainRows()
+{
+    connect(this, &QAbstractItemModel::modelReset, this, [this] { m_plainRows.reset(); });
+    connect(
+        this, &QAbstractItemModel::rowsInserted, this,
+        [this](const QModelIndex &, int first, int last) { m_plainRows.inserted(first, last); });
+    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex &, int first, int last) {
+                m_plainRows.aboutToBeRemoved(first, last);
+            });
+}
 
 VeskAbstractListContentModel::~VeskAbstractListContentModel()
 {
@@ -128,7 +144,10 @@ bool VeskAbstractListContentModel::setData(const QModelIndex &index, const QVari
 {
     if (!isOwnRow(index))
         return false;
-    const RoleWrite write = setRoleValue(m_rows[index.row()], role, value);
+    FileInfo &row = m_rows[index.row()];
+    const bool wasPlain = isPlainRow(row);
+    const RoleWrite write = setRoleValue(row, role, value);
+    m_plainRows.changed(wasPlain, isPlainRow(row));
     if (write == RoleWrite::Stored && !m_silent)
         notifyItemChanged(index);
     return write == RoleWrite::Stored || write == RoleWrite::StoredQuietly;
@@ -308,6 +327,7 @@ bool VeskAbstractListContentModel::updateItem(const FileInfo &item, const QModel
 {
     if (!isOwnRow(index))
         return false;
+    m_plainRows.changed(isPlainRow(m_rows.at(index.row())), isPlainRow(item));
     m_rows[index.row()] = item;
     notifyItemChanged(index);
     return true;

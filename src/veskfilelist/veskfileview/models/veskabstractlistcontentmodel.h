@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plainrows.h"
+
 #include "veskfilelist/fileinfo.h"
 #include "veskfilelist/veskviewconfigprovider.h"
 
@@ -46,6 +48,8 @@ public:
     // The record behind an index of one of these models or of a proxy over one, else null. Good
     // until the model next changes.
     static const FileInfo *itemOf(const QModelIndex &index);
+    // No title row, no hidden row and no file that is not there: all rows are sized alike.
+    bool hasOnlyPlainRows() const { return m_plainRows.all(); }
 
     virtual void reload() = 0;
     virtual bool isAtItemLimit() const = 0;
@@ -157,9 +161,11 @@ private:
     void removeByReset(const QVector<int> &sortedRows);
     void appendRankedByReset(FileInfoList ranked);
     void installRows(FileInfoList rows);
+    void watchPlainRows();
 
     const int m_sortMode;
     bool m_silent = false;
     QPointer<provider::VeskViewConfigProvider> m_viewConfigProvider;
     QPointer<VeskSortFilterProxyModel> m_orderingProxy;
+    PlainRows m_plainRows{m_rows};
 };

@@ -40,13 +40,6 @@ QElapsedTimer startedClock()
     return clock;
 }
 
-bool hasOnlyPlainRows(const VeskAbstractListContentModel &model)
-{
-    return std::none_of(model.items().cbegin(), model.items().cend(), [](const FileInfo &item) {
-        return item.grouped || VeskAbstractFileModeDelegate::takesNoRoom(item);
-    });
-}
-
 } // namespace
 
 bool VeskFileListView::visibleIndexRange(QModelIndex &first, QModelIndex &last) const
@@ -67,7 +60,7 @@ void VeskFileListView::scheduleLayout()
 
 void VeskFileListView::doItemsLayout()
 {
-    m_onlyPlainRows = m_delegate && sourceModel() && hasOnlyPlainRows(*sourceModel());
+    m_onlyPlainRows = m_delegate && sourceModel() && sourceModel()->hasOnlyPlainRows();
     setUniformItemSizes(m_onlyPlainRows && viewMode() == ListMode);
     setBatchSize(rowsInOneStep());
     setLayoutMode(model() && model()->rowCount() > batchSize() ? Batched : SinglePass);

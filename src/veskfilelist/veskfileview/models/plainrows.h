@@ -1,0 +1,35 @@
+#pragma once
+
+#include "veskfilelist/fileinfo.h"
+
+// A hidden row, or a file that is not there: the delegates give it no room.
+bool takesNoRoom(const FileInfo &row);
+// Neither that nor a title row: a row that a view sizes like any file.
+bool isPlainRow(const FileInfo &row);
+
+// Whether all the rows of a list are plain, kept up as rows come, change and go, so that a view
+// that lays out a million rows learns it without a pass over them. After a reset the rows are
+// counted once, when it is next asked. The owner reports each change; GUI thread only.
+class PlainRows final
+{
+public:
+    // The list must outlive this.
+    explicit PlainRows(const FileInfoList &rows)
+        : m_rows(rows)
+    {}
+
+    bool all() const;
+
+    void reset() { m_others = Unknown; }
+    void inserted(int first, int last);
+    void aboutToBeRemoved(int first, int last);
+    void changed(bool wasPlain, bool isPlain);
+
+private:
+    static constexpr int Unknown = -1;
+
+    int othersIn(int first, int last) const;
+
+    const FileInfoList &m_rows;
+    mutable int m_others = 0; // rows that are not plain
+};
