@@ -5,6 +5,7 @@
 #include "veskfilelist/veskfileview/models/veskabstractlistcontentmodel.h"
 #include "veskfilelist/veskfileview/tasks/veskgetthumbnailasynctask.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QtMath>
 
@@ -19,8 +20,11 @@ constexpr int MostTasks = 3;
 constexpr int MostPrefetched = 128;
 // More than any screen shows; what lies beyond has been scrolled past.
 constexpr int MostWaiting = 1024;
-// Rows looked at in one step of the prefetch, a few milliseconds' work.
-constexpr int RowsPerPrefetchStep = 50'000;
+// A step of the prefetch ends after this long. How many rows that is depends on where in memory
+// they lie and on what else the machine does, so the step is timed rather than counted: it shares
+// its turn of the event loop with the steps of a layout and of the name copy.
+constexpr int PrefetchStepMs = 3;
+constexpr int RowsBetweenClockReads = 2048;
 
 bool isLocalImage(const FileInfo &row)
 {
@@ -71,8 +75,20 @@ void LocalThumbnailLoader::prefetchStep()
     if (edge == 0)
         return;
 
+    const int rows = m_model->items().size();
+    QElapsedTimer clock;
+    clock.start();
+    while (m_prefetchRow < rows && m_prefetched < MostPrefetched
+           && !clock.hasExpired(PrefetchStepMs))
+        prefetchRows(std::min(rows, m_prefetchRow + RowsBetweenClockReads), edge);
+    if (m_prefetchRow < rows && m_prefetched < MostPrefetched)
+        m_prefetchTimer.start();
+    m_startTimer.start();
+}
+
+void LocalThumbnailLoader::prefetchRows(int end, int edge)
+{
     const FileInfoList &rows = m_model->items();
-    const int end = std::min(int(rows.size()), m_prefetchRow + RowsPerPrefetchStep);
     for (; m_prefetchRow < end && m_prefetched < MostPrefetched; ++m_prefetchRow) {
         if (!isLocalImage(rows.at(m_prefetchRow)))
             continue;
@@ -80,9 +96,6 @@ void LocalThumbnailLoader::prefetchStep()
         if (lacksThumbnail(m_prefetchRow, edge))
             m_waiting.append(rows.at(m_prefetchRow).filePath());
     }
-    if (m_prefetchRow < rows.size() && m_prefetched < MostPrefetched)
-        m_prefetchTimer.start();
-    m_startTimer.start();
 }
 
 void LocalThumbnailLoader::cancel()

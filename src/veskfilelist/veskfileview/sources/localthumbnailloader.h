@@ -53,6 +53,8 @@ private:
     };
 
     void prefetchStep();
+    // Looks on from m_prefetchRow up to that row.
+    void prefetchRows(int end, int edge);
     int wantedEdge() const;
     bool lacksThumbnail(int row, int edge);
     void onRowPainted(int row);
