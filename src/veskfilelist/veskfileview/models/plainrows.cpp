@@ -14,14 +14,15 @@ bool isPlainRow(const FileInfo &row)
 
 bool PlainRows::all() const
 {
-    if (m_others == Unknown)
+    // Below zero the count is unknown, or a change went unreported: either way the rows tell.
+    if (m_others < 0)
         m_others = othersIn(0, int(m_rows.size()) - 1);
     return m_others == 0;
 }
 
 void PlainRows::inserted(int first, int last)
 {
-    if (m_others != Unknown)
+    if (m_others >= 0)
         m_others += othersIn(first, last);
 }
 
@@ -29,13 +30,13 @@ void PlainRows::aboutToBeRemoved(int first, int last)
 {
     if (first == 0 && last == m_rows.size() - 1)
         m_others = 0;
-    else if (m_others != Unknown)
+    else if (m_others >= 0)
         m_others -= othersIn(first, last);
 }
 
 void PlainRows::changed(bool wasPlain, bool isPlain)
 {
-    if (m_others != Unknown)
+    if (m_others >= 0)
         m_others += int(wasPlain) - int(isPlain);
 }
 
