@@ -1,22 +1,22 @@
 #include "pickersettings.h"
 
-#include <brulite/vsettings.h>
+#include "storedsettings.h"
 
 namespace {
-constexpr char ViewModeKey[] = "pageconfig/viewMode";
 constexpr int DetailsViewMode = 0x10;
+
+QString viewModeKey()
+{
+    return QString(PickerSettingsGroup) + "/pageconfig/viewMode";
+}
 } // namespace
 
 int loadViewModeSetting()
 {
-    VCommonSettings settings(QSettings::UserScope);
-    settings.beginGroup(PickerSettingsGroup);
-    return settings.value(ViewModeKey, DetailsViewMode).toInt();
+    return storedSetting(SettingsFile::Common, viewModeKey(), DetailsViewMode).toInt();
 }
 
 void storeViewModeSetting(int mode)
 {
-    VCommonSettings settings(QSettings::UserScope);
-    settings.beginGroup(PickerSettingsGroup);
-    settings.setValue(ViewModeKey, mode);
+    storeSetting(SettingsFile::Common, viewModeKey(), mode);
 }

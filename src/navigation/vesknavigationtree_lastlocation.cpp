@@ -7,6 +7,7 @@
 #include "common/dialogkeys.h"
 #include "common/log.h"
 #include "common/pickersettings.h"
+#include "common/storedsettings.h"
 #include "locations/vesklocationlistview.h"
 #include "veskfilelist/util/cloudnames.h"
 #include "veskfilelist/util/cloudpaths.h"
@@ -16,7 +17,6 @@
 #include "veskfilelist/util/localpaths.h"
 #include "widgets/vesktoastmanager.h"
 
-#include <brulite/vsettings.h>
 #include <messages/codec.h>
 
 #include <QDir>
@@ -91,7 +91,7 @@ void VeskNavigationTree::loadLastMemoryPathInfo()
 void VeskNavigationTree::applyOverseasLastLocationDefault()
 {
     if (VeskCloudProxy::isLogined()
-        && !VCommonSettings().childGroups().contains(PickerSettingsGroup)) {
+        && !hasStoredGroup(SettingsFile::Common, PickerSettingsGroup)) {
         m_lastLocation = {{LastLocationKey::Path, myCloudDocumentName()},
                           {LastLocationKey::Id, myCloudVirtualId()}};
     }

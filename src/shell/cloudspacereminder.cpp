@@ -3,8 +3,7 @@
 #include "cloud/ipccall.h"
 #include "cloud/veskcloudproxy.h"
 #include "cloud/veskcloudsvrproxy.h"
-
-#include <brulite/vsettings.h>
+#include "common/storedsettings.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -53,19 +52,18 @@ QString dueCloudSpaceTip()
     if (group.isEmpty())
         return {};
 
-    VTEVCloudSettings settings;
-    settings.beginGroup(group);
-    if (!settings.value(IsWanted, true).toBool()
-        || settings.value(LastClosed).toLongLong() >= today().toLongLong())
+    const auto stored = [&](const QString &key, const QVariant &fallback = {}) {
+        return storedSetting(SettingsFile::CloudAccount, group + '/' + key, fallback);
+    };
+    if (!stored(IsWanted, true).toBool() || stored(LastClosed).toLongLong() >= today().toLongLong())
         return {};
-    return cloudSpaceTipText(settings.value("usedsize").toULongLong(),
-                             settings.value("totalsize").toULongLong());
+    return cloudSpaceTipText(stored("usedsize").toULongLong(), stored("totalsize").toULongLong());
 }
 
 void dismissCloudSpaceTipForToday()
 {
     if (const QString group = userGroup(); !group.isEmpty())
-        VTEVCloudSettings().setValue(group + '/' + LastClosed, today());
+        storeSetting(SettingsFile::CloudAccount, group + '/' + LastClosed, today());
 }
 
 void openCloudSpacePage()

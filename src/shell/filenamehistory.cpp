@@ -2,8 +2,7 @@
 
 #include "common/featureswitches.h"
 #include "common/pickersettings.h"
-
-#include <brulite/vsettings.h>
+#include "common/storedsettings.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ QStringList historyRecords(const QString &key)
 {
     if (!supportFileNameHistory())
         return {};
-    const QString text = VCommonSettings().value(settingsKey(key)).toString();
+    const QString text = storedSetting(SettingsFile::Common, settingsKey(key)).toString();
     return text.trimmed().split(Separator, Qt::SkipEmptyParts);
 }
 
@@ -30,10 +29,11 @@ void addHistoryRecord(const QString &record, const QString &key)
     if (!supportFileNameHistory() || record.isEmpty())
         return;
 
-    VCommonSettings settings;
-    QStringList records = settings.value(settingsKey(key)).toString().split(Separator);
+    QStringList records =
+        storedSetting(SettingsFile::Common, settingsKey(key)).toString().split(Separator);
     if (records.contains(record))
         return;
     records.prepend(record);
-    settings.setValue(settingsKey(key), records.mid(0, MaxRecords).join(Separator));
+    storeSetting(SettingsFile::Common, settingsKey(key),
+                 records.mid(0, MaxRecords).join(Separator));
 }

@@ -4,6 +4,7 @@
 #include "common/dialogkeys.h"
 #include "common/featureswitches.h"
 #include "common/module.h"
+#include "common/storedsettings.h"
 #include "firstwindow.h"
 #include "systemfiledialog.h"
 #include "veskfiledialog.h"
@@ -114,6 +115,7 @@ QStringList VeskExInputBox::showModal(QWidget *parent, int isOpen, DialogCustomi
 
     // Nothing that an earlier dialog asked for or chose may count for this one.
     clear();
+    rereadStoredSettings();
     readCommonOptions(isOpen);
     const bool isOpenDir = value(DialogKey::IsOpenDirDialog).toBool();
     const bool savesFile = !isOpen && !isOpenDir;

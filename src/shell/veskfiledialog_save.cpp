@@ -13,6 +13,7 @@
 #include "common/dialogkeys.h"
 #include "common/featureswitches.h"
 #include "common/log.h"
+#include "common/storedsettings.h"
 #include "common/veskdialogexproxy.h"
 #include "filenamehistory.h"
 #include "pendingsave.h"
@@ -29,7 +30,6 @@
 #include "widgets/vesktoastmanager.h"
 
 #include <brulite/vcoreapplication.h>
-#include <brulite/vsettings.h>
 #include <cloudservice/vcloudsvrproxy.h>
 #include <platform/files.h>
 #include <vyn/product.h>
@@ -391,11 +391,9 @@ void VeskFileDialog::onGetNseIdPath(bool ok, const QString &id, const QString &n
                                     const QString &userId)
 {
     if (ok) {
-        VTEVCloudSettings settings;
-        settings.beginGroup("nse");
-        settings.setValue("TevLastRecordId", id);
-        settings.setValue("TevLastRecordName", name);
-        settings.setValue("TevLastRecordUserId", userId);
+        storeSetting(SettingsFile::CloudAccount, "nse/TevLastRecordId", id);
+        storeSetting(SettingsFile::CloudAccount, "nse/TevLastRecordName", name);
+        storeSetting(SettingsFile::CloudAccount, "nse/TevLastRecordUserId", userId);
     }
     finish(Accepted);
 }

@@ -1,8 +1,7 @@
 #include "windowgeometry.h"
 
 #include "common/pickersettings.h"
-
-#include <brulite/vsettings.h>
+#include "common/storedsettings.h"
 
 namespace {
 
@@ -16,38 +15,44 @@ constexpr char LeftTreeWidth[] = "leftTreeWidth";
 // Keeps the sums of a damaged record from overflowing.
 constexpr int MaxCoordinate = 1 << 24;
 
-QString group()
+QString keyOf(const char *name)
 {
-    return QString(PickerSettingsGroup) + "/FileDialogGeometry";
+    return QString(PickerSettingsGroup) + "/FileDialogGeometry/" + name;
+}
+
+QVariant stored(const char *name, const QVariant &fallback)
+{
+    return storedSetting(SettingsFile::Common, keyOf(name), fallback);
+}
+
+void store(const char *name, const QVariant &value)
+{
+    storeSetting(SettingsFile::Common, keyOf(name), value);
 }
 
 } // namespace
 
 WindowGeometry WindowGeometry::load(const WindowGeometry &defaults)
 {
-    VCommonSettings settings;
-    settings.beginGroup(group());
-    const auto number = [&](const char *key, int fallback) {
-        return qBound(-MaxCoordinate, settings.value(key, fallback).toInt(), MaxCoordinate);
+    const auto number = [](const char *key, int fallback) {
+        return qBound(-MaxCoordinate, stored(key, fallback).toInt(), MaxCoordinate);
     };
     return {QRect(number(PosX, defaults.rect.x()), number(PosY, defaults.rect.y()),
                   number(Width, defaults.rect.width()), number(Height, defaults.rect.height())),
             number(LeftTreeWidth, defaults.treeWidth),
-            settings.value(IsMaximized, defaults.maximized).toBool()};
+            stored(IsMaximized, defaults.maximized).toBool()};
 }
 
 void WindowGeometry::save() const
 {
-    VCommonSettings settings;
-    settings.beginGroup(group());
-    settings.setValue(IsMaximized, maximized);
+    store(IsMaximized, maximized);
     if (maximized)
         return;
-    settings.setValue(PosX, rect.x());
-    settings.setValue(PosY, rect.y());
-    settings.setValue(Width, rect.width());
-    settings.setValue(Height, rect.height());
-    settings.setValue(LeftTreeWidth, treeWidth);
+    store(PosX, rect.x());
+    store(PosY, rect.y());
+    store(Width, rect.width());
+    store(Height, rect.height());
+    store(LeftTreeWidth, treeWidth);
 }
 
 QRect fittedInto(QRect rect, const QRect &area)

@@ -1,5 +1,6 @@
 #include "veskfilelistservice.h"
 
+#include "common/backgroundwriter.h"
 #include "veskfileview/delegates/veskfilelistdrawingprops.h"
 #include "veskfileview/models/veskabstractlocationlistmodel.h"
 #include "veskfileview/tasks/veskfilelistasynctask.h"
@@ -69,6 +70,7 @@ bool VeskFileListService::containsLocationId(const QString &id) const
 void VeskFileListService::onAppAboutToQuit()
 {
     m_quitting = true;
+    BackgroundWriter::waitUntilWritten();
     if (!m_threadTaskPoster)
         return;
     // The poster waits for the tasks that run. Only a delete is worth that, and it goes on anyway.

@@ -1,5 +1,6 @@
 #include "support/testing.h"
 
+#include "common/backgroundwriter.h"
 #include "common/callsources.h"
 #include "common/featureswitches.h"
 #include "common/hostservices.h"
@@ -47,6 +48,8 @@ TEST(ViewModeSetting, StartsAsDetailsAndIsKept)
 {
     EXPECT_EQ(loadViewModeSetting(), 0x10);
     storeViewModeSetting(0x22);
+    EXPECT_EQ(loadViewModeSetting(), 0x22);
+    ASSERT_TRUE(BackgroundWriter::waitUntilWritten(std::chrono::minutes(1)));
     EXPECT_EQ(VCommonSettings().value("EskPicker/pageconfig/viewMode").toInt(), 0x22);
     EXPECT_EQ(loadViewModeSetting(), 0x22);
 }
@@ -63,6 +66,7 @@ TEST(LogLine, NamesItsOriginAndSkipsAnEmptyMessage)
 {
     writeLogInfo("load", 12, "100%2 done");
     writeLogInfo("load", 13, {});
+    ASSERT_TRUE(BackgroundWriter::waitUntilWritten(std::chrono::minutes(1)));
     EXPECT_TRUE(test::readFile(test::profilePath("host.log"))
                     .endsWith("[veskpicker] load:12:100%2 done\n"));
 }

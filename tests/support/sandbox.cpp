@@ -2,6 +2,8 @@
 
 #include "threadsanitizer.h"
 
+#include "common/backgroundwriter.h"
+
 #include <brulite/vcoreapplication.h>
 #include <vyn/profile.h>
 
@@ -61,8 +63,10 @@ Sandbox::Sandbox(int &argc, char **argv)
     describeQtToThreadSanitizer(m_application.get());
 }
 
+// What the module has still to write goes first, as when a host quits.
 Sandbox::~Sandbox()
 {
+    BackgroundWriter::waitUntilWritten();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_application.reset();
     unlockFolders(m_root.path());

@@ -2,13 +2,13 @@
 
 #include "vesklocationlistspecialmodel.h"
 
+#include "common/storedsettings.h"
 #include "locationentries.h"
 #include "navigation/locationrules.h"
 #include "veskfilelist/locationidentifiers.h"
 #include "veskfilelist/veskfileview/sources/veskcontentmodelrecentlogic.h"
 #include "veskfilelist/veskfileview/sources/veskrecentfileproxy.h"
 
-#include <brulite/vsettings.h>
 #include <vyn/product.h>
 
 #include <algorithm>
@@ -34,13 +34,13 @@ bool supportOfflineLocalInfo()
 FileInfoList thisPcFavoriteEntry()
 {
     FileInfo entry = LocationEntry::thisPc();
-    entry.recentPos = VCommonSettings().value(ThisPcPositionKey, NoPosition).toInt();
+    entry.recentPos = storedSetting(SettingsFile::Common, ThisPcPositionKey, NoPosition).toInt();
     return entry.recentPos == NoPosition ? FileInfoList() : FileInfoList{entry};
 }
 
 void saveThisPcFavoritePosition(int position)
 {
-    VCommonSettings().setValue(ThisPcPositionKey, position);
+    storeSetting(SettingsFile::Common, ThisPcPositionKey, position);
 }
 
 bool isSameFavorite(const FileInfo &a, const FileInfo &b)

@@ -1,14 +1,18 @@
 #include "hostsettings.h"
 
 #include "cloudnames.h"
+#include "common/backgroundwriter.h"
 #include "common/callsources.h"
 #include "common/pickersettings.h"
+#include "common/storedsettings.h"
 #include "dialogflags.h"
 
 #include <brulite/vcoreapplication.h>
 #include <brulite/vdcinfoc.h>
 #include <brulite/vsettings.h>
 #include <vyn/product.h>
+
+#include <QPointer>
 
 namespace VeskFileListUtil {
 namespace {
@@ -33,11 +37,10 @@ QString locationGroup(const QString &businessFrom)
 
 QMap<QString, QString> loadLastLocation(const QString &businessFrom)
 {
-    VCommonSettings settings;
-    settings.beginGroup(locationGroup(businessFrom));
+    const QString group = locationGroup(businessFrom) + '/';
     QMap<QString, QString> location;
     for (const QString &key : locationKeys())
-        location.insert(key, settings.value(key).toString());
+        location.insert(key, storedSetting(SettingsFile::Common, group + key).toString());
 
     QString &path = location[LastLocationKey::Path];
     if (vyn::product::isOverseasVersion() && path == QLatin1String("My Cloud Document"))
@@ -47,10 +50,9 @@ QMap<QString, QString> loadLastLocation(const QString &businessFrom)
 
 void saveLastLocation(const QMap<QString, QString> &info, const QString &businessFrom)
 {
-    VCommonSettings settings;
-    settings.beginGroup(locationGroup(businessFrom));
+    const QString group = locationGroup(businessFrom) + '/';
     for (const QString &key : locationKeys())
-        settings.setValue(key, info.value(key));
+        storeSetting(SettingsFile::Common, group + key, info.value(key));
 }
 
 bool isRecentFile2020Enabled()
@@ -81,11 +83,16 @@ bool isTransferAssistanceOn()
     return enabled;
 }
 
+// The host may write the event to a file, so that is left to the writer's thread.
 void postEvent(const QString &eventName, const QHash<QString, QString> &fields)
 {
     const VCoreApplication *application = VCoreApplication::instance();
-    if (VDcInfoC *statistics = application ? application->getDcInfo() : nullptr)
-        statistics->postGeneralEvent(eventName, fields);
+    if (VDcInfoC *statistics = application ? application->getDcInfo() : nullptr) {
+        BackgroundWriter::post([statistics = QPointer<VDcInfoC>(statistics), eventName, fields] {
+            if (statistics)
+                statistics->postGeneralEvent(eventName, fields);
+        });
+    }
 }
 
 } // namespace VeskFileListUtil

@@ -1,5 +1,7 @@
 #include "support/listmodel.h"
 #include "support/testing.h"
+
+#include "common/backgroundwriter.h"
 #include "veskfilelist/util/dialogflags.h"
 #include "veskfilelist/util/hostsettings.h"
 #include "veskfilelist/util/itemtexts.h"
@@ -96,6 +98,7 @@ TEST(HostSettings, EachKindOfDialogRemembersItsOwnLocation)
     setFileDialogType(SaveDialog);
     saveLastLocation({{"LastPath", "/save"}}, opener);
 
+    ASSERT_TRUE(BackgroundWriter::waitUntilWritten(std::chrono::minutes(1)));
     EXPECT_EQ(VCommonSettings().value("EskPicker/PathMemoryInfo/saveTypeCommonPathInfo/LastPath"),
               "/save");
     setFileDialogType(OpenDialog);

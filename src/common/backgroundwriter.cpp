@@ -1,0 +1,125 @@
+#include "backgroundwriter.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace BackgroundWriter {
+namespace {
+
+// What the callers and the thread share. The thread holds it too, so that a thread left behind in a
+// write that hangs never touches what has gone.
+struct Queue
+{
+    std::mutex lock;
+    std::condition_variable changed;
+    std::deque<std::function<void()>> writes;
+    std::uint64_t posted = 0;
+    std::uint64_t written = 0;
+    bool isEnding = false;
+};
+
+void serve(const std::shared_ptr<Queue> &queue)
+{
+    std::unique_lock locker(queue->lock);
+    for (;;) {
+        queue->changed.wait(locker, [&] { return queue->isEnding || !queue->writes.empty(); });
+        // What is left once the module ends waits behind a write that hung.
+        if (queue->isEnding)
+            return;
+        std::function<void()> write = std::move(queue->writes.front());
+        queue->writes.pop_front();
+        locker.unlock();
+        write();
+        write = nullptr;
+        locker.lock();
+        ++queue->written;
+        queue->changed.notify_all();
+    }
+}
+
+// The front, made once a process and never destroyed, so that a write handed over while the
+// module's globals go is dropped rather than lost in a destroyed queue.
+class Writer final
+{
+public:
+    void post(std::function<void()> write)
+    {
+        const std::lock_guard locker(m_queue->lock);
+        if (m_queue->isEnding)
+            return;
+        if (!m_thread.joinable())
+            m_thread = std::thread(serve, m_queue);
+        m_queue->writes.push_back(std::move(write));
+        ++m_queue->posted;
+        m_queue->changed.notify_all();
+    }
+
+    // A writer that gets on is waited for; one that has not ended a write for the grace is not.
+    bool waitUntilWritten(std::chrono::milliseconds grace)
+    {
+        std::unique_lock locker(m_queue->lock);
+        const std::uint64_t wanted = m_queue->posted;
+        for (;;) {
+            const std::uint64_t before = m_queue->written;
+            const bool moved = m_queue->changed.wait_for(locker, grace, [&] {
+                return m_queue->written >= wanted || m_queue->written != before;
+            });
+            if (m_queue->written >= wanted)
+                return true;
+            if (!moved)
+                return false;
+        }
+    }
+
+    void end()
+    {
+        waitUntilWritten(platform::CancelGrace);
+        bool isWriting = false;
+        {
+            const std::lock_guard locker(m_queue->lock);
+            m_queue->isEnding = true;
+            isWriting = m_queue->written != m_queue->posted;
+        }
+        m_queue->changed.notify_all();
+        if (!m_thread.joinable())
+            return;
+        if (isWriting)
+            m_thread.detach();
+        else
+            m_thread.join();
+    }
+
+private:
+    const std::shared_ptr<Queue> m_queue = std::make_shared<Queue>();
+    std::thread m_thread;
+};
+
+Writer &writer()
+{
+    static auto *const instance = new Writer;
+    return *instance;
+}
+
+// Ends the writer when the process ends or the module is unloaded.
+struct Ending
+{
+    ~Ending() { writer().end(); }
+} ending;
+
+} // namespace
+
+void post(std::function<void()> write)
+{
+    writer().post(std::move(write));
+}
+
+bool waitUntilWritten(std::chrono::milliseconds grace)
+{
+    return writer().waitUntilWritten(grace);
+}
+
+} // namespace BackgroundWriter

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <platform/blocking.h>
+
+#include <chrono>
+#include <functional>
+
+// The module's one writer: what it leaves with the host's files (settings, log lines, statistics)
+// is written on a thread of its own, in the order in which it was handed over, so that a disk that
+// is slow or a profile whose file system has stopped answering never holds up the window.
+//
+// What is still to be written when the host quits or the module goes is written then, but a write
+// that hangs is waited for no longer than the grace, and is then left behind with all that came
+// after it.
+namespace BackgroundWriter {
+
+// Runs the write on the writer's thread, after all that was handed over before it. The write must
+// own what it touches.
+void post(std::function<void()> write);
+
+// Waits until all that was handed over before the call has been written, but no longer than the
+// grace. False when the writer was still busy then.
+bool waitUntilWritten(std::chrono::milliseconds grace = platform::CancelGrace);
+
+} // namespace BackgroundWriter

@@ -1,0 +1,177 @@
+#include "storedsettings.h"
+
+#include "backgroundwriter.h"
+#include "log.h"
+
+#include <brulite/vsettings.h>
+
+#include <QHash>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace {
+
+// A value read from the host's settings, or stored and perhaps not yet written. An invalid value
+// stands for a key that the settings lack.
+struct Entry
+{
+    QVariant value;
+    std::uint64_t version = 0;
+    bool isPending = false;
+};
+
+struct Values
+{
+    QHash<QString, Entry> entries;
+    int pendingCount = 0;
+};
+
+// Shared by the GUI thread, which reads and stores, and the writer's thread, which writes.
+class Store final
+{
+public:
+    std::optional<QVariant> find(SettingsFile file, const QString &key)
+    {
+        const std::lock_guard locker(m_lock);
+        const auto entry = values(file).entries.constFind(key);
+        if (entry == values(file).entries.cend())
+            return std::nullopt;
+        return entry->value;
+    }
+
+    // A value stored meanwhile comes first.
+    QVariant keepRead(SettingsFile file, const QString &key, const QVariant &value)
+    {
+        const std::lock_guard locker(m_lock);
+        QHash<QString, Entry> &entries = values(file).entries;
+        auto entry = entries.find(key);
+        if (entry == entries.end())
+            entry = entries.insert(key, {value, m_version++, false});
+        return entry->value;
+    }
+
+    // The number names this version of the value for the write that takes it.
+    void store(SettingsFile file, const QString &key, const QVariant &value)
+    {
+        const std::lock_guard locker(m_lock);
+        Values &stored = values(file);
+        Entry &entry = stored.entries[key];
+        if (!entry.isPending)
+            ++stored.pendingCount;
+        entry = {value, m_version++, true};
+    }
+
+    QHash<QString, Entry> pending(SettingsFile file)
+    {
+        const std::lock_guard locker(m_lock);
+        QHash<QString, Entry> found;
+        const QHash<QString, Entry> &entries = values(file).entries;
+        for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
+            if (entry->isPending)
+                found.insert(entry.key(), *entry);
+        }
+        return found;
+    }
+
+    // A value that failed to be written stays pending, for the next write of its file.
+    void markWritten(SettingsFile file, const QHash<QString, Entry> &written)
+    {
+        const std::lock_guard locker(m_lock);
+        Values &stored = values(file);
+        for (auto done = written.cbegin(); done != written.cend(); ++done) {
+            const auto entry = stored.entries.find(done.key());
+            if (entry != stored.entries.end() && entry->isPending
+                && entry->version == done->version) {
+                entry->isPending = false;
+                --stored.pendingCount;
+            }
+        }
+    }
+
+    bool hasGroup(SettingsFile file, const QString &group)
+    {
+        const QString prefix = group + '/';
+        const std::lock_guard locker(m_lock);
+        const QHash<QString, Entry> &entries = values(file).entries;
+        return std::any_of(entries.keyBegin(), entries.keyEnd(), [&](const QString &key) {
+            return key.startsWith(prefix) && entries.value(key).value.isValid();
+        });
+    }
+
+    void forgetRead()
+    {
+        const std::lock_guard locker(m_lock);
+        for (Values &stored : m_files) {
+            if (stored.pendingCount == 0)
+                stored.entries.clear();
+        }
+    }
+
+private:
+    Values &values(SettingsFile file) { return m_files[std::size_t(file)]; }
+
+    std::mutex m_lock;
+    std::array<Values, 2> m_files;
+    std::uint64_t m_version = 0;
+};
+
+Store &store()
+{
+    static Store instance;
+    return instance;
+}
+
+std::unique_ptr<QSettings> hostSettings(SettingsFile file)
+{
+    if (file == SettingsFile::CloudAccount)
+        return std::make_unique<VTEVCloudSettings>(QSettings::UserScope);
+    return std::make_unique<VCommonSettings>(QSettings::UserScope);
+}
+
+// On the writer's thread: all that is pending in the file, in one write. Several values stored
+// together, as when the window closes, are taken by the first of their writes.
+void writePending(SettingsFile file)
+{
+    const QHash<QString, Entry> pending = store().pending(file);
+    if (pending.isEmpty())
+        return;
+    const std::unique_ptr<QSettings> settings = hostSettings(file);
+    for (auto entry = pending.cbegin(); entry != pending.cend(); ++entry)
+        settings->setValue(entry.key(), entry->value);
+    settings->sync();
+    if (settings->status() == QSettings::NoError)
+        store().markWritten(file, pending);
+    else
+        logWarning("cannot write the settings " + settings->fileName());
+}
+
+} // namespace
+
+QVariant storedSetting(SettingsFile file, const QString &key, const QVariant &fallback)
+{
+    std::optional<QVariant> value = store().find(file, key);
+    if (!value)
+        value = store().keepRead(file, key, hostSettings(file)->value(key));
+    return value->isValid() ? *value : fallback;
+}
+
+void storeSetting(SettingsFile file, const QString &key, const QVariant &value)
+{
+    store().store(file, key, value);
+    BackgroundWriter::post([file] { writePending(file); });
+}
+
+bool hasStoredGroup(SettingsFile file, const QString &group)
+{
+    return store().hasGroup(file, group) || hostSettings(file)->childGroups().contains(group);
+}
+
+void rereadStoredSettings()
+{
+    store().forgetRead();
+}
