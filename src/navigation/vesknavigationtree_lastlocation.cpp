@@ -90,8 +90,7 @@ void VeskNavigationTree::loadLastMemoryPathInfo()
 // The very first dialog of a user who is logged in starts in their cloud documents.
 void VeskNavigationTree::applyOverseasLastLocationDefault()
 {
-    if (VeskCloudProxy::isLogined()
-        && !hasStoredGroup(SettingsFile::Common, PickerSettingsGroup)) {
+    if (VeskCloudProxy::isLogined() && !hasStoredGroup(SettingsFile::Common, PickerSettingsGroup)) {
         m_lastLocation = {{LastLocationKey::Path, myCloudDocumentName()},
                           {LastLocationKey::Id, myCloudVirtualId()}};
     }

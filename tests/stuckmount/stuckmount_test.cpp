@@ -5,6 +5,7 @@
 
 #include "support/testdialog.h"
 
+#include "common/backgroundwriter.h"
 #include "navigation/locationbar/locationbarbuttons.h"
 #include "navigation/locationbar/vesklocnavigationlineedit.h"
 #include "navigation/vesknavigationtree.h"
@@ -12,9 +13,12 @@
 #include "veskfilelist/locationidentifiers.h"
 #include "veskfilelist/veskcontentwidget.h"
 #include "veskfilelist/veskfileview/views/veskfilelistview.h"
+#include "veskfilelist/veskviewconfigprovider.h"
 
 #include <platform/mounts.h>
+#include <vyn/profile.h>
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -235,6 +239,72 @@ TEST_F(StuckMountTest, TheRowsBeforeAnEntryThatHangsAreShownWhileTheListingWaits
         EXPECT_FALSE(dialog.rows().contains("later.txt"));
         EXPECT_EQ(dialog.list()->listingState(), VeskContentWidget::Loading);
         expectFluidUntilEscape(beat);
+    });
+}
+
+// The host's profile lies in the mount: what the window leaves there, its settings, its log lines
+// and its statistics, is written behind it.
+class StuckProfileTest : public StuckMountTest
+{
+protected:
+    void SetUp() override
+    {
+        StuckMountTest::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(vyn::Profile::instance().open(mount.path("ok")));
+    }
+
+    // What the window left still waits in the file system that does not answer.
+    static bool writesWait() { return !BackgroundWriter::waitUntilWritten(); }
+
+    void expectAnswerWhileTheProfileHangs(const std::function<void()> &action)
+    {
+        mount.stopAnswering();
+        dialog.list()->setViewMode(provider::LargeIconsMode);
+        action();
+        EXPECT_TRUE(test::waitFor([&] { return !dialog.isOpen(); }));
+    }
+
+    const QString folder = test::makeFolder("documents");
+    const QString file = test::writeFile("documents/a.docx");
+};
+
+TEST_F(StuckProfileTest, EscapeReturnsToTheHostWhileTheProfileHangs)
+{
+    const test::DialogOutcome outcome = dialog.open(Dialog::in(folder), [&] {
+        expectAnswerWhileTheProfileHangs([&] { dialog.press(Qt::Key_Escape); });
+    });
+    EXPECT_FALSE(outcome.stayedOpen);
+    EXPECT_FALSE(outcome.accepted);
+    EXPECT_THAT(outcome.files, testing::IsEmpty());
+    EXPECT_TRUE(writesWait());
+}
+
+TEST_F(StuckProfileTest, OpenReturnsTheFileToTheHostWhileTheProfileHangs)
+{
+    const test::DialogOutcome outcome = dialog.open(Dialog::in(folder), [&] {
+        expectAnswerWhileTheProfileHangs([&] { dialog.doubleClickRow("a.docx"); });
+    });
+    EXPECT_TRUE(outcome.accepted);
+    EXPECT_THAT(outcome.files, testing::ElementsAre(file));
+    EXPECT_TRUE(writesWait());
+}
+
+// Nothing can be written to this profile, yet the next dialog comes back as the last one left it.
+TEST_F(StuckProfileTest, TheNextDialogGetsTheViewModeAndHistoryThatTheLastOneLeft)
+{
+    const test::DialogOutcome first = dialog.open(Dialog::in(folder), [&] {
+        dialog.list()->setViewMode(provider::LargeIconsMode);
+        dialog.doubleClickRow("a.docx");
+        EXPECT_TRUE(test::waitFor([&] { return !dialog.isOpen(); }));
+    });
+    ASSERT_THAT(first.files, testing::ElementsAre(file));
+    dialog.open({}, [&] {
+        EXPECT_EQ(dialog.list()->viewMode(), provider::LargeIconsMode);
+        EXPECT_EQ(dialog.location(), folder);
+        ASSERT_EQ(dialog.nameBox()->count(), 1);
+        EXPECT_EQ(dialog.nameBox()->itemText(0), file);
     });
 }
 
