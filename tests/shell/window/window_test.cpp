@@ -1,5 +1,6 @@
 #include "windowtest.h"
 
+#include "common/backgroundwriter.h"
 #include "navigation/vesknavigationtree.h"
 #include "shell/veskfiledialog.h"
 #include "veskfilelist/util/cloudpaths.h"
@@ -15,9 +16,11 @@
 class Window : public WindowTest
 {
 protected:
-    // The fields of each event of that name, as the host's log has them.
+    // The fields of each event of that name, as the host's log has them once the module's writer
+    // has handed over all that it was given.
     static QList<QVariantMap> events(const QByteArray &name)
     {
+        EXPECT_TRUE(BackgroundWriter::waitUntilWritten(std::chrono::minutes(1)));
         const QByteArray mark = "[statistics] " + name + ' ';
         QList<QVariantMap> found;
         for (const QByteArray &line : test::readFile(test::profilePath("host.log")).split('\n')) {
