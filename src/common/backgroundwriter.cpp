@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace BackgroundWriter {
@@ -19,6 +20,8 @@ struct Queue
     std::deque<std::function<void()>> writes;
     std::uint64_t posted = 0;
     std::uint64_t written = 0;
+    // How far the writer had come when a wait last gave it up.
+    std::optional<std::uint64_t> stuckAt;
     bool isEnding = false;
 };
 
@@ -65,19 +68,22 @@ public:
         const std::uint64_t wanted = m_queue->posted;
         for (;;) {
             const std::uint64_t before = m_queue->written;
-            const bool moved = m_queue->changed.wait_for(locker, grace, [&] {
-                return m_queue->written >= wanted || m_queue->written != before;
-            });
-            if (m_queue->written >= wanted)
+            if (before >= wanted)
                 return true;
-            if (!moved)
+            if (!m_queue->changed.wait_for(locker, grace,
+                                           [&] { return m_queue->written != before; })) {
+                m_queue->stuckAt = before;
                 return false;
+            }
         }
     }
 
+    // A writer that the host's quit has already left behind, and that has not got on since, is not
+    // waited for a second time.
     void end()
     {
-        waitUntilWritten(platform::CancelGrace);
+        if (!isLeftBehind())
+            waitUntilWritten(platform::CancelGrace);
         bool isWriting = false;
         {
             const std::lock_guard locker(m_queue->lock);
@@ -94,6 +100,12 @@ public:
     }
 
 private:
+    bool isLeftBehind()
+    {
+        const std::lock_guard locker(m_queue->lock);
+        return m_queue->stuckAt == m_queue->written;
+    }
+
     const std::shared_ptr<Queue> m_queue = std::make_shared<Queue>();
     std::thread m_thread;
 };

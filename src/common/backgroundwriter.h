@@ -18,8 +18,8 @@ namespace BackgroundWriter {
 // own what it touches.
 void post(std::function<void()> write);
 
-// Waits until all that was handed over before the call has been written, but no longer than the
-// grace. False when the writer was still busy then.
+// Waits until all that was handed over before the call has been written, as long as the writer
+// gets on: once it has ended no write for the grace, it is left behind. False then.
 bool waitUntilWritten(std::chrono::milliseconds grace = platform::CancelGrace);
 
 } // namespace BackgroundWriter

@@ -7,7 +7,6 @@
 
 #include <QHash>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -98,9 +97,11 @@ public:
         const QString prefix = group + '/';
         const std::lock_guard locker(m_lock);
         const QHash<QString, Entry> &entries = values(file).entries;
-        return std::any_of(entries.keyBegin(), entries.keyEnd(), [&](const QString &key) {
-            return key.startsWith(prefix) && entries.value(key).value.isValid();
-        });
+        for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
+            if (entry.key().startsWith(prefix) && entry->value.isValid())
+                return true;
+        }
+        return false;
     }
 
     void forgetRead()
