@@ -11,9 +11,15 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <optional>
 
 namespace {
+
+std::unique_ptr<QSettings> hostSettings(SettingsFile file)
+{
+    if (file == SettingsFile::CloudAccount)
+        return std::make_unique<VTEVCloudSettings>(QSettings::UserScope);
+    return std::make_unique<VCommonSettings>(QSettings::UserScope);
+}
 
 // A value read from the host's settings, or stored and perhaps not yet written. An invalid value
 // stands for a key that the settings lack.
@@ -28,29 +34,21 @@ struct Values
 {
     QHash<QString, Entry> entries;
     int pendingCount = 0;
+    // Reads the file once for all the keys that a dialog reads, made with the first of them.
+    std::unique_ptr<QSettings> reader;
 };
 
-// Shared by the GUI thread, which reads and stores, and the writer's thread, which writes.
+// Shared by the threads that read and store, mostly the GUI thread, and the writer's thread.
 class Store final
 {
 public:
-    std::optional<QVariant> find(SettingsFile file, const QString &key)
+    QVariant value(SettingsFile file, const QString &key)
     {
         const std::lock_guard locker(m_lock);
-        const auto entry = values(file).entries.constFind(key);
-        if (entry == values(file).entries.cend())
-            return std::nullopt;
-        return entry->value;
-    }
-
-    // A value stored meanwhile comes first.
-    QVariant keepRead(SettingsFile file, const QString &key, const QVariant &value)
-    {
-        const std::lock_guard locker(m_lock);
-        QHash<QString, Entry> &entries = values(file).entries;
-        auto entry = entries.find(key);
-        if (entry == entries.end())
-            entry = entries.insert(key, {value, m_version++, false});
+        Values &stored = values(file);
+        auto entry = stored.entries.find(key);
+        if (entry == stored.entries.end())
+            entry = stored.entries.insert(key, {reader(stored, file).value(key), m_version++});
         return entry->value;
     }
 
@@ -96,42 +94,45 @@ public:
     {
         const QString prefix = group + '/';
         const std::lock_guard locker(m_lock);
-        const QHash<QString, Entry> &entries = values(file).entries;
-        for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
+        Values &stored = values(file);
+        for (auto entry = stored.entries.cbegin(); entry != stored.entries.cend(); ++entry) {
             if (entry.key().startsWith(prefix) && entry->value.isValid())
                 return true;
         }
-        return false;
+        return reader(stored, file).childGroups().contains(group);
     }
 
     void forgetRead()
     {
         const std::lock_guard locker(m_lock);
         for (Values &stored : m_files) {
-            if (stored.pendingCount == 0)
+            if (stored.pendingCount == 0) {
                 stored.entries.clear();
+                stored.reader.reset();
+            }
         }
     }
 
 private:
     Values &values(SettingsFile file) { return m_files[std::size_t(file)]; }
 
+    static QSettings &reader(Values &stored, SettingsFile file)
+    {
+        if (!stored.reader)
+            stored.reader = hostSettings(file);
+        return *stored.reader;
+    }
+
     std::mutex m_lock;
     std::array<Values, 2> m_files;
     std::uint64_t m_version = 0;
 };
 
+// Never destroyed: a writer left behind in a write that hangs may still come back to it.
 Store &store()
 {
-    static Store instance;
-    return instance;
-}
-
-std::unique_ptr<QSettings> hostSettings(SettingsFile file)
-{
-    if (file == SettingsFile::CloudAccount)
-        return std::make_unique<VTEVCloudSettings>(QSettings::UserScope);
-    return std::make_unique<VCommonSettings>(QSettings::UserScope);
+    static auto *const instance = new Store;
+    return *instance;
 }
 
 // On the writer's thread: all that is pending in the file, in one write. Several values stored
@@ -155,10 +156,8 @@ void writePending(SettingsFile file)
 
 QVariant storedSetting(SettingsFile file, const QString &key, const QVariant &fallback)
 {
-    std::optional<QVariant> value = store().find(file, key);
-    if (!value)
-        value = store().keepRead(file, key, hostSettings(file)->value(key));
-    return value->isValid() ? *value : fallback;
+    const QVariant value = store().value(file, key);
+    return value.isValid() ? value : fallback;
 }
 
 void storeSetting(SettingsFile file, const QString &key, const QVariant &value)
@@ -169,7 +168,7 @@ void storeSetting(SettingsFile file, const QString &key, const QVariant &value)
 
 bool hasStoredGroup(SettingsFile file, const QString &group)
 {
-    return store().hasGroup(file, group) || hostSettings(file)->childGroups().contains(group);
+    return store().hasGroup(file, group);
 }
 
 void rereadStoredSettings()
