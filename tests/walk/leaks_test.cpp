@@ -1,6 +1,7 @@
 #include "support/testcloud.h"
 #include "support/testdialog.h"
 
+#include "common/backgroundwriter.h"
 #include "veskfilelist/locationidentifiers.h"
 
 #include <QApplication>
@@ -122,6 +123,8 @@ protected:
         dialog.takeMessages();
         EXPECT_TRUE(cloud.waitUntilIdle());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The heap is counted without what the module's writer still holds.
+        BackgroundWriter::waitUntilWritten();
     }
 
     const Census census;
