@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -34,6 +35,7 @@ struct Values
 {
     QHash<QString, Entry> entries;
     int pendingCount = 0;
+    bool isWriteQueued = false;
     // Reads the file once for all the keys that a dialog reads, made with the first of them.
     std::unique_ptr<QSettings> reader;
 };
@@ -52,8 +54,9 @@ public:
         return entry->value;
     }
 
-    // The number names this version of the value for the write that takes it.
-    void store(SettingsFile file, const QString &key, const QVariant &value)
+    // The number names this version of the value for the write that takes it. True when no write
+    // of the file is queued yet.
+    bool store(SettingsFile file, const QString &key, const QVariant &value)
     {
         const std::lock_guard locker(m_lock);
         Values &stored = values(file);
@@ -61,11 +64,14 @@ public:
         if (!entry.isPending)
             ++stored.pendingCount;
         entry = {value, m_version++, true};
+        return !std::exchange(stored.isWriteQueued, true);
     }
 
-    QHash<QString, Entry> pending(SettingsFile file)
+    // What the write that has come to the front of the queue takes.
+    QHash<QString, Entry> takePending(SettingsFile file)
     {
         const std::lock_guard locker(m_lock);
+        values(file).isWriteQueued = false;
         QHash<QString, Entry> found;
         const QHash<QString, Entry> &entries = values(file).entries;
         for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
@@ -135,11 +141,11 @@ Store &store()
     return *instance;
 }
 
-// On the writer's thread: all that is pending in the file, in one write. Several values stored
-// together, as when the window closes, are taken by the first of their writes.
+// On the writer's thread: all that is pending in the file, in one write. The values stored while it
+// waited in the queue, as when the window closes, go with it.
 void writePending(SettingsFile file)
 {
-    const QHash<QString, Entry> pending = store().pending(file);
+    const QHash<QString, Entry> pending = store().takePending(file);
     if (pending.isEmpty())
         return;
     const std::unique_ptr<QSettings> settings = hostSettings(file);
@@ -162,8 +168,8 @@ QVariant storedSetting(SettingsFile file, const QString &key, const QVariant &fa
 
 void storeSetting(SettingsFile file, const QString &key, const QVariant &value)
 {
-    store().store(file, key, value);
-    BackgroundWriter::post([file] { writePending(file); });
+    if (store().store(file, key, value))
+        BackgroundWriter::post([file] { writePending(file); });
 }
 
 bool hasStoredGroup(SettingsFile file, const QString &group)
