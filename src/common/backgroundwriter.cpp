@@ -1,5 +1,7 @@
 #include "backgroundwriter.h"
 
+#include <QFileInfo>
+
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -22,8 +24,62 @@ struct Queue
     std::uint64_t written = 0;
     // How far the writer had come when a wait last gave it up.
     std::optional<std::uint64_t> stuckAt;
+    // Where the write under way goes, once it has said so.
+    QString folder;
     bool isEnding = false;
 };
+
+// Looks at folders on a thread of its own, made once a process and never destroyed. A file system
+// that has stopped answering keeps the thread, and no later look is taken then.
+class Looker final
+{
+public:
+    // Names the look, or is 0 when no look can be taken.
+    std::uint64_t ask(const QString &folder)
+    {
+        const std::lock_guard locker(m_lock);
+        if (folder.isEmpty() || m_answered != m_asked)
+            return 0;
+        if (!m_thread.joinable())
+            m_thread = std::thread(&Looker::serve, this);
+        m_folder = folder;
+        m_changed.notify_all();
+        return ++m_asked;
+    }
+
+    bool hasAnswered(std::uint64_t look)
+    {
+        const std::lock_guard locker(m_lock);
+        return look != 0 && m_answered >= look;
+    }
+
+private:
+    [[noreturn]] void serve()
+    {
+        std::unique_lock locker(m_lock);
+        for (;;) {
+            m_changed.wait(locker, [this] { return m_answered != m_asked; });
+            const QString folder = m_folder;
+            locker.unlock();
+            QFileInfo::exists(folder);
+            locker.lock();
+            ++m_answered;
+        }
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    QString m_folder;
+    std::uint64_t m_asked = 0;
+    std::uint64_t m_answered = 0;
+    std::thread m_thread;
+};
+
+Looker &looker()
+{
+    static auto *const instance = new Looker;
+    return *instance;
+}
 
 void serve(const std::shared_ptr<Queue> &queue)
 {
@@ -35,6 +91,7 @@ void serve(const std::shared_ptr<Queue> &queue)
             return;
         std::function<void()> write = std::move(queue->writes.front());
         queue->writes.pop_front();
+        queue->folder.clear();
         locker.unlock();
         write();
         write = nullptr;
@@ -61,7 +118,8 @@ public:
         m_queue->changed.notify_all();
     }
 
-    // A writer that gets on is waited for; one that has not ended a write for the grace is not.
+    // A writer that gets on is waited for, and so is a write that takes longer than the grace
+    // while the file system that it writes to still answers a look, as a slow disk does.
     bool waitUntilWritten(std::chrono::milliseconds grace)
     {
         std::unique_lock locker(m_queue->lock);
@@ -70,12 +128,19 @@ public:
             const std::uint64_t before = m_queue->written;
             if (before >= wanted)
                 return true;
-            if (!m_queue->changed.wait_for(locker, grace,
-                                           [&] { return m_queue->written != before; })) {
-                m_queue->stuckAt = before;
-                return false;
-            }
+            const std::uint64_t look = looker().ask(m_queue->folder);
+            if (m_queue->changed.wait_for(locker, grace, [&] { return m_queue->written != before; })
+                || looker().hasAnswered(look))
+                continue;
+            m_queue->stuckAt = before;
+            return false;
         }
+    }
+
+    void writingIn(const QString &folder)
+    {
+        const std::lock_guard locker(m_queue->lock);
+        m_queue->folder = folder;
     }
 
     // A writer that the host's quit has already left behind, and that has not got on since, is not
@@ -132,6 +197,11 @@ void post(std::function<void()> write)
 bool waitUntilWritten(std::chrono::milliseconds grace)
 {
     return writer().waitUntilWritten(grace);
+}
+
+void writingIn(const QString &folder)
+{
+    writer().writingIn(folder);
 }
 
 } // namespace BackgroundWriter

@@ -2,6 +2,8 @@
 
 #include <platform/blocking.h>
 
+#include <QString>
+
 #include <chrono>
 #include <functional>
 
@@ -19,7 +21,11 @@ namespace BackgroundWriter {
 void post(std::function<void()> write);
 
 // Waits until all that was handed over before the call has been written, as long as the writer
-// gets on: once it has ended no write for the grace, it is left behind. False then.
+// gets on. A write that takes longer than the grace is waited for while the folder that it named
+// still answers a look; otherwise the writer is left behind. False then.
 bool waitUntilWritten(std::chrono::milliseconds grace = platform::CancelGrace);
+
+// Called by a write, on the writer's thread, once it knows the folder that it writes to.
+void writingIn(const QString &folder);
 
 } // namespace BackgroundWriter

@@ -5,6 +5,7 @@
 
 #include <brulite/vsettings.h>
 
+#include <QFileInfo>
 #include <QHash>
 
 #include <array>
@@ -149,6 +150,7 @@ void writePending(SettingsFile file)
     if (pending.isEmpty())
         return;
     const std::unique_ptr<QSettings> settings = hostSettings(file);
+    BackgroundWriter::writingIn(QFileInfo(settings->fileName()).path());
     for (auto entry = pending.cbegin(); entry != pending.cend(); ++entry)
         settings->setValue(entry.key(), entry->value);
     settings->sync();
