@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 namespace BackgroundWriter {
 namespace {
@@ -26,6 +27,7 @@ struct Queue
     std::optional<std::uint64_t> stuckAt;
     // Where the write under way goes, once it has said so.
     QString folder;
+    bool isServing = false;
     bool isEnding = false;
 };
 
@@ -81,14 +83,13 @@ Looker &looker()
     return *instance;
 }
 
+// Writes until nothing is left, and then ends, so that a writer holds nothing while there is
+// nothing to write: not even the memory that the allocator keeps for each thread. What is left once
+// the module ends waits behind a write that hung.
 void serve(const std::shared_ptr<Queue> &queue)
 {
     std::unique_lock locker(queue->lock);
-    for (;;) {
-        queue->changed.wait(locker, [&] { return queue->isEnding || !queue->writes.empty(); });
-        // What is left once the module ends waits behind a write that hung.
-        if (queue->isEnding)
-            return;
+    while (!queue->isEnding && !queue->writes.empty()) {
         std::function<void()> write = std::move(queue->writes.front());
         queue->writes.pop_front();
         queue->folder.clear();
@@ -99,6 +100,7 @@ void serve(const std::shared_ptr<Queue> &queue)
         ++queue->written;
         queue->changed.notify_all();
     }
+    queue->isServing = false;
 }
 
 // The front, made once a process and never destroyed, so that a write handed over while the
@@ -111,11 +113,13 @@ public:
         const std::lock_guard locker(m_queue->lock);
         if (m_queue->isEnding)
             return;
-        if (!m_thread.joinable())
-            m_thread = std::thread(serve, m_queue);
         m_queue->writes.push_back(std::move(write));
         ++m_queue->posted;
-        m_queue->changed.notify_all();
+        if (!m_queue->isServing) {
+            joinIdle();
+            m_thread = std::thread(serve, m_queue);
+            m_queue->isServing = true;
+        }
     }
 
     // A writer that gets on is waited for, and so is a write that takes longer than the grace
@@ -126,8 +130,10 @@ public:
         const std::uint64_t wanted = m_queue->posted;
         for (;;) {
             const std::uint64_t before = m_queue->written;
-            if (before >= wanted)
+            if (before >= wanted) {
+                joinIdle();
                 return true;
+            }
             const std::uint64_t look = looker().ask(m_queue->folder);
             if (m_queue->changed.wait_for(locker, grace, [&] { return m_queue->written != before; })
                 || looker().hasAnswered(look))
@@ -149,22 +155,22 @@ public:
     {
         if (!isLeftBehind())
             waitUntilWritten(platform::CancelGrace);
-        bool isWriting = false;
-        {
-            const std::lock_guard locker(m_queue->lock);
-            m_queue->isEnding = true;
-            isWriting = m_queue->written != m_queue->posted;
-        }
-        m_queue->changed.notify_all();
-        if (!m_thread.joinable())
-            return;
-        if (isWriting)
+        const std::lock_guard locker(m_queue->lock);
+        m_queue->isEnding = true;
+        if (m_queue->isServing)
             m_thread.detach();
         else
-            m_thread.join();
+            joinIdle();
     }
 
 private:
+    // The thread that has written all ends at once, and needs the lock no more.
+    void joinIdle()
+    {
+        if (!m_queue->isServing && m_thread.joinable())
+            m_thread.join();
+    }
+
     bool isLeftBehind()
     {
         const std::lock_guard locker(m_queue->lock);
