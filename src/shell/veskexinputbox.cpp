@@ -130,7 +130,6 @@ QStringList VeskExInputBox::showModal(QWidget *parent, int isOpen, DialogCustomi
         readSaveOptions();
     else
         readOpenOptions();
-    prepareFirstWindow();
     QStringList files =
         savesFile ? runSaveDialog(parent, callback) : runOpenDialog(parent, callback);
 
@@ -151,6 +150,8 @@ QStringList VeskExInputBox::runOldInputBox(QWidget *parent, int isOpen,
 
 QStringList VeskExInputBox::runOpenDialog(QWidget *parent, const DialogCustomizer &)
 {
+    VeskFileDialog::startNamedFolderListing(*this);
+    prepareFirstWindow();
     VeskFileDialog window(parent, this, VeskFileListUtil::OpenDialog);
     window.init(nullptr);
     return finishOpenRun(window.exec() == VeskFileDialog::Accepted);
@@ -158,6 +159,7 @@ QStringList VeskExInputBox::runOpenDialog(QWidget *parent, const DialogCustomize
 
 QStringList VeskExInputBox::runSaveDialog(QWidget *parent, const DialogCustomizer &)
 {
+    prepareFirstWindow();
     VeskFileDialog window(parent, this, VeskFileListUtil::SaveDialog);
     window.init(m_host);
     return finishSaveRun(window.exec() == VeskFileDialog::Accepted);

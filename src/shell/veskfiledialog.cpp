@@ -94,7 +94,6 @@ void VeskFileDialog::init(IFileDialogHostEx *host)
         return;
     m_resources.emplace(this);
     recordDialogFlags();
-    startNamedFolderListing();
     initUi();
     bottomRow()->setFileDialogHost(host);
     VeskCollectInfo::instance()->setParams(m_params);

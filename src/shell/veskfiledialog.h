@@ -48,6 +48,11 @@ public:
     VeskFileDialog(QWidget *parent, VeskDialogExProxy *params, int dialogType);
     ~VeskFileDialog() override;
 
+    // Listing a long folder takes longer than making the window, so the folder that an open
+    // window's caller names is listed meanwhile, from before the window is made. The list takes it
+    // over when it shows that folder first; any other first location drops it.
+    static void startNamedFolderListing(const VeskDialogExProxy &params);
+
     // Builds the window, once. The host may be null.
     void init(IFileDialogHostEx *host);
 
@@ -111,7 +116,6 @@ private:
     void initFrame();
     QWidget *createOtherCloudPages();
     void initBottomRow();
-    void startNamedFolderListing();
     void initStartLocation();
     void initConnections();
     void connectOtherCloud();

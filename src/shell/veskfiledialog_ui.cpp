@@ -143,17 +143,13 @@ void VeskFileDialog::initBottomRow()
     m_column->focusFileName(true);
 }
 
-// Listing a long folder takes longer than making the window, so the folder that the caller names
-// is listed meanwhile. The list takes it over when it shows that folder first; any other first
-// location drops it.
-void VeskFileDialog::startNamedFolderListing()
+void VeskFileDialog::startNamedFolderListing(const VeskDialogExProxy &params)
 {
-    if (m_isSave)
-        return;
-    const QString folder = VeskNavigationTree::namedOpenFolder(*m_params);
+    const QString folder = VeskNavigationTree::namedOpenFolder(params);
     if (!folder.isEmpty()) {
         VeskFileListLocalDirLoadAsyncTask::startEarly(
-            VeskFileListService::instance()->threadTaskPoster(), folder, isOpenDirDialog());
+            VeskFileListService::instance()->threadTaskPoster(), folder,
+            params.value(IsOpenDirDialog).toBool());
     }
 }
 
