@@ -91,8 +91,31 @@ QString LocalRowBuilder::displayNameOf(const LocalEntryInfo &entry) const
     return knownFolderDisplayName(entry.name, m_pathPrefix % entry.name);
 }
 
+// The threads that build a long folder's rows set the same folder path in every row. Were its
+// reference count shared, each of them would take its cache line from the others for each row.
+void LocalRowBuilder::ownSharedValues()
+{
+    m_folder = QString(m_folder.constData(), m_folder.size());
+    m_ownsSharedValues = true;
+}
+
+// Known by suffix to this copy alone, so that the threads take no lock for each row.
+QIcon LocalRowBuilder::iconOfFile(const QString &name)
+{
+    // A folder of numbered parts has as many suffixes as files.
+    constexpr int MostSuffixes = 1024;
+    const QString suffix = suffixOf(name);
+    if (const auto found = m_iconsBySuffix.constFind(suffix); found != m_iconsBySuffix.cend())
+        return *found;
+    if (m_iconsBySuffix.size() >= MostSuffixes)
+        m_iconsBySuffix.clear();
+    return *m_iconsBySuffix.insert(suffix, localFileIcon(name, false));
+}
+
 FileInfo LocalRowBuilder::rowOf(const LocalEntryInfo &entry, const QString &displayName)
 {
+    if (!m_ownsSharedValues)
+        ownSharedValues();
     FileInfo row;
     row.kind = entry.isFolder ? LocalFolderKind : LocalFileKind;
     row.displayName = displayName;
@@ -120,7 +143,7 @@ FileInfo LocalRowBuilder::rowOf(const LocalEntryInfo &entry, const QString &disp
         describeFolder(row);
     } else {
         row.deriveSizeText();
-        row.icon = localFileIcon(entry.isLink ? entry.linkTarget : entry.name, false);
+        row.icon = iconOfFile(entry.isLink ? entry.linkTarget : entry.name);
     }
     return row;
 }

@@ -30,6 +30,8 @@ private:
     QString displayNameOf(const LocalEntryInfo &entry) const;
     FileInfo rowOf(const LocalEntryInfo &entry, const QString &displayName);
     void describeFolder(FileInfo &row) const;
+    QIcon iconOfFile(const QString &name);
+    void ownSharedValues();
 
     bool m_removable;
     QHash<QString, SpecialFolder> m_specialFolders; // by path
@@ -39,4 +41,8 @@ private:
     QString m_pathPrefix;
     bool m_holdsShares = false;
     bool m_holdsKnownFolders = false;
+    // Each thread that builds rows works on a copy of its own, with what it sets in every row held
+    // apart from the other copies' (see ownSharedValues()).
+    bool m_ownsSharedValues = false;
+    QHash<QString, QIcon> m_iconsBySuffix;
 };
