@@ -30,55 +30,32 @@ constexpr int HandledFlags = Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask |
                              | Qt::TextShowMnemonic | Qt::TextHideMnemonic | Qt::TextDontClip
                              | Qt::TextForceLeftToRight | Qt::TextForceRightToLeft;
 
-// A text as shaped whole.
-struct ShapeKey
+// A text as it is drawn: shaped whole, or elided to a width in the metrics of the elision font.
+struct TextKey
 {
     QString text;
     QFont font;
     int dpi;
     Qt::LayoutDirection direction;
-
-    bool operator==(const ShapeKey &other) const
-    {
-        return dpi == other.dpi && direction == other.direction && text == other.text
-               && font == other.font;
-    }
-};
-
-uint qHash(const ShapeKey &key, uint seed = 0)
-{
-    return ::qHash(key.text, seed) ^ ::qHash(key.font, seed) ^ uint(key.dpi << 1)
-           ^ uint(key.direction);
-}
-
-// A text as elided to a width.
-struct ElisionKey
-{
-    ShapeKey shape;
     QFont elisionFont;
     int width;
     Qt::TextElideMode mode;
 
-    bool operator==(const ElisionKey &other) const
+    // The text shaped whole, whatever the width.
+    TextKey whole() const { return {text, font, dpi, direction, font, 0, Qt::ElideNone}; }
+
+    bool operator==(const TextKey &other) const
     {
-        return width == other.width && mode == other.mode && shape == other.shape
+        return dpi == other.dpi && direction == other.direction && width == other.width
+               && mode == other.mode && text == other.text && font == other.font
                && elisionFont == other.elisionFont;
     }
 };
 
-uint qHash(const ElisionKey &key, uint seed = 0)
+uint qHash(const TextKey &key, uint seed = 0)
 {
-    return qHash(key.shape, seed) ^ uint(key.width << 4) ^ uint(key.mode);
-}
-
-const ShapeKey &shapeOf(const ShapeKey &key)
-{
-    return key;
-}
-
-const ShapeKey &shapeOf(const ElisionKey &key)
-{
-    return key.shape;
+    return ::qHash(key.text, seed) ^ ::qHash(key.font, seed) ^ uint(key.dpi << 1)
+           ^ uint(key.direction) ^ uint(key.width << 4) ^ uint(key.mode);
 }
 
 // One line of text, shaped, with the extent that drawText() gives it.
@@ -158,36 +135,35 @@ class ShapeCache final
 {
 public:
     // Valid until the next call.
-    const ShapedLine &fitted(const ElisionKey &key, int flags)
+    const ShapedLine &fitted(const TextKey &key, int flags)
     {
-        const bool measuredAsDrawn = key.elisionFont == key.shape.font;
+        const bool measuredAsDrawn = key.elisionFont == key.font;
         if (key.mode == Qt::ElideNone || measuredAsDrawn) {
-            const ShapedLine &whole = shaped(m_whole, key.shape, key.shape.text);
+            const ShapedLine &whole = shaped(m_whole, key.whole(), key.text);
             // As QFontMetrics::elidedText(), which keeps a text that fits.
             if (key.mode == Qt::ElideNone || whole.advance <= key.width)
                 return whole;
         }
         if (const ShapedLine *found = m_elided.object(key))
             return *found;
-        const QString shown = elided(key.shape.text, key.elisionFont, key.mode, key.width, flags);
+        const QString shown = elided(key.text, key.elisionFont, key.mode, key.width, flags);
         return shaped(m_elided, key, shown);
     }
 
 private:
-    template <typename Key>
-    static const ShapedLine &shaped(QCache<Key, ShapedLine> &cache, const Key &key,
-                                    const QString &text)
+    using Shapes = QCache<TextKey, ShapedLine>;
+
+    static const ShapedLine &shaped(Shapes &cache, const TextKey &key, const QString &text)
     {
         if (const ShapedLine *found = cache.object(key))
             return *found;
-        const ShapeKey &shape = shapeOf(key);
-        auto *made = new ShapedLine(text, shape.font, shape.direction);
+        auto *made = new ShapedLine(text, key.font, key.direction);
         cache.insert(key, made);
         return *made;
     }
 
-    QCache<ShapeKey, ShapedLine> m_whole{MostLayoutsKept};
-    QCache<ElisionKey, ShapedLine> m_elided{MostLayoutsKept};
+    Shapes m_whole{MostLayoutsKept};
+    Shapes m_elided{MostLayoutsKept};
 };
 
 // Kept for the GUI thread, and let go before the application, whose fonts the shapes use. Other
@@ -247,14 +223,14 @@ void drawLine(QPainter *painter, const QRectF &rect, const ShapedLine &shaped, i
         painter->restore();
 }
 
-void drawFitted(QPainter *painter, const QRect &rect, const ElisionKey &key, int flags)
+void drawFitted(QPainter *painter, const QRect &rect, const TextKey &key, int flags)
 {
     if (ShapeCache *kept = guiThreadShapes()) {
-        drawLine(painter, rect, kept->fitted(key, flags), flags, key.shape.direction);
+        drawLine(painter, rect, kept->fitted(key, flags), flags, key.direction);
         return;
     }
     ShapeCache once;
-    drawLine(painter, rect, once.fitted(key, flags), flags, key.shape.direction);
+    drawLine(painter, rect, once.fitted(key, flags), flags, key.direction);
 }
 
 } // namespace
@@ -270,8 +246,8 @@ void drawFittedText(QPainter *painter, const QRect &rect, const QString &text, i
         painter->drawText(rect, flags, elided(text, font, mode, rect.width(), flags));
         return;
     }
-    const ShapeKey shape{text, font, painter->device()->logicalDpiY(), direction};
-    drawFitted(painter, rect, {shape, font, rect.width(), mode}, flags);
+    const int dpi = painter->device()->logicalDpiY();
+    drawFitted(painter, rect, {text, font, dpi, direction, font, rect.width(), mode}, flags);
 }
 
 void drawFittedText(QPainter *painter, const QRect &rect, const QString &text,
@@ -285,8 +261,9 @@ void drawFittedText(QPainter *painter, const QRect &rect, const QString &text,
         painter->drawText(QRectF(rect), elided(text, elisionFont, mode, rect.width(), 0), option);
         return;
     }
-    const ShapeKey shape{text, font, painter->device()->logicalDpiY(), option.textDirection()};
-    drawFitted(painter, rect, {shape, elisionFont, rect.width(), mode}, flags);
+    const int dpi = painter->device()->logicalDpiY();
+    const TextKey key{text, font, dpi, option.textDirection(), elisionFont, rect.width(), mode};
+    drawFitted(painter, rect, key, flags);
 }
 
 } // namespace VDrawHelper
