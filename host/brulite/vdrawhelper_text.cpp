@@ -192,33 +192,48 @@ ShapeCache *guiThreadShapes()
     return kept.get();
 }
 
+// Where the line's box starts below the rectangle's top, for the vertical alignment.
+qreal topOf(const QRectF &rect, const ShapedLine &shaped, int flags)
+{
+    if (flags & Qt::AlignBottom)
+        return rect.height() - shaped.height;
+    if (flags & Qt::AlignVCenter)
+        return (rect.height() - shaped.height) / 2;
+    return 0;
+}
+
+// Where the inked text and the pen start right of the rectangle's left, for the horizontal
+// alignment once it is visual: QPainter aligns the inked width, and draws from the advance.
+struct Lefts
+{
+    qreal bounds = 0;
+    qreal line = 0;
+};
+
+Lefts leftsOf(const QRectF &rect, const ShapedLine &shaped, int flags)
+{
+    if (flags & Qt::AlignRight)
+        return {rect.width() - shaped.width, rect.width() - shaped.advance};
+    if (flags & Qt::AlignHCenter)
+        return {(rect.width() - shaped.width) / 2, (rect.width() - shaped.advance) / 2};
+    return {};
+}
+
 void drawLine(QPainter *painter, const QRectF &rect, const ShapedLine &shaped, int flags,
               Qt::LayoutDirection direction)
 {
     flags = int(QStyle::visualAlignment(direction, Qt::Alignment(flags)))
             | (flags & ~(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask));
-    qreal top = 0;
-    if (flags & Qt::AlignBottom)
-        top = rect.height() - shaped.height;
-    else if (flags & Qt::AlignVCenter)
-        top = (rect.height() - shaped.height) / 2;
-    qreal boundsLeft = 0;
-    qreal lineLeft = 0;
-    if (flags & Qt::AlignRight) {
-        boundsLeft = rect.width() - shaped.width;
-        lineLeft = rect.width() - shaped.advance;
-    } else if (flags & Qt::AlignHCenter) {
-        boundsLeft = (rect.width() - shaped.width) / 2;
-        lineLeft = (rect.width() - shaped.advance) / 2;
-    }
+    const qreal top = topOf(rect, shaped, flags);
+    const Lefts lefts = leftsOf(rect, shaped, flags);
 
-    const QRectF bounds(rect.x() + boundsLeft, rect.y() + top, shaped.width, shaped.height);
+    const QRectF bounds(rect.x() + lefts.bounds, rect.y() + top, shaped.width, shaped.height);
     const bool clipped = !(flags & Qt::TextDontClip) && !rect.contains(bounds);
     if (clipped) {
         painter->save();
         painter->setClipRect(rect, Qt::IntersectClip);
     }
-    shaped.layout.lineAt(0).draw(painter, {rect.x() + lineLeft, rect.y() + top});
+    shaped.layout.lineAt(0).draw(painter, {rect.x() + lefts.line, rect.y() + top});
     if (clipped)
         painter->restore();
 }
