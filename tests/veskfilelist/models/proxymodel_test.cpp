@@ -490,6 +490,26 @@ TEST_F(LongList, ACompleteListingShowsInOrderByOneResetWhileTheFirstBatchStays)
         EXPECT_EQ(proxy.mapToSource(proxy.mapFromSource(model.index(row))).row(), row);
 }
 
+// Whether all rows are sized alike is counted with the order, on the worker.
+TEST_F(LongList, ACompleteListingTellsWhetherAllItsRowsAreSizedAlike)
+{
+    const FileInfoList plain = completeListing(model.items());
+    FileInfoList withOther = plain;
+    withOther[Rows / 2].layoutFlag = true;
+    for (const bool hasOther : {true, false}) {
+        bool installed = false;
+        model.replaceItems(hasOther ? withOther : plain, [&] { installed = true; });
+        ASSERT_TRUE(test::waitFor([&] { return installed; }));
+        EXPECT_EQ(model.hasOnlyPlainRows(), !hasOther);
+    }
+
+    const QModelIndex first = model.index(0);
+    FileInfo hidden = *VeskAbstractListContentModel::itemOf(first);
+    hidden.layoutFlag = true;
+    model.updateItem(hidden, first);
+    EXPECT_FALSE(model.hasOnlyPlainRows());
+}
+
 TEST_F(LongList, ASortAskedForWhileACompleteListingIsOrderedIsTheOneItShowsIn)
 {
     bool installed = false;

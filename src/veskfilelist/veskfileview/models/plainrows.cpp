@@ -12,6 +12,12 @@ bool isPlainRow(const FileInfo &row)
     return !row.grouped && !takesNoRoom(row);
 }
 
+int otherRowsIn(const FileInfoList &rows)
+{
+    return int(std::count_if(rows.cbegin(), rows.cend(),
+                             [](const FileInfo &row) { return !isPlainRow(row); }));
+}
+
 bool PlainRows::all() const
 {
     // Below zero the count is unknown, or a change went unreported: either way the rows tell.

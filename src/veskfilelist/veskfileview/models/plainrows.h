@@ -6,10 +6,13 @@
 bool takesNoRoom(const FileInfo &row);
 // Neither that nor a title row: a row that a view sizes like any file.
 bool isPlainRow(const FileInfo &row);
+// The rows that are not plain, counted on any thread.
+int otherRowsIn(const FileInfoList &rows);
 
 // Whether all the rows of a list are plain, kept up as rows come, change and go, so that a view
 // that lays out a million rows learns it without a pass over them. After a reset the rows are
-// counted once, when it is next asked. The owner reports each change; GUI thread only.
+// counted once, when it is next asked, unless the owner was told their count. The owner reports
+// each change; GUI thread only.
 class PlainRows final
 {
 public:
@@ -20,14 +23,15 @@ public:
 
     bool all() const;
 
-    void reset() { m_others = Unknown; }
+    static constexpr int Unknown = -1;
+
+    // Rows that are not plain; Unknown when they are to be counted.
+    void reset(int others = Unknown) { m_others = others; }
     void inserted(int first, int last);
     void aboutToBeRemoved(int first, int last);
     void changed(bool wasPlain, bool isPlain);
 
 private:
-    static constexpr int Unknown = -1;
-
     int othersIn(int first, int last) const;
 
     const FileInfoList &m_rows;

@@ -268,11 +268,11 @@ void VeskAbstractListContentModel::replaceItems(const FileInfoList &items,
     if (m_orderingProxy && VeskSortFilterProxyModel::ordersOnWorker(fixed + ranked.size())) {
         FileInfoList rows = fixed == 0 ? std::move(ranked) : m_rows.mid(0, fixed) + ranked;
         // The proxy holds what it calls back with; it drops the call when this model goes.
-        m_orderingProxy->prepareRows(std::move(rows),
-                                     [this, installed = std::move(installed)](FileInfoList rows) {
-                                         installRows(std::move(rows));
-                                         installed();
-                                     });
+        m_orderingProxy->prepareRows(std::move(rows), [this, installed = std::move(installed)](
+                                                          FileInfoList rows, int otherRows) {
+            installRows(std::move(rows), otherRows);
+            installed();
+        });
         return;
     }
     clearItems();
@@ -293,12 +293,14 @@ void VeskAbstractListContentModel::dropPendingItems()
 }
 
 // As clearItems() and appendItemsByReset() would leave them, by one reset.
-void VeskAbstractListContentModel::installRows(FileInfoList rows)
+void VeskAbstractListContentModel::installRows(FileInfoList rows, int otherRows)
 {
     beginResetModel();
     releaseRows(m_rows);
     m_rows = std::move(rows);
     endResetModel();
+    // After the reset, which leaves them to be counted.
+    m_plainRows.reset(otherRows);
     announceRefresh();
 }
 

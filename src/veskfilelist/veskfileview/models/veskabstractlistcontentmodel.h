@@ -160,7 +160,8 @@ private:
     void removeAsRanges(const QVector<int> &sortedRows);
     void removeByReset(const QVector<int> &sortedRows);
     void appendRankedByReset(FileInfoList ranked);
-    void installRows(FileInfoList rows);
+    // Rows that are not plain, when they have been counted; see PlainRows.
+    void installRows(FileInfoList rows, int otherRows);
     void watchPlainRows();
 
     const int m_sortMode;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plainrows.h"
 #include "rowpass.h"
 
 #include <QAbstractProxyModel>
@@ -77,9 +78,11 @@ public:
     static bool ordersOnWorker(int rows) { return rows >= SynchronousRows; }
     // Works out the order of rows that are to replace all the source's, then calls `install`,
     // which is to put exactly these rows into the source by one reset: the proxy shows them in
-    // the order worked out. A later call, dropPreparedRows(), a change of the source's rows or of
-    // the source itself drops them, and `install` is never called.
-    void prepareRows(FileInfoList rows, std::function<void(FileInfoList)> install);
+    // the order worked out. It is also told how many of them are not plain (otherRowsIn()),
+    // counted on the same worker. A later call, dropPreparedRows(), a change of the source's rows
+    // or of the source itself drops them, and `install` is never called.
+    using Installer = std::function<void(FileInfoList rows, int otherRows)>;
+    void prepareRows(FileInfoList rows, Installer install);
     void dropPreparedRows();
 
     // The rows of a group, its title row first; -1 and 0 when it has no title row.
@@ -122,7 +125,7 @@ private:
         bool stale = false;                    // the rows changed after the snapshot
         // Rows that are not yet the source's, ordered in place of a snapshot; see prepareRows().
         FileInfoList prepared;
-        std::function<void(FileInfoList)> install;
+        Installer install;
         RowOrder preparedOrder;
         RowFilter preparedFilter;
 
@@ -171,10 +174,11 @@ private:
     void takeSnapshotStep(quint64 pass);
     void startWorker();
     void startPreparedWorker();
-    static void post(const std::shared_ptr<Mailbox> &mailbox, quint64 pass, RowPermutation answer);
-    void installPrepared(RowPermutation answer);
+    static void post(const std::shared_ptr<Mailbox> &mailbox, quint64 pass, RowPermutation answer,
+                     int otherRows = PlainRows::Unknown);
+    void installPrepared(RowPermutation answer, int otherRows);
     void rowsChangedUnderPass(int first, int last);
-    void takeAnswer(quint64 pass, RowPermutation answer);
+    void takeAnswer(quint64 pass, RowPermutation answer, int otherRows);
     void apply(RowPermutation answer, const RowOrder &order);
     void markPassStale();
     void dropPass();

@@ -29,7 +29,7 @@ void releaseOnPool(QVector<int> rows)
 }
 
 // A list that never became the source's: its last holder may be the pass that drops it.
-void releasePrepared(FileInfoList rows, std::function<void(FileInfoList)> install)
+void releasePrepared(FileInfoList rows, VeskSortFilterProxyModel::Installer install)
 {
     QThreadPool::globalInstance()->start(
         [doomed = std::move(rows), call = std::move(install)]() mutable {
@@ -40,8 +40,7 @@ void releasePrepared(FileInfoList rows, std::function<void(FileInfoList)> instal
 
 } // namespace
 
-void VeskSortFilterProxyModel::prepareRows(FileInfoList rows,
-                                           std::function<void(FileInfoList)> install)
+void VeskSortFilterProxyModel::prepareRows(FileInfoList rows, Installer install)
 {
     dropPass();
     m_pass = std::make_unique<Pass>();
@@ -69,9 +68,10 @@ void VeskSortFilterProxyModel::startPreparedWorker()
                                           order = m_order, filter = m_filter,
                                           id = m_pass->id]() mutable {
         RowPermutation answer = orderRows(RowSnapshot::of(rows, order, filter));
+        const int otherRows = otherRowsIn(rows);
         // The GUI thread is to hold the only reference once it installs the rows.
         rows = {};
-        post(mailbox, id, std::move(answer));
+        post(mailbox, id, std::move(answer), otherRows);
     });
 }
 
@@ -131,26 +131,26 @@ void VeskSortFilterProxyModel::startWorker()
 
 // On the worker.
 void VeskSortFilterProxyModel::post(const std::shared_ptr<Mailbox> &mailbox, quint64 pass,
-                                    RowPermutation answer)
+                                    RowPermutation answer, int otherRows)
 {
     const QMutexLocker lock(&mailbox->mutex);
     if (VeskSortFilterProxyModel *proxy = mailbox->proxy) {
         QMetaObject::invokeMethod(
             proxy,
-            [proxy, pass, answer = std::move(answer)]() mutable {
-                proxy->takeAnswer(pass, std::move(answer));
+            [proxy, pass, answer = std::move(answer), otherRows]() mutable {
+                proxy->takeAnswer(pass, std::move(answer), otherRows);
             },
             Qt::QueuedConnection);
     }
 }
 
 // A stale answer is worked out again; the rows it would show are no longer these.
-void VeskSortFilterProxyModel::takeAnswer(quint64 pass, RowPermutation answer)
+void VeskSortFilterProxyModel::takeAnswer(quint64 pass, RowPermutation answer, int otherRows)
 {
     if (!m_pass || m_pass->id != pass)
         return;
     if (m_pass->isPrepared()) {
-        installPrepared(std::move(answer));
+        installPrepared(std::move(answer), otherRows);
         return;
     }
     if (m_pass->stale || answer.positions.size() != sourceRowCount()) {
@@ -167,13 +167,13 @@ void VeskSortFilterProxyModel::takeAnswer(quint64 pass, RowPermutation answer)
 }
 
 // The source's reset that installs the rows shows them in this order; see endResetWithRows().
-void VeskSortFilterProxyModel::installPrepared(RowPermutation answer)
+void VeskSortFilterProxyModel::installPrepared(RowPermutation answer, int otherRows)
 {
     FileInfoList rows = std::exchange(m_pass->prepared, {});
-    const std::function<void(FileInfoList)> install = std::exchange(m_pass->install, {});
+    const Installer install = std::exchange(m_pass->install, {});
     m_adoption = Adoption{std::move(answer), m_pass->preparedOrder};
     dropPass();
-    install(std::move(rows));
+    install(std::move(rows), otherRows);
     m_adoption.reset();
 }
 
