@@ -64,8 +64,9 @@ public:
     // Replaces all but the fixed rows by the items, then calls `installed`. The proxy that watches
     // works out the order of a long list first, while the rows shown until then stay, and shows the
     // new rows in that order by one reset; without one they are installed at once. A later call,
-    // dropPendingItems() or a change of the rows in the meantime drops a list that waits, and its
-    // `installed` is never called.
+    // dropPendingItems() or a reset in the meantime drops a list that waits, and its `installed` is
+    // never called. Rows that come, go or change meanwhile are replaced with the others: the
+    // caller keeps what it changed itself.
     void replaceItems(const FileInfoList &items, std::function<void()> installed);
     void dropPendingItems();
     // Set by the proxy whose source this is; see replaceItems().

@@ -45,6 +45,8 @@ void VeskSortFilterProxyModel::endResetWithRows()
         m_shown = std::move(m_adoption->permutation.shown);
         m_positions = std::move(m_adoption->permutation.positions);
         m_shownOrder = m_adoption->order;
+        m_shownFilter = m_adoption->filter;
+        m_showsAllRows = true;
         m_adoption.reset();
         endResetModel();
         return;
@@ -60,6 +62,8 @@ void VeskSortFilterProxyModel::endResetWithRows()
         m_positions = std::move(permutation.positions);
     }
     m_shownOrder = m_order;
+    m_shownFilter = m_filter;
+    m_showsAllRows = atOnce;
     endResetModel();
     if (!atOnce)
         reorder();
