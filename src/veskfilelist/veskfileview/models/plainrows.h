@@ -27,7 +27,8 @@ public:
 
     // Rows that are not plain; Unknown when they are to be counted.
     void reset(int others = Unknown) { m_others = others; }
-    void inserted(int first, int last);
+    // `others` of them are not plain; Unknown when they are to be counted.
+    void inserted(int first, int last, int others = Unknown);
     void aboutToBeRemoved(int first, int last);
     void changed(bool wasPlain, bool isPlain);
 

@@ -92,9 +92,11 @@ VeskAbstractListContentModel::VeskAbstractListContentModel(
 void VeskAbstractListContentModel::watchPlainRows()
 {
     connect(this, &QAbstractItemModel::modelReset, this, [this] { m_plainRows.reset(); });
-    connect(
-        this, &QAbstractItemModel::rowsInserted, this,
-        [this](const QModelIndex &, int first, int last) { m_plainRows.inserted(first, last); });
+    connect(this, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int last) {
+                m_plainRows.inserted(first, last,
+                                     std::exchange(m_insertedOtherRows, PlainRows::Unknown));
+            });
     connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             [this](const QModelIndex &, int first, int last) {
                 m_plainRows.aboutToBeRemoved(first, last);
@@ -211,10 +213,9 @@ const FileInfo *VeskAbstractListContentModel::itemOf(const QModelIndex &index)
 
 namespace {
 
-FileInfoList rankedByName(const FileInfoList &items)
+FileInfoList rankedByName(FileInfoList ranked)
 {
-    FileInfoList ranked = items;
-    if (items.first().nameRank.series == 0 || items.last().nameRank.series == 0)
+    if (ranked.first().nameRank.series == 0 || ranked.last().nameRank.series == 0)
         rankByName(ranked);
     return ranked;
 }
@@ -246,6 +247,27 @@ void VeskAbstractListContentModel::appendItemsByReset(const FileInfoList &items)
     if (items.isEmpty())
         return;
     appendRankedByReset(rankedByName(items));
+}
+
+// A long batch is not copied row by row: the few rows that are there go in front of it, and the
+// list takes its place.
+void VeskAbstractListContentModel::appendBatch(FileInfoList items, int otherRows)
+{
+    if (items.isEmpty())
+        return;
+    FileInfoList ranked = rankedByName(std::move(items));
+    const int first = m_rows.size();
+    m_insertedOtherRows = otherRows;
+    beginInsertRows({}, first, first + ranked.size() - 1);
+    if (ranked.size() > first) {
+        for (int row = first - 1; row >= 0; --row)
+            ranked.prepend(m_rows.at(row));
+        m_rows.swap(ranked);
+        releaseRows(ranked);
+    } else {
+        m_rows += ranked;
+    }
+    endInsertRows();
 }
 
 void VeskAbstractListContentModel::appendRankedByReset(FileInfoList ranked)

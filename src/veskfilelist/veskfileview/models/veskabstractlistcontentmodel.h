@@ -61,6 +61,12 @@ public:
     // insertion, and again on the reset after it; and it takes rows that come among its own in one
     // by one wherever they fall.
     void appendItemsByReset(const FileInfoList &items);
+    // Rows that come while a listing goes on: one insertion at the end, and nothing else, so that
+    // what the user does with the rows already there (an editor, the selection, the current row,
+    // the scroll) stays. `otherRows` counts those that are not plain, when a worker has counted
+    // them (otherRowsIn()). A long list is taken over without a copy of each row, when this is
+    // its only holder.
+    void appendBatch(FileInfoList items, int otherRows = PlainRows::Unknown);
     // Replaces all but the fixed rows by the items, then calls `installed`. The proxy that watches
     // works out the order of a long list first, while the rows shown until then stay, and shows the
     // new rows in that order by one reset; without one they are installed at once. A later call,
@@ -170,4 +176,5 @@ private:
     QPointer<provider::VeskViewConfigProvider> m_viewConfigProvider;
     QPointer<VeskSortFilterProxyModel> m_orderingProxy;
     PlainRows m_plainRows{m_rows};
+    int m_insertedOtherRows = PlainRows::Unknown; // of the insertion under way, when counted
 };

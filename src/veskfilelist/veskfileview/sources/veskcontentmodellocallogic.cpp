@@ -20,6 +20,7 @@
 #include <platform/network.h>
 
 #include <QDir>
+#include <QTimer>
 
 #include <utility>
 
@@ -104,15 +105,20 @@ void VeskContentModelLocalLogic::loadFolder(VThreadTaskPoster *poster, const QSt
     connect(task, &Task::sigLocalDirLoaded, this,
             &VeskContentModelLocalLogic::onDataSourceLocalItemsArrived);
     m_task = task;
-    if (early)
+    if (early) {
         early->release();
-    else
+    } else {
+        task->setTakesBatches(m_showsBatches);
         task->execute();
+    }
 }
 
 void VeskContentModelLocalLogic::clearRequestingPath()
 {
     m_requestingPath.clear();
+    m_batchesShown = false;
+    m_rest.clear();
+    ++m_listing;
     m_model->dropPendingItems();
     cancelTask();
 }
@@ -176,13 +182,14 @@ void VeskContentModelLocalLogic::fillFolderItem(FileInfo &item, const QString &n
     item.networkPath = isNetworkPath(item.filePath());
 }
 
-// The complete listing replaces these rows when it comes.
+// The rows that come later are added to these, which stay as the user left them.
 void VeskContentModelLocalLogic::onLocalItemsPartlyArrived(const QString &path,
                                                            const FileInfoList &items)
 {
     if (!m_showsBatches || path.isEmpty() || path != m_requestingPath || items.isEmpty())
         return;
-    m_model->appendItemsByReset(items);
+    m_model->appendBatch(items);
+    m_batchesShown = true;
     emit itemsPartlyAdded();
 }
 
@@ -194,7 +201,23 @@ void VeskContentModelLocalLogic::onDataSourceLocalItemsArrived(const QString &pa
                  QStringLiteral("data arrived:%1, requestingData:%2").arg(path, m_requestingPath));
     if (path.isEmpty() || path != m_requestingPath)
         return;
-    showItems(items, complete);
+    if (m_batchesShown)
+        appendRest(items, complete);
+    else
+        showItems(items, complete);
+}
+
+// In a turn of its own, once the task has let go of the rows, so that a long list is taken over
+// without a copy of each of its rows.
+void VeskContentModelLocalLogic::appendRest(const FileInfoList &items, bool complete)
+{
+    m_rest = items;
+    QTimer::singleShot(0, this, [this, complete, listing = m_listing] {
+        if (listing != m_listing)
+            return;
+        m_model->appendBatch(std::exchange(m_rest, {}));
+        finishListing({}, complete);
+    });
 }
 
 void VeskContentModelLocalLogic::slot_rootDirAssemble(FileInfoList items,
@@ -214,13 +237,17 @@ void VeskContentModelLocalLogic::slot_rootDirAssemble(FileInfoList items,
 // the rows that it replaces stay.
 void VeskContentModelLocalLogic::showItems(const FileInfoList &items, bool complete)
 {
-    m_model->replaceItems(items, [this, items, complete] {
-        m_currentPath = std::exchange(m_requestingPath, {});
-        m_thumbnails->prefetch();
-        emit itemsAdded(items);
-        if (!complete)
-            emit localDirLoadFailed();
-    });
+    m_model->replaceItems(items, [this, items, complete] { finishListing(items, complete); });
+}
+
+void VeskContentModelLocalLogic::finishListing(const FileInfoList &items, bool complete)
+{
+    m_currentPath = std::exchange(m_requestingPath, {});
+    m_batchesShown = false;
+    m_thumbnails->prefetch();
+    emit itemsAdded(items);
+    if (!complete)
+        emit localDirLoadFailed();
 }
 
 // The cloud source may have filled the model since.

@@ -42,7 +42,8 @@ public:
 
 signals:
     // A listing that takes long shows its rows in batches as they come, unless it replaces rows
-    // that are shown: each batch is added to the model, and itemsAdded() still ends the load.
+    // that are shown: each batch and then the rest are added to the model as insertions, and
+    // itemsAdded() still ends the load.
     void itemsPartlyAdded();
     // Ends every load, also with no items.
     void itemsAdded(const FileInfoList &items);
@@ -57,6 +58,8 @@ private:
                                        bool complete);
     void slot_rootDirAssemble(FileInfoList items, const DriveInfoMap &driveMap);
     void showItems(const FileInfoList &items, bool complete = true);
+    void appendRest(const FileInfoList &items, bool complete);
+    void finishListing(const FileInfoList &items, bool complete);
     void cancelTask();
     bool isShown(const QString &path) const;
     bool isRemovableDrivePath(const QString &path) const;
@@ -68,4 +71,7 @@ private:
     QString m_requestingPath;
     QPointer<VeskFileListAsyncTask> m_task; // that loads m_requestingPath
     bool m_showsBatches = false;            // of m_requestingPath
+    bool m_batchesShown = false;            // of m_requestingPath: its rows come after them
+    quint64 m_listing = 0;                  // counts the requests, so that a late turn is dropped
+    FileInfoList m_rest;                    // of the listing, until appendRest() takes it
 };

@@ -183,6 +183,7 @@ void VeskFileListLocalDirLoadAsyncTask::doRun(bool)
     }
     if (isCancelled() || !awaitBuilder())
         return;
+    entries.erase(entries.begin(), entries.begin() + qsizetype(m_handedOver));
 
     const bool isLong = entries.size() >= LongListSize;
     if (isLong)
@@ -228,6 +229,7 @@ LocalEntryInfoList VeskFileListLocalDirLoadAsyncTask::listFolder(const QString &
         return {};
     }
     m_complete = progress->complete;
+    m_handedOver = progress->handedOver;
     return std::move(progress->entries);
 }
 
@@ -235,7 +237,7 @@ LocalEntryInfoList VeskFileListLocalDirLoadAsyncTask::listFolder(const QString &
 // makes the list sort and lay out again. One that stops shows all that it has.
 void VeskFileListLocalDirLoadAsyncTask::handOverBatch(const QString &folder, Progress &progress)
 {
-    if (!hasBuilder())
+    if (!m_takesBatches || !hasBuilder())
         return;
     const qint64 now = progress.clock.elapsed();
     LocalEntryInfoList entries;
