@@ -11,6 +11,7 @@
 #include "veskfileview/models/veskfilelistcontentmodel.h"
 #include "veskfileview/models/veskfilelistrecentmodel.h"
 #include "veskfileview/models/vesksortfilterproxymodel.h"
+#include "veskfileview/sources/veskcontentmodellocallogic.h"
 #include "veskfileview/sources/veskcontentmodelrecentlogic.h"
 #include "veskfileview/views/veskfilelistview.h"
 #include "widgets/veskmessagedlg.h"
@@ -127,6 +128,8 @@ void VeskContentWidget::renameLocalItem(const QModelIndex &row, const FileInfo &
         else
             reportVanishedItem();
     } else if (!isRecentModelActive()) {
+        if (isFolderListShown())
+            m_contentModel->localLogic()->keepEdit(old.filePath(), renamed);
         showRenamedRow(row, renamed);
     } else if (appTypeOf(renamed).isEmpty()) {
         m_recentModel->recentLogic()->checkLocalFileRecordsExist();
@@ -215,6 +218,8 @@ void VeskContentWidget::onNewFolder()
     FileInfo folder;
     m_contentModel->fillNewItemInfo(folder, local ? LocalFolderKind : CloudFolderKind, name,
                                     parent);
+    if (local)
+        m_contentModel->localLogic()->keepEdit({}, folder);
     m_contentModel->insertItemSorted(folder, false);
     showRowsOrEmptyContent();
 

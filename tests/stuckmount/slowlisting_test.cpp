@@ -87,3 +87,46 @@ TEST_F(SlowListingTest, TheSelectionAndTheCurrentRowStayWhileTheRowsCome)
 }
 
 } // namespace
+
+namespace {
+
+// A reload of the folder reads it while the user renames a file, deletes one and makes a folder;
+// the listing that then lands keeps all three.
+TEST_F(SlowListingTest, AReloadKeepsWhatWasRenamedDeletedAndMadeMeanwhile)
+{
+    dialog.open(Dialog::in(folder), [&] {
+        waitForFirstBatch();
+        waitForAllRows();
+        dialog.clickRow("a01.txt");
+        dialog.press(Qt::Key_F5);
+        ASSERT_TRUE(isListing());
+
+        dialog.clickRow("a05.txt");
+        dialog.press(Qt::Key_F2);
+        dialog.type("renamed");
+        dialog.press(Qt::Key_Return);
+        dialog.clickRow("a10.txt");
+        dialog.answerNextBox("Yes");
+        dialog.press(Qt::Key_Delete);
+        dialog.clickButton("New Directory");
+        ASSERT_TRUE(view()->isRenaming());
+        dialog.type("made");
+        dialog.press(Qt::Key_Return);
+        ASSERT_TRUE(isListing()) << "the listing ended before the changes were all made";
+        const QStringList changed = dialog.rows();
+        ASSERT_THAT(changed, testing::IsSupersetOf({"renamed.txt", "made"}));
+        ASSERT_THAT(changed, testing::Not(testing::Contains("a10.txt")));
+
+        waitForAllRows();
+        const QStringList rows = dialog.rows();
+        EXPECT_THAT(rows, testing::IsSupersetOf({"renamed.txt", "made", "a04.txt"}));
+        EXPECT_THAT(rows, testing::Not(testing::Contains("a05.txt")));
+        EXPECT_THAT(rows, testing::Not(testing::Contains("a10.txt")));
+        EXPECT_THAT(rows, testing::Not(testing::Contains("NewFolder")));
+        EXPECT_EQ(rows.size(), changed.size());
+        EXPECT_TRUE(QFileInfo(mount.path("slow/made")).isDir());
+        EXPECT_FALSE(QFileInfo::exists(mount.path("slow/a10.txt")));
+    });
+}
+
+} // namespace

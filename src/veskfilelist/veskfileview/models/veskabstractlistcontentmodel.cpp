@@ -337,6 +337,16 @@ void VeskAbstractListContentModel::insertItemSorted(const FileInfo &item, bool r
         refreshContent();
 }
 
+QVector<int> VeskAbstractListContentModel::rowsOfPath(const QString &path) const
+{
+    QVector<int> rows;
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if ((m_rows.at(row).kind & LocalMask) && m_rows.at(row).hasFilePath(path))
+            rows.append(row);
+    }
+    return rows;
+}
+
 bool VeskAbstractListContentModel::removeItem(const FileInfo &item)
 {
     return removeRow(rowOfItem(item));

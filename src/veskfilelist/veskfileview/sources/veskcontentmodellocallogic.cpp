@@ -72,8 +72,10 @@ void VeskContentModelLocalLogic::loadDirectory(VThreadTaskPoster *poster, const 
         return;
     clearRequestingPath();
     m_showsBatches = !isShown(path);
-    if (m_showsBatches)
+    if (m_showsBatches) {
         m_model->clearItems();
+        m_edits.clear();
+    }
     m_requestingPath = path;
 
     if (path == rootIdentifier())
@@ -190,6 +192,7 @@ void VeskContentModelLocalLogic::onLocalItemsPartlyArrived(const QString &path,
         return;
     m_model->appendBatch(items);
     m_batchesShown = true;
+    applyEdits();
     emit itemsPartlyAdded();
 }
 
@@ -244,10 +247,46 @@ void VeskContentModelLocalLogic::finishListing(const FileInfoList &items, bool c
 {
     m_currentPath = std::exchange(m_requestingPath, {});
     m_batchesShown = false;
+    applyEdits();
+    m_edits.clear();
     m_thumbnails->prefetch();
     emit itemsAdded(items);
     if (!complete)
         emit localDirLoadFailed();
+}
+
+void VeskContentModelLocalLogic::keepEdit(const QString &gonePath, const FileInfo &cameRow)
+{
+    if (!m_requestingPath.isEmpty())
+        m_edits.append({gonePath, cameRow});
+}
+
+void VeskContentModelLocalLogic::forgetDeletes()
+{
+    m_edits.erase(std::remove_if(m_edits.begin(), m_edits.end(),
+                                 [](const Edit &edit) { return edit.cameRow.kind == NoKind; }),
+                  m_edits.end());
+}
+
+// Each path that went has no row, and each row that came is there once, whether the listing read
+// the folder before or after the change.
+void VeskContentModelLocalLogic::applyEdits()
+{
+    for (const Edit &edit : std::as_const(m_edits)) {
+        if (!edit.gonePath.isEmpty()) {
+            if (const QVector<int> gone = m_model->rowsOfPath(edit.gonePath); !gone.isEmpty())
+                m_model->removeItems(gone);
+        }
+        if (edit.cameRow.kind == NoKind)
+            continue;
+        QVector<int> came = m_model->rowsOfPath(edit.cameRow.filePath());
+        if (came.isEmpty()) {
+            m_model->insertItemSorted(edit.cameRow, false);
+        } else if (came.size() > 1) {
+            came.removeFirst();
+            m_model->removeItems(came);
+        }
+    }
 }
 
 // The cloud source may have filled the model since.
