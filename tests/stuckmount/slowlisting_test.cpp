@@ -130,3 +130,30 @@ TEST_F(SlowListingTest, AReloadKeepsWhatWasRenamedDeletedAndMadeMeanwhile)
 }
 
 } // namespace
+
+namespace {
+
+// A reload replaces the rows that it finds shown, and the editor on one of them with them: the keys
+// meant for the editor accept nothing.
+TEST_F(SlowListingTest, AnEditorThatTheListingClosesLetsNoKeyAcceptTheDialog)
+{
+    const test::DialogOutcome outcome = dialog.open(Dialog::in(folder), [&] {
+        waitForFirstBatch();
+        waitForAllRows();
+        dialog.clickRow("a01.txt");
+        dialog.press(Qt::Key_F5);
+        dialog.clickRow("a05.txt");
+        dialog.press(Qt::Key_F2);
+        dialog.type("renam");
+
+        waitForAllRows();
+        ASSERT_FALSE(view()->isRenaming());
+        dialog.type("ed");
+        dialog.press(Qt::Key_Return);
+        EXPECT_TRUE(dialog.isOpen());
+    });
+    EXPECT_TRUE(outcome.stayedOpen);
+    EXPECT_THAT(outcome.files, testing::IsEmpty());
+}
+
+} // namespace
