@@ -5,6 +5,7 @@
 #include "veskfilelist/veskfileview/views/veskfilelistview.h"
 #include "veskfilelist/veskfileview/views/veskfilelistviewheader.h"
 
+#include <QScrollBar>
 #include <QThreadPool>
 
 #include <future>
@@ -169,4 +170,32 @@ TEST_F(LongList, ALocationAskedForWhileTheRowsAreOrderedNeverGetsThem)
             EXPECT_EQ(dialog.rows(), expected);
         });
     }
+}
+
+// Many rows that go at once leave the row after them current, where the list was scrolled to.
+TEST_F(LongList, ALongDeleteKeepsTheNextRowCurrentAndTheScroll)
+{
+    constexpr int Deleted = 100;
+    constexpr int First = 10'000;
+    dialog.open(Dialog::in(folder, {{"AllowMultiSel", "true"}}), [&] {
+        QAbstractItemView *view = dialog.fileView();
+        dialog.clickRow(name(First));
+        dialog.clickRow(name(First + Deleted - 1), Qt::ShiftModifier);
+        ASSERT_EQ(view->selectionModel()->selectedRows().size(), Deleted);
+        const int scrolled = view->verticalScrollBar()->value();
+        ASSERT_GT(scrolled, 0);
+        const int shown = rows().rowCount();
+
+        dialog.answerNextBox("Yes");
+        dialog.press(Qt::Key_Delete);
+        ASSERT_EQ(rows().rowCount(), shown - Deleted);
+        EXPECT_EQ(currentName(), name(First + Deleted));
+        EXPECT_TRUE(view->viewport()->rect().intersects(view->visualRect(view->currentIndex())));
+        // No further than the rows that went, which were on screen.
+        const int rowsGone = Deleted * view->visualRect(view->currentIndex()).height();
+        EXPECT_NEAR(view->verticalScrollBar()->value(), scrolled, rowsGone);
+        waitForOrder();
+        EXPECT_EQ(currentName(), name(First + Deleted));
+        EXPECT_FALSE(QFile::exists(path(name(First))));
+    });
 }

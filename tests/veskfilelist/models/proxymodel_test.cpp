@@ -628,3 +628,32 @@ TEST_F(LongList, APassThatWasPendingWhenACompleteListingCameIsRunAtRest)
         }
     }
 }
+
+// Many rows that go at once, scattered over a long list, go in one layout change: the others stay
+// shown in their order, and the current row keeps its record.
+TEST_F(LongList, ManyRowsThatGoLeaveTheOthersShownInTheirOrder)
+{
+    QAbstractItemModelTester tester(&proxy,
+                                    QAbstractItemModelTester::FailureReportingMode::Warning);
+    QItemSelectionModel selection(&proxy);
+    selection.setCurrentIndex(proxy.index(Rows / 2, 0), QItemSelectionModel::NoUpdate);
+    const QString current = nameAt(Rows / 2);
+    int resets = 0;
+    int layouts = 0;
+    QObject::connect(&proxy, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(&proxy, &QAbstractItemModel::layoutChanged, [&] { ++layouts; });
+    QVector<int> gone;
+    for (int row = 7; row < Rows; row += 97)
+        gone.append(row);
+
+    ASSERT_TRUE(model.removeItems(gone));
+
+    EXPECT_FALSE(proxy.isOrdering());
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(layouts, 1);
+    EXPECT_EQ(proxy.rowCount(), Rows - gone.size());
+    EXPECT_TRUE(isInOrder());
+    EXPECT_EQ(nameAt(selection.currentIndex().row()), current);
+    for (int row = 0; row < model.rowCount(); row += 997)
+        EXPECT_EQ(proxy.mapToSource(proxy.mapFromSource(model.index(row))).row(), row);
+}

@@ -399,9 +399,48 @@ bool VeskAbstractListContentModel::removeItems(QVector<int> rows)
         return removeRows(0, rows.size());
     if (rows.size() <= MostRowsRemovedInPlace)
         removeAsRanges(rows);
+    else if (m_orderingProxy)
+        removeInOneLayoutChange(rows);
     else
         removeByReset(rows);
     return true;
+}
+
+// The proxy that watches takes the rows out of its order as they are, in one layout change of its
+// own, so that the rows that stay keep their place on screen, and the current row its index.
+void VeskAbstractListContentModel::removeInOneLayoutChange(const QVector<int> &sortedRows)
+{
+    QVector<int> rowNow(m_rows.size());
+    int kept = 0;
+    int otherRowsRemoved = 0;
+    auto nextRemoved = sortedRows.cbegin();
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (nextRemoved != sortedRows.cend() && *nextRemoved == row) {
+            ++nextRemoved;
+            rowNow[row] = -1;
+            otherRowsRemoved += isPlainRow(m_rows.at(row)) ? 0 : 1;
+        } else {
+            rowNow[row] = kept++;
+        }
+    }
+
+    m_orderingProxy->sourceRowsAboutToGo(rowNow);
+    emit layoutAboutToBeChanged();
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (rowNow.at(row) >= 0)
+            m_rows.swapItemsAt(rowNow.at(row), row);
+    }
+    m_rows.erase(m_rows.begin() + kept, m_rows.end());
+    m_plainRows.removed(otherRowsRemoved);
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex &index : from) {
+        const int row = rowNow.value(index.row(), -1);
+        to.append(row >= 0 ? createIndex(row, index.column()) : QModelIndex());
+    }
+    changePersistentIndexList(from, to);
+    emit layoutChanged();
 }
 
 void VeskAbstractListContentModel::removeAsRanges(const QVector<int> &sortedRows)

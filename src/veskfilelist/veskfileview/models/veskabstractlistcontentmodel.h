@@ -168,6 +168,7 @@ private:
     int rowOfItem(const FileInfo &item) const;
     void removeAsRanges(const QVector<int> &sortedRows);
     void removeByReset(const QVector<int> &sortedRows);
+    void removeInOneLayoutChange(const QVector<int> &sortedRows);
     void appendRankedByReset(FileInfoList ranked);
     // Rows that are not plain, when they have been counted; see PlainRows.
     void installRows(FileInfoList rows, int otherRows);

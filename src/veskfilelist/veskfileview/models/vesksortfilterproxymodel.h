@@ -86,6 +86,9 @@ public:
     using Installer = std::function<void(FileInfoList rows, int otherRows)>;
     void prepareRows(FileInfoList rows, Installer install);
     void dropPreparedRows();
+    // The source's next layout change takes rows away and nothing else: each row's row after it,
+    // -1 for one that goes. The rows that stay are shown in the order that they have.
+    void sourceRowsAboutToGo(QVector<int> rowNow);
 
     // The rows of a group, its title row first; -1 and 0 when it has no title row.
     void groupRowRange(int group, int *firstRow, int *rowCount) const;
@@ -159,6 +162,8 @@ private:
     // vesksortfilterproxymodel_rows.cpp: the source's changes, one by one.
     void onSourceAboutToBeReset();
     void endResetWithRows();
+    void onSourceLayoutAboutToBeChanged();
+    void onSourceLayoutChanged();
     void onRowsInserted(int first, int last);
     void onRowsAboutToBeRemoved(int first, int last);
     void onRowsRemoved(int first, int last);
@@ -208,6 +213,7 @@ private:
     QString m_nameFilterText;
     bool m_removingGroups = false;
     QVector<int> m_shownBeforeRemoval; // while rows go in one layout change
+    QVector<int> m_sourceRowNow;       // while the source takes rows away in one layout change
 
     std::unique_ptr<Pass> m_pass;
     std::optional<Adoption> m_adoption; // within the reset that installs prepared rows

@@ -69,6 +69,43 @@ void VeskSortFilterProxyModel::endResetWithRows()
         reorder();
 }
 
+void VeskSortFilterProxyModel::sourceRowsAboutToGo(QVector<int> rowNow)
+{
+    m_sourceRowNow = std::move(rowNow);
+}
+
+void VeskSortFilterProxyModel::onSourceLayoutAboutToBeChanged()
+{
+    if (m_sourceRowNow.isEmpty()) {
+        onSourceAboutToBeReset();
+        return;
+    }
+    markPassStale();
+    emit layoutAboutToBeChanged();
+}
+
+// One pass over the shown rows, in linear time however many go.
+void VeskSortFilterProxyModel::onSourceLayoutChanged()
+{
+    if (m_sourceRowNow.isEmpty()) {
+        endResetWithRows();
+        return;
+    }
+    const QVector<int> rowNow = std::exchange(m_sourceRowNow, {});
+    const auto sourceRowNow = [&rowNow](int row) { return rowNow.value(row, -1); };
+    const QVector<int> before = std::exchange(m_shown, {});
+    m_shown.reserve(before.size());
+    for (const int row : before) {
+        if (const int now = sourceRowNow(row); now >= 0)
+            m_shown.append(now);
+    }
+    m_positionsStale = true;
+    movePersistentIndexes(before, sourceRowNow);
+    emit layoutChanged();
+    if (hasFilteredGroups(0, sourceRowCount() - 1))
+        reorder();
+}
+
 void VeskSortFilterProxyModel::onRowsInserted(int first, int last)
 {
     markPassStale();
