@@ -270,6 +270,11 @@ void VeskAbstractListContentModel::appendBatch(FileInfoList items, int otherRows
     endInsertRows();
 }
 
+void VeskAbstractListContentModel::takeRanks(const BatchRanks &ranks)
+{
+    ::takeRanks(m_rows, ranks);
+}
+
 void VeskAbstractListContentModel::appendRankedByReset(FileInfoList ranked)
 {
     beginResetModel();

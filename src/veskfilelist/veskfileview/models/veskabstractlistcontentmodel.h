@@ -3,6 +3,7 @@
 #include "plainrows.h"
 
 #include "veskfilelist/fileinfo.h"
+#include "veskfilelist/fileinfoorder.h"
 #include "veskfilelist/veskviewconfigprovider.h"
 
 #include <QAbstractListModel>
@@ -67,6 +68,9 @@ public:
     // them (otherRowsIn()). A long list is taken over without a copy of each row, when this is
     // its only holder.
     void appendBatch(FileInfoList items, int otherRows = PlainRows::Unknown);
+    // The rows that the ranks name take them, before a batch ranked in that series joins them: the
+    // order that they are shown in stays, and no signal goes.
+    void takeRanks(const BatchRanks &ranks);
     // Replaces all but the fixed rows by the items, then calls `installed`. The proxy that watches
     // works out the order of a long list first, while the rows shown until then stay, and shows the
     // new rows in that order by one reset; without one they are installed at once. A later call,

@@ -204,21 +204,25 @@ void VeskContentModelLocalLogic::onDataSourceLocalItemsArrived(const QString &pa
                  QStringLiteral("data arrived:%1, requestingData:%2").arg(path, m_requestingPath));
     if (path.isEmpty() || path != m_requestingPath)
         return;
-    if (m_batchesShown)
-        appendRest(items, complete);
-    else
+    if (m_batchesShown) {
+        const auto *task = qobject_cast<const VeskFileListLocalDirLoadAsyncTask *>(sender());
+        if (task)
+            m_model->takeRanks(task->batchRanks());
+        appendRest(items, complete, task ? task->otherRows() : PlainRows::Unknown);
+    } else {
         showItems(items, complete);
+    }
 }
 
 // In a turn of its own, once the task has let go of the rows, so that a long list is taken over
 // without a copy of each of its rows.
-void VeskContentModelLocalLogic::appendRest(const FileInfoList &items, bool complete)
+void VeskContentModelLocalLogic::appendRest(const FileInfoList &items, bool complete, int otherRows)
 {
     m_rest = items;
-    QTimer::singleShot(0, this, [this, complete, listing = m_listing] {
+    QTimer::singleShot(0, this, [this, complete, otherRows, listing = m_listing] {
         if (listing != m_listing)
             return;
-        m_model->appendBatch(std::exchange(m_rest, {}));
+        m_model->appendBatch(std::exchange(m_rest, {}), otherRows);
         finishListing({}, complete);
     });
 }

@@ -66,7 +66,7 @@ private:
                                        bool complete);
     void slot_rootDirAssemble(FileInfoList items, const DriveInfoMap &driveMap);
     void showItems(const FileInfoList &items, bool complete = true);
-    void appendRest(const FileInfoList &items, bool complete);
+    void appendRest(const FileInfoList &items, bool complete, int otherRows);
     void finishListing(const FileInfoList &items, bool complete);
     void applyEdits();
     void cancelTask();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "localrowbuilder.h"
+#include "veskfilelist/fileinfoorder.h"
 #include "veskfilelistasynctask.h"
 
 #include <platform/listing.h>
@@ -53,6 +54,11 @@ public:
     // Whether the receiver shows batches; called before execute(). A listing whose rows replace
     // those shown hands over none.
     void setTakesBatches(bool takes) { m_takesBatches = takes; }
+    // The ranks by name, in the series of the rows that came last, of the rows that the batches
+    // handed over; for the receiver of sigLocalDirLoaded().
+    const BatchRanks &batchRanks() const { return m_batchRanks; }
+    // How many of the rows of sigLocalDirLoaded() are not plain, counted on the worker.
+    int otherRows() const { return m_otherRows; }
 
 signals:
     // While the listing runs: the rows of the entries read since the last batch.
@@ -81,6 +87,7 @@ private:
     LocalEntryInfoList listFolder(const QString &folder);
     LocalEntryInfoList listShares(const QString &server);
     void handOverBatch(const QString &folder, Progress &progress);
+    void takeOutHandedOver(const QSet<QString> &names);
     void signalBatch(const FileInfoList &rows);
     bool isListingOf(const QString &path, bool foldersOnly, bool removable) const;
 
@@ -95,6 +102,8 @@ private:
     bool m_complete = false; // the folder was read to its end
     std::atomic_bool m_takesBatches = true;
     size_t m_handedOver = 0; // entries, by batches; on the worker
+    BatchRanks m_batchRanks;
+    int m_otherRows = -1;
 
     // Of an early listing, on the GUI thread.
     bool m_keeping = false; // what it signals until release()
