@@ -215,7 +215,8 @@ namespace {
 
 FileInfoList rankedByName(FileInfoList ranked)
 {
-    if (ranked.first().nameRank.series == 0 || ranked.last().nameRank.series == 0)
+    // Read without a detach, which would copy every row.
+    if (ranked.constFirst().nameRank.series == 0 || ranked.constLast().nameRank.series == 0)
         rankByName(ranked);
     return ranked;
 }

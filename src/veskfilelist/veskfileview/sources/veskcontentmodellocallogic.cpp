@@ -100,7 +100,10 @@ void VeskContentModelLocalLogic::loadFolder(VThreadTaskPoster *poster, const QSt
 {
     using Task = VeskFileListLocalDirLoadAsyncTask;
     const bool removable = isRemovableDrivePath(path);
-    Task *const early = Task::takeEarly(path, foldersOnly, removable);
+    // An early listing hands over batches, which only an empty model takes.
+    if (!m_showsBatches)
+        Task::dropEarly();
+    Task *const early = m_showsBatches ? Task::takeEarly(path, foldersOnly, removable) : nullptr;
     Task *const task = early ? early : new Task(poster, path, foldersOnly, removable);
     connect(task, &Task::sigLocalDirPartlyLoaded, this,
             &VeskContentModelLocalLogic::onLocalItemsPartlyArrived);

@@ -208,7 +208,7 @@ void VeskFileListLocalDirLoadAsyncTask::doRun(bool)
 // the same series as the rest and all be ordered by their ranks alone.
 void VeskFileListLocalDirLoadAsyncTask::takeOutHandedOver(const QSet<QString> &names)
 {
-    m_batchRanks.series = m_items.isEmpty() ? 0 : m_items.first().nameRank.series;
+    m_batchRanks.series = m_items.isEmpty() ? 0 : m_items.constFirst().nameRank.series;
     const auto rest = std::remove_if(m_items.begin(), m_items.end(), [&](const FileInfo &row) {
         if (!names.contains(row.fileName))
             return false;
