@@ -133,9 +133,9 @@ TEST_F(SlowListingTest, AReloadKeepsWhatWasRenamedDeletedAndMadeMeanwhile)
 
 namespace {
 
-// A reload replaces the rows that it finds shown, and the editor on one of them with them: the keys
-// meant for the editor accept nothing.
-TEST_F(SlowListingTest, AnEditorThatTheListingClosesLetsNoKeyAcceptTheDialog)
+// A reload merges what it reads with the rows that it finds shown: the editor on one of them
+// stays open through it.
+TEST_F(SlowListingTest, ARenameGoesOnWhileTheFolderIsReloaded)
 {
     const test::DialogOutcome outcome = dialog.open(Dialog::in(folder), [&] {
         waitForFirstBatch();
@@ -147,10 +147,12 @@ TEST_F(SlowListingTest, AnEditorThatTheListingClosesLetsNoKeyAcceptTheDialog)
         dialog.type("renam");
 
         waitForAllRows();
-        ASSERT_FALSE(view()->isRenaming());
+        ASSERT_TRUE(view()->isRenaming());
         dialog.type("ed");
         dialog.press(Qt::Key_Return);
         EXPECT_TRUE(dialog.isOpen());
+        EXPECT_TRUE(QFileInfo::exists(mount.path("slow/renamed.txt")));
+        EXPECT_EQ(currentName(), "renamed.txt");
     });
     EXPECT_TRUE(outcome.stayedOpen);
     EXPECT_THAT(outcome.files, testing::IsEmpty());

@@ -199,3 +199,28 @@ TEST_F(LongList, ALongDeleteKeepsTheNextRowCurrentAndTheScroll)
         EXPECT_FALSE(QFile::exists(path(name(First))));
     });
 }
+
+// A reload of a long list shows its rows by a reset once they are in order, which takes the rename
+// editor with the rows: the keys meant for the editor accept nothing.
+TEST_F(LongList, AnEditorThatAReloadClosesLetsNoKeyAcceptTheDialog)
+{
+    const DialogOutcome outcome = dialog.open(Dialog::in(folder), [&] {
+        dialog.clickRow(chosen);
+        HeldWorkers workers;
+        dialog.press(Qt::Key_F5);
+        ASSERT_TRUE(test::waitFor([&] { return rows().isOrdering(); }));
+        dialog.press(Qt::Key_F2);
+        auto *view = static_cast<VeskFileListView *>(dialog.fileView());
+        ASSERT_TRUE(view->isRenaming());
+        dialog.type("renam");
+
+        workers.release();
+        waitForOrder();
+        ASSERT_FALSE(view->isRenaming());
+        dialog.type("ed");
+        dialog.press(Qt::Key_Return);
+        EXPECT_TRUE(dialog.isOpen());
+    });
+    EXPECT_TRUE(outcome.stayedOpen);
+    EXPECT_THAT(outcome.files, IsEmpty());
+}

@@ -309,6 +309,62 @@ void VeskAbstractListContentModel::replaceItems(const FileInfoList &items,
     installed();
 }
 
+bool VeskAbstractListContentModel::mergesAtOnce(int items) const
+{
+    return !VeskSortFilterProxyModel::ordersOnWorker(rowCount() + items);
+}
+
+namespace {
+
+// What a listing reads of an entry; a row that has all of it the same keeps its record, and with
+// it its thumbnail and its hover.
+bool readsAlike(const FileInfo &row, const FileInfo &listed)
+{
+    return row.kind == listed.kind && row.size == listed.size && row.modifyTime == listed.modifyTime
+           && row.accessTime == listed.accessTime && row.displayName == listed.displayName
+           && row.isLink == listed.isLink && row.linkTarget == listed.linkTarget;
+}
+
+} // namespace
+
+void VeskAbstractListContentModel::mergeItems(const FileInfoList &items)
+{
+    dropPendingItems();
+    QHash<QString, int> listed;
+    listed.reserve(items.size());
+    for (int item = 0; item < items.size(); ++item)
+        listed.insert(items.at(item).filePath(), item);
+
+    QVector<bool> kept(items.size(), false);
+    QVector<int> gone;
+    int firstChanged = -1;
+    int lastChanged = -1;
+    for (int row = std::min(fixedRowCount(), rowCount()); row < m_rows.size(); ++row) {
+        const int item = listed.value(m_rows.at(row).filePath(), -1);
+        if (item < 0 || kept.at(item) || !(m_rows.at(row).kind & LocalMask)) {
+            gone.append(row);
+            continue;
+        }
+        kept[item] = true;
+        if (readsAlike(m_rows.at(row), items.at(item)))
+            continue;
+        m_plainRows.changed(isPlainRow(m_rows.at(row)), isPlainRow(items.at(item)));
+        m_rows[row] = items.at(item);
+        firstChanged = firstChanged < 0 ? row : firstChanged;
+        lastChanged = row;
+    }
+    if (firstChanged >= 0)
+        emit dataChanged(index(firstChanged), index(lastChanged));
+    if (!gone.isEmpty())
+        removeItems(gone);
+    FileInfoList added;
+    for (int item = 0; item < items.size(); ++item) {
+        if (!kept.at(item))
+            added.append(items.at(item));
+    }
+    appendBatch(std::move(added));
+}
+
 void VeskAbstractListContentModel::setOrderingProxy(VeskSortFilterProxyModel *proxy)
 {
     m_orderingProxy = proxy;

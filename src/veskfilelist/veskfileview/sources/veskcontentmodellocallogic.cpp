@@ -244,9 +244,14 @@ void VeskContentModelLocalLogic::slot_rootDirAssemble(FileInfoList items,
 }
 
 // The location stays awaited until its rows are shown: a long list is first put in order, while
-// the rows that it replaces stay.
+// the rows that it replaces stay; a short one is merged with them.
 void VeskContentModelLocalLogic::showItems(const FileInfoList &items, bool complete)
 {
+    if (m_model->rowCount() > 0 && m_model->mergesAtOnce(items.size())) {
+        m_model->mergeItems(items);
+        finishListing(items, complete);
+        return;
+    }
     m_model->replaceItems(items, [this, items, complete] { finishListing(items, complete); });
 }
 
