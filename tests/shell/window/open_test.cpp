@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QLocalServer>
 
 using Open = WindowTest;
 
@@ -258,6 +259,36 @@ TEST_F(Open, SeveralFilesAreRefusedWhenOneIsMissing)
         }
         EXPECT_THAT(dialog.takeMessages(), testing::Contains("Target path is not exist"));
     });
+    EXPECT_THAT(outcome.files, IsEmpty());
+}
+
+// A host that read one would wait for a writer that may never come.
+TEST_F(Open, AFifoASocketOrADeviceIsRefusedAsASaveRefusesIt)
+{
+    test::makeFifo(path("pipe.docx"));
+    test::makeLink(path("null.docx"), "/dev/null");
+    QLocalServer socket;
+    ASSERT_TRUE(socket.listen(path("socket.docx")));
+
+    const auto expectRefused = [&](const QString &what) {
+        SCOPED_TRACE(qPrintable(what));
+        EXPECT_TRUE(test::waitFor([&] { return !dialog.takeMessages().isEmpty(); }));
+        EXPECT_TRUE(dialog.isOpen());
+    };
+    const DialogOutcome outcome = dialog.open(Dialog::in(folder, {{"AllowMultiSel", "1"}}), [&] {
+        for (const char *name : {"pipe.docx", "socket.docx"}) {
+            dialog.doubleClickRow(name);
+            expectRefused(name);
+        }
+        for (const QString &typed : {path("null.docx"), QString("/dev/null"), QString("pipe"),
+                                     QString(R"("a.docx" "pipe.docx")")}) {
+            dialog.submit(typed);
+            expectRefused(typed);
+        }
+        dialog.submit(path("pipe.docx"));
+        EXPECT_THAT(dialog.takeMessages(), Says("File name error: \"pipe.docx\" is no file"));
+    });
+    EXPECT_TRUE(outcome.stayedOpen);
     EXPECT_THAT(outcome.files, IsEmpty());
 }
 
