@@ -14,19 +14,19 @@ namespace platform {
 
 namespace {
 
-// Shared with the threads that ask, which keep it for as long as they hang. The kinds are no
+// Shared with the threads that ask, which keep it for as long as they hang. The facts are no
 // QVector, whose copies would share what a late answer writes.
 struct Answers
 {
     std::mutex lock;
     std::condition_variable done;
-    std::vector<std::optional<FileKind>> kinds;
+    std::vector<std::optional<FileFacts>> facts;
     size_t count = 0; // answered, or given up on
 
-    void give(size_t index, std::optional<FileKind> kind)
+    void give(size_t index, std::optional<FileFacts> found)
     {
         const std::lock_guard locker(lock);
-        kinds[index] = kind;
+        facts[index] = found;
         ++count;
         done.notify_all();
     }
@@ -75,7 +75,7 @@ void serve(const QString &mount)
             look = std::move(lane.queued.front());
             lane.queued.pop_front();
         }
-        look.answers->give(look.index, fileKind(look.path));
+        look.answers->give(look.index, fileFacts(look.path));
     }
 }
 
@@ -117,11 +117,11 @@ void giveUpOn(const QStringList &unanswered)
 
 } // namespace
 
-QVector<std::optional<FileKind>> fileKindsWithin(const QStringList &paths,
-                                                 std::chrono::milliseconds patience)
+QVector<std::optional<FileFacts>> fileFactsWithin(const QStringList &paths,
+                                                  std::chrono::milliseconds patience)
 {
     const auto answers = std::make_shared<Answers>();
-    answers->kinds.resize(size_t(paths.size()));
+    answers->facts.resize(size_t(paths.size()));
     for (int i = 0; i < paths.size(); ++i) {
         if (!queue({paths[i], answers, size_t(i)}))
             answers->give(size_t(i), std::nullopt);
@@ -133,13 +133,23 @@ QVector<std::optional<FileKind>> fileKindsWithin(const QStringList &paths,
         answers->done.wait_for(locker, patience,
                                [&] { return answers->count == size_t(paths.size()); });
         for (int i = 0; i < paths.size(); ++i) {
-            if (!answers->kinds[size_t(i)])
+            if (!answers->facts[size_t(i)])
                 unanswered.append(paths[i]);
         }
     }
     giveUpOn(unanswered);
     const std::lock_guard locker(answers->lock);
-    return QVector<std::optional<FileKind>>(answers->kinds.begin(), answers->kinds.end());
+    return QVector<std::optional<FileFacts>>(answers->facts.begin(), answers->facts.end());
+}
+
+QVector<std::optional<FileKind>> fileKindsWithin(const QStringList &paths,
+                                                 std::chrono::milliseconds patience)
+{
+    QVector<std::optional<FileKind>> kinds;
+    const QVector<std::optional<FileFacts>> found = fileFactsWithin(paths, patience);
+    for (const std::optional<FileFacts> &facts : found)
+        kinds.append(facts ? std::optional(facts->kind) : std::nullopt);
+    return kinds;
 }
 
 } // namespace platform
