@@ -294,8 +294,8 @@ TEST(StuckMountTable, AMountThatDoesNotAnswerIsKeptAsAFolder)
     }));
 }
 
-// The entries that answer are shown while the one that does not holds up the rest, and the list
-// still says that it is loading.
+// The entries that answer are shown while the one that does not holds up the rest, which this
+// file system looks up one at a time, and the list says that it goes on loading.
 TEST_F(StuckMountTest, TheRowsBeforeAnEntryThatHangsAreShownWhileTheListingWaits)
 {
     dialog.waitsForFirstListing = false;
@@ -307,6 +307,29 @@ TEST_F(StuckMountTest, TheRowsBeforeAnEntryThatHangsAreShownWhileTheListingWaits
         QTest::qWait(WatchMs);
         EXPECT_FALSE(dialog.rows().contains("later.txt"));
         EXPECT_EQ(dialog.list()->listingState(), VeskContentWidget::Loading);
+        EXPECT_TRUE(dialog.list()->findChild<VeskFileListView *>()->showsListingGoesOn());
+        expectFluidUntilEscape(beat);
+    });
+}
+
+// A link into a folder that does not answer is looked at no longer than any other entry: the
+// folder that holds it is listed whole, and its listing ends.
+TEST_F(StuckMountTest, ALinkIntoAFolderThatHangsHoldsBackNoOtherEntry)
+{
+    constexpr int Files = 21;
+    const QString folder = test::makeFolder("desktop");
+    for (int i = 0; i < Files; ++i)
+        test::writeFile(QString("desktop/%1.txt").arg(i, 2, 10, QChar('0')));
+    test::makeLink("desktop/share", mount.path("stuck"));
+    mount.blockStuckFolder();
+    dialog.waitsForFirstListing = false;
+    dialog.open(Dialog::in(folder), [&] {
+        Heartbeat beat;
+        EXPECT_TRUE(test::waitFor(
+            [&] { return dialog.list()->listingState() == VeskContentWidget::Listed; }));
+        EXPECT_THAT(dialog.rows(), testing::SizeIs(Files + 1));
+        EXPECT_THAT(dialog.rows(), testing::Contains("share"));
+        EXPECT_FALSE(dialog.list()->findChild<VeskFileListView *>()->showsListingGoesOn());
         expectFluidUntilEscape(beat);
     });
 }
