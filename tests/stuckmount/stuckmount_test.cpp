@@ -312,6 +312,21 @@ TEST_F(StuckMountTest, TheRowsBeforeAnEntryThatHangsAreShownWhileTheListingWaits
     });
 }
 
+// Rows have come, but none of the chosen type: the list is not empty, it is still loading.
+TEST_F(StuckMountTest, AListingThatWaitsWithNoRowOfTheChosenTypeSaysThatItIsLoading)
+{
+    dialog.waitsForFirstListing = false;
+    dialog.open(Dialog::in(mount.path("partly"), {{"Filters", "Word|*.docx"}}), [&] {
+        auto *view = dialog.list()->findChild<VeskFileListView *>();
+        EXPECT_TRUE(test::waitFor([&] { return view->pageTexts() == QStringList{"Now Loading"}; }));
+        Heartbeat beat;
+        QTest::qWait(WatchMs);
+        EXPECT_EQ(view->pageTexts(), QStringList{"Now Loading"});
+        EXPECT_THAT(dialog.rows(), testing::IsEmpty());
+        expectFluidUntilEscape(beat);
+    });
+}
+
 // A link into a folder that does not answer is looked at no longer than any other entry: the
 // folder that holds it is listed whole, and its listing ends.
 TEST_F(StuckMountTest, ALinkIntoAFolderThatHangsHoldsBackNoOtherEntry)
