@@ -137,6 +137,7 @@ void VeskFileDialog::_openCheckedLocalFile(const QString &rowPath, const LocalPa
     // A recent record may name a folder that has since taken the file's place.
     if (path.isEmpty() || !facts.isFile()) {
         showErrorToast(tr("Target path is not exist"), this);
+        list()->recheckVanishedRecords();
         return;
     }
 

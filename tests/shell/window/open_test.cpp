@@ -276,6 +276,27 @@ TEST_F(Open, ARecentFileThatAFolderHasReplacedIsRefused)
     EXPECT_THAT(outcome.files, IsEmpty());
 }
 
+// The look at the gone file ends without a folder ever being listed: the records are what is shown.
+TEST_F(Open, ARecentFileThatHasGoneLeavesTheOtherRecordsShown)
+{
+    test::seedRecent({test::recentRecord(path("a.docx")), test::recentRecord(path("b.docx"))});
+    const DialogOutcome outcome = dialog.open({}, [&] {
+        ASSERT_TRUE(dialog.list()->isRecentModelActive());
+        dialog.clickRow("a.docx");
+        ASSERT_TRUE(QFile::remove(path("a.docx")));
+        dialog.clickButton("open");
+        EXPECT_THAT(dialog.takeMessages(), Says("Target path is not exist"));
+
+        const auto *view = static_cast<VeskFileListView *>(dialog.fileView());
+        EXPECT_TRUE(test::waitFor([&] { return dialog.rows().contains("b.docx"); }));
+        EXPECT_FALSE(view->isLoading());
+        EXPECT_FALSE(view->pageTexts().join(' ').contains("Now Loading"));
+        EXPECT_TRUE(test::waitFor([&] { return dialog.name().isEmpty(); }));
+        EXPECT_FALSE(dialog.button("open")->isEnabled());
+    });
+    EXPECT_TRUE(outcome.stayedOpen);
+}
+
 TEST_F(Open, ALinkGivesItsTargetAndTheHistoryKeepsTheLink)
 {
     test::makeLink(path("near.docx"), "sub/inner.docx");
