@@ -91,6 +91,34 @@ void reload(Dialog &dialog)
     dialog.press(Qt::Key_F5);
 }
 
+// A name that the selection put into the box goes with its row, so the list must find out whether
+// that row is still there.
+void chooseAFile(Dialog &dialog)
+{
+    dialog.clickRow("Report 0.docx");
+}
+
+void deselectIt(Dialog &dialog)
+{
+    dialog.clickRow("Report 0.docx", Qt::ControlModifier);
+}
+
+// A file of a small folder, whose name stays in the box on the way back to the large one.
+void chooseAFileElsewhere(Dialog &dialog)
+{
+    const QString small = test::homePath("small");
+    test::writeFile(small + "/Chosen.docx");
+    dialog.submit(small);
+    dialog.waitForListing();
+    dialog.clickRow("Chosen.docx");
+}
+
+void goBack(Dialog &dialog)
+{
+    dialog.fileView()->setFocus();
+    dialog.press(Qt::Key_Backspace);
+}
+
 void inLargeFolder(Dialog &dialog, const Dialog::Script &script)
 {
     const QString folder = largeFolder(test::homePath("large"), fileCount());
@@ -149,4 +177,6 @@ BENCHMARK_CAPTURE(act, resize, nothing, resize)->Apply(timing);
 BENCHMARK_CAPTURE(act, resizeIcons, showIcons, resize)->Apply(timing);
 BENCHMARK_CAPTURE(act, selectAll, nothing, selectAll)->Apply(timing);
 BENCHMARK_CAPTURE(act, typeALetter, nothing, typeALetter)->Apply(timing);
+BENCHMARK_CAPTURE(act, deselectAChosenFile, chooseAFile, deselectIt)->Apply(timing);
+BENCHMARK_CAPTURE(act, backWithAChosenName, chooseAFileElsewhere, goBack)->Apply(timing);
 BENCHMARK(escapeWhileLoading)->Apply(timing);
