@@ -144,6 +144,21 @@ void act(benchmark::State &state, Step prepare, Step action)
     }
 }
 
+// The same, once the selection has put a name into the box.
+void actOnChosenName(benchmark::State &state, Step choose, Step action)
+{
+    for ([[maybe_unused]] auto iteration : state) {
+        Dialog dialog;
+        inLargeFolder(dialog, [&] {
+            dialog.list()->setViewMode(provider::DetailsMode);
+            longestFreeze(dialog, choose);
+            if (dialog.name().isEmpty())
+                state.SkipWithError("No name was chosen");
+            state.SetIterationTime(longestFreeze(dialog, action));
+        });
+    }
+}
+
 // All the time from the key to the return to the host.
 void escapeWhileLoading(benchmark::State &state)
 {
@@ -177,6 +192,7 @@ BENCHMARK_CAPTURE(act, resize, nothing, resize)->Apply(timing);
 BENCHMARK_CAPTURE(act, resizeIcons, showIcons, resize)->Apply(timing);
 BENCHMARK_CAPTURE(act, selectAll, nothing, selectAll)->Apply(timing);
 BENCHMARK_CAPTURE(act, typeALetter, nothing, typeALetter)->Apply(timing);
-BENCHMARK_CAPTURE(act, deselectAChosenFile, chooseAFile, deselectIt)->Apply(timing);
-BENCHMARK_CAPTURE(act, backWithAChosenName, chooseAFileElsewhere, goBack)->Apply(timing);
+BENCHMARK_CAPTURE(actOnChosenName, deselectAChosenFile, chooseAFile, deselectIt)->Apply(timing);
+BENCHMARK_CAPTURE(actOnChosenName, backWithAChosenName, chooseAFileElsewhere, goBack)
+    ->Apply(timing);
 BENCHMARK(escapeWhileLoading)->Apply(timing);
