@@ -187,6 +187,7 @@ private:
     bool _applyDriveCachePath(SaveTarget &target, bool allowBrowseNotice);
     bool _hasCloudListing();
     bool _hasSecurityTeamAnswer();
+    bool _hasCompanyAccessAnswer();
     void _saveAs(const SaveTarget &target, QString fileName);
     bool _checkWriteTarget(const QString &folder, const QString &fileName);
     bool _enterFolderNamed(const SaveTarget &target, const QString &name);
@@ -204,6 +205,7 @@ private:
     bool _checkWritePermission(const QString &folder, const QString &name);
     int _showSameNameDialog(const QString &names);
     void _showServiceError();
+    void _showCompanyAccessFailure();
     void _showNoLandingMessage();
     void _showFileNotFoundMessage(const QString &text);
     void _showPathErrorMessage();

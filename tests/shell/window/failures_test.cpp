@@ -100,6 +100,9 @@ TEST_F(CloudFailures, EveryRequestThatTheUserWaitsForEndsInAFailureThatTheyAreTo
         std::function<void()> check = [] {};
         int escapes = 1;                                 // the first one leaves a search
         std::function<void(bool)> arrange = [](bool) {}; // true before the dialog, false after it
+        bool saves = false;
+        bool sentAsTheWindowOpens = false; // though there is an action that waits for it
+        const char *said = "";             // among the messages
     };
     const auto companyAccount = [](bool on) { test::setOption("cloud/companyAccount", on); };
     const auto signedOut = [&](bool out) { cloud.setSignedIn(!out); };
@@ -152,6 +155,8 @@ TEST_F(CloudFailures, EveryRequestThatTheUserWaitsForEndsInAFailureThatTheyAreTo
          [] {}, 1, signedOut},
         {"loadOtherCloudFiles", Dialog::in(folder, {{"IsShowThirdCloud", "1"}}),
          [&] { dialog.clickPlace(LocationIdentifier::Dropbox); }, [] {}, 1, overseas},
+        {"batchGetCompanyAccessConfig", local, [&] { dialog.submit("x.docx"); }, [] {}, 1,
+         companyAccount, true, true, "The company's settings could not be read"},
     };
 
     for (const Request &request : requests) {
@@ -160,16 +165,20 @@ TEST_F(CloudFailures, EveryRequestThatTheUserWaitsForEndsInAFailureThatTheyAreTo
             request.arrange(true);
             QFile::remove(cloud.cachePath("my/a.docx"));
             const auto before = disk();
-            if (!request.act)
+            const bool sentAtOnce = !request.act || request.sentAsTheWindowOpens;
+            if (sentAtOnce)
                 cloud.setFault(request.method, fault);
 
             QStringList messages;
-            const DialogOutcome outcome = dialog.open(request.start, [&] {
+            const auto run = request.saves ? &Dialog::save : &Dialog::open;
+            const DialogOutcome outcome = (dialog.*run)(request.start, [&] {
                 if (request.act) {
                     cloud.setFault(request.method, fault);
                     request.act();
                 }
                 EXPECT_TRUE(toldOfFailure(messages));
+                EXPECT_TRUE(messages.join('\n').contains(request.said))
+                    << qPrintable(messages.join('\n'));
                 request.check();
                 for (int escape = 0; escape < request.escapes; ++escape)
                     dialog.press(Qt::Key_Escape);
