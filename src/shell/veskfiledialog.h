@@ -150,6 +150,7 @@ private:
     void _openCheckedLocalFile(const QString &rowPath, const LocalPathFacts &facts);
     void _openCloudFile(const QModelIndex &index);
     bool _openCloudFileByTask(const QModelIndex &index);
+    void _showDownloadWait();
     void _handleOpenAction(const QModelIndexList &selection);
     bool _startBatchOpen(const QModelIndexList &files, const QString &groupId,
                          void (VeskFileDialog::*answer)(const QJsonObject &));

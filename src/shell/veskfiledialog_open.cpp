@@ -208,10 +208,19 @@ bool VeskFileDialog::_startBatchOpen(const QModelIndexList &files, const QString
                 if (!result.isEmpty())
                     (this->*answer)(result);
             });
-    if (m_batchOpen->start(files))
-        return true;
-    logInfo("VeskBatchOpenFilesTask run failed");
-    return false;
+    connect(m_batchOpen, &VeskBatchOpenFilesTask::replySettled, this,
+            &VeskFileDialog::_showDownloadWait);
+    const bool started = m_batchOpen->start(files);
+    _showDownloadWait();
+    if (!started)
+        logInfo("VeskBatchOpenFilesTask run failed");
+    return started;
+}
+
+// The service may take up to the request's deadline to answer, and nothing else shows meanwhile.
+void VeskFileDialog::_showDownloadWait()
+{
+    list()->setBusyCursor(m_batchOpen && m_batchOpen->isAwaitingReply());
 }
 
 void VeskFileDialog::slot_batchOpenFiles(const QJsonObject &result)

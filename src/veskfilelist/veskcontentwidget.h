@@ -59,6 +59,8 @@ public:
     void refresh(bool selectAfterLoad, bool keepSelection, bool roamingFlag);
     // A file that the list names has been found gone: the recent list looks at its records again.
     void recheckVanishedRecords();
+    // While the window waits for an answer that the list cannot show.
+    void setBusyCursor(bool busy);
 
     // Ignores a value that is no provider::ViewMode.
     void setViewMode(int mode);

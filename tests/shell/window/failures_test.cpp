@@ -382,6 +382,35 @@ TEST_F(CloudFailures, AnotherOpenWhileOneWaitsTakesItsPlace)
     }
 }
 
+// Nothing else shows that the window waits for the service to answer.
+TEST_F(CloudFailures, ThePointerIsBusyWhileADownloadRequestIsAwaited)
+{
+    for (const QString &fault : {QStringLiteral("silent"), SlowReply}) {
+        SCOPED_TRACE(fault.toStdString());
+        QFile::remove(cloud.cachePath("my/a.docx"));
+        cloud.setFault("downloadItems", fault);
+        const DialogOutcome outcome = dialog.open(Dialog::inCloud({{"returnFilePath", "1"}}), [&] {
+            const QWidget *rows = dialog.fileView()->viewport();
+            const auto isBusy = [&] {
+                return dialog.list()->cursor().shape() == Qt::BusyCursor
+                       && rows->cursor().shape() == Qt::BusyCursor;
+            };
+            ASSERT_FALSE(isBusy());
+            dialog.doubleClickRow("a.docx");
+            EXPECT_TRUE(isBusy());
+            if (fault == SlowReply)
+                return dialog.waitUntilClosed();
+            QStringList messages;
+            ASSERT_TRUE(toldOfFailure(messages));
+            EXPECT_FALSE(isBusy());
+            EXPECT_EQ(rows->cursor().shape(), Qt::ArrowCursor);
+        });
+        EXPECT_EQ(outcome.files.isEmpty(), fault != SlowReply);
+        cloud.setFault("downloadItems", {});
+        ASSERT_TRUE(cloud.waitUntilIdle());
+    }
+}
+
 // The user need not wait for the deadline to leave, and is not told of it after leaving.
 TEST_F(CloudFailures, EscapeEndsTheDialogWhileAnOpenWaits)
 {
