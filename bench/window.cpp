@@ -95,12 +95,17 @@ void reload(Dialog &dialog)
 // that row is still there.
 void chooseAFile(Dialog &dialog)
 {
-    dialog.clickRow("Report 0.docx");
+    // A long list is laid out in steps, over some frames; until then a click may meet no row.
+    QAbstractItemView *view = dialog.fileView();
+    const QModelIndex first = view->model()->index(0, 0);
+    static_cast<void>(
+        test::waitFor([&] { return view->indexAt(view->visualRect(first).center()) == first; }));
+    dialog.clickRow(first.data(DisplayNameRole).toString());
 }
 
 void deselectIt(Dialog &dialog)
 {
-    dialog.clickRow("Report 0.docx", Qt::ControlModifier);
+    dialog.clickRow(dialog.name(), Qt::ControlModifier);
 }
 
 // A file of a small folder, whose name stays in the box on the way back to the large one.
