@@ -79,6 +79,13 @@ TEST_F(Folders, ReturnEntersNoRowThatIsOnlyCurrent)
     const DialogOutcome inAFolder =
         dialog.open(Dialog::in(folder, Picking), [&] { pressReturnOnAnUnselectedRow(); });
     EXPECT_THAT(inAFolder.files, ElementsAre(folder));
+
+    // A folder that is selected is entered.
+    dialog.open(Dialog::in(folder, Picking), [&] {
+        dialog.clickRow("sub");
+        dialog.press(Qt::Key_Return);
+        EXPECT_TRUE(test::waitFor([&] { return dialog.location() == path("sub"); }));
+    });
 }
 
 TEST_F(Folders, ACloudFolderComesBackAsKeysAlone)
