@@ -217,6 +217,13 @@ void VeskFileDialog::_showServiceError()
     box.exec();
 }
 
+void VeskFileDialog::_showCompanyAccessFailure()
+{
+    showMessage(this, tr("Save As"),
+                tr("The company's settings could not be read, please try again."),
+                QMessageBox::Warning);
+}
+
 void VeskFileDialog::_showNoLandingMessage()
 {
     showMessage(this, tr("Save As"),

@@ -137,6 +137,7 @@ void VeskFileDialog::_openCheckedLocalFile(const QString &rowPath, const LocalPa
     // A recent record may name a folder that has since taken the file's place.
     if (path.isEmpty() || !facts.isFile()) {
         showErrorToast(tr("Target path is not exist"), this);
+        list()->recheckVanishedRecords();
         return;
     }
     if (_refuseUnreadableFile(facts))
@@ -238,10 +239,19 @@ bool VeskFileDialog::_startBatchOpen(const QModelIndexList &files, const QString
                 if (!result.isEmpty())
                     (this->*answer)(result);
             });
-    if (m_batchOpen->start(files))
-        return true;
-    logInfo("VeskBatchOpenFilesTask run failed");
-    return false;
+    connect(m_batchOpen, &VeskBatchOpenFilesTask::replySettled, this,
+            &VeskFileDialog::_showDownloadWait);
+    const bool started = m_batchOpen->start(files);
+    _showDownloadWait();
+    if (!started)
+        logInfo("VeskBatchOpenFilesTask run failed");
+    return started;
+}
+
+// The service may take up to the request's deadline to answer, and nothing else shows meanwhile.
+void VeskFileDialog::_showDownloadWait()
+{
+    list()->setBusyCursor(m_batchOpen && m_batchOpen->isAwaitingReply());
 }
 
 void VeskFileDialog::slot_batchOpenFiles(const QJsonObject &result)

@@ -355,6 +355,27 @@ TEST_F(Open, ARecentFileThatAFolderHasReplacedIsRefused)
     EXPECT_THAT(outcome.files, IsEmpty());
 }
 
+// The look at the gone file ends without a folder ever being listed: the records are what is shown.
+TEST_F(Open, ARecentFileThatHasGoneLeavesTheOtherRecordsShown)
+{
+    test::seedRecent({test::recentRecord(path("a.docx")), test::recentRecord(path("b.docx"))});
+    const DialogOutcome outcome = dialog.open({}, [&] {
+        ASSERT_TRUE(dialog.list()->isRecentModelActive());
+        dialog.clickRow("a.docx");
+        ASSERT_TRUE(QFile::remove(path("a.docx")));
+        dialog.clickButton("open");
+        EXPECT_THAT(dialog.takeMessages(), Says("Target path is not exist"));
+
+        const auto *view = static_cast<VeskFileListView *>(dialog.fileView());
+        EXPECT_TRUE(test::waitFor([&] { return dialog.rows().contains("b.docx"); }));
+        EXPECT_FALSE(view->isLoading());
+        EXPECT_FALSE(view->pageTexts().join(' ').contains("Now Loading"));
+        EXPECT_TRUE(test::waitFor([&] { return dialog.name().isEmpty(); }));
+        EXPECT_FALSE(dialog.button("open")->isEnabled());
+    });
+    EXPECT_TRUE(outcome.stayedOpen);
+}
+
 TEST_F(Open, ALinkGivesItsTargetAndTheHistoryKeepsTheLink)
 {
     test::makeLink(path("near.docx"), "sub/inner.docx");
@@ -468,6 +489,31 @@ TEST_F(Open, ANameThatASelectedRowGaveGoesWithTheRow)
 
 // The search has found the file and looked at it, in its worker; the window reads nothing more of
 // it, where a file system that stops answering would freeze it.
+// Two records of one name: the name in the box is the selected one's, and goes with it alone.
+TEST_F(Open, ANameGoesWithItsOwnRowAndNotWithAnotherOfTheSameName)
+{
+    const QString kept = test::writeFile(path("B/report.docx"));
+    const QString gone = test::writeFile(path("A/report.docx"));
+    test::seedRecent({test::recentRecord(gone), test::recentRecord(kept)});
+    const DialogOutcome outcome = dialog.open({}, [&] {
+        ASSERT_TRUE(dialog.list()->isRecentModelActive());
+        QAbstractItemView *view = dialog.fileView();
+        const QModelIndexList rows = view->model()->match(view->model()->index(0, 0), FilePathRole,
+                                                          gone, 1, Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(rows.first()).center());
+        ASSERT_EQ(dialog.name(), "report.docx");
+
+        ASSERT_TRUE(QFile::remove(gone));
+        dialog.press(Qt::Key_F5);
+        EXPECT_TRUE(test::waitFor([&] { return dialog.name().isEmpty(); }));
+        EXPECT_FALSE(dialog.button("open")->isEnabled());
+        EXPECT_THAT(dialog.rows(), testing::Contains("report.docx"));
+    });
+    EXPECT_TRUE(outcome.stayedOpen);
+}
+
 TEST_F(Open, ASearchResultIsShownAsTheSearchFoundIt)
 {
     const auto setModified = [](const QString &file, const QDateTime &time) {
