@@ -7,6 +7,7 @@
 #include <brulite/vdrawhelper.h>
 #include <brulite/vlitestyle.h>
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -20,6 +21,18 @@ namespace {
 // At 100 %.
 constexpr QMargins FrameMargins{4, 2, 4, 2};
 constexpr int SpareHeight = 3; // below the last line
+
+// QToolTip lets a tip fade for a moment before it goes, and takes a tip that is shown again
+// meanwhile, with the same text at the same place, for the one that is going: it goes too. The
+// label is hidden at once, so that the next tip is a new one.
+void hideToolTipAtOnce()
+{
+    QToolTip::hideText();
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel"))
+            widget->hide();
+    }
+}
 
 } // namespace
 
@@ -73,7 +86,7 @@ void VeskItemRenamingEditor::abandon()
 {
     if (!std::exchange(m_open, false))
         return;
-    QToolTip::hideText();
+    hideToolTipAtOnce();
     // Hiding would hand the focus to whatever is next in the tab order.
     if (m_textEdit->hasFocus() && parentWidget())
         parentWidget()->setFocus();
@@ -139,7 +152,10 @@ void VeskItemRenamingEditor::onTextChanged()
             RenameRules::forbiddenCharacters().split(QString(), Qt::SkipEmptyParts);
         tip = tr("filename cannot contains characters:") + '\n' + characters.join(' ');
     }
-    QToolTip::showText(mapToGlobal(rect().bottomLeft()), plainToolTip(tip));
+    if (tip.isEmpty())
+        hideToolTipAtOnce();
+    else
+        QToolTip::showText(mapToGlobal(rect().bottomLeft()), plainToolTip(tip));
 }
 
 void VeskItemRenamingEditor::onRestoreTextSelection()
@@ -154,7 +170,7 @@ void VeskItemRenamingEditor::onRestoreTextSelection()
 VeskItemRenamingEditor::Verdict VeskItemRenamingEditor::judge(const QString &text)
 {
     const QScopedValueRollback finishing(m_finishing, true);
-    QToolTip::hideText();
+    hideToolTipAtOnce();
     if (text.isEmpty())
         return Verdict::GiveUp;
     if (m_rules.changesSuffix(text) && !confirmSuffixChange())
