@@ -405,7 +405,7 @@ void VeskContentModelCloudLogic::onLoadCloudCompanySpecialGroupFinished(
                                         return entry.type == CloudKind::CompanySpecialGroup;
                                     });
     if (!succeeded(ok, result))
-        emit cloudCompanyListFailed();
+        emit cloudCompanySpecialGroupFailed();
     else if (group != result.groups.end()) {
         emit cloudCompanySpecialGroupArrived({fromStdString(group->companyId),
                                               fromStdString(group->id), fromStdString(group->type),

@@ -94,8 +94,10 @@ signals:
     void cloudDirLoadFailed();
     void cloudDirLoadSuccessed(const FileInfo &folder);
     void cloudCompanyListGetFinished();
-    // The companies or the company account's own group could not be listed.
+    // The companies could not be listed.
     void cloudCompanyListFailed();
+    // The company account's own group could not be had; the companies may well be listed.
+    void cloudCompanySpecialGroupFailed();
     void sigPinFavoriteLocRequest(const QString &path, const QString &keyPath,
                                   const QString &groupId, const QString &fileId, int kind);
     void cloudCompanySpecialGroupArrived(const CompanyGroupInfo &group);

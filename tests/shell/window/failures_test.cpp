@@ -9,6 +9,7 @@
 #include "veskfilelist/veskfileview/views/veskfilelistview.h"
 
 #include <cloudservice/standin.h>
+#include <vyn/dirs.h>
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -215,6 +216,50 @@ TEST_F(CloudFailures, AccountsThatCannotBeHadAreAFailureAndNotAnInvitationToAuth
     }
 }
 
+// A host that names no user has nobody's shares: nothing is asked, and the list says it failed.
+TEST_F(CloudFailures, TheSharesOfNoUserAreAFailureAndNoRequest)
+{
+    test::setOption("cloud/userId", QString());
+    dialog.open(Dialog::in(folder), [&] {
+        dialog.clickPlace(LocationIdentifier::ShareItems);
+        QStringList messages;
+        ASSERT_TRUE(toldOfFailure(messages));
+        ASSERT_TRUE(cloud.waitUntilIdle());
+        // Nor are the companies of nobody listed.
+        EXPECT_THAT(messages + dialog.takeMessages(),
+                    testing::Contains("Failed to load the folder, please try again."));
+        EXPECT_EQ(listView()->stateType(), VeskFileListView::LoadFailedState);
+        EXPECT_THAT(dialog.rows(), IsEmpty());
+        EXPECT_EQ(cloud.requestCount("getLinkInfoList"), 0);
+    });
+}
+
+// A failure names what could not be had, and asks for no second try where nothing tries again.
+TEST_F(CloudFailures, ACompanyFailureSaysWhatWasNotHad)
+{
+    const struct
+    {
+        const char *method;
+        bool companyAccount;
+        const char *message;
+    } cases[] = {
+        {"getCompanyInfoList", false, "The company locations could not be loaded."},
+        {"getCorpSpecial", true, "Some of the company locations could not be loaded."},
+    };
+    for (const auto &[method, companyAccount, message] : cases) {
+        SCOPED_TRACE(method);
+        test::setOption("cloud/companyAccount", companyAccount);
+        cloud.setFault(method, "fail");
+        dialog.open(Dialog::in(folder), [&] {
+            QStringList messages;
+            ASSERT_TRUE(toldOfFailure(messages));
+            ASSERT_TRUE(cloud.waitUntilIdle());
+            EXPECT_THAT(messages + dialog.takeMessages(), ElementsAre(message));
+        });
+        cloud.setFault(method, {});
+    }
+}
+
 // Late by far, so that even a busy machine handles the deadline first.
 TEST_F(CloudFailures, AReplyAfterTheDeadlineIsDropped)
 {
@@ -297,6 +342,34 @@ TEST_F(CloudFailures, TheDocumentCentresRecentListSaysWhenItCannotBeHad)
             listed = true;
         });
     }
+}
+
+// A host without its search or recent-files add-on: the files and the records may well be there,
+// so neither list may say that there are none.
+TEST_F(CloudFailures, AMissingAddOnIsNoEmptyList)
+{
+    // The frameworks again, without the search add-on; the recent-files one is named apart.
+    const QString frameworks = test::makeFolder("frameworks");
+    const QDir installed(vyn::dirs::frameworks());
+    for (const QString &entry : installed.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (entry != "addons")
+            QFile::link(installed.filePath(entry), frameworks + '/' + entry);
+    }
+    test::setOption("dirs/frameworks", frameworks);
+    test::setOption("addons/vrecentfile", test::makeFolder("empty"));
+    test::writeFile(test::homePath("a.docx"));
+
+    dialog.open(Dialog::in(folder), [&] {
+        search("a");
+        ASSERT_TRUE(test::waitFor(
+            [&] { return listView()->stateType() == VeskFileListView::SearchUnavailableState; }));
+        EXPECT_FALSE(listView()->isLoading());
+
+        dialog.clickPlace(LocationIdentifier::RecentVisit);
+        EXPECT_TRUE(test::waitFor(
+            [&] { return listView()->stateType() == VeskFileListView::RecentUnavailableState; }));
+        EXPECT_THAT(dialog.rows(), IsEmpty());
+    });
 }
 
 // Enter, a double click and OK, pressed again before the files have come, are the open that is
