@@ -346,8 +346,13 @@ void VeskContentWidget::showRowsOrEmptyContent()
     // A folder whose listing failed is not known to be empty, and must not look so.
     const int emptyFolder =
         m_listingState == Failed ? View::LoadFailedState : View::EmptyFolderState;
-    const int noResult = m_searchFailed ? View::SearchFailedState : View::NoResultState;
-    const int noRecord = m_recentFailed ? View::RecentFailedState : View::EmptyRecentState;
+    const int noResult = m_searchUnavailable ? View::SearchUnavailableState
+                         : m_searchFailed    ? View::SearchFailedState
+                                             : View::NoResultState;
+    const int noRecord = m_recentFailed ? View::RecentFailedState
+                         : !VeskContentModelRecentLogic::isDataSourceAvailable()
+                             ? View::RecentUnavailableState
+                             : View::EmptyRecentState;
     m_listView->setStateType(hasShownRow()           ? View::RowsState
                              : isRecentModelActive() ? noRecord
                              : isFolderListShown()   ? emptyFolder
