@@ -11,8 +11,9 @@ QString plainToolTip(const QString &text);
 
 // A name as it is drawn, on one line: every character that would break the line, hide itself or
 // turn the order of the others around is shown as a visible mark, so that no name can pass for
-// another. Control characters become their pictures, "\n" "␊"; the direction controls and the
-// line and paragraph separators their code point, U+202E "<U+202E>". For drawing only: a name
+// another. Control characters become their pictures, "\n" "␊"; the direction controls, the
+// line and paragraph separators and the invisible format characters (U+200B, U+FEFF, U+00AD, the
+// tags) their code point, U+202E "<U+202E>". For drawing only: a name
 // that is used, handed back or compared stays as it is.
 QString shownName(const QString &name);
 

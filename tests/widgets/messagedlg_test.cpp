@@ -172,6 +172,10 @@ TEST(PlainText, ANameShowsWhatWouldReorderBreakOrHideItAsVisibleMarks)
         {"tab\t.txt", "tab\u2409.txt"},
         {QString("nul") + QChar(0x01) + "\x7f", "nul\u2401\u2421"},
         {"next\u0085line\u2028\u2029", "next<U+0085>line<U+2028><U+2029>"},
+        {"a\u200bb\u2060c\ufeffd\u00ade", "a<U+200B>b<U+2060>c<U+FEFF>d<U+00AD>e"},
+        {QString("tag") + QChar(0xdb40) + QChar(0xdc41) + ".txt", "tag<U+E0041>.txt"},
+        // The joiners are shapes of the letters around them.
+        {"می\u200cخواهم \U0001f469\u200d\U0001f4bb", "می\u200cخواهم \U0001f469\u200d\U0001f4bb"},
         {"عربي.docx", "عربي.docx"},
         {"😀 e\u0301.txt", "😀 e\u0301.txt"},
     };

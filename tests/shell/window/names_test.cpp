@@ -40,3 +40,44 @@ TEST_F(Names, ATileHasRoomForEveryLineOfItsName)
         }
     });
 }
+
+// Two names that differ by a character that shows nothing are two different rows to the eye.
+TEST_F(Names, AFormatCharacterThatShowsNothingIsShownAsAMark)
+{
+    const QString folderOfTwins = test::makeFolder("twins");
+    const QString hidden = QStringLiteral("a\u200bb.docx");
+    for (const QString &name : {hidden, QStringLiteral("ab.docx")})
+        test::writeFile(folderOfTwins + '/' + name);
+    dialog.open(Dialog::in(folderOfTwins), [&] {
+        dialog.list()->setViewMode(provider::CoverMode);
+        const QAbstractItemView *view = dialog.fileView();
+        const QAbstractItemModel *rows = view->model();
+        QList<QImage> tiles;
+        for (const QString &name : {hidden, QStringLiteral("ab.docx")}) {
+            const QModelIndex row =
+                rows->match(rows->index(0, 0), FileNameRole, name, 1, Qt::MatchExactly).value(0);
+            ASSERT_TRUE(row.isValid());
+            tiles.append(view->viewport()->grab(view->visualRect(row)).toImage());
+        }
+        EXPECT_NE(tiles.at(0), tiles.at(1));
+    });
+}
+
+// A completion is shown as the list shows it, and handed back as it is.
+TEST_F(Names, AChosenCompletionShowsItsMarksAndOpensTheFileItNames)
+{
+    const QString name = QStringLiteral("inv\u202excod.exe");
+    test::writeFile(path(name));
+    const DialogOutcome outcome = dialog.open(Dialog::in(folder), [&] {
+        QAbstractItemView *suggestions = dialog.nameBox()->completer()->popup();
+        dialog.typeName("inv");
+        ASSERT_TRUE(test::waitFor([&] { return suggestions->isVisible(); }));
+        QTest::keyClick(suggestions, Qt::Key_Down);
+        QTest::keyClick(suggestions, Qt::Key_Return);
+        EXPECT_TRUE(test::waitFor([&] { return dialog.name() == "inv<U+202E>xcod.exe"; }));
+        EXPECT_FALSE(suggestions->isVisible());
+        dialog.press(Qt::Key_Return);
+        EXPECT_THAT(dialog.takeMessages(), IsEmpty());
+    });
+    EXPECT_THAT(outcome.files, ElementsAre(path(name)));
+}
