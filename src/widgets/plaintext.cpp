@@ -126,6 +126,47 @@ QString shownName(const QString &name)
     return shown;
 }
 
+QString editedName(const QString &name, const QString &edited)
+{
+    // Where each code point of the name starts, in the name and in what is shown of it.
+    struct Unit
+    {
+        int nameStart, shownStart;
+    };
+    QVector<Unit> units;
+    QString shown;
+    anyCodePoint(name, [&](char32_t, int start) {
+        const int size = start + 1 < name.size() && name.at(start + 1).isLowSurrogate() ? 2 : 1;
+        units.append({start, int(shown.size())});
+        shown += shownName(name.mid(start, size));
+        return false;
+    });
+    if (shown == edited)
+        return name;
+    units.append({int(name.size()), int(shown.size())});
+
+    const int most = int(qMin(shown.size(), edited.size()));
+    int same = 0;
+    while (same < most && shown.at(same) == edited.at(same))
+        ++same;
+    int sameAtEnd = 0;
+    while (sameAtEnd < most - same
+           && shown.at(shown.size() - 1 - sameAtEnd) == edited.at(edited.size() - 1 - sameAtEnd))
+        ++sameAtEnd;
+
+    // The whole units in the part that is the same at the start, and in the one at the end.
+    int first = 0;
+    while (first + 1 < units.size() && units.at(first + 1).shownStart <= same)
+        ++first;
+    int last = int(units.size()) - 1;
+    while (last > first && units.at(last - 1).shownStart >= shown.size() - sameAtEnd)
+        --last;
+    const int typedStart = units.at(first).shownStart;
+    const int typedEnd = int(edited.size() - (shown.size() - units.at(last).shownStart));
+    return name.left(units.at(first).nameStart) + edited.mid(typedStart, typedEnd - typedStart)
+           + name.mid(units.at(last).nameStart);
+}
+
 LineBreak lineBreak(QStringView line, int fitting)
 {
     const int size = int(line.size());

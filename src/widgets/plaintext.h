@@ -17,6 +17,11 @@ QString plainToolTip(const QString &text);
 // that is used, handed back or compared stays as it is.
 QString shownName(const QString &name);
 
+// The name that an editor which shows shownName(name) holds after the user's edit. What the edit
+// left as it was at the start and at the end is the name's own, marks included; what lies between
+// counts as typed, also the rest of a mark that the edit cut into: the name is what the user sees.
+QString editedName(const QString &name, const QString &edited);
+
 // Where a line that is too wide for its box breaks, given how many of its first characters fit.
 // The first piece ends at the last space that fits, and the spaces there give way to the break; a
 // piece that holds no space, such as a long path, ends after the characters that fit.

@@ -183,3 +183,26 @@ TEST(PlainText, ANameShowsWhatWouldReorderBreakOrHideItAsVisibleMarks)
         EXPECT_EQ(shownName(c.name), c.shown) << qPrintable(c.shown);
     EXPECT_NE(shownName("a\nb"), shownName("a b"));
 }
+
+// An editor shows the marks, and the user edits the name that they stand for.
+TEST(PlainText, AnEditOfTheShownNameKeepsTheCharactersThatTheMarksStandFor)
+{
+    const QString name = "inv\u202excod.exe";
+    const struct
+    {
+        QString edited, result;
+    } cases[] = {
+        {"inv<U+202E>xcod.exe", name},
+        {"xinv<U+202E>xcod.exe", "xinv\u202excod.exe"},
+        {"inv<U+202E>xcod2.exe", "inv\u202excod2.exe"},
+        {"invxcod.exe", "invxcod.exe"},               // the mark taken out whole
+        {"inv<U+202Excod.exe", "inv<U+202Excod.exe"}, // cut into: what shows is what it is
+        {"new.docx", "new.docx"},
+        {"", ""},
+    };
+    for (const auto &[edited, result] : cases)
+        EXPECT_EQ(editedName(name, edited), result) << qPrintable(edited);
+    EXPECT_EQ(editedName("a\nb", "a\u240abc"), "a\nbc");
+    EXPECT_EQ(editedName("tag" + QString::fromUcs4(U"\U000e0041"), "tag<U+E0041>s"),
+              "tag" + QString::fromUcs4(U"\U000e0041") + "s");
+}

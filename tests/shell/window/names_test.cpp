@@ -1,6 +1,11 @@
 #include "windowtest.h"
 
+#include "navigation/locationbar/locationbarbuttons.h"
+#include "navigation/locationbar/vesklocnavigationlineedit.h"
+#include "othercloud/vthirdcloudfiletablemodel.h"
+#include "othercloud/vthirdcloudfiletableview.h"
 #include "veskfilelist/veskcontentwidget.h"
+#include "veskfilelist/veskfileview/views/veskitemrenamingtextedit.h"
 
 #include <QAbstractItemView>
 
@@ -80,4 +85,64 @@ TEST_F(Names, AChosenCompletionShowsItsMarksAndOpensTheFileItNames)
         EXPECT_THAT(dialog.takeMessages(), IsEmpty());
     });
     EXPECT_THAT(outcome.files, ElementsAre(path(name)));
+}
+
+// Another provider's list draws its names by the same rule.
+TEST_F(Names, AnotherProvidersRowsShowTheirMarks)
+{
+    test::setOption("product/overseas", true);
+    const QStringList twins = {QStringLiteral("a\u200bb.docx"), QStringLiteral("ab.docx")};
+    for (const QString &name : twins)
+        test::writeFile(test::profilePath("cloud/dropbox/" + name));
+    dialog.open(Dialog::in(folder, {{"IsShowThirdCloud", "1"}}), [&] {
+        dialog.clickPlace(LocationIdentifier::Dropbox);
+        const auto *table = dialog.window()->findChild<VThirdCloudFileTableView *>();
+        ASSERT_TRUE(table);
+        const QAbstractItemModel *rows = table->model();
+        ASSERT_TRUE(test::waitFor([&] { return table->isVisible() && rows->rowCount() == 2; }));
+        QList<QImage> names;
+        for (const QString &name : twins) {
+            const QModelIndex row =
+                rows->match(rows->index(0, VThirdCloudFileTableModel::NameColumn), Qt::DisplayRole,
+                            name, 1, Qt::MatchExactly)
+                    .value(0);
+            ASSERT_TRUE(row.isValid());
+            names.append(table->viewport()->grab(table->visualRect(row)).toImage());
+        }
+        EXPECT_NE(names.at(0), names.at(1));
+    });
+}
+
+// The rename editor and the location bar's editor show the marks, and act on the name that the
+// user sees: its own characters where the edit left them, what was typed where it did not.
+TEST_F(Names, EditorsShowMarksAndActOnTheRealName)
+{
+    const QString name = QStringLiteral("inv\u202excod.docx");
+    const QString inner = test::makeFolder("work/sub/inv\u202eb/x");
+    test::writeFile(path(name));
+    dialog.open(Dialog::in(folder), [&] {
+        dialog.clickRow(name);
+        dialog.press(Qt::Key_F2);
+        auto *renaming = dialog.fileView()->findChild<VeskItemRenamingTextEdit *>();
+        ASSERT_TRUE(renaming && renaming->isVisible());
+        EXPECT_EQ(renaming->exactText(), "inv<U+202E>xcod.docx");
+        dialog.press(Qt::Key_Home);
+        dialog.type("x");
+        dialog.press(Qt::Key_Return);
+        EXPECT_TRUE(test::waitFor([&] { return QFileInfo::exists(path("x" + name)); }));
+        EXPECT_THAT(dialog.takeMessages(), IsEmpty());
+
+        dialog.enter("sub");
+        dialog.enter("inv\u202eb");
+        dialog.click(dialog.window()->findChild<VeskLocSpaceButton *>());
+        auto *location = dialog.window()->findChild<VeskLocNavigationLineEdit *>();
+        ASSERT_TRUE(location->hasFocus());
+        EXPECT_EQ(location->text(), folder + "/sub/inv<U+202E>b");
+        dialog.press(Qt::Key_End);
+        dialog.type("/x");
+        dialog.press(Qt::Key_Return);
+        dialog.waitForListing();
+        EXPECT_EQ(dialog.location(), inner);
+        EXPECT_THAT(dialog.takeMessages(), IsEmpty());
+    });
 }

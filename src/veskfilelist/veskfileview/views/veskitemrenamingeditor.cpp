@@ -118,8 +118,8 @@ void VeskItemRenamingEditor::onTextEditStoped(bool accepted)
         return;
 
     const QString location = m_rules.location();
-    const QString text = m_textEdit->exactText();
-    const bool edited = text != m_uneditedText;
+    const bool edited = m_textEdit->exactText() != m_uneditedText;
+    const QString text = editedText();
     const QString name = edited ? m_rules.nameOf(text) : m_rules.initialName();
     const Verdict verdict = accepted && edited ? judge(text) : Verdict::Accept;
     if (!m_open)
@@ -146,7 +146,7 @@ void VeskItemRenamingEditor::onTextChanged()
     const bool cleaned = m_textEdit->exactText() != m_uneditedText && removeForbiddenCharacters();
     followLineCount();
 
-    QString tip = complaintAbout(m_textEdit->exactText());
+    QString tip = complaintAbout(editedText());
     if (tip.isEmpty() && cleaned) {
         const QStringList characters =
             RenameRules::forbiddenCharacters().split(QString(), Qt::SkipEmptyParts);
@@ -220,8 +220,14 @@ void VeskItemRenamingEditor::warn(const QString &title, const QString &text)
 void VeskItemRenamingEditor::showInitialText()
 {
     const QScopedValueRollback updating(m_updating, true);
-    m_textEdit->setPlainText(m_rules.initialText());
+    m_textEdit->setPlainText(shownName(m_rules.initialText()));
     m_uneditedText = m_textEdit->exactText();
+}
+
+// The area shows the name as the list draws it; this is the name that it stands for.
+QString VeskItemRenamingEditor::editedText() const
+{
+    return editedName(m_rules.initialText(), m_textEdit->exactText());
 }
 
 void VeskItemRenamingEditor::selectBaseName()
@@ -231,19 +237,22 @@ void VeskItemRenamingEditor::selectBaseName()
     m_textEdit->setTextCursor(cursor);
 }
 
-// The cursor stays between the characters that it was between.
+// What is typed is cleaned, not what shows the name's own characters. The cursor keeps its
+// distance from the end, since what is taken out was typed before it.
 bool VeskItemRenamingEditor::removeForbiddenCharacters()
 {
-    const QString text = m_textEdit->exactText();
+    const QString text = editedText();
     const QString clean = RenameRules::withoutForbiddenCharacters(text);
     if (clean.size() == text.size())
         return false;
 
-    const QString beforeCursor = text.left(m_textEdit->textCursor().position());
+    const QString shown = m_textEdit->exactText();
+    const int fromEnd = int(shown.size()) - m_textEdit->textCursor().position();
+    const QString shownClean = shownName(clean);
     const QScopedValueRollback updating(m_updating, true);
-    m_textEdit->setPlainText(clean);
+    m_textEdit->setPlainText(shownClean);
     QTextCursor cursor(m_textEdit->document());
-    cursor.setPosition(RenameRules::withoutForbiddenCharacters(beforeCursor).size());
+    cursor.setPosition(qBound(0, int(shownClean.size()) - fromEnd, int(shownClean.size())));
     m_textEdit->setTextCursor(cursor);
     return true;
 }
