@@ -191,6 +191,11 @@ void VeskContentWidget::connectDataSources()
     const Cloud *cloud = m_contentModel->cloudLogic();
     connect(cloud, &Cloud::itemsAdded, this, onFolderItems);
     connect(cloud, &Cloud::cloudActionRequestFailed, this, &Self::onRefreshView);
+    connect(cloud, &Cloud::cloudChangeInDoubt, this, &Self::onCloudChangeInDoubt);
+    // The recent list has no folder to list again.
+    Cloud *recentCloud = m_recentModel->cloudLogic();
+    connect(recentCloud, &Cloud::cloudChangeInDoubt, recentCloud,
+            [recentCloud] { recentCloud->settleChangesInDoubt(false); });
     connect(cloud, &Cloud::cloudDirLoadFailed, this, &Self::onContentModelCloudDirLoadFailed);
     connect(cloud, &Cloud::sigPinFavoriteLocRequest, this, &Self::sigPinFavoriteLocRequest);
     connect(cloud, &Cloud::pinRequestFailed, this, &Self::onCloudActionFailed);

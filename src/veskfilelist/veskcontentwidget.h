@@ -246,6 +246,7 @@ private:
     void onSearchFinish();
     void onSearchTimeout();
     void onSearchUnavailable();
+    void onCloudChangeInDoubt();
     void leaveSearch();
     void finishPendingLocalSearch();
     void applyFilters();

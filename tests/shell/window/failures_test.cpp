@@ -276,6 +276,71 @@ TEST_F(CloudFailures, AReplyAfterTheDeadlineIsDropped)
     });
 }
 
+// A change whose reply comes after the deadline may have been made all the same. The folder's next
+// listing tells: what it shows is not reported as a failure, and what it does not show is.
+TEST_F(CloudFailures, AChangeWhoseLateReplyFailedIsJudgedByTheListing)
+{
+    const struct
+    {
+        const char *method;
+        std::function<void()> act;
+        std::function<bool()> made;
+    } changes[] = {
+        {"createFolder",
+         [&] {
+             dialog.clickButton("New Directory");
+             dialog.type("made");
+             dialog.press(Qt::Key_Return);
+         },
+         [&] { return dialog.rows().contains("made"); }},
+        {"rename",
+         [&] {
+             dialog.clickRow("a.docx");
+             dialog.press(Qt::Key_F2);
+             dialog.type("renamed");
+             dialog.press(Qt::Key_Return);
+         },
+         [&] {
+             return dialog.rows().contains("renamed.docx") && !dialog.rows().contains("a.docx");
+         }},
+        {"remove",
+         [&] {
+             dialog.clickRow("b.docx");
+             dialog.answerNextBox("Yes");
+             dialog.press(Qt::Key_Delete);
+         },
+         [&] { return !dialog.rows().contains("b.docx"); }},
+    };
+    for (const auto &[method, act, made] : changes) {
+        // Left undone first, since a silent fault makes no change.
+        for (const bool done : {false, true}) {
+            SCOPED_TRACE(std::string(method) + (done ? " made" : " not made"));
+            QStringList messages;
+            dialog.open(Dialog::inCloud(), [&] {
+                cloud.setFault(method, done ? QString("delay:%1").arg(4 * ShortReplyTimeoutMs)
+                                            : QString("silent"));
+                act();
+                const QString failed = "The cloud operation failed, please try again.";
+                if (done) {
+                    EXPECT_TRUE(test::waitFor(made));
+                } else {
+                    EXPECT_TRUE(test::waitFor([&] {
+                        messages += dialog.takeMessages();
+                        return messages.contains(failed) && !made();
+                    }));
+                }
+                cloud.setFault(method, {});
+                ASSERT_TRUE(cloud.waitUntilIdle());
+                QCoreApplication::processEvents();
+                messages += dialog.takeMessages();
+                dialog.press(Qt::Key_Escape);
+                EXPECT_EQ(messages.count(failed), done ? 0 : 1);
+            });
+            ASSERT_TRUE(cloud.waitUntilIdle());
+        }
+    }
+}
+
 // The deadline is the reply's. The files that it starts downloading take as long as they take.
 TEST_F(CloudFailures, ARunningDownloadKeepsItsProgressAndItsCancel)
 {
