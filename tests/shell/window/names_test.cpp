@@ -146,3 +146,17 @@ TEST_F(Names, EditorsShowMarksAndActOnTheRealName)
         EXPECT_THAT(dialog.takeMessages(), IsEmpty());
     });
 }
+
+// A box that names a file names it as the list shows it, so that the rest of its text keeps its
+// order.
+TEST_F(Names, TheDownloadFailureShowsTheNamesMarks)
+{
+    const QString name = QStringLiteral("inv\u202excod.docx");
+    cloud.addFile("my/" + name);
+    cloud.setFault("download", "fail");
+    dialog.open(Dialog::inCloud({{"returnFilePath", "1"}}), [&] {
+        dialog.doubleClickRow(name);
+        dialog.waitForMessage();
+        EXPECT_THAT(dialog.takeMessages(), Says("\"inv<U+202E>xcod.docx\"failed to download"));
+    });
+}
