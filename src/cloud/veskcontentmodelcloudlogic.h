@@ -5,6 +5,7 @@
 
 #include <cloudservice/records.h>
 
+#include <QElapsedTimer>
 #include <QModelIndex>
 #include <QObject>
 #include <QTimer>
@@ -159,6 +160,7 @@ private:
         QString name;   // made or given
         QString fileId; // renamed or removed
         QString itemId;
+        QElapsedTimer sent = {};
     };
     void awaitChange(const Change &change);
     void endChange(Change::Kind kind, bool ok);

@@ -1,6 +1,6 @@
-// Changes whose answer failed, judged by the folder's next listing. A late reply is answered as
-// failed at its deadline, though the service may have made the change; the user must not be told
-// that it failed when the folder shows it, or they make a second folder.
+// Changes whose reply did not come in time, judged by the folder's next listing. A late reply is
+// answered as failed at its deadline, though the service may have made the change; the user must
+// not be told that it failed when the folder shows it, or they make a second folder.
 
 #include "veskcontentmodelcloudlogic.h"
 
@@ -12,6 +12,7 @@
 void VeskContentModelCloudLogic::awaitChange(const Change &change)
 {
     m_changesAwaited[change.kind].append(change);
+    m_changesAwaited[change.kind].last().sent.start();
 }
 
 void VeskContentModelCloudLogic::endChange(Change::Kind kind, bool ok)
@@ -22,8 +23,12 @@ void VeskContentModelCloudLogic::endChange(Change::Kind kind, bool ok)
         return;
     }
     const Change change = awaited.takeFirst();
-    if (ok)
+    // A refusal is a failure; only a reply that has not come by its deadline leaves it open.
+    const bool late = change.sent.elapsed() >= CloudReply::timeout().count();
+    if (ok || !late) {
+        reportAction(ok);
         return;
+    }
     m_changesInDoubt.append(change);
     if (!m_doubtTimer.isActive())
         m_doubtTimer.start(CloudReply::timeout());
