@@ -3,6 +3,7 @@
 #include "veskcontentwidget.h"
 
 #include "cloud/veskcloudloginwidget.h"
+#include "cloud/veskcloudproxy.h"
 #include "cloud/veskcontentmodelcloudlogic.h"
 #include "common/pickersettings.h"
 #include "util/dialogflags.h"
@@ -23,6 +24,7 @@
 #include "veskfileview/views/veskfilelistviewwithheader.h"
 #include "veskfileview/views/veskkeypredictor.h"
 #include "widgets/veskscrollbarstyle.h"
+#include "widgets/vesktoastmanager.h"
 
 #include <brulite/vlitestyle.h>
 
@@ -192,6 +194,9 @@ void VeskContentWidget::connectDataSources()
     connect(cloud, &Cloud::itemsAdded, this, onFolderItems);
     connect(cloud, &Cloud::cloudActionRequestFailed, this, &Self::onRefreshView);
     connect(cloud, &Cloud::cloudChangeInDoubt, this, &Self::onCloudChangeInDoubt);
+    // The download box that was cancelled has gone; the files go on arriving.
+    connect(VeskCloudProxy::instance(), &VeskCloudProxy::transfersNotCanceled, this,
+            [this] { showErrorToast(tr("The download could not be cancelled."), this); });
     // The recent list has no folder to list again.
     Cloud *recentCloud = m_recentModel->cloudLogic();
     connect(recentCloud, &Cloud::cloudChangeInDoubt, recentCloud,

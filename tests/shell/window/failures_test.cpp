@@ -341,6 +341,50 @@ TEST_F(CloudFailures, AChangeWhoseLateReplyFailedIsJudgedByTheListing)
     }
 }
 
+// The download box closes on Cancel; a cancel that the service refuses, or never answers, leaves
+// the files arriving, and the user is told.
+TEST_F(CloudFailures, ACancelThatFailsSaysSo)
+{
+    // Long enough to be cancelled, short enough to end on its own when it is not.
+    test::setOption("cloud/downloadMs", 3000);
+    for (const char *fault : {"", "fail", "silent"}) {
+        SCOPED_TRACE(fault);
+        QFile::remove(cloud.cachePath("my/a.docx"));
+        const int cancelsBefore = cloud.requestCount("doTransFileActionByCacheItemId");
+        QStringList messages;
+        dialog.open(Dialog::inCloud({{"returnFilePath", "1"}}), [&] {
+            cloud.setFault("doTransFileActionByCacheItemId", fault);
+            dialog.doubleClickRow("a.docx");
+            VeskDownloadProgressDlg *box = nullptr;
+            ASSERT_TRUE(test::waitFor([&] {
+                box = qobject_cast<VeskDownloadProgressDlg *>(QApplication::activeModalWidget());
+                return box && box->isVisible() && box->progress() > 0;
+            }));
+            for (QAbstractButton *button : box->findChildren<QAbstractButton *>()) {
+                if (button->text() == "Cancel" && button->isVisible())
+                    button->click();
+            }
+            ASSERT_TRUE(test::waitFor([&] {
+                return cloud.requestCount("doTransFileActionByCacheItemId") > cancelsBefore;
+            }));
+            const QString failed = "The download could not be cancelled.";
+            if (*fault) {
+                EXPECT_TRUE(test::waitFor([&] {
+                    messages += dialog.takeMessages();
+                    return messages.contains(failed);
+                }));
+            }
+            cloud.setFault("doTransFileActionByCacheItemId", {});
+            ASSERT_TRUE(cloud.waitUntilIdle());
+            messages += dialog.takeMessages();
+            EXPECT_EQ(messages.count(failed), *fault ? 1 : 0);
+            dialog.press(Qt::Key_Escape);
+        });
+        ASSERT_TRUE(cloud.waitUntilIdle());
+        EXPECT_EQ(QFileInfo::exists(cloud.cachePath("my/a.docx")), *fault != 0);
+    }
+}
+
 // The deadline is the reply's. The files that it starts downloading take as long as they take.
 TEST_F(CloudFailures, ARunningDownloadKeepsItsProgressAndItsCancel)
 {
