@@ -199,6 +199,8 @@ private:
     // veskfiledialog_checks.cpp
     bool _checkFileNameValid(const QString &fileName);
     void _showFileNameError(const QString &fileName);
+    bool _refuseUnreadableFile(const LocalPathFacts &facts);
+    void _openFilesUnlessUnreadable(const QModelIndexList &files, const QString &groupId);
     bool _checkPathLength(const QString &folder, const QString &name);
     bool _checkSaveFolder(const QString &folder);
     bool _checkWritePermission(const QString &folder, const QString &name);

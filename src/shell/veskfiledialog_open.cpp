@@ -139,6 +139,8 @@ void VeskFileDialog::_openCheckedLocalFile(const QString &rowPath, const LocalPa
         showErrorToast(tr("Target path is not exist"), this);
         return;
     }
+    if (_refuseUnreadableFile(facts))
+        return;
 
     _writeLocalPathResults({path});
     m_params->setValue(BatchOpenData, _localBatchOpenData());
@@ -190,11 +192,40 @@ void VeskFileDialog::_handleOpenAction(const QModelIndexList &selection)
     if (std::any_of(files.cbegin(), files.cend(), isMissingLocalFile))
         showErrorToast(tr("Target path is not exist"), this);
     else if (!files.isEmpty())
-        _startBatchOpen(files, groupId, &VeskFileDialog::slot_batchOpenFiles);
+        _openFilesUnlessUnreadable(files, groupId);
     else if (folder.isValid())
         emit sigOpenFolder(folder);
     else
         logInfo("_handleOpenAction select folder invalid");
+}
+
+// What the local files are is looked at on a worker; rows that have gone meanwhile are left out.
+void VeskFileDialog::_openFilesUnlessUnreadable(const QModelIndexList &files,
+                                                const QString &groupId)
+{
+    QStringList paths;
+    QList<QPersistentModelIndex> rows;
+    for (const QModelIndex &index : files) {
+        rows.append(index);
+        if (kindOf(index) == LocalFileKind)
+            paths.append(index.data(FilePathRole).toString());
+    }
+    if (paths.isEmpty()) {
+        _startBatchOpen(files, groupId, &VeskFileDialog::slot_batchOpenFiles);
+        return;
+    }
+    list()->checkLocalPaths(paths, [this, rows, groupId](const QVector<LocalPathFacts> &facts) {
+        if (std::any_of(facts.begin(), facts.end(),
+                        [this](const LocalPathFacts &path) { return _refuseUnreadableFile(path); }))
+            return;
+        QModelIndexList still;
+        for (const QPersistentModelIndex &row : rows) {
+            if (row.isValid())
+                still.append(row);
+        }
+        if (!still.isEmpty())
+            _startBatchOpen(still, groupId, &VeskFileDialog::slot_batchOpenFiles);
+    });
 }
 
 // The answer comes from within this call, after the downloads, or never.

@@ -1,14 +1,17 @@
 #include "windowtest.h"
 
 #include "support/recentfiles.h"
+
 #include "veskfilelist/veskcontentwidget.h"
 #include "veskfilelist/veskfileview/sources/veskeverythingsearchwrapper.h"
 #include "veskfilelist/veskfileview/views/veskfilelistview.h"
 #include "veskfilelist/veskfileview/views/veskfilelistviewheader.h"
 #include "widgets/veskcomboboxcompleter.h"
+#include <cloudservice/standin.h>
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QLocalServer>
 
 using Open = WindowTest;
 
@@ -259,6 +262,82 @@ TEST_F(Open, SeveralFilesAreRefusedWhenOneIsMissing)
         EXPECT_THAT(dialog.takeMessages(), testing::Contains("Target path is not exist"));
     });
     EXPECT_THAT(outcome.files, IsEmpty());
+}
+
+// A host that read one would wait for a writer that may never come.
+TEST_F(Open, AFifoASocketOrADeviceIsRefusedAsASaveRefusesIt)
+{
+    test::makeFifo(path("pipe.docx"));
+    test::makeLink(path("null.docx"), "/dev/null");
+    QLocalServer socket;
+    ASSERT_TRUE(socket.listen(path("socket.docx")));
+
+    const auto expectRefused = [&](const QString &what) {
+        SCOPED_TRACE(qPrintable(what));
+        EXPECT_TRUE(test::waitFor([&] { return !dialog.takeMessages().isEmpty(); }));
+        EXPECT_TRUE(dialog.isOpen());
+    };
+    const DialogOutcome outcome = dialog.open(Dialog::in(folder, {{"AllowMultiSel", "1"}}), [&] {
+        for (const char *name : {"pipe.docx", "socket.docx"}) {
+            dialog.doubleClickRow(name);
+            expectRefused(name);
+        }
+        for (const QString &typed : {path("null.docx"), QString("/dev/null"), QString("pipe"),
+                                     QString(R"("a.docx" "pipe.docx")")}) {
+            dialog.submit(typed);
+            expectRefused(typed);
+        }
+        dialog.submit(path("pipe.docx"));
+        EXPECT_THAT(dialog.takeMessages(), Says("File name error: \"pipe.docx\" is no file"));
+    });
+    EXPECT_TRUE(outcome.stayedOpen);
+    EXPECT_THAT(outcome.files, IsEmpty());
+}
+
+// A host may leave a local file's time out. The list then shows when the file was last changed,
+// which the window looks at itself, and not when it was last opened.
+class RecentTimes : public WindowTest
+{
+protected:
+    void expectChangeTimeShown()
+    {
+        test::setOption("recent/modifyTimes", false);
+        const QString file = test::writeFile(path("old.docx"));
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(written.setFileTime(changed, QFileDevice::FileModificationTime));
+        written.close();
+        test::seedRecent({test::recentRecord(file, QDateTime::currentDateTime().addDays(-1))});
+        cloudservice::recordRecentDocument(file);
+
+        dialog.open(Dialog::in(folder), [&] {
+            dialog.clickPlace(LocationIdentifier::RecentVisit);
+            ASSERT_TRUE(test::waitFor([&] { return dialog.rows().contains("old.docx"); }));
+            EXPECT_TRUE(test::waitFor([&] { return shownChange() == changed; }))
+                << qPrintable(shownChange().toString(Qt::ISODate));
+        });
+    }
+
+    QDateTime shownChange() const
+    {
+        const QAbstractItemModel *rows = dialog.fileView()->model();
+        const QModelIndexList found =
+            rows->match(rows->index(0, 0), DisplayNameRole, "old.docx", 1, Qt::MatchExactly);
+        return found.isEmpty() ? QDateTime() : found[0].data(ModifyTimeRole).toDateTime();
+    }
+
+    const QDateTime changed{QDate(2021, 3, 4), QTime(5, 6), Qt::UTC};
+};
+
+TEST_F(RecentTimes, TheRecentListShowsWhenAFileWithoutATimeWasChanged)
+{
+    expectChangeTimeShown();
+}
+
+TEST_F(RecentTimes, TheDocumentCentresListShowsWhenAFileWithoutATimeWasChanged)
+{
+    test::setOption("product/docCenter", true);
+    expectChangeTimeShown();
 }
 
 TEST_F(Open, ARecentFileThatAFolderHasReplacedIsRefused)
