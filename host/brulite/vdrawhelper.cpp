@@ -291,7 +291,11 @@ void drawText(QPainter *painter, const QRect &rect, const QString &text, int fla
     painter->save();
     painter->setFont(font);
     painter->setPen(color.isValid() ? color : getStateColorFromTheme(themeClass, key, option));
-    drawFittedText(painter, rect, text, flags, elideMode);
+    const QString shown = elideMode == Qt::ElideNone
+                              ? text
+                              : painter->fontMetrics().elidedText(text, elideMode, rect.width(),
+                                                                  flags & Qt::TextShowMnemonic);
+    painter->drawText(rect, flags, shown);
     painter->restore();
 }
 

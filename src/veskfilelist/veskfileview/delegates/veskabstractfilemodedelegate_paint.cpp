@@ -5,6 +5,7 @@
 #include "veskfilelist/util/dialogflags.h"
 #include "veskfilelist/util/filetypes.h"
 #include "veskfilelist/util/hostsettings.h"
+#include "widgets/fittedtext.h"
 #include "widgets/itemtextoption.h"
 #include "widgets/plaintext.h"
 
@@ -424,8 +425,8 @@ void VeskAbstractFileModeDelegate::drawElidedText(QPainter *painter,
     const PainterGuard guard(painter);
     painter->setFont(font);
     painter->setPen(color);
-    drawFittedText(painter, rect, shownName(option.text), layout, option.textElideMode,
-                   option.font);
+    VeskDraw::drawFittedText(painter, rect, shownName(option.text), layout, option.textElideMode,
+                             option.font);
 }
 
 void VeskAbstractFileModeDelegate::drawTypeIcon(QPainter *painter,
