@@ -197,11 +197,6 @@ QIcon loadIcon(const QString &names)
     return IconStore::instance().icon(names);
 }
 
-bool hasIcon(const QString &name)
-{
-    return IconStore::instance().contains(name);
-}
-
 QIcon loadIcon(const QFileInfo &file)
 {
     // A bare name, as of a cloud file, says nothing about the disk.

@@ -80,9 +80,8 @@ QMargins getMarginsFromTheme(const QString &themeClass, const QMargins &fallback
 
 // The theme's icon. "a;b;c;d" gives the images of the modes Normal, Active (hovered), Selected
 // (pressed) and Disabled. Equal names share their data, and QIcon::name() is the name asked for.
-// An unknown name gives a null icon and is logged; where an icon is optional, ask hasIcon() first.
+// An unknown name gives a null icon and is logged.
 QIcon loadIcon(const QString &names);
-bool hasIcon(const QString &name);
 // The icon of a file or folder; never null.
 QIcon loadIcon(const QFileInfo &file);
 // Null for a suffix that the host has no icon of its own for.

@@ -88,11 +88,13 @@ QIcon typeIcon(const QStyleOptionViewItem &option, const QSize &size)
                                          : QStringLiteral("esk_shortcut_filetype_invalid"));
     }
 
+    // Of the theme's small icons, those of file types come in a large size of their own.
     QIcon icon = iconOr(option.icon, QStringLiteral("format_fill_other"));
-    if (!large || !icon.name().startsWith(QLatin1String("esk_")))
+    const bool isFile = option.index.data(KindRole).toInt() & FileMask;
+    if (!large || !isFile || !icon.name().startsWith(QLatin1String("esk_")))
         return icon;
     const QString largeName = icon.name().replace(QLatin1String("16"), QLatin1String("40"));
-    const QIcon largeIcon = hasIcon(largeName) ? loadIcon(largeName) : QIcon();
+    const QIcon largeIcon = loadIcon(largeName);
     return largeIcon.actualSize(size) == size ? largeIcon : icon;
 }
 
@@ -397,13 +399,6 @@ void VeskAbstractFileModeDelegate::drawThemedBackground(QPainter *painter,
     const QRect area = option.rect - backgroundMargins();
     if (area.width() > iconWidth + backgroundMargins().left())
         drawBackGround(painter, area, themeClass(), &option);
-}
-
-void VeskAbstractFileModeDelegate::drawNamedIcon(QPainter *painter, const QRect &rect,
-                                                 const QString &iconName)
-{
-    if (hasIcon(iconName))
-        loadIcon(iconName).paint(painter, vuiopt::calcCenterRect(rect, smallIconSize()));
 }
 
 void VeskAbstractFileModeDelegate::drawElidedText(QPainter *painter,
