@@ -1,8 +1,8 @@
 #include <brulite/vlitestyle.h>
 
 #include "menulook.h"
-#include "translucency.h"
 #include "theme/theme.h"
+#include "translucency.h"
 
 #include <brulite/vdrawhelper.h>
 #include <brulite/vliteskin.h>
