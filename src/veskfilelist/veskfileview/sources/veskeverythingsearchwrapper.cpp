@@ -3,9 +3,11 @@
 #include "common/hostservices.h"
 #include "veskfilelist/util/fileicons.h"
 #include "veskfilelist/util/itemtexts.h"
+#include "veskfilelist/veskfilelistservice.h"
 
 #include <brulite/vcoreapplication.h>
 #include <brulite/vlibraries.h>
+#include <brulite/vthreadtaskposter.h>
 #include <platform/files.h>
 #include <platform/libraries.h>
 
@@ -145,7 +147,8 @@ void VeskEverythingSearchWrapper::slot_getSearchResultFinished(
             items.append(rowOf(result));
     }
     const quint64 page = m_pagesAsked++;
-    QThreadPool::globalInstance()->start([this, page, start, count, items] {
+    // The wrapper lives as long as the process, so the worker may call it back.
+    auto look = [this, page, start, count, items](volatile bool &) {
         QVector<FoundFileFacts> found = lookAt(items);
         QMetaObject::invokeMethod(
             this,
@@ -153,7 +156,16 @@ void VeskEverythingSearchWrapper::slot_getSearchResultFinished(
                 onPageLookedAt(page, {start, count, items, found});
             },
             Qt::QueuedConnection);
-    });
+    };
+    // With the file system's other tasks, so that a look that hangs holds up none of the pools
+    // that order rows.
+    if (VThreadTaskPoster *poster = VeskFileListService::instance()->threadTaskPoster())
+        poster->postTask(look, {Q_FUNC_INFO, __FILE__, __LINE__});
+    else
+        QThreadPool::globalInstance()->start([look]() mutable {
+            bool cancelled = false;
+            look(cancelled);
+        });
 }
 
 // Pages leave in the order the engine gave them, since a search's end is told by its page.
