@@ -236,6 +236,7 @@ void VeskBatchOpenFilesTask::slot_batchOpenFiles(bool ok, const QString &request
     if (m_downloadRequestId.isEmpty() || requestId != m_downloadRequestId)
         return;
     m_deadline.settle(std::exchange(m_downloadRequestId, {}));
+    emit replySettled();
 
     const auto verdict = result.extraParam.find("downloadFileResult");
     if (!succeeded(ok, result)) {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+class QJsonArray;
 struct VCompanyInfoCache;
 
 // The one object through which the dialog talks to the host's cloud service.
@@ -49,6 +50,11 @@ public:
     void login(QObject *receiver = nullptr, const QString &slotName = {});
     bool isCompanyDocNoLand() const { return m_companyDocNoLand; }
     void updateCompanyDocNoLandFlag();
+    // Whether the flag above is the company's answer. A company that has a limit to ask for is
+    // asked at each login and each window; until it answers, within the request's deadline, the
+    // flag says nothing. Without a company the flag is known at once.
+    enum class CompanyAccessAnswer { Known, Awaited, Unavailable };
+    CompanyAccessAnswer companyAccessAnswer() const { return m_companyAccessAnswer; }
 
     // Keys, and the items known so far.
     static QString makeItemKey(const QString &itemId, const QString &groupId);
@@ -132,6 +138,8 @@ signals:
     void sigCreateFolderFinished();
     void sig_syncFolderFail(const QString &itemKey);
     void sig_notifyFileThumbnail(const NotifyFileThumbnailArg &arg);
+    // The company's access configuration has been answered, or could not be had.
+    void companyAccessAnswered();
 
 private slots:
     void onLoginStatusChanged();
@@ -255,6 +263,7 @@ private:
 
     // veskcloudproxy_login.cpp
     bool readLogin();
+    void readNoLandingAction(const QJsonArray &actions);
 
     // veskcloudproxy_tree.cpp
     static QString makeWaiterKey(quintptr receiverAddress, const QString &slotName);
@@ -343,6 +352,7 @@ private:
     QString m_lastPrivateSpaceKey;
     QVector<PendingCall> m_notifyReceivers;
     bool m_companyDocNoLand = false;
+    CompanyAccessAnswer m_companyAccessAnswer = CompanyAccessAnswer::Known;
     DrivePermissionMap m_drivePermissions;
     QHash<QString, std::vector<std::string>> m_drivesAskedFor; // by request id
     quint64 m_lastSerial = 0;

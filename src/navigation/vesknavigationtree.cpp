@@ -136,7 +136,8 @@ bool VeskNavigationTree::isCurrentLocation(const QString &path, const QString &i
         return false;
     if (m_currentLocation.isCloud() || path.isEmpty() || m_currentLocation.path.isEmpty())
         return path == m_currentLocation.path;
-    return QDir(path) == QDir(m_currentLocation.path);
+    // By the text: asked on every button's statistics, where the folder may no longer answer.
+    return QDir::cleanPath(path) == QDir::cleanPath(m_currentLocation.path);
 }
 
 bool VeskNavigationTree::isCompanyLocationPath(const QString &path) const

@@ -150,6 +150,7 @@ private:
     void _openCheckedLocalFile(const QString &rowPath, const LocalPathFacts &facts);
     void _openCloudFile(const QModelIndex &index);
     bool _openCloudFileByTask(const QModelIndex &index);
+    void _showDownloadWait();
     void _handleOpenAction(const QModelIndexList &selection);
     bool _startBatchOpen(const QModelIndexList &files, const QString &groupId,
                          void (VeskFileDialog::*answer)(const QJsonObject &));
@@ -187,6 +188,7 @@ private:
     bool _applyDriveCachePath(SaveTarget &target, bool allowBrowseNotice);
     bool _hasCloudListing();
     bool _hasSecurityTeamAnswer();
+    bool _hasCompanyAccessAnswer();
     void _saveAs(const SaveTarget &target, QString fileName);
     bool _checkWriteTarget(const QString &folder, const QString &fileName);
     bool _enterFolderNamed(const SaveTarget &target, const QString &name);
@@ -199,11 +201,14 @@ private:
     // veskfiledialog_checks.cpp
     bool _checkFileNameValid(const QString &fileName);
     void _showFileNameError(const QString &fileName);
+    bool _refuseUnreadableFile(const LocalPathFacts &facts);
+    void _openFilesUnlessUnreadable(const QModelIndexList &files, const QString &groupId);
     bool _checkPathLength(const QString &folder, const QString &name);
     bool _checkSaveFolder(const QString &folder);
     bool _checkWritePermission(const QString &folder, const QString &name);
     int _showSameNameDialog(const QString &names);
     void _showServiceError();
+    void _showCompanyAccessFailure();
     void _showNoLandingMessage();
     void _showFileNotFoundMessage(const QString &text);
     void _showPathErrorMessage();

@@ -4,8 +4,11 @@
 
 #include "common/dialogkeys.h"
 #include "common/paths.h"
+#include "filenameerror.h"
 #include "veskfiledialogcontentwidget.h"
+#include "veskfilelist/util/filetypes.h"
 #include "veskfilelist/util/localpaths.h"
+#include "veskfilelist/veskfileview/tasks/localpathfacts.h"
 #include "widgets/plaintext.h"
 #include "widgets/veskmessagedlg.h"
 #include "widgets/vesktoastmanager.h"
@@ -57,6 +60,8 @@ void showMessage(QWidget *parent, const QString &title, const QString &content,
     execWithOk(box);
 }
 
+} // namespace
+
 // The content says why, with a place for the name.
 void showFileNameError(QWidget *parent, const QString &content, const QString &fileName)
 {
@@ -65,6 +70,25 @@ void showFileNameError(QWidget *parent, const QString &content, const QString &f
     box.setContent(content.arg(elided(box, fileName, Qt::ElideRight, InvalidNameWidth)));
     execWithOk(box);
 }
+
+QString unreadableFileMessage()
+{
+    return VeskFileDialog::tr(
+        "\"%1\" is no file that a document can be opened from, Please modify it and retry.");
+}
+
+QString unwritableFileMessage()
+{
+    return VeskFileDialog::tr(
+        "\"%1\" is no file that a document can be saved in, Please modify it and retry.");
+}
+
+QString missingTargetMessage()
+{
+    return VeskFileDialog::tr("Target path is not exist");
+}
+
+namespace {
 
 bool isWriteDenied(const QString &path)
 {
@@ -82,6 +106,16 @@ bool VeskFileDialog::_checkFileNameValid(const QString &fileName)
     return false;
 }
 
+// A FIFO, a socket or a device would hold up the host that reads it, as no writer may ever come.
+// A save has checks of its own.
+bool VeskFileDialog::_refuseUnreadableFile(const LocalPathFacts &facts)
+{
+    if (m_isSave || facts.kind != platform::FileKind::Special)
+        return false;
+    showFileNameError(this, unreadableFileMessage(), fileNameOf(facts.path));
+    return true;
+}
+
 void VeskFileDialog::_showFileNameError(const QString &fileName)
 {
     showFileNameError(this, tr("\"%1\" contains invalid characters, Please modify it and retry."),
@@ -95,13 +129,10 @@ bool VeskFileDialog::_checkWriteTarget(const QString &folder, const QString &fil
     case WriteTarget::Writable:
         return true;
     case WriteTarget::DanglingLink:
-        showErrorToast(tr("Target path is not exist"), this);
+        showErrorToast(missingTargetMessage(), this);
         break;
     case WriteTarget::NoFile:
-        showFileNameError(
-            this,
-            tr("\"%1\" is no file that a document can be saved in, Please modify it and retry."),
-            fileName);
+        showFileNameError(this, unwritableFileMessage(), fileName);
         break;
     }
     m_column->focusFileName(true);
@@ -184,6 +215,13 @@ void VeskFileDialog::_showServiceError()
                        tr("Service exceptions, Please try again later"), this);
     box.addButton(QMessageBox::Yes, tr("I know"), true);
     box.exec();
+}
+
+void VeskFileDialog::_showCompanyAccessFailure()
+{
+    showMessage(this, tr("Save As"),
+                tr("The company's settings could not be read, please try again."),
+                QMessageBox::Warning);
 }
 
 void VeskFileDialog::_showNoLandingMessage()

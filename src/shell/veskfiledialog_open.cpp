@@ -137,8 +137,11 @@ void VeskFileDialog::_openCheckedLocalFile(const QString &rowPath, const LocalPa
     // A recent record may name a folder that has since taken the file's place.
     if (path.isEmpty() || !facts.isFile()) {
         showErrorToast(tr("Target path is not exist"), this);
+        list()->recheckVanishedRecords();
         return;
     }
+    if (_refuseUnreadableFile(facts))
+        return;
 
     _writeLocalPathResults({path});
     m_params->setValue(BatchOpenData, _localBatchOpenData());
@@ -190,11 +193,40 @@ void VeskFileDialog::_handleOpenAction(const QModelIndexList &selection)
     if (std::any_of(files.cbegin(), files.cend(), isMissingLocalFile))
         showErrorToast(tr("Target path is not exist"), this);
     else if (!files.isEmpty())
-        _startBatchOpen(files, groupId, &VeskFileDialog::slot_batchOpenFiles);
+        _openFilesUnlessUnreadable(files, groupId);
     else if (folder.isValid())
         emit sigOpenFolder(folder);
     else
         logInfo("_handleOpenAction select folder invalid");
+}
+
+// What the local files are is looked at on a worker; rows that have gone meanwhile are left out.
+void VeskFileDialog::_openFilesUnlessUnreadable(const QModelIndexList &files,
+                                                const QString &groupId)
+{
+    QStringList paths;
+    QList<QPersistentModelIndex> rows;
+    for (const QModelIndex &index : files) {
+        rows.append(index);
+        if (kindOf(index) == LocalFileKind)
+            paths.append(index.data(FilePathRole).toString());
+    }
+    if (paths.isEmpty()) {
+        _startBatchOpen(files, groupId, &VeskFileDialog::slot_batchOpenFiles);
+        return;
+    }
+    list()->checkLocalPaths(paths, [this, rows, groupId](const QVector<LocalPathFacts> &facts) {
+        if (std::any_of(facts.begin(), facts.end(),
+                        [this](const LocalPathFacts &path) { return _refuseUnreadableFile(path); }))
+            return;
+        QModelIndexList still;
+        for (const QPersistentModelIndex &row : rows) {
+            if (row.isValid())
+                still.append(row);
+        }
+        if (!still.isEmpty())
+            _startBatchOpen(still, groupId, &VeskFileDialog::slot_batchOpenFiles);
+    });
 }
 
 // The answer comes from within this call, after the downloads, or never.
@@ -207,10 +239,19 @@ bool VeskFileDialog::_startBatchOpen(const QModelIndexList &files, const QString
                 if (!result.isEmpty())
                     (this->*answer)(result);
             });
-    if (m_batchOpen->start(files))
-        return true;
-    logInfo("VeskBatchOpenFilesTask run failed");
-    return false;
+    connect(m_batchOpen, &VeskBatchOpenFilesTask::replySettled, this,
+            &VeskFileDialog::_showDownloadWait);
+    const bool started = m_batchOpen->start(files);
+    _showDownloadWait();
+    if (!started)
+        logInfo("VeskBatchOpenFilesTask run failed");
+    return started;
+}
+
+// The service may take up to the request's deadline to answer, and nothing else shows meanwhile.
+void VeskFileDialog::_showDownloadWait()
+{
+    list()->setBusyCursor(m_batchOpen && m_batchOpen->isAwaitingReply());
 }
 
 void VeskFileDialog::slot_batchOpenFiles(const QJsonObject &result)

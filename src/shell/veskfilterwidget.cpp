@@ -228,6 +228,7 @@ QStringList VeskFilterWidget::fileNameList() const
 void VeskFilterWidget::setFileNameText(const QString &text)
 {
     m_selectionText.reset();
+    m_namedRows.clear();
     m_setName = text;
     m_fileNameCombo->setEditText(shownName(text));
 }
@@ -243,6 +244,11 @@ void VeskFilterWidget::clearNameFromSelection()
 bool VeskFilterWidget::isNameFromSelection() const
 {
     return m_selectionText == fileNameText();
+}
+
+bool VeskFilterWidget::hasNamedRowGone(const QAbstractProxyModel &shown) const
+{
+    return m_namedRows.anyGone(shown);
 }
 
 void VeskFilterWidget::setFileNameHistory(const QStringList &names)
@@ -283,9 +289,11 @@ void VeskFilterWidget::onCurrentSelectionFileChanged(const SelectedIndexes &inde
         setOpenSaveEnabled(true, false);
         return;
     }
+    QModelIndexList named{first};
     setFileNameText(isSaveDialog() ? first.data(DisplayNameRole).toString()
-                                   : fileNameTextOfSelection(indexes));
+                                   : fileNameTextOfSelection(indexes, &named));
     m_selectionText = fileNameText();
+    m_namedRows.follow(m_selectionText->isEmpty() ? QModelIndexList() : named);
 }
 
 // Return reaches the window by itself, except while the list of suggestions is open.

@@ -298,6 +298,17 @@ bool VeskContentWidget::isListPageCurrent() const
     return m_stack->currentWidget() == m_viewWithHeader;
 }
 
+// The view sets the pointer over its rows itself, so the rows get the busy one of their own.
+void VeskContentWidget::setBusyCursor(bool busy)
+{
+    for (QWidget *widget : {static_cast<QWidget *>(this), m_listView->viewport()}) {
+        if (busy)
+            widget->setCursor(Qt::BusyCursor);
+        else
+            widget->unsetCursor();
+    }
+}
+
 void VeskContentWidget::showListPage()
 {
     m_stack->setCurrentWidget(m_viewWithHeader);

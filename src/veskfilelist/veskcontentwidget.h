@@ -58,6 +58,10 @@ public:
     void goToParentLocation();
     // The first two: select the remembered row once the rows are back; remember the selected one.
     void refresh(bool selectAfterLoad, bool keepSelection, bool roamingFlag);
+    // A file that the list names has been found gone: the recent list looks at its records again.
+    void recheckVanishedRecords();
+    // While the window waits for an answer that the list cannot show.
+    void setBusyCursor(bool busy);
 
     // Ignores a value that is no provider::ViewMode.
     void setViewMode(int mode);
@@ -220,6 +224,7 @@ private:
 
     // Checks of local paths
     bool isCheckingPath(const QString &path) const;
+    bool isShownListLoading() const;
     void cancelPathCheck();
     void endPathCheck();
 

@@ -89,6 +89,7 @@ bool VeskContentWidget::loadLocation(const QString &path, const QString &id, boo
     m_contentModel->cloudLogic()->clearRequestedDir();
     m_contentModel->localLogic()->clearRequestingPath();
     m_listingState = Loading;
+    m_listView->setListingGoesOn(false);
     m_selectAfterLoad = selectAfterLoad;
     m_listedDuringRemoval = true;
 
@@ -269,11 +270,13 @@ void VeskContentWidget::showRowsWhileListing()
     if (!isFolderListShown())
         return;
     m_listView->setLoading(isCheckingPath());
+    m_listView->setListingGoesOn(m_listingState == Loading);
     showRowsOrEmptyContent();
 }
 
 void VeskContentWidget::finishListing(ListingState state)
 {
+    m_listView->setListingGoesOn(false);
     m_listingState = state;
     emit listingFinished(state == Listed);
 }

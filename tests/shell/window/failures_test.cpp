@@ -100,6 +100,9 @@ TEST_F(CloudFailures, EveryRequestThatTheUserWaitsForEndsInAFailureThatTheyAreTo
         std::function<void()> check = [] {};
         int escapes = 1;                                 // the first one leaves a search
         std::function<void(bool)> arrange = [](bool) {}; // true before the dialog, false after it
+        bool saves = false;
+        bool sentAsTheWindowOpens = false; // though there is an action that waits for it
+        const char *said = "";             // among the messages
     };
     const auto companyAccount = [](bool on) { test::setOption("cloud/companyAccount", on); };
     const auto signedOut = [&](bool out) { cloud.setSignedIn(!out); };
@@ -152,6 +155,8 @@ TEST_F(CloudFailures, EveryRequestThatTheUserWaitsForEndsInAFailureThatTheyAreTo
          [] {}, 1, signedOut},
         {"loadOtherCloudFiles", Dialog::in(folder, {{"IsShowThirdCloud", "1"}}),
          [&] { dialog.clickPlace(LocationIdentifier::Dropbox); }, [] {}, 1, overseas},
+        {"batchGetCompanyAccessConfig", local, [&] { dialog.submit("x.docx"); }, [] {}, 1,
+         companyAccount, true, true, "The company's settings could not be read"},
     };
 
     for (const Request &request : requests) {
@@ -160,16 +165,20 @@ TEST_F(CloudFailures, EveryRequestThatTheUserWaitsForEndsInAFailureThatTheyAreTo
             request.arrange(true);
             QFile::remove(cloud.cachePath("my/a.docx"));
             const auto before = disk();
-            if (!request.act)
+            const bool sentAtOnce = !request.act || request.sentAsTheWindowOpens;
+            if (sentAtOnce)
                 cloud.setFault(request.method, fault);
 
             QStringList messages;
-            const DialogOutcome outcome = dialog.open(request.start, [&] {
+            const auto run = request.saves ? &Dialog::save : &Dialog::open;
+            const DialogOutcome outcome = (dialog.*run)(request.start, [&] {
                 if (request.act) {
                     cloud.setFault(request.method, fault);
                     request.act();
                 }
                 EXPECT_TRUE(toldOfFailure(messages));
+                EXPECT_TRUE(messages.join('\n').contains(request.said))
+                    << qPrintable(messages.join('\n'));
                 request.check();
                 for (int escape = 0; escape < request.escapes; ++escape)
                     dialog.press(Qt::Key_Escape);
@@ -368,6 +377,35 @@ TEST_F(CloudFailures, AnotherOpenWhileOneWaitsTakesItsPlace)
         else
             EXPECT_FALSE(outcome.stayedOpen || outcome.accepted);
         EXPECT_EQ(cloud.requestCount("downloadItems") - requestsBefore, 2);
+        cloud.setFault("downloadItems", {});
+        ASSERT_TRUE(cloud.waitUntilIdle());
+    }
+}
+
+// Nothing else shows that the window waits for the service to answer.
+TEST_F(CloudFailures, ThePointerIsBusyWhileADownloadRequestIsAwaited)
+{
+    for (const QString &fault : {QStringLiteral("silent"), SlowReply}) {
+        SCOPED_TRACE(fault.toStdString());
+        QFile::remove(cloud.cachePath("my/a.docx"));
+        cloud.setFault("downloadItems", fault);
+        const DialogOutcome outcome = dialog.open(Dialog::inCloud({{"returnFilePath", "1"}}), [&] {
+            const QWidget *rows = dialog.fileView()->viewport();
+            const auto isBusy = [&] {
+                return dialog.list()->cursor().shape() == Qt::BusyCursor
+                       && rows->cursor().shape() == Qt::BusyCursor;
+            };
+            ASSERT_FALSE(isBusy());
+            dialog.doubleClickRow("a.docx");
+            EXPECT_TRUE(isBusy());
+            if (fault == SlowReply)
+                return dialog.waitUntilClosed();
+            QStringList messages;
+            ASSERT_TRUE(toldOfFailure(messages));
+            EXPECT_FALSE(isBusy());
+            EXPECT_EQ(rows->cursor().shape(), Qt::ArrowCursor);
+        });
+        EXPECT_EQ(outcome.files.isEmpty(), fault != SlowReply);
         cloud.setFault("downloadItems", {});
         ASSERT_TRUE(cloud.waitUntilIdle());
     }

@@ -117,19 +117,24 @@ TEST_F(Keyboard, EndAfterBackOpensTheLastRow)
 }
 
 // The location bar goes back to its levels while the box is up, so the keyboard cannot return to
-// the path that was typed.
+// the path that was typed. A relative path and a cloud path are refused at once, while the box
+// still has the focus; an absolute one after a look on a worker.
 TEST_F(Keyboard, AfterAPathThatLeadsNowhereTheNameBoxHasTheKeyboard)
 {
-    dialog.save(Dialog::in(folder, saving()), [&] {
-        dialog.click(dialog.window()->findChild<VeskLocSpaceButton *>());
-        auto *editor = dialog.window()->findChild<VeskLocNavigationLineEdit *>();
-        ASSERT_TRUE(editor->hasFocus());
-        editor->setText(path("nowhere"));
-        dialog.press(Qt::Key_Return);
-        EXPECT_THAT(dialog.takeMessages(), Says("Path error"));
-        EXPECT_FALSE(editor->isVisible());
+    for (const QString &typed :
+         {QString("nowhere"), QString(R"(My Cloud Document\x)"), path("nowhere")}) {
+        SCOPED_TRACE(typed.toStdString());
+        dialog.save(Dialog::in(folder, saving()), [&] {
+            dialog.click(dialog.window()->findChild<VeskLocSpaceButton *>());
+            auto *editor = dialog.window()->findChild<VeskLocNavigationLineEdit *>();
+            ASSERT_TRUE(editor->hasFocus());
+            editor->setText(typed);
+            dialog.press(Qt::Key_Return);
+            EXPECT_THAT(dialog.takeMessages(), Says("Path error"));
+            EXPECT_FALSE(editor->isVisible());
 
-        dialog.type("abc");
-        EXPECT_EQ(dialog.name(), "abc");
-    });
+            dialog.type("abc");
+            EXPECT_EQ(dialog.name(), "abc");
+        });
+    }
 }

@@ -3,6 +3,7 @@
 #include "cloud/veskcloudproxy.h"
 #include "recentrows.h"
 #include "veskfilelist/util/hostsettings.h"
+#include "veskfilelist/util/localfiletimes.h"
 #include "veskfilelist/veskfileview/models/veskabstractlistcontentmodel.h"
 #include "veskrecentfileproxy.h"
 
@@ -76,6 +77,9 @@ VeskContentModelRecentLogic::VeskContentModelRecentLogic(VeskAbstractListContent
     follow(&Proxy::sigFavoriteItemsLimit, &Self::sig_favoriteItemsLimit);
     connect(VeskCloudProxy::instance(), &VeskCloudProxy::userLoginStatusChange, this,
             &Self::onUserLoginStatusChange);
+
+    connect(LocalFileTimes::instance(), &LocalFileTimes::found, this,
+            [this](const QStringList &paths) { showModificationTimes(*m_model, paths); });
 
     m_roamingWaitTimer.setSingleShot(true);
     m_roamingWaitTimer.setInterval(RoamingWaitMs);
@@ -180,10 +184,14 @@ void VeskContentModelRecentLogic::fetchAllFileRecords(int count, FileInfoList &o
 FileInfoList VeskContentModelRecentLogic::recordsToFileInfoList(const RecordInfoList &records) const
 {
     FileInfoList items;
+    RecordInfoList accepted;
     for (const RecordInfo &record : records) {
-        if (m_model->acceptsRecordKind(recordTypeToKind(record.type)))
-            items.append(recordToFileInfo(record, m_withIcons));
+        if (!m_model->acceptsRecordKind(recordTypeToKind(record.type)))
+            continue;
+        items.append(recordToFileInfo(record, m_withIcons));
+        accepted.append(record);
     }
+    LocalFileTimes::instance()->lookUp(recentRecordsWithoutTime(accepted));
     return items;
 }
 
