@@ -11,6 +11,7 @@
 #include "veskfilelist/fileinfo.h"
 #include "veskfilelist/util/filetypes.h"
 #include "veskfilelist/util/localpaths.h"
+#include "widgets/plaintext.h"
 #include "widgets/veskmessagedlg.h"
 
 #include <QSet>
@@ -338,7 +339,7 @@ void VeskBatchOpenFilesTask::showDownloadFailure(const QString &fileName, int co
     // The file that is named is not one of the others.
     int others = count;
     if (!fileName.isEmpty()) {
-        text += '"' + fileName + '"';
+        text += '"' + shownName(fileName) + '"';
         --others;
     }
     if (others > 0 && count > 1)

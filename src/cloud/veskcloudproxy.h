@@ -118,6 +118,9 @@ public:
     void doTransFileActionByCacheItemId(const QStringList &cacheItemIds, int action,
                                         const QString &callFrom, QObject *receiver,
                                         const QString &slotName);
+    // Cancels transfers by their task ids. A cancel that fails or is not answered in time ends in
+    // transfersNotCanceled(), since the files then go on arriving.
+    void cancelTransfers(const QStringList &taskIds, const QString &callFrom);
     void delRoamingFileRecord(const QString &fileId, bool isDeleteFile);
 
     // The slot takes (VeskCloudNotifyType, VeskCloudFileItemInfoList).
@@ -135,6 +138,7 @@ signals:
     void downloadFileFromCloudStarted(const DownloadCloudFileResult &result);
     void recentFileStateChanged(const QVector<tev::lumo::CloudItem> &items);
     void cancelSyncTaskFinished(const QString &requestId);
+    void transfersNotCanceled();
     void sigCreateFolderFinished();
     void sig_syncFolderFail(const QString &itemKey);
     void sig_notifyFileThumbnail(const NotifyFileThumbnailArg &arg);
@@ -176,6 +180,7 @@ private slots:
     void onDownloadFileFromCloud(bool ok, const QString &requestId,
                                  const DownloadCloudFileResult &result);
     void onCancelSyncTask(bool ok, const QString &requestId, const VRpcResponse &response);
+    void onCancelTransfersFinished(bool ok, const QString &requestId, const LumoIpcResult &result);
     void onGetRecentRecordListFinished(bool ok, const QString &requestId, const std::string &bytes);
     void onLoginFinished(bool ok, const QString &requestId, const VRpcResponse &response);
     void onDocCenterLoginFinished(bool ok, const QString &requestId, const std::string &bytes);

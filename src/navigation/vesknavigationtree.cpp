@@ -269,9 +269,16 @@ void VeskNavigationTree::initBottomWidget()
             &Tree::slot_jumpToOriginPosition);
 }
 
+// Nothing asks for the list again while the dialog is open, so the user is not told to try.
 void VeskNavigationTree::showCompanyListFailure()
 {
-    showErrorToast(tr("The company locations could not be loaded, please try again."),
+    showErrorToast(tr("The company locations could not be loaded."),
+                   m_contentWidget ? static_cast<QWidget *>(m_contentWidget) : this);
+}
+
+void VeskNavigationTree::showCompanySpecialGroupFailure()
+{
+    showErrorToast(tr("Some of the company locations could not be loaded."),
                    m_contentWidget ? static_cast<QWidget *>(m_contentWidget) : this);
 }
 
@@ -282,6 +289,8 @@ void VeskNavigationTree::initConnections()
     connect(m_model, &Model::refreshModelAndReSelected, this, &Tree::onRefreshModelAndReSelected);
     connect(m_model, &Model::sig_favoriteItemsLimit, this, &Tree::showFavoriteLimitToast);
     connect(m_model, &Model::companyListFailed, this, &Tree::showCompanyListFailure);
+    connect(m_model, &Model::companySpecialGroupFailed, this,
+            &Tree::showCompanySpecialGroupFailure);
     connect(&m_companiesTimer, &QTimer::timeout, this, &Tree::onCompaniesOverdue);
     connect(&m_replyTimer, &QTimer::timeout, this, [this] { enterStandIn(m_standIn); });
 

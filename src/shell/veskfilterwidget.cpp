@@ -91,8 +91,19 @@ void VeskFilterWidget::createFileNameBox()
     m_fileNameCompleter = new VeskComboBoxCompleter(this);
     m_fileNameCombo->setCompleter(m_fileNameCompleter);
 
+    // The box shows the completion as the list draws it, once the completer has put it there as
+    // it is; the name itself stays as it is.
     connect(m_fileNameCompleter, qOverload<const QString &>(&QCompleter::activated), this,
-            &VeskFilterWidget::sigFilaNameComboBoxTextCompleted);
+            [this](const QString &name) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, name] {
+                        if (m_fileNameCombo->currentText() == name)
+                            setFileNameText(name);
+                    },
+                    Qt::QueuedConnection);
+                emit sigFilaNameComboBoxTextCompleted(name);
+            });
     connect(m_fileNameCombo, &QComboBox::editTextChanged, this,
             &VeskFilterWidget::updateAcceptButtons);
     connect(m_fileNameCombo, &QComboBox::editTextChanged, this,

@@ -3,6 +3,7 @@
 #include "veskcontentwidget.h"
 
 #include "cloud/veskcloudloginwidget.h"
+#include "cloud/veskcloudproxy.h"
 #include "cloud/veskcontentmodelcloudlogic.h"
 #include "common/pickersettings.h"
 #include "util/dialogflags.h"
@@ -23,6 +24,7 @@
 #include "veskfileview/views/veskfilelistview.h"
 #include "veskfileview/views/veskfilelistviewwithheader.h"
 #include "veskfileview/views/veskkeypredictor.h"
+#include "widgets/vesktoastmanager.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -168,6 +170,14 @@ void VeskContentWidget::connectDataSources()
     const Cloud *cloud = m_contentModel->cloudLogic();
     connect(cloud, &Cloud::itemsAdded, this, onFolderItems);
     connect(cloud, &Cloud::cloudActionRequestFailed, this, &Self::onRefreshView);
+    connect(cloud, &Cloud::cloudChangeInDoubt, this, &Self::onCloudChangeInDoubt);
+    // The download box that was cancelled has gone; the files go on arriving.
+    connect(VeskCloudProxy::instance(), &VeskCloudProxy::transfersNotCanceled, this,
+            [this] { showErrorToast(tr("The download could not be cancelled."), this); });
+    // The recent list has no folder to list again.
+    Cloud *recentCloud = m_recentModel->cloudLogic();
+    connect(recentCloud, &Cloud::cloudChangeInDoubt, recentCloud,
+            [recentCloud] { recentCloud->settleChangesInDoubt(false); });
     connect(cloud, &Cloud::cloudDirLoadFailed, this, &Self::onContentModelCloudDirLoadFailed);
     connect(cloud, &Cloud::sigPinFavoriteLocRequest, this, &Self::sigPinFavoriteLocRequest);
     connect(cloud, &Cloud::pinRequestFailed, this, &Self::onCloudActionFailed);
@@ -334,8 +344,13 @@ void VeskContentWidget::showRowsOrEmptyContent()
     // A folder whose listing failed is not known to be empty, and must not look so.
     const int emptyFolder =
         m_listingState == Failed ? View::LoadFailedState : View::EmptyFolderState;
-    const int noResult = m_searchFailed ? View::SearchFailedState : View::NoResultState;
-    const int noRecord = m_recentFailed ? View::RecentFailedState : View::EmptyRecentState;
+    const int noResult = m_searchUnavailable ? View::SearchUnavailableState
+                         : m_searchFailed    ? View::SearchFailedState
+                                             : View::NoResultState;
+    const int noRecord = m_recentFailed ? View::RecentFailedState
+                         : !VeskContentModelRecentLogic::isDataSourceAvailable()
+                             ? View::RecentUnavailableState
+                             : View::EmptyRecentState;
     m_listView->setStateType(hasShownRow()           ? View::RowsState
                              : isRecentModelActive() ? noRecord
                              : isFolderListShown()   ? emptyFolder

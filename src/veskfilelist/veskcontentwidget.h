@@ -252,6 +252,8 @@ private:
     void showSearchResults(bool inCloud);
     void onSearchFinish();
     void onSearchTimeout();
+    void onSearchUnavailable();
+    void onCloudChangeInDoubt();
     void leaveSearch();
     void finishPendingLocalSearch();
     void applyFilters();
@@ -313,7 +315,8 @@ private:
     EnumRecentFilter m_recentFilter = RecentFilterNone;
     QString m_searchKeyword;
     bool m_searchFailed = false;
-    bool m_recentFailed = false; // the document centre's list, until one comes
+    bool m_searchUnavailable = false; // the host's search add-on
+    bool m_recentFailed = false;      // the document centre's list, until one comes
     PageBeforeSearch m_pageBeforeSearch = PageBeforeSearch::None;
     ListingState m_listingState = Loading;
     bool m_selectAfterLoad = true;

@@ -312,6 +312,18 @@ void VeskContentWidget::onRecentListFailed()
     showErrorToast(tr("The recent list could not be loaded, please try again."), this);
 }
 
+// The change is judged by the folder's next listing, which is asked for now.
+void VeskContentWidget::onCloudChangeInDoubt()
+{
+    if (isFolderListShown()
+        && isCloudLocation(m_contentModel->currentLocationPath(),
+                           m_contentModel->currentLocationId())) {
+        onRefreshView();
+    } else {
+        m_contentModel->cloudLogic()->settleChangesInDoubt(false);
+    }
+}
+
 void VeskContentWidget::onCloudActionFailed()
 {
     showErrorToast(tr("The cloud operation failed, please try again."), this);

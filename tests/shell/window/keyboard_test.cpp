@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QToolTip>
 
 class Keyboard : public WindowTest
 {
@@ -137,4 +138,27 @@ TEST_F(Keyboard, AfterAPathThatLeadsNowhereTheNameBoxHasTheKeyboard)
             EXPECT_EQ(dialog.name(), "abc");
         });
     }
+}
+
+// The tip that names the forbidden characters stays while the name has it, also when the key
+// before it had taken an earlier tip away.
+TEST_F(Keyboard, TheCharactersTipStaysAfterAKeyThatHidTheLastOne)
+{
+    dialog.open(Dialog::inCloud(), [&] {
+        dialog.clickRow("a.docx");
+        dialog.press(Qt::Key_F2);
+        const auto tipShown = [] {
+            return QToolTip::isVisible() && QToolTip::text().contains(':');
+        };
+        dialog.type("a:");
+        ASSERT_TRUE(test::waitFor(tipShown));
+        // A clean name has no tip, and the next forbidden character brings it back.
+        dialog.type("b");
+        dialog.type(":");
+        ASSERT_TRUE(test::waitFor(tipShown));
+        // Longer than QToolTip's own fade.
+        QTest::qWait(600);
+        EXPECT_TRUE(tipShown());
+        dialog.press(Qt::Key_Escape);
+    });
 }

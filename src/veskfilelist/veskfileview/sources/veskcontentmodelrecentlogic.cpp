@@ -1,6 +1,7 @@
 #include "veskcontentmodelrecentlogic.h"
 
 #include "cloud/veskcloudproxy.h"
+#include "common/featureswitches.h"
 #include "recentrows.h"
 #include "veskfilelist/util/hostsettings.h"
 #include "veskfilelist/util/localfiletimes.h"
@@ -90,6 +91,11 @@ VeskContentModelRecentLogic::VeskContentModelRecentLogic(VeskAbstractListContent
 bool VeskContentModelRecentLogic::isDataSourceActive()
 {
     return library()->isRecentFileActive();
+}
+
+bool VeskContentModelRecentLogic::isDataSourceAvailable()
+{
+    return isDocCenterMode() || library()->isLibraryLoaded();
 }
 
 void VeskContentModelRecentLogic::activateDataSource()

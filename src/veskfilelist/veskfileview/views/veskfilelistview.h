@@ -40,6 +40,9 @@ public:
         SearchFailedState = 10,
         // And for the document centre's recent list.
         RecentFailedState = 11,
+        // The host's search or recent-files add-on is missing: nothing can be found or listed.
+        SearchUnavailableState = 12,
+        RecentUnavailableState = 13,
     };
 
     explicit VeskFileListView(QWidget *parent = nullptr);

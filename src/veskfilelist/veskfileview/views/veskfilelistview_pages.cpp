@@ -185,8 +185,12 @@ VeskFileListView::Page VeskFileListView::currentPage() const
                  tr("The recently opened or modified document will be displayed here")}};
     case RecentFailedState:
         return {"esk_no_record", {tr("The recent list could not be loaded, please try again.")}};
+    case RecentUnavailableState:
+        return {"esk_no_record", {tr("The recent list is not available.")}};
     case SearchFailedState:
         return {"esk_list_empty", {tr("The search failed, please try again.")}};
+    case SearchUnavailableState:
+        return {"esk_list_empty", {tr("The search of this computer is not available.")}};
     case NoResultState:
         return {"esk_list_empty",
                 {tr("Sorry, no results matching \"%1\" were found. Please adjust the keyword and "
