@@ -30,6 +30,7 @@ class VeskFileListViewWithHeader;
 class VeskFileMenu;
 class VeskKeyPredictor;
 class VeskSortFilterProxyModel;
+struct FileListViewParts;
 struct LocalPathFacts;
 struct LocationMeta;
 
@@ -173,6 +174,7 @@ private:
     // Construction and pages
     void setUpDelegates();
     void setUpListView();
+    FileListViewParts viewParts() const;
     void connectListView();
     void connectDataSources();
     void watchRows();
