@@ -92,6 +92,12 @@ VeskAbstractListContentModel::VeskAbstractListContentModel(
 void VeskAbstractListContentModel::watchPlainRows()
 {
     connect(this, &QAbstractItemModel::modelReset, this, [this] { m_plainRows.reset(); });
+    const auto dropPaths = [this] { m_paths = {}; };
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, dropPaths);
+    connect(this, &QAbstractItemModel::layoutAboutToBeChanged, this, dropPaths);
+    connect(this, &QAbstractItemModel::rowsAboutToBeInserted, this, dropPaths);
+    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, dropPaths);
+    connect(this, &QAbstractItemModel::dataChanged, this, dropPaths);
     connect(this, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex &, int first, int last) {
                 m_plainRows.inserted(first, last,
@@ -296,11 +302,12 @@ void VeskAbstractListContentModel::replaceItems(const FileInfoList &items,
     if (m_orderingProxy && VeskSortFilterProxyModel::ordersOnWorker(fixed + ranked.size())) {
         FileInfoList rows = fixed == 0 ? std::move(ranked) : m_rows.mid(0, fixed) + ranked;
         // The proxy holds what it calls back with; it drops the call when this model goes.
-        m_orderingProxy->prepareRows(std::move(rows), [this, installed = std::move(installed)](
-                                                          FileInfoList rows, int otherRows) {
-            installRows(std::move(rows), otherRows);
-            installed();
-        });
+        m_orderingProxy->prepareRows(std::move(rows),
+                                     [this, installed = std::move(installed)](
+                                         FileInfoList rows, int otherRows, PathLookup paths) {
+                                         installRows(std::move(rows), otherRows, std::move(paths));
+                                         installed();
+                                     });
         return;
     }
     clearItems();
@@ -376,16 +383,49 @@ void VeskAbstractListContentModel::dropPendingItems()
         m_orderingProxy->dropPreparedRows();
 }
 
-// As clearItems() and appendItemsByReset() would leave them, by one reset.
-void VeskAbstractListContentModel::installRows(FileInfoList rows, int otherRows)
+// As clearItems() and appendItemsByReset() would leave them.
+void VeskAbstractListContentModel::installRows(FileInfoList rows, int otherRows, PathLookup paths)
 {
-    beginResetModel();
-    releaseRows(m_rows);
-    m_rows = std::move(rows);
-    endResetModel();
+    if (m_orderingProxy && m_orderingProxy->rowCount() > 0 && !rows.isEmpty()) {
+        installByLayoutChange(std::move(rows), std::move(paths));
+    } else {
+        beginResetModel();
+        releaseRows(m_rows);
+        m_rows = std::move(rows);
+        endResetModel();
+        m_paths = std::move(paths);
+    }
     // After the reset, which leaves them to be counted.
     m_plainRows.reset(otherRows);
     announceRefresh();
+}
+
+// The proxy that watches moves its own persistent indexes, asking rowAfterInstall().
+void VeskAbstractListContentModel::installByLayoutChange(FileInfoList rows, PathLookup paths)
+{
+    m_installing = {&rows, &paths};
+    emit layoutAboutToBeChanged();
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex &index : from) {
+        const int row = rowAfterInstall(index.row());
+        to.append(row >= 0 ? createIndex(row, index.column()) : QModelIndex());
+    }
+    m_installing = {};
+    releaseRows(m_rows);
+    m_rows = std::move(rows);
+    changePersistentIndexList(from, to);
+    emit layoutChanged();
+    m_paths = std::move(paths);
+}
+
+int VeskAbstractListContentModel::rowAfterInstall(int row) const
+{
+    const auto [rows, paths] = m_installing;
+    if (!rows || row < 0 || row >= m_rows.size() || !(m_rows.at(row).kind & LocalMask))
+        return -1;
+    return paths->rowOf(*rows, m_rows.at(row).filePath());
 }
 
 void VeskAbstractListContentModel::insertItemSorted(const FileInfo &item, bool refresh)
@@ -401,6 +441,8 @@ void VeskAbstractListContentModel::insertItemSorted(const FileInfo &item, bool r
 
 QVector<int> VeskAbstractListContentModel::rowsOfPath(const QString &path) const
 {
+    if (!m_paths.isEmpty())
+        return m_paths.rowsOf(m_rows, path);
     QVector<int> rows;
     for (int row = 0; row < m_rows.size(); ++row) {
         if ((m_rows.at(row).kind & LocalMask) && m_rows.at(row).hasFilePath(path))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pathlookup.h"
 #include "plainrows.h"
 
 #include "veskfilelist/fileinfo.h"
@@ -73,10 +74,11 @@ public:
     void takeRanks(const BatchRanks &ranks);
     // Replaces all but the fixed rows by the items, then calls `installed`. The proxy that watches
     // works out the order of a long list first, while the rows shown until then stay, and shows the
-    // new rows in that order by one reset; without one they are installed at once. A later call,
-    // dropPendingItems() or a reset in the meantime drops a list that waits, and its `installed` is
-    // never called. Rows that come, go or change meanwhile are replaced with the others: the
-    // caller keeps what it changed itself.
+    // new rows in that order by one layout change, in which each persistent index moves to the new
+    // row of its path (by one reset when none is shown); without one they are installed at once. A
+    // later call, dropPendingItems() or a reset in the meantime drops a list that waits, and its
+    // `installed` is never called. Rows that come, go or change meanwhile are replaced with the
+    // others: the caller keeps what it changed itself.
     void replaceItems(const FileInfoList &items, std::function<void()> installed);
     void dropPendingItems();
     // Whether mergeItems() would take this many rows, which it does in a pass over them.
@@ -90,8 +92,12 @@ public:
     void setOrderingProxy(VeskSortFilterProxyModel *proxy);
     // Inserts before the rows that compare equal.
     virtual void insertItemSorted(const FileInfo &item, bool refresh);
-    // The rows of this local path, in increasing order.
+    // The rows of this local path, in increasing order. By a look-up after a long list has been
+    // installed, until a row comes or goes; else by a pass over the rows.
     QVector<int> rowsOfPath(const QString &path) const;
+    // Within the layout change that installs a long list: the row that the row of this path will
+    // be, or -1.
+    int rowAfterInstall(int row) const;
     // By identity: a local item's filePath, a cloud folder's itemKey, a cloud file's fileId.
     virtual bool removeItem(const FileInfo &item);
     virtual bool containsItem(const FileInfo &item) const;
@@ -182,7 +188,8 @@ private:
     void removeInOneLayoutChange(const QVector<int> &sortedRows);
     void appendRankedByReset(FileInfoList ranked);
     // Rows that are not plain, when they have been counted; see PlainRows.
-    void installRows(FileInfoList rows, int otherRows);
+    void installRows(FileInfoList rows, int otherRows, PathLookup paths);
+    void installByLayoutChange(FileInfoList rows, PathLookup paths);
     void watchPlainRows();
 
     const int m_sortMode;
@@ -191,4 +198,12 @@ private:
     QPointer<VeskSortFilterProxyModel> m_orderingProxy;
     PlainRows m_plainRows{m_rows};
     int m_insertedOtherRows = PlainRows::Unknown; // of the insertion under way, when counted
+    // Of m_rows while no row has come or gone since a long list was installed; of the list being
+    // installed within installByLayoutChange().
+    PathLookup m_paths;
+    struct Installing
+    {
+        const FileInfoList *rows = nullptr;
+        const PathLookup *paths = nullptr;
+    } m_installing;
 };
