@@ -13,6 +13,10 @@
 
 namespace {
 
+// Rows that come at once beyond these, without a lookup made by a worker, leave the rows to be
+// searched by a pass; see PathLookup.
+constexpr int MostPathsFollowedAtOnce = 10'000;
+
 // A proxy pays for all its rows with every gap that a removal leaves in it, and any row may leave
 // a gap of its own. Beyond this many rows one reset is cheaper.
 constexpr int MostRowsRemovedInPlace = 64;
@@ -92,12 +96,7 @@ VeskAbstractListContentModel::VeskAbstractListContentModel(
 void VeskAbstractListContentModel::watchPlainRows()
 {
     connect(this, &QAbstractItemModel::modelReset, this, [this] { m_plainRows.reset(); });
-    const auto dropPaths = [this] { m_paths = {}; };
-    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, dropPaths);
-    connect(this, &QAbstractItemModel::layoutAboutToBeChanged, this, dropPaths);
-    connect(this, &QAbstractItemModel::rowsAboutToBeInserted, this, dropPaths);
-    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, dropPaths);
-    connect(this, &QAbstractItemModel::dataChanged, this, dropPaths);
+    watchPaths();
     connect(this, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex &, int first, int last) {
                 m_plainRows.inserted(first, last,
@@ -107,6 +106,50 @@ void VeskAbstractListContentModel::watchPlainRows()
             [this](const QModelIndex &, int first, int last) {
                 m_plainRows.aboutToBeRemoved(first, last);
             });
+}
+
+// The lookup follows each change of few rows; after any other it is dropped, unless no row is
+// left, or the change itself brings one for all rows.
+void VeskAbstractListContentModel::watchPaths()
+{
+    const auto dropPaths = [this] {
+        m_paths = {};
+        m_pathsFollowRows = false;
+    };
+    const auto startPaths = [this] {
+        if (m_rows.isEmpty())
+            followAllPaths({});
+    };
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, dropPaths);
+    connect(this, &QAbstractItemModel::modelReset, this, startPaths);
+    connect(this, &QAbstractItemModel::layoutAboutToBeChanged, this, dropPaths);
+    connect(this, &QAbstractItemModel::layoutChanged, this, startPaths);
+    connect(this, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int last) { followInsertedPaths(first, last); });
+    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex &, int first, int last) {
+                m_paths.rowsRemoved(first, last - first + 1);
+            });
+    connect(this, &QAbstractItemModel::rowsRemoved, this, startPaths);
+}
+
+// A long batch that brings no lookup of its own would cost a pass over it here.
+void VeskAbstractListContentModel::followInsertedPaths(int first, int last)
+{
+    if (!m_pathsFollowRows)
+        return;
+    const int count = last - first + 1;
+    const bool appended = last == m_rows.size() - 1;
+    if (!appended)
+        m_paths.rowsInserted(first, count);
+    if (m_insertedPaths) {
+        m_paths.add(*std::exchange(m_insertedPaths, std::nullopt));
+    } else if (count <= MostPathsFollowedAtOnce) {
+        m_paths.add(PathLookup::of(m_rows, first, last));
+    } else {
+        m_paths = {};
+        m_pathsFollowRows = false;
+    }
 }
 
 VeskAbstractListContentModel::~VeskAbstractListContentModel()
@@ -258,13 +301,18 @@ void VeskAbstractListContentModel::appendItemsByReset(const FileInfoList &items)
 
 // A long batch is not copied row by row: the few rows that are there go in front of it, and the
 // list takes its place.
-void VeskAbstractListContentModel::appendBatch(FileInfoList items, int otherRows)
+void VeskAbstractListContentModel::appendBatch(FileInfoList items, int otherRows,
+                                               std::optional<PathLookup> paths)
 {
     if (items.isEmpty())
         return;
     FileInfoList ranked = rankedByName(std::move(items));
     const int first = m_rows.size();
     m_insertedOtherRows = otherRows;
+    if (paths) {
+        paths->shift(first);
+        m_insertedPaths = std::move(paths);
+    }
     beginInsertRows({}, first, first + ranked.size() - 1);
     if (ranked.size() > first) {
         for (int row = first - 1; row >= 0; --row)
@@ -275,6 +323,7 @@ void VeskAbstractListContentModel::appendBatch(FileInfoList items, int otherRows
         m_rows += ranked;
     }
     endInsertRows();
+    m_insertedPaths.reset();
 }
 
 void VeskAbstractListContentModel::takeRanks(const BatchRanks &ranks)
@@ -393,7 +442,7 @@ void VeskAbstractListContentModel::installRows(FileInfoList rows, int otherRows,
         releaseRows(m_rows);
         m_rows = std::move(rows);
         endResetModel();
-        m_paths = std::move(paths);
+        followAllPaths(std::move(paths));
     }
     // After the reset, which leaves them to be counted.
     m_plainRows.reset(otherRows);
@@ -417,7 +466,13 @@ void VeskAbstractListContentModel::installByLayoutChange(FileInfoList rows, Path
     m_rows = std::move(rows);
     changePersistentIndexList(from, to);
     emit layoutChanged();
+    followAllPaths(std::move(paths));
+}
+
+void VeskAbstractListContentModel::followAllPaths(PathLookup paths)
+{
     m_paths = std::move(paths);
+    m_pathsFollowRows = true;
 }
 
 int VeskAbstractListContentModel::rowAfterInstall(int row) const
@@ -441,7 +496,7 @@ void VeskAbstractListContentModel::insertItemSorted(const FileInfo &item, bool r
 
 QVector<int> VeskAbstractListContentModel::rowsOfPath(const QString &path) const
 {
-    if (!m_paths.isEmpty())
+    if (m_pathsFollowRows)
         return m_paths.rowsOf(m_rows, path);
     QVector<int> rows;
     for (int row = 0; row < m_rows.size(); ++row) {
@@ -467,6 +522,8 @@ bool VeskAbstractListContentModel::updateItem(const FileInfo &item, const QModel
         return false;
     m_plainRows.changed(isPlainRow(m_rows.at(index.row())), isPlainRow(item));
     m_rows[index.row()] = item;
+    if (m_pathsFollowRows)
+        m_paths.add(PathLookup::of(m_rows, index.row(), index.row()));
     notifyItemChanged(index);
     return true;
 }

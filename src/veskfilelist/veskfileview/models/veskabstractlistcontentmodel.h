@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pathlookup.h"
 #include "plainrows.h"
+#include "veskfilelist/pathlookup.h"
 
 #include "veskfilelist/fileinfo.h"
 #include "veskfilelist/fileinfoorder.h"
@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 class VeskSortFilterProxyModel;
 
@@ -68,7 +69,9 @@ public:
     // the scroll) stays. `otherRows` counts those that are not plain, when a worker has counted
     // them (otherRowsIn()). A long list is taken over without a copy of each row, when this is
     // its only holder.
-    void appendBatch(FileInfoList items, int otherRows = PlainRows::Unknown);
+    // `paths`, made by a worker, finds the rows of the batch.
+    void appendBatch(FileInfoList items, int otherRows = PlainRows::Unknown,
+                     std::optional<PathLookup> paths = std::nullopt);
     // The rows that the ranks name take them, before a batch ranked in that series joins them: the
     // order that they are shown in stays, and no signal goes.
     void takeRanks(const BatchRanks &ranks);
@@ -92,8 +95,9 @@ public:
     void setOrderingProxy(VeskSortFilterProxyModel *proxy);
     // Inserts before the rows that compare equal.
     virtual void insertItemSorted(const FileInfo &item, bool refresh);
-    // The rows of this local path, in increasing order. By a look-up after a long list has been
-    // installed, until a row comes or goes; else by a pass over the rows.
+    // The rows of this local path, in increasing order: by a look-up, unless more rows came at
+    // once than it follows without a worker's help (see appendBatch()), or went in one reset or
+    // layout change; then by a pass over the rows until none is left.
     QVector<int> rowsOfPath(const QString &path) const;
     // Within the layout change that installs a long list: the row that the row of this path will
     // be, or -1.
@@ -191,6 +195,9 @@ private:
     void installRows(FileInfoList rows, int otherRows, PathLookup paths);
     void installByLayoutChange(FileInfoList rows, PathLookup paths);
     void watchPlainRows();
+    void watchPaths();
+    void followInsertedPaths(int first, int last);
+    void followAllPaths(PathLookup paths);
 
     const int m_sortMode;
     bool m_silent = false;
@@ -201,6 +208,8 @@ private:
     // Of m_rows while no row has come or gone since a long list was installed; of the list being
     // installed within installByLayoutChange().
     PathLookup m_paths;
+    bool m_pathsFollowRows = true;             // else m_paths is empty
+    std::optional<PathLookup> m_insertedPaths; // of the insertion under way, when made
     struct Installing
     {
         const FileInfoList *rows = nullptr;

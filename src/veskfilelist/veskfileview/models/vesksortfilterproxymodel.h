@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pathlookup.h"
+#include "veskfilelist/pathlookup.h"
 #include "plainrows.h"
 #include "rowpass.h"
 
