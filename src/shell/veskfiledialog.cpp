@@ -11,6 +11,7 @@
 #include "othercloud/vthirdcloudctrl.h"
 #include "veskcollectinfo.h"
 #include "veskfiledialogcontentwidget.h"
+#include "veskfilelist/diskquestion.h"
 #include "veskfilelist/util/dialogflags.h"
 #include "veskfilelist/veskcontentwidget.h"
 #include "veskfilelist/veskfileview/sources/veskrecentfileproxy.h"
@@ -285,6 +286,7 @@ void VeskFileDialog::closeEvent(QCloseEvent *event)
 void VeskFileDialog::_dismissQuestions()
 {
     list()->abandonRenaming();
+    list()->diskQuestion()->cancel();
     QList<QPointer<QWidget>> questions;
     for (QWidget *child : findChildren<QWidget *>()) {
         if (child->isWindow() && child->isVisible()

@@ -7,6 +7,7 @@
 #include "common/veskdialogexproxy.h"
 #include "rules/typednames.h"
 #include "veskfiledialogtoolbar.h"
+#include "veskfilelist/diskquestion.h"
 #include "veskfilelist/locationidentifiers.h"
 #include "veskfilelist/util/dialogflags.h"
 #include "veskfilelist/util/filetypes.h"
@@ -197,6 +198,10 @@ void VeskFileDialogContentWidget::connectBottomRow()
     connect(m_contentWidget, &List::sigRequestLocationFilesSuccess, row, &Row::resetOkButtonText);
     connect(this, &Self::locationChanged, row, &Row::slot_doRequestLocationFiles);
     connect(m_contentWidget, &List::listingFinished, row, &Row::onLocationListed);
+    connect(m_contentWidget->diskQuestion(), &DiskQuestion::busyChanged, this, [this](bool busy) {
+        m_filterWidget->setBusy(busy);
+        m_toolBar->setBusy(busy);
+    });
     if (vyn::product::isOverseasVersion())
         connect(this, &Self::locationChanged, row, &Row::onLocationChanged);
 }

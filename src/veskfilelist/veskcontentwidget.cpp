@@ -5,6 +5,7 @@
 #include "cloud/veskcloudloginwidget.h"
 #include "cloud/veskcontentmodelcloudlogic.h"
 #include "common/pickersettings.h"
+#include "diskquestion.h"
 #include "util/dialogflags.h"
 #include "veskfilelistservice.h"
 #include "veskfileview/delegates/veskcovermodedelegate.h"
@@ -79,6 +80,7 @@ VeskContentWidget::VeskContentWidget(QWidget *parent)
     , m_coverDelegate(new VeskCoverModeDelegate(m_listView))
     , m_iconDelegate(new VeskIconModeDelegate(m_listView))
     , m_keyPredictor(new VeskKeyPredictor(this))
+    , m_diskQuestion(new DiskQuestion(this))
 {
     // For queued connections and spies of the selection's signal.
     qRegisterMetaType<SelectedIndexes>();

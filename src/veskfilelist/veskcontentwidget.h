@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+class DiskQuestion;
 class LocalQueryTask;
 class QStackedWidget;
 class RemovalPlan;
@@ -99,6 +100,9 @@ public:
     // The same for several, answered in their order.
     void checkLocalPaths(const QStringList &paths, const PathsAnswer &answer);
     bool isCheckingPath() const;
+    // The one way for the window to ask the file system anything else: what an action needs to know
+    // of the disk, or to change it. Busy while the question is out.
+    DiskQuestion *diskQuestion() const { return m_diskQuestion; }
     // A local folder that has just been checked so, shown without a second look.
     void requestCheckedFolder(const QString &path) { showLocation(path, {}); }
 
@@ -285,6 +289,7 @@ private:
     VeskAbstractFileModeDelegate *const m_coverDelegate;
     VeskAbstractFileModeDelegate *const m_iconDelegate;
     VeskKeyPredictor *const m_keyPredictor;
+    DiskQuestion *const m_diskQuestion;
     QTimer m_searchTimer;
     QTimer m_nameListTimer;
 
