@@ -2,7 +2,8 @@
 
 #include "dialoglocation.h"
 #include "dialogresources.h"
-#include "rules/savenames.h"
+#include "rules/savefacts.h"
+#include "veskfilelist/diskquestion.h"
 
 #include <QModelIndexList>
 #include <QPointer>
@@ -187,11 +188,15 @@ private:
     bool _applyDriveCachePath(SaveTarget &target, bool allowBrowseNotice);
     bool _hasCloudListing();
     bool _hasSecurityTeamAnswer();
-    void _saveAs(const SaveTarget &target, QString fileName);
-    bool _checkWriteTarget(const QString &folder, const QString &fileName);
-    bool _enterFolderNamed(const SaveTarget &target, const QString &name);
+    void _saveAs(const SaveTarget &target, const QString &fileName);
+    void _saveNamed(const SaveTarget &target, SaveQuestion question, const SaveNameFacts &facts);
+    void _saveChecked(const SaveTarget &target, const SaveQuestion &question,
+                      const SaveFolderFacts &facts);
+    void _askDisk(DiskQuestion::Query query, const std::function<void(const QVariant &)> &resume);
+    bool _checkWriteTarget(const QString &fileName, WriteTarget target);
+    bool _enterCloudFolderNamed(const SaveTarget &target, const QString &name);
     NameTest _takenNameTest(const SaveTarget &target) const;
-    bool _resolveSameName(QString &fileName, const NameTest &isTaken);
+    bool _resolveSameName(QString &fileName, const SaveNameFacts &facts);
     void _finishSave(const SaveTarget &target, const QString &fileName);
     void _rememberSaveLocation(const DialogLocation &location) const;
     void _enableCloudSyncIfAsked();
@@ -200,8 +205,8 @@ private:
     bool _checkFileNameValid(const QString &fileName);
     void _showFileNameError(const QString &fileName);
     bool _checkPathLength(const QString &folder, const QString &name);
-    bool _checkSaveFolder(const QString &folder);
-    bool _checkWritePermission(const QString &folder, const QString &name);
+    bool _checkSaveFolder(const QString &folder, const SaveFolderFacts &facts);
+    bool _checkWritePermission(const QString &folder, const QString &name, bool isWriteDenied);
     int _showSameNameDialog(const QString &names);
     void _showServiceError();
     void _showNoLandingMessage();

@@ -66,12 +66,6 @@ void showFileNameError(QWidget *parent, const QString &content, const QString &f
     execWithOk(box);
 }
 
-bool isWriteDenied(const QString &path)
-{
-    const vyn::sandbox::SandboxScope scope(vyn::sandbox::FileAccess);
-    return platform::probeWrite(path) == platform::WriteProbe::AccessDenied;
-}
-
 } // namespace
 
 bool VeskFileDialog::_checkFileNameValid(const QString &fileName)
@@ -88,10 +82,9 @@ void VeskFileDialog::_showFileNameError(const QString &fileName)
                       fileName);
 }
 
-bool VeskFileDialog::_checkWriteTarget(const QString &folder, const QString &fileName)
+bool VeskFileDialog::_checkWriteTarget(const QString &fileName, WriteTarget target)
 {
-    const QString path = childPath(folder, fileName);
-    switch (writeTargetOf(platform::fileKind(path), platform::isNameTaken(path))) {
+    switch (target) {
     case WriteTarget::Writable:
         return true;
     case WriteTarget::DanglingLink:
@@ -120,16 +113,16 @@ bool VeskFileDialog::_checkPathLength(const QString &folder, const QString &name
     return false;
 }
 
-bool VeskFileDialog::_checkSaveFolder(const QString &folder)
+bool VeskFileDialog::_checkSaveFolder(const QString &folder, const SaveFolderFacts &facts)
 {
     if (isCloudCacheFile(folder)) {
-        if (QDir().mkpath(folder))
+        if (facts.isReady)
             return true;
         showMessage(this, tr("Path error"), tr("can not create cache path"));
         return false;
     }
-    if (isAbsolutePath(folder) && isDirectory(folder)) {
-        if (QFileInfo(folder).isWritable())
+    if (facts.isReady) {
+        if (facts.isWritable)
             return true;
         showMessage(this, tr("Directory Limited access"),
                     tr("You do not have permission to save files in this location"));
@@ -146,10 +139,11 @@ bool VeskFileDialog::_checkSaveFolder(const QString &folder)
     return false;
 }
 
-bool VeskFileDialog::_checkWritePermission(const QString &folder, const QString &name)
+bool VeskFileDialog::_checkWritePermission(const QString &folder, const QString &name,
+                                           bool isWriteDenied)
 {
     const QString path = childPath(folder, name);
-    if (!isWriteDenied(path))
+    if (!isWriteDenied)
         return true;
     const QStringList lines{
         tr("You do not have permission to save files in \"%1\".").arg(shownName(path)),
