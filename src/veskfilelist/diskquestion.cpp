@@ -23,10 +23,11 @@ DiskQuestion::~DiskQuestion()
     }
 }
 
-bool DiskQuestion::ask(Query query, Answer answer)
+bool DiskQuestion::ask(Query query, Answer answer, std::function<void()> givenUp)
 {
     if (isBusy())
         return false;
+    m_givenUp = std::move(givenUp);
     m_task =
         new LocalQueryTask(VeskFileListService::instance()->threadTaskPoster(), std::move(query));
     connect(m_task, &LocalQueryTask::sig_answered, this,
@@ -52,14 +53,18 @@ void DiskQuestion::cancel()
 
 void DiskQuestion::giveUp()
 {
+    const std::function<void()> givenUp = std::exchange(m_givenUp, {});
     cancel();
     showErrorToast(tr("The folder does not answer, please try again later."), m_busyWidget);
+    if (givenUp)
+        givenUp();
     emit unanswered();
 }
 
 void DiskQuestion::end()
 {
     m_task.clear();
+    m_givenUp = {};
     m_deadline.stop();
     m_busyWidget->unsetCursor();
     emit busyChanged(false);

@@ -43,8 +43,9 @@ public:
     explicit DiskQuestion(QWidget *busyWidget);
     ~DiskQuestion() override;
 
-    // False, asking nothing, while another question is out.
-    bool ask(Query query, Answer answer);
+    // False, asking nothing, while another question is out. givenUp follows the message, where
+    // the asker must put right what it has shown before the answer.
+    bool ask(Query query, Answer answer, std::function<void()> givenUp = {});
     bool isBusy() const { return !m_task.isNull(); }
     // The answer of the question that is out, if any, is dropped.
     void cancel();
@@ -60,5 +61,6 @@ private:
 
     QWidget *const m_busyWidget;
     QPointer<LocalQueryTask> m_task;
+    std::function<void()> m_givenUp;
     QTimer m_deadline;
 };

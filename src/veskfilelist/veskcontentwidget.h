@@ -32,6 +32,7 @@ class VeskFileMenu;
 class VeskKeyPredictor;
 class VeskSortFilterProxyModel;
 struct LocalPathFacts;
+struct LocalRename;
 struct LocationMeta;
 
 // The file list area of the dialog. It owns three lists (a folder's content, the recent files, the
@@ -271,11 +272,16 @@ private:
     void onViewSingleFocusPressed();
     void onItemRenamingRequested(const QModelIndex &index, const QString &newName, bool isNew);
     QString availableName(const FileInfo &item, const QString &typed) const;
-    void renameLocalItem(const QModelIndex &row, const FileInfo &old, const FileInfo &renamed);
+    void renameLocalItem(const QModelIndex &row, const FileInfo &old, const FileInfo &renamed,
+                         const QString &typed, bool isNew);
+    void finishLocalRename(const QPersistentModelIndex &row, const FileInfo &old,
+                           const FileInfo &renamed, bool isNew, const LocalRename &rename);
     void renameCloudItem(const QModelIndex &row, const FileInfo &renamed, bool isNew);
     void showRenamedRow(const QModelIndex &row, const FileInfo &renamed);
     void reportVanishedItem();
     void reportRenameFailure();
+    void showNewFolder(int kind, const QString &parent, const QString &name);
+    void reportFolderFailure();
 
     provider::VeskViewConfigProvider *const m_viewConfig;
     VeskFileListContentModel *const m_contentModel;

@@ -63,24 +63,55 @@ struct StuckAction
     std::function<void(Dialog &)> act;
 };
 
-void pressKey(Dialog &dialog, Qt::Key key)
+using Step = std::function<void(Dialog &)>;
+
+Step pressing(Qt::Key key)
 {
-    dialog.press(key);
+    return [key](Dialog &dialog) { dialog.press(key); };
 }
 
+Step clicking(const char *button)
+{
+    return [button](Dialog &dialog) { dialog.clickButton(button); };
+}
+
+StuckAction saving(const char *name, DialogParams options, Step prepare, Step act)
+{
+    return {name, true, "ok", std::move(options), std::move(prepare), std::move(act)};
+}
+
+StuckAction opening(const char *name, const char *folder, DialogParams options, Step prepare,
+                    Step act)
+{
+    return {name, false, folder, std::move(options), std::move(prepare), std::move(act)};
+}
+
+const DialogParams NoOptions;
+const Step Nothing = [](Dialog &) {};
+
 const StuckAction actions[] = {
-    {"ASave",
-     true,
-     "ok",
-     {},
-     [](Dialog &dialog) { dialog.typeName("new.txt"); },
-     [](Dialog &dialog) { pressKey(dialog, Qt::Key_Return); }},
-    {"ASaveThatReplaces",
-     true,
-     "ok",
-     {{"IsConfirmOverwrite", "true"}},
-     [](Dialog &dialog) { dialog.clickRow("a.txt"); },
-     [](Dialog &dialog) { dialog.clickButton("save"); }},
+    saving(
+        "ASave", NoOptions, [](Dialog &dialog) { dialog.typeName("new.txt"); },
+        pressing(Qt::Key_Return)),
+    saving(
+        "ASaveThatWouldReplace", {{"IsConfirmOverwrite", "true"}},
+        [](Dialog &dialog) { dialog.clickRow("a.txt"); }, clicking("save")),
+    opening(
+        "ARename", "ok", NoOptions,
+        [](Dialog &dialog) {
+            dialog.clickRow("a.txt");
+            dialog.press(Qt::Key_F2);
+            dialog.type("renamed");
+        },
+        pressing(Qt::Key_Return)),
+    opening(
+        "ADelete", "ok", NoOptions,
+        [](Dialog &dialog) {
+            dialog.clickRow("a.txt");
+            dialog.answerNextBox("Yes");
+        },
+        pressing(Qt::Key_Delete)),
+    opening("ANewFolder", "ok", NoOptions, Nothing, clicking("New Directory")),
 };
 
 class StuckActionTest : public testing::TestWithParam<StuckAction>

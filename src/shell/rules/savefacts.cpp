@@ -53,7 +53,9 @@ SaveFolderFacts lookAtSaveFolder(const SaveQuestion &question,
     SaveFolderFacts facts;
     const QString &folder = question.folder;
     if (question.isCacheFolder) {
-        facts.isReady = !isCancelled() && QDir().mkpath(folder);
+        // The look finds a file system that has stopped answering before anything is made.
+        const bool isThere = isDirectory(folder);
+        facts.isReady = isThere || (!isCancelled() && QDir().mkpath(folder));
     } else {
         facts.isReady = isAbsolutePath(folder) && isDirectory(folder);
         facts.isWritable = facts.isReady && QFileInfo(folder).isWritable();
