@@ -145,6 +145,7 @@ private:
     QModelIndexList _openSelection() const;
     void onOpenClickedAction();
     void _openUnlistedName();
+    void _showNameNotFound();
     void _openRow(const QModelIndex &index);
     void _enterFolderRow(const QModelIndex &index);
     void _openLocalFile(const QString &rowPath);
@@ -153,7 +154,8 @@ private:
     bool _openCloudFileByTask(const QModelIndex &index);
     void _handleOpenAction(const QModelIndexList &selection);
     bool _startBatchOpen(const QModelIndexList &files, const QString &groupId,
-                         void (VeskFileDialog::*answer)(const QJsonObject &));
+                         void (VeskFileDialog::*answer)(const QJsonObject &),
+                         const QHash<QString, QString> &linkTargets = {});
     void slot_batchOpenFiles(const QJsonObject &result);
     void slot_openSingleCloudFile(const QJsonObject &result);
     void _finishBatchOpen(const QJsonObject &result);
@@ -162,19 +164,23 @@ private:
     // veskfiledialog_folders.cpp
     bool _isTevDriveSelectDialog() const;
     void _openDirClickedAction(const QModelIndex &current);
-    void _pickShownFolder();
+    void _lookAtLocalFolders(const QStringList &paths,
+                             const std::function<void(const QStringList &)> &then);
+    void _pickFolders(const QModelIndex &current, const QStringList &localFolders);
+    void _pickShownFolder(const QStringList &localFolders);
     void _pickLocalFolders(const QStringList &paths);
     void _pickCloudFolder(const VeskCloudFileItemInfo &folder, const QString &displayPath);
     void _driveSelectClickedAction(const QModelIndex &current);
-    void _driveSelectShownFolder();
+    void _driveSelect(const QModelIndex &current, const QStringList &localFolders);
+    void _driveSelectShownFolder(const QStringList &localFolders);
     void _driveSelectPrivateSpace();
     void _driveSelectCloudFolder(const LocationMeta &folder, const DialogLocation &parent);
     void _writeDriveSelectedResults(const QString &metaPath, const QString &metaIdPath = {},
                                     const QString &metaIds = {});
     void _writeDriveSelectedFlags(const QString &locationPath, const QString &id);
     bool _checkSelectableLocation(const DialogLocation &location);
-    bool _checkSelectableRow(const QModelIndex &index);
-    bool _checkShownFolder();
+    bool _checkSelectableRow(const QModelIndex &index, const QStringList &localFolders);
+    bool _checkShownFolder(const QStringList &localFolders);
 
     // veskfiledialog_save.cpp
     void onSaveClickedAction(const QModelIndex &index);
@@ -192,7 +198,8 @@ private:
     void _saveNamed(const SaveTarget &target, SaveQuestion question, const SaveNameFacts &facts);
     void _saveChecked(const SaveTarget &target, const SaveQuestion &question,
                       const SaveFolderFacts &facts);
-    void _askDisk(DiskQuestion::Query query, const std::function<void(const QVariant &)> &resume);
+    void _askDisk(DiskQuestion::Query query, const std::function<void(const QVariant &)> &resume,
+                  bool onSelection = false);
     bool _checkWriteTarget(const QString &fileName, WriteTarget target);
     bool _enterCloudFolderNamed(const SaveTarget &target, const QString &name);
     NameTest _takenNameTest(const SaveTarget &target) const;

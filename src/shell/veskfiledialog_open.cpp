@@ -35,13 +35,26 @@ bool isFolder(const QModelIndex &index)
     return kindOf(index) & (LocalFolderKind | CloudFolderKind);
 }
 
-// It has gone since it was listed, or it is a link that leads nowhere.
-bool isMissingLocalFile(const QModelIndex &index)
+// What several local files to open are now, looked at on a worker.
+struct OpenedFiles
 {
-    return kindOf(index) == LocalFileKind && !isFile(index.data(FilePathRole).toString());
+    // One has gone since it was listed, or it is a link that leads nowhere.
+    bool isAnyMissing = false;
+    QHash<QString, QString> linkTargets; // of those whose links lead somewhere
+};
+
+OpenedFiles lookAtFilesToOpen(const QStringList &paths)
+{
+    OpenedFiles files;
+    files.isAnyMissing = !std::all_of(paths.begin(), paths.end(), isFile);
+    if (!files.isAnyMissing)
+        files.linkTargets = VeskBatchOpenFilesTask::linkTargetsOf(paths);
+    return files;
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(OpenedFiles)
 
 // The selected rows, unless the user has typed other names since.
 QModelIndexList VeskFileDialog::_openSelection() const
@@ -79,12 +92,22 @@ void VeskFileDialog::_openUnlistedName()
                 &PendingSave::onListingFinished, Qt::QueuedConnection);
         return;
     }
-    if (names.size() == 1 && isLoading) {
-        if (const QString path = _absolutePath(names.first()); isFile(path)) {
-            _openLocalFile(path);
-            return;
-        }
+    const QString path = names.size() == 1 && isLoading ? _absolutePath(names.first()) : QString();
+    if (path.isEmpty()) {
+        _showNameNotFound();
+        return;
     }
+    _askDisk([path](const platform::CancelTest &) { return isFile(path); },
+             [this, path](const QVariant &isThere) {
+                 if (isThere.toBool())
+                     _openLocalFile(path);
+                 else
+                     _showNameNotFound();
+             });
+}
+
+void VeskFileDialog::_showNameNotFound()
+{
     if (const QString text = bottomRow()->fileNameText().trimmed(); !text.isEmpty())
         _showFileNotFoundMessage(text);
 }
@@ -187,19 +210,45 @@ void VeskFileDialog::_handleOpenAction(const QModelIndexList &selection)
             groupId = index.data(GroupIdRole).toString();
     }
 
-    if (std::any_of(files.cbegin(), files.cend(), isMissingLocalFile))
-        showErrorToast(tr("Target path is not exist"), this);
-    else if (!files.isEmpty())
+    if (files.isEmpty()) {
+        if (folder.isValid())
+            emit sigOpenFolder(folder);
+        else
+            logInfo("_handleOpenAction select folder invalid");
+        return;
+    }
+
+    QStringList localPaths;
+    for (const QModelIndex &index : qAsConst(files)) {
+        if (kindOf(index) == LocalFileKind)
+            localPaths.append(index.data(FilePathRole).toString());
+    }
+    if (localPaths.isEmpty()) {
         _startBatchOpen(files, groupId, &VeskFileDialog::slot_batchOpenFiles);
-    else if (folder.isValid())
-        emit sigOpenFolder(folder);
-    else
-        logInfo("_handleOpenAction select folder invalid");
+        return;
+    }
+    const QList<QPersistentModelIndex> kept(files.begin(), files.end());
+    _askDisk(
+        [localPaths](const platform::CancelTest &) {
+            return QVariant::fromValue(lookAtFilesToOpen(localPaths));
+        },
+        [this, kept, groupId](const QVariant &answer) {
+            const auto opened = answer.value<OpenedFiles>();
+            if (opened.isAnyMissing) {
+                showErrorToast(tr("Target path is not exist"), this);
+                return;
+            }
+            const QModelIndexList rows(kept.begin(), kept.end());
+            _startBatchOpen(rows, groupId, &VeskFileDialog::slot_batchOpenFiles,
+                            opened.linkTargets);
+        },
+        true);
 }
 
 // The answer comes from within this call, after the downloads, or never.
 bool VeskFileDialog::_startBatchOpen(const QModelIndexList &files, const QString &groupId,
-                                     void (VeskFileDialog::*answer)(const QJsonObject &))
+                                     void (VeskFileDialog::*answer)(const QJsonObject &),
+                                     const QHash<QString, QString> &linkTargets)
 {
     m_batchOpen = new VeskBatchOpenFilesTask(this, groupId, m_params, QPointer(m_otherCloud));
     connect(m_batchOpen, &VeskBatchOpenFilesTask::sig_finished, this,
@@ -207,7 +256,7 @@ bool VeskFileDialog::_startBatchOpen(const QModelIndexList &files, const QString
                 if (!result.isEmpty())
                     (this->*answer)(result);
             });
-    if (m_batchOpen->start(files))
+    if (m_batchOpen->start(files, linkTargets))
         return true;
     logInfo("VeskBatchOpenFilesTask run failed");
     return false;

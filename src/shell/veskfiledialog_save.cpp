@@ -310,23 +310,6 @@ void VeskFileDialog::_saveChecked(const SaveTarget &target, const SaveQuestion &
         _finishSave(target, fileName);
 }
 
-// The answer is acted on unless the user has since gone elsewhere or changed the name or the
-// type; a second press while the disk is asked starts nothing.
-void VeskFileDialog::_askDisk(DiskQuestion::Query query,
-                              const std::function<void(const QVariant &)> &resume)
-{
-    const auto choice = [this] {
-        const DialogLocation shown = location();
-        return QStringList{bottomRow()->fileNameText(), bottomRow()->fileTypeIndexText(),
-                           shown.path, shown.id};
-    };
-    list()->diskQuestion()->ask(
-        std::move(query), [=, confirmed = choice()](const QVariant &answer) {
-            if (isVisible() && m_column->isFolderShown() && choice() == confirmed)
-                resume(answer);
-        });
-}
-
 // A cloud folder is known by the listing.
 bool VeskFileDialog::_enterCloudFolderNamed(const SaveTarget &target, const QString &name)
 {

@@ -89,6 +89,16 @@ StuckAction opening(const char *name, const char *folder, DialogParams options, 
 const DialogParams NoOptions;
 const Step Nothing = [](Dialog &) {};
 
+// "partly" never ends its listing: the status of one of its files never comes.
+const char Partly[] = "partly";
+
+void waitForPartlyListed(Dialog &dialog)
+{
+    ASSERT_TRUE(test::waitFor([&] {
+        return dialog.rows().contains("first.txt") && dialog.rows().contains("second.txt");
+    }));
+}
+
 const StuckAction actions[] = {
     saving(
         "ASave", NoOptions, [](Dialog &dialog) { dialog.typeName("new.txt"); },
@@ -112,6 +122,22 @@ const StuckAction actions[] = {
         },
         pressing(Qt::Key_Delete)),
     opening("ANewFolder", "ok", NoOptions, Nothing, clicking("New Directory")),
+    opening(
+        "AnOpenOfANameNotListedYet", Partly, NoOptions,
+        [](Dialog &dialog) {
+            waitForPartlyListed(dialog);
+            dialog.typeName("later.txt");
+        },
+        pressing(Qt::Key_Return)),
+    opening(
+        "AnOpenOfTwoFiles", Partly, {{"AllowMultiSel", "true"}},
+        [](Dialog &dialog) {
+            waitForPartlyListed(dialog);
+            dialog.clickRow("first.txt");
+            dialog.clickRow("second.txt", Qt::ControlModifier);
+        },
+        clicking("open")),
+    opening("AFolderPick", "ok", {{"IsOpenDirDialog", "1"}}, Nothing, pressing(Qt::Key_Return)),
 };
 
 class StuckActionTest : public testing::TestWithParam<StuckAction>
@@ -129,6 +155,7 @@ protected:
     {
         const StuckAction &action = GetParam();
         const DialogParams input = Dialog::in(mount.path(action.folder), action.options);
+        dialog.waitsForFirstListing = QString(action.folder) != Partly;
         const auto script = [&] {
             action.prepare(dialog);
             dialog.settlesAfterInput = false;
