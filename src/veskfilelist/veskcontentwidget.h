@@ -236,6 +236,7 @@ private:
     bool isMenuOpen() const;
     void onItemCustomContextMenuRequested(const QPoint &pos);
     void onItemMenuButtonClicked(const QModelIndex &index);
+    void popupItemMenu(const QPoint &globalPos);
     void onBlankCustomContextMenuRequested();
     void onItemPinButtonClicked(const QModelIndex &index);
     void pin(const QModelIndex &index);

@@ -11,6 +11,9 @@
 #include "veskfilelist/diskquestion.h"
 #include "veskfilelist/veskcontentwidget.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -138,6 +141,14 @@ const StuckAction actions[] = {
         },
         clicking("open")),
     opening("AFolderPick", "ok", {{"IsOpenDirDialog", "1"}}, Nothing, pressing(Qt::Key_Return)),
+    opening(
+        "TheMenuOfARow", "ok", NoOptions, [](Dialog &dialog) { dialog.clickRow("a.txt"); },
+        [](Dialog &dialog) {
+            QAbstractItemView *view = dialog.fileView();
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard,
+                                      view->visualRect(view->currentIndex()).center());
+            QApplication::sendEvent(view, &menuKey);
+        }),
 };
 
 class StuckActionTest : public testing::TestWithParam<StuckAction>

@@ -192,6 +192,7 @@ protected:
             click(name);
         QContextMenuEvent event(QContextMenuEvent::Mouse, pointOn(name));
         QApplication::sendEvent(view->viewport(), &event);
+        settle();
         chooseFromMenu(text);
         settle();
     }
