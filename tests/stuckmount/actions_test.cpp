@@ -124,6 +124,8 @@ const StuckAction actions[] = {
             dialog.answerNextBox("Yes");
         },
         pressing(Qt::Key_Delete)),
+    saving("TheDocumentsOriginalLocation", {{"isSaveAs", "1"}}, Nothing,
+           clicking("document original location")),
     opening("ANewFolder", "ok", NoOptions, Nothing, clicking("New Directory")),
     opening(
         "AnOpenOfANameNotListedYet", Partly, NoOptions,
