@@ -12,9 +12,7 @@
 
 #include <brulite/vlitestyle.h>
 #include <platform/files.h>
-#include <vyn/sandbox.h>
 
-#include <QDir>
 #include <QFontMetricsF>
 #include <QScopedValueRollback>
 

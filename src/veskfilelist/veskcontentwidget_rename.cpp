@@ -131,9 +131,9 @@ QString VeskContentWidget::availableName(const FileInfo &item, const QString &ty
     return m_contentModel->uniqueItemName(name, item.kind & FolderLikeMask);
 }
 
-// The name is checked and taken on a worker. The row takes it once the disk has.
-// The name as typed is refused where the disk has it, be it a hidden file or a dangling link that
-// the list does not show; otherwise the list's own free variant of it is taken.
+// The name is checked and taken on a worker, and the row takes it once the disk has. The name as
+// typed is refused where the disk has it, be it a hidden file or a dangling link that the list does
+// not show; otherwise the list's own free variant of it is taken.
 void VeskContentWidget::renameLocalItem(const QModelIndex &row, const FileInfo &old,
                                         const FileInfo &renamed, const QString &typed, bool isNew)
 {
