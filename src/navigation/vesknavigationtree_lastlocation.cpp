@@ -9,13 +9,13 @@
 #include "common/pickersettings.h"
 #include "common/storedsettings.h"
 #include "locations/vesklocationlistview.h"
-#include "veskfilelist/diskquestion.h"
 #include "veskfilelist/util/cloudnames.h"
 #include "veskfilelist/util/cloudpaths.h"
 #include "veskfilelist/util/dialogflags.h"
 #include "veskfilelist/util/hostsettings.h"
 #include "veskfilelist/util/itemtexts.h"
 #include "veskfilelist/util/localpaths.h"
+#include "veskfilelist/veskfileview/tasks/diskquestion.h"
 #include "widgets/vesktoastmanager.h"
 
 #include <messages/codec.h>

@@ -3,7 +3,7 @@
 #include "dialoglocation.h"
 #include "dialogresources.h"
 #include "rules/savefacts.h"
-#include "veskfilelist/diskquestion.h"
+#include "veskfilelist/veskfileview/tasks/diskquestion.h"
 
 #include <QModelIndexList>
 #include <QPointer>

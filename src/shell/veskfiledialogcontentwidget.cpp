@@ -7,7 +7,6 @@
 #include "common/veskdialogexproxy.h"
 #include "rules/typednames.h"
 #include "veskfiledialogtoolbar.h"
-#include "veskfilelist/diskquestion.h"
 #include "veskfilelist/locationidentifiers.h"
 #include "veskfilelist/util/dialogflags.h"
 #include "veskfilelist/util/filetypes.h"
@@ -17,6 +16,7 @@
 #include "veskfilelist/veskfileview/bars/veskrecentfiltertoolbar.h"
 #include "veskfilelist/veskfileview/delegates/veskabstractfilemodedelegate.h"
 #include "veskfilelist/veskfileview/models/veskabstractlistcontentmodel.h"
+#include "veskfilelist/veskfileview/tasks/diskquestion.h"
 #include "veskfilterwidget.h"
 #include "widgets/veskmenubar.h"
 

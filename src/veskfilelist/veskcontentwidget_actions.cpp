@@ -4,7 +4,6 @@
 
 #include "cloud/veskcloudsvrproxy.h"
 #include "cloud/veskcontentmodelcloudlogic.h"
-#include "diskquestion.h"
 #include "util/dialogflags.h"
 #include "util/rowqueries.h"
 #include "veskfileview/menus/filemenurules.h"
@@ -12,6 +11,7 @@
 #include "veskfileview/menus/veskfilemenu.h"
 #include "veskfileview/models/veskfilelistcontentmodel.h"
 #include "veskfileview/models/vesksortfilterproxymodel.h"
+#include "veskfileview/tasks/diskquestion.h"
 #include "veskfileview/views/veskfilelistview.h"
 #include "veskfileview/views/veskkeypredictor.h"
 

@@ -4,7 +4,6 @@
 
 #include "cloud/veskcloudproxy.h"
 #include "cloud/veskcontentmodelcloudlogic.h"
-#include "diskquestion.h"
 #include "removalplan.h"
 #include "util/fileoperations.h"
 #include "util/hostsettings.h"
@@ -16,6 +15,7 @@
 #include "veskfileview/models/veskfilelistrecentmodel.h"
 #include "veskfileview/models/vesksortfilterproxymodel.h"
 #include "veskfileview/sources/veskcontentmodelrecentlogic.h"
+#include "veskfileview/tasks/diskquestion.h"
 #include "veskfileview/tasks/veskfilelistlocalremoveasynctask.h"
 #include "veskfileview/views/veskfilelistview.h"
 #include "widgets/veskmessagedlg.h"

@@ -4,7 +4,6 @@
 
 #include "cloud/veskcontentmodelcloudlogic.h"
 #include "common/featureswitches.h"
-#include "diskquestion.h"
 #include "util/dialogflags.h"
 #include "util/fileicons.h"
 #include "util/fileoperations.h"
@@ -14,6 +13,7 @@
 #include "veskfileview/models/veskfilelistrecentmodel.h"
 #include "veskfileview/models/vesksortfilterproxymodel.h"
 #include "veskfileview/sources/veskcontentmodelrecentlogic.h"
+#include "veskfileview/tasks/diskquestion.h"
 #include "veskfileview/views/veskfilelistview.h"
 #include "veskfileview/views/veskitemrenamingeditor.h"
 #include "widgets/veskmessagedlg.h"

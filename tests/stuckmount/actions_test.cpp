@@ -8,8 +8,8 @@
 #include "support/testdialog.h"
 
 #include "shell/veskfiledialog.h"
-#include "veskfilelist/diskquestion.h"
 #include "veskfilelist/veskcontentwidget.h"
+#include "veskfilelist/veskfileview/tasks/diskquestion.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -4,9 +4,9 @@
 #include "shell/veskexinputbox.h"
 #include "shell/veskfiledialog.h"
 #include "shell/veskfilterwidget.h"
-#include "veskfilelist/diskquestion.h"
 #include "veskfilelist/veskcontentwidget.h"
 #include "veskfilelist/veskfileview/models/vesksortfilterproxymodel.h"
+#include "veskfilelist/veskfileview/tasks/diskquestion.h"
 #include "widgets/veskmessagedlg.h"
 #include "widgets/vesktoast.h"
 

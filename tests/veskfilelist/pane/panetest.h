@@ -3,9 +3,9 @@
 #include "support/panerig.h"
 #include "support/testcloud.h"
 
-#include "veskfilelist/diskquestion.h"
 #include "veskfilelist/veskfileview/models/veskfilelistcontentmodel.h"
 #include "veskfilelist/veskfileview/sources/veskrecentfileproxy.h"
+#include "veskfilelist/veskfileview/tasks/diskquestion.h"
 #include "widgets/vesktoastmanager.h"
 
 #include <QAbstractButton>

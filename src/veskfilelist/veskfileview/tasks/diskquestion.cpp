@@ -1,7 +1,7 @@
 #include "diskquestion.h"
 
-#include "veskfilelistservice.h"
-#include "veskfileview/tasks/localquerytask.h"
+#include "localquerytask.h"
+#include "veskfilelist/veskfilelistservice.h"
 #include "widgets/vesktoastmanager.h"
 
 #include <QWidget>
