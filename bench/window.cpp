@@ -91,6 +91,39 @@ void reload(Dialog &dialog)
     dialog.press(Qt::Key_F5);
 }
 
+// A name that the selection put into the box goes with its row, so the list must find out whether
+// that row is still there.
+void chooseAFile(Dialog &dialog)
+{
+    // A long list is laid out in steps, over some frames; until then a click may meet no row.
+    QAbstractItemView *view = dialog.fileView();
+    const QModelIndex first = view->model()->index(0, 0);
+    static_cast<void>(
+        test::waitFor([&] { return view->indexAt(view->visualRect(first).center()) == first; }));
+    dialog.clickRow(first.data(DisplayNameRole).toString());
+}
+
+void deselectIt(Dialog &dialog)
+{
+    dialog.clickRow(dialog.name(), Qt::ControlModifier);
+}
+
+// A file of a small folder, whose name stays in the box on the way back to the large one.
+void chooseAFileElsewhere(Dialog &dialog)
+{
+    const QString small = test::homePath("small");
+    test::writeFile(small + "/Chosen.docx");
+    dialog.submit(small);
+    dialog.waitForListing();
+    dialog.clickRow("Chosen.docx");
+}
+
+void goBack(Dialog &dialog)
+{
+    dialog.fileView()->setFocus();
+    dialog.press(Qt::Key_Backspace);
+}
+
 void inLargeFolder(Dialog &dialog, const Dialog::Script &script)
 {
     const QString folder = largeFolder(test::homePath("large"), fileCount());
@@ -111,6 +144,21 @@ void act(benchmark::State &state, Step prepare, Step action)
         inLargeFolder(dialog, [&] {
             dialog.list()->setViewMode(provider::DetailsMode);
             longestFreeze(dialog, prepare);
+            state.SetIterationTime(longestFreeze(dialog, action));
+        });
+    }
+}
+
+// The same, once the selection has put a name into the box.
+void actOnChosenName(benchmark::State &state, Step choose, Step action)
+{
+    for ([[maybe_unused]] auto iteration : state) {
+        Dialog dialog;
+        inLargeFolder(dialog, [&] {
+            dialog.list()->setViewMode(provider::DetailsMode);
+            longestFreeze(dialog, choose);
+            if (dialog.name().isEmpty())
+                state.SkipWithError("No name was chosen");
             state.SetIterationTime(longestFreeze(dialog, action));
         });
     }
@@ -149,4 +197,7 @@ BENCHMARK_CAPTURE(act, resize, nothing, resize)->Apply(timing);
 BENCHMARK_CAPTURE(act, resizeIcons, showIcons, resize)->Apply(timing);
 BENCHMARK_CAPTURE(act, selectAll, nothing, selectAll)->Apply(timing);
 BENCHMARK_CAPTURE(act, typeALetter, nothing, typeALetter)->Apply(timing);
+BENCHMARK_CAPTURE(actOnChosenName, deselectAChosenFile, chooseAFile, deselectIt)->Apply(timing);
+BENCHMARK_CAPTURE(actOnChosenName, backWithAChosenName, chooseAFileElsewhere, goBack)
+    ->Apply(timing);
 BENCHMARK(escapeWhileLoading)->Apply(timing);

@@ -54,6 +54,14 @@ FileKind fileKind(const QString &path)
     return kindOfMode(status.st_mode);
 }
 
+FileFacts fileFacts(const QString &path)
+{
+    struct stat status;
+    if (stat(nativePath(path).constData(), &status) != 0)
+        return {kindOfError(errno), 0};
+    return {kindOfMode(status.st_mode), qint64(status.st_mtime)};
+}
+
 bool isNameTaken(const QString &path)
 {
     struct stat status;

@@ -9,9 +9,11 @@
 #include <deque>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace platform {
@@ -70,7 +72,11 @@ void followLink(int folderFd, const char *name, FolderEntry &entry)
     entry.lastRead = target.st_atime;
 }
 
-std::optional<FolderEntry> readEntry(int folderFd, const QString &folder, const FoundName &found)
+// Called with what is known of a link before its target is looked at.
+using BeforeFollow = std::function<void(const FolderEntry &)>;
+
+std::optional<FolderEntry> readEntry(int folderFd, const QString &folder, const FoundName &found,
+                                     const BeforeFollow &beforeFollow = {})
 {
     FolderEntry entry;
     entry.name = decodedName(found.bytes.constData());
@@ -92,6 +98,11 @@ std::optional<FolderEntry> readEntry(int folderFd, const QString &folder, const 
     entry.kind = kindOfMode(status.st_mode);
     if (S_ISLNK(status.st_mode)) {
         entry.linkTarget = linkTarget(folder + '/' + entry.name);
+        if (beforeFollow) {
+            FolderEntry unfollowed = entry;
+            unfollowed.kind = FileKind::Unknown;
+            beforeFollow(unfollowed);
+        }
         followLink(folderFd, found.bytes.constData(), entry);
     }
     return entry;
@@ -127,17 +138,138 @@ Names readNames(DIR *handle, const ListOptions &options, size_t count, bool &fai
     return names;
 }
 
-// Each entry reaches the receiver as soon as its status has come, so that one whose status call
-// hangs holds back no entry that was read before it.
-void readEntriesInTurn(int folderFd, const QString &folder, const Names &names,
-                       const ListOptions &options, const Receiver &receiver)
+// A short folder: its entries are read in turn by one thread at a time, while the calling thread
+// watches. When the look at one entry outlasts LookPatience, another thread goes on with those
+// after it. The one that hangs keeps only its own entry, which it hands over should it ever answer;
+// a link whose target does not answer in time is handed over at once, as a link of unknown kind.
+// The listing ends once every entry is in, or when it is cancelled: from then on nothing reaches
+// the receiver, since the threads that are left behind may outlive it. Each thread reads through a
+// handle of the folder of its own, which it closes as it ends.
+class RelayListing
 {
-    for (size_t i = 0; i < names.size() && !isCancelled(options); ++i) {
-        std::optional<FolderEntry> entry = readEntry(folderFd, folder, names[i]);
-        if (isWanted(entry, options))
-            receiver(std::move(*entry));
+public:
+    static bool run(int folderFd, const QString &folder, Names names, const ListOptions &options,
+                    const Receiver &receiver)
+    {
+        if (names.empty())
+            return true;
+        const auto relay = std::make_shared<RelayListing>(folder, std::move(names), options);
+        return relay->watch(relay, folderFd, receiver);
     }
-}
+
+    RelayListing(const QString &folder, Names names, const ListOptions &options)
+        : m_folder(folder)
+        , m_names(std::move(names))
+        , m_options(options)
+        , m_stages(m_names.size(), Stage::Waiting)
+    {}
+
+private:
+    enum class Stage { Waiting, Looking, Following, Done };
+    static constexpr std::chrono::milliseconds PollInterval{10};
+
+    bool watch(const std::shared_ptr<RelayListing> &self, int folderFd, const Receiver &receiver)
+    {
+        std::unique_lock lock(m_lock);
+        m_receiver = &receiver;
+        startReader(self, folderFd);
+        while (m_doneCount < m_names.size()) {
+            m_changed.wait_for(lock, PollInterval);
+            if (isCancelled(m_options))
+                break;
+            if (m_doneCount < m_names.size() && isCurrentLate())
+                passOver(self, folderFd);
+        }
+        // The options and the receiver are the caller's; nothing reaches them from here on.
+        m_receiver = nullptr;
+        return m_doneCount == m_names.size();
+    }
+
+    // Each entry is passed over once at most, and only where there is something to go on with.
+    bool isCurrentLate() const
+    {
+        const Stage stage = m_stages[m_current];
+        const bool mayGoOn =
+            stage == Stage::Following || (stage == Stage::Looking && m_next < m_names.size());
+        return mayGoOn && m_current != m_passed
+               && std::chrono::steady_clock::now() - m_lookStarted > LookPatience;
+    }
+
+    // A link that waits for its target is shown without it; any other entry is left to its
+    // thread.
+    void passOver(const std::shared_ptr<RelayListing> &self, int folderFd)
+    {
+        m_passed = m_current;
+        if (m_stages[m_current] == Stage::Following) {
+            m_stages[m_current] = Stage::Done;
+            hand(std::move(m_unfollowed));
+        }
+        startReader(self, folderFd);
+    }
+
+    void startReader(const std::shared_ptr<RelayListing> &self, int folderFd)
+    {
+        const int fd = fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
+        const unsigned reader = ++m_reader;
+        std::thread([self, fd, reader] { self->read(fd, reader); }).detach();
+    }
+
+    // Reads entries for as long as it is the relay's reader, then the one that it has begun.
+    void read(int folderFd, unsigned reader)
+    {
+        for (;;) {
+            size_t index = 0;
+            {
+                const std::lock_guard lock(m_lock);
+                if (reader != m_reader || !m_receiver || m_next == m_names.size())
+                    break;
+                index = m_current = m_next++;
+                m_stages[index] = Stage::Looking;
+                m_lookStarted = std::chrono::steady_clock::now();
+            }
+            const auto beforeFollow = [&](const FolderEntry &unfollowed) {
+                const std::lock_guard lock(m_lock);
+                m_stages[index] = Stage::Following;
+                m_unfollowed = unfollowed;
+                m_lookStarted = std::chrono::steady_clock::now();
+            };
+            std::optional<FolderEntry> entry =
+                readEntry(folderFd, m_folder, m_names[index], beforeFollow);
+            const std::lock_guard lock(m_lock);
+            if (m_stages[index] != Stage::Done) {
+                m_stages[index] = Stage::Done;
+                hand(std::move(entry));
+            }
+        }
+        if (folderFd >= 0)
+            close(folderFd);
+    }
+
+    // Under the lock.
+    void hand(std::optional<FolderEntry> entry)
+    {
+        ++m_doneCount;
+        if (m_receiver && isWanted(entry, m_options))
+            (*m_receiver)(std::move(*entry));
+        m_changed.notify_all();
+    }
+
+    const QString m_folder;
+    const Names m_names;
+    const ListOptions m_options; // a copy, as the threads may outlive the caller's
+
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    const Receiver *m_receiver = nullptr; // null once the listing has ended
+    std::vector<Stage> m_stages;
+    size_t m_next = 0;
+    size_t m_current = 0; // that the current reader looks at
+    size_t m_passed = std::numeric_limits<size_t>::max();
+    size_t m_doneCount = 0;
+    unsigned m_reader = 0;
+    std::chrono::steady_clock::time_point m_lookStarted;
+    FolderEntry m_unfollowed; // of the current entry, while its link is followed
+};
 
 unsigned statusThreadCount()
 {
@@ -290,8 +422,9 @@ bool forEachEntry(const QString &folder, const ListOptions &options,
     Names first =
         readNames(handle.get(), options, BatchSize, failed, [&] { return isCancelled(options); });
     if (first.size() < BatchSize) {
-        readEntriesInTurn(dirfd(handle.get()), folder, first, options, receiver);
-        return !failed && !isCancelled(options);
+        const bool complete =
+            RelayListing::run(dirfd(handle.get()), folder, std::move(first), options, receiver);
+        return complete && !failed && !isCancelled(options);
     }
     ParallelListing listing(handle.get(), folder, options, receiver);
     return listing.run(first) && !isCancelled(options);

@@ -1,6 +1,7 @@
 #include "entry.h"
 
 #include <platform/files.h>
+#include <vyn/profile.h>
 
 #include <QFileInfo>
 
@@ -21,6 +22,12 @@ QString pinKey(const Entry &entry)
     return entry.fileId + '#' + entry.groupId;
 }
 
+// Some hosts leave the time out, which the dialog then finds itself.
+bool sendsModifyTimes()
+{
+    return vyn::Profile::instance().option("recent/modifyTimes", true).toBool();
+}
+
 void describeLocal(const Entry &entry, const LocalFacts &facts, RecordInfo &record)
 {
     const QFileInfo file(entry.path);
@@ -28,7 +35,7 @@ void describeLocal(const Entry &entry, const LocalFacts &facts, RecordInfo &reco
     record.filePath = isNamedByPathColumn(entry.path) ? entry.path : file.path();
     record.isExist = facts.exists;
     record.fileSize = facts.size;
-    record.modifyTime = facts.modified;
+    record.modifyTime = sendsModifyTimes() ? facts.modified : 0;
 }
 
 void describeCloud(const Entry &entry, RecordInfo &record)

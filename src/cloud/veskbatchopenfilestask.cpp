@@ -11,6 +11,7 @@
 #include "veskfilelist/fileinfo.h"
 #include "veskfilelist/util/filetypes.h"
 #include "veskfilelist/util/localpaths.h"
+#include "widgets/plaintext.h"
 #include "widgets/veskmessagedlg.h"
 
 #include <QSet>
@@ -249,6 +250,7 @@ void VeskBatchOpenFilesTask::slot_batchOpenFiles(bool ok, const QString &request
     if (m_downloadRequestId.isEmpty() || requestId != m_downloadRequestId)
         return;
     m_deadline.settle(std::exchange(m_downloadRequestId, {}));
+    emit replySettled();
 
     const auto verdict = result.extraParam.find("downloadFileResult");
     if (!succeeded(ok, result)) {
@@ -350,7 +352,7 @@ void VeskBatchOpenFilesTask::showDownloadFailure(const QString &fileName, int co
     // The file that is named is not one of the others.
     int others = count;
     if (!fileName.isEmpty()) {
-        text += '"' + fileName + '"';
+        text += '"' + shownName(fileName) + '"';
         --others;
     }
     if (others > 0 && count > 1)

@@ -59,10 +59,14 @@ public:
 
     // It still waits for the download of these files, and opens no others.
     bool isUnderWayFor(const QModelIndexList &indexes) const;
+    // The service has not yet answered the request for the downloads, which has a deadline.
+    bool isAwaitingReply() const { return !m_downloadRequestId.isEmpty(); }
 
 signals:
     // At most once, and never after a failure or a cancel.
     void sig_finished(const QJsonObject &result);
+    // The reply to the request for the downloads has come, failed or missed its deadline.
+    void replySettled();
 
 private slots:
     void slot_batchOpenFiles(bool ok, const QString &requestId, const DownloadItemsResult &result);

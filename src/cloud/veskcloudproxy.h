@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+class QJsonArray;
 struct VCompanyInfoCache;
 
 // The one object through which the dialog talks to the host's cloud service.
@@ -49,6 +50,11 @@ public:
     void login(QObject *receiver = nullptr, const QString &slotName = {});
     bool isCompanyDocNoLand() const { return m_companyDocNoLand; }
     void updateCompanyDocNoLandFlag();
+    // Whether the flag above is the company's answer. A company that has a limit to ask for is
+    // asked at each login and each window; until it answers, within the request's deadline, the
+    // flag says nothing. Without a company the flag is known at once.
+    enum class CompanyAccessAnswer { Known, Awaited, Unavailable };
+    CompanyAccessAnswer companyAccessAnswer() const { return m_companyAccessAnswer; }
 
     // Keys, and the items known so far.
     static QString makeItemKey(const QString &itemId, const QString &groupId);
@@ -112,6 +118,9 @@ public:
     void doTransFileActionByCacheItemId(const QStringList &cacheItemIds, int action,
                                         const QString &callFrom, QObject *receiver,
                                         const QString &slotName);
+    // Cancels transfers by their task ids. A cancel that fails or is not answered in time ends in
+    // transfersNotCanceled(), since the files then go on arriving.
+    void cancelTransfers(const QStringList &taskIds, const QString &callFrom);
     void delRoamingFileRecord(const QString &fileId, bool isDeleteFile);
 
     // The slot takes (VeskCloudNotifyType, VeskCloudFileItemInfoList).
@@ -129,9 +138,12 @@ signals:
     void downloadFileFromCloudStarted(const DownloadCloudFileResult &result);
     void recentFileStateChanged(const QVector<tev::lumo::CloudItem> &items);
     void cancelSyncTaskFinished(const QString &requestId);
+    void transfersNotCanceled();
     void sigCreateFolderFinished();
     void sig_syncFolderFail(const QString &itemKey);
     void sig_notifyFileThumbnail(const NotifyFileThumbnailArg &arg);
+    // The company's access configuration has been answered, or could not be had.
+    void companyAccessAnswered();
 
 private slots:
     void onLoginStatusChanged();
@@ -168,6 +180,7 @@ private slots:
     void onDownloadFileFromCloud(bool ok, const QString &requestId,
                                  const DownloadCloudFileResult &result);
     void onCancelSyncTask(bool ok, const QString &requestId, const VRpcResponse &response);
+    void onCancelTransfersFinished(bool ok, const QString &requestId, const LumoIpcResult &result);
     void onGetRecentRecordListFinished(bool ok, const QString &requestId, const std::string &bytes);
     void onLoginFinished(bool ok, const QString &requestId, const VRpcResponse &response);
     void onDocCenterLoginFinished(bool ok, const QString &requestId, const std::string &bytes);
@@ -255,6 +268,7 @@ private:
 
     // veskcloudproxy_login.cpp
     bool readLogin();
+    void readNoLandingAction(const QJsonArray &actions);
 
     // veskcloudproxy_tree.cpp
     static QString makeWaiterKey(quintptr receiverAddress, const QString &slotName);
@@ -343,6 +357,7 @@ private:
     QString m_lastPrivateSpaceKey;
     QVector<PendingCall> m_notifyReceivers;
     bool m_companyDocNoLand = false;
+    CompanyAccessAnswer m_companyAccessAnswer = CompanyAccessAnswer::Known;
     DrivePermissionMap m_drivePermissions;
     QHash<QString, std::vector<std::string>> m_drivesAskedFor; // by request id
     quint64 m_lastSerial = 0;

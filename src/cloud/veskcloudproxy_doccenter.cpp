@@ -3,6 +3,7 @@
 #include "veskcloudproxy_p.h"
 
 #include "common/featureswitches.h"
+#include "veskfilelist/util/localfiletimes.h"
 
 #include <cloudservice/vdoccenterservice.h>
 #include <messages/codec.h>
@@ -49,6 +50,7 @@ void VeskCloudProxy::onGetRecentRecordListFinished(bool ok, const QString &reque
     if (result) {
         for (const pmx::RecentFileItem &record : result->recordList)
             records.append(recentRecordToFileInfo(record));
+        LocalFileTimes::instance()->lookUp(recentRecordsWithoutTime(result->recordList));
     }
     publishFileInfoList(requestId, result.has_value(), records);
 }

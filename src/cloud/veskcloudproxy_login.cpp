@@ -5,10 +5,10 @@
 #include "common/featureswitches.h"
 #include "ipccall.h"
 
-#include <brulite/jsonhelper.h>
 #include <cloudservice/vdoccenterservice.h>
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
@@ -92,6 +92,7 @@ void VeskCloudProxy::onLoginStatusChanged()
     m_pendingCalls.clear();
     m_deferredLoads.clear();
     m_companyDocNoLand = false;
+    m_companyAccessAnswer = CompanyAccessAnswer::Known;
     m_drivePermissions.clear();
     m_drivesAskedFor.clear();
     m_deadlines.clear();
@@ -120,22 +121,34 @@ void VeskCloudProxy::updateCompanyDocNoLandFlag()
         VeskCloudSvrProxy::instance(), "batchGetCompanyAccessConfig",
         {{"userId", m_userId}, {"companyId", info.companyId}, {"actions", NoLandingAction}}, this,
         "onUpdateCompanyDocNoLandFlagFinished");
-    // Nobody waits, but the entry tells this user's reply from an earlier user's.
-    if (!requestId.isEmpty())
-        registerPendingCall(
-            awaitReply(requestId, &VeskCloudProxy::onUpdateCompanyDocNoLandFlagFinished), nullptr,
-            {});
+    // A save to the disk waits for the answer; the entry tells this user's reply from an earlier
+    // user's.
+    m_companyAccessAnswer = CompanyAccessAnswer::Awaited;
+    registerPendingCall(
+        awaitReply(requestId, &VeskCloudProxy::onUpdateCompanyDocNoLandFlagFinished), nullptr, {});
 }
 
+// A request that could not be sent, a failure, a reply after the deadline and one without the
+// company's actions all leave the limit unknown, which a save to the disk must not take for no
+// limit. The flag keeps its value meanwhile.
 void VeskCloudProxy::onUpdateCompanyDocNoLandFlagFinished(bool ok, const QString &requestId,
                                                           const LumoIpcResult &result)
 {
     const PendingCallGuard guard(this, requestId);
-    if (!succeeded(ok, result) || !m_pendingCalls.contains(requestId))
+    if (!m_pendingCalls.contains(requestId))
         return;
+    const QJsonDocument actions =
+        QJsonDocument::fromJson(extensionValue(result.resultMap, "actions").toUtf8());
+    const bool answered = succeeded(ok, result) && actions.isArray();
+    if (answered)
+        readNoLandingAction(actions.array());
+    m_companyAccessAnswer =
+        answered ? CompanyAccessAnswer::Known : CompanyAccessAnswer::Unavailable;
+    emit companyAccessAnswered();
+}
 
-    const QJsonArray actions = JsonHelper::convertByteArrayToQJsonArray(
-        extensionValue(result.resultMap, "actions").toUtf8());
+void VeskCloudProxy::readNoLandingAction(const QJsonArray &actions)
+{
     for (const QJsonValue &element : actions) {
         const QJsonObject action = element.toObject();
         if (action.value("action").toString() != NoLandingAction)

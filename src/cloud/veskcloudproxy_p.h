@@ -11,6 +11,9 @@ class VDocCenterService;
 // Null when the host has no document centre.
 VDocCenterService *docCenterService();
 
+// The local files of the document centre's records that came without a modification time.
+QStringList recentRecordsWithoutTime(const std::vector<pmx::RecentFileItem> &records);
+
 // Forgets a request's caller when its reply slot ends.
 class VeskCloudProxy::PendingCallGuard final
 {

@@ -6,10 +6,9 @@
 #include "veskfilelist/util/cloudpaths.h"
 #include "veskfilelist/util/filetypes.h"
 #include "veskfilelist/util/itemtexts.h"
+#include "veskfilelist/util/localfiletimes.h"
 
 #include <brulite/vdrawhelper.h>
-
-#include <QFileInfo>
 
 using namespace VeskFileListUtil;
 using pmx::RecentFileItem;
@@ -63,13 +62,23 @@ bool recentRecordShowsSize(const RecentFileItem &record)
            && !onlineSuffixes.contains(suffixOf(fromStdString(record.fileName)).toLower());
 }
 
+bool isTimelessLocalFile(const RecentFileItem &record)
+{
+    return record.lastUserModifyTime <= 0 && !record.isNetworkFile
+           && record.fileType == LocalFileRecord && !record.fileAbsPath.empty();
+}
+
+// The time of a file is looked at on a worker (recentRecordsWithoutTime()): until it has been
+// found, or once the file has gone, the last access stands in for it.
 QDateTime modifyTimeOf(const RecentFileItem &record)
 {
     if (record.lastUserModifyTime > 0)
         return localTime(record.lastUserModifyTime);
-    if (!record.isNetworkFile && record.fileType == LocalFileRecord) {
-        if (const QFileInfo file(fromStdString(record.fileAbsPath)); file.exists())
-            return file.lastModified();
+    if (isTimelessLocalFile(record)) {
+        const QDateTime found =
+            LocalFileTimes::instance()->modified(fromStdString(record.fileAbsPath));
+        if (found.isValid())
+            return found.toLocalTime();
     }
     return localTime(record.fileAccessTime);
 }
@@ -192,6 +201,16 @@ void fillExtensions(FileInfo &info, const RecentFileItem &record)
 }
 
 } // namespace
+
+QStringList recentRecordsWithoutTime(const std::vector<RecentFileItem> &records)
+{
+    QStringList paths;
+    for (const RecentFileItem &record : records) {
+        if (isTimelessLocalFile(record))
+            paths.append(fromStdString(record.fileAbsPath));
+    }
+    return paths;
+}
 
 FileInfo VeskCloudProxy::recentRecordToFileInfo(const RecentFileItem &record)
 {

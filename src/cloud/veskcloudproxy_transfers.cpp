@@ -32,6 +32,30 @@ void VeskCloudProxy::doTransFileActionByCacheItemId(const QStringList &cacheItem
                 receiver, slotName);
 }
 
+void VeskCloudProxy::cancelTransfers(const QStringList &taskIds, const QString &callFrom)
+{
+    constexpr int CancelAction = 2;
+    const QString requestId =
+        sendIpcCall(VeskCloudSvrProxy::instance(), "doTransFileActionByCacheItemId",
+                    {{"userID", currentUserId()},
+                     {"cacheItemIDs", taskIds.join('|')},
+                     {"action", QString::number(CancelAction)},
+                     {"callFrom", callFrom}},
+                    this, "onCancelTransfersFinished");
+    registerPendingCall(awaitReply(requestId, &VeskCloudProxy::onCancelTransfersFinished), nullptr,
+                        {});
+}
+
+void VeskCloudProxy::onCancelTransfersFinished(bool ok, const QString &requestId,
+                                               const LumoIpcResult &result)
+{
+    if (!isAwaited(requestId))
+        return;
+    const PendingCallGuard guard(this, requestId);
+    if (!succeeded(ok, result))
+        emit transfersNotCanceled();
+}
+
 void VeskCloudProxy::delRoamingFileRecord(const QString &fileId, bool isDeleteFile)
 {
     DelRoamingRecordArg arg;

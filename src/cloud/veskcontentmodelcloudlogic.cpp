@@ -82,6 +82,8 @@ VeskContentModelCloudLogic::VeskContentModelCloudLogic(VeskAbstractListContentMo
     m_cancelStateTimer->setInterval(CancelStateIntervalMs);
     connect(m_downloadEffectTimer, &QTimer::timeout, this, &Self::onDownloadStartEffectUpdate);
     connect(m_cancelStateTimer, &QTimer::timeout, this, &Self::onCheckUpDownCancelBtnUsableState);
+    m_doubtTimer.setSingleShot(true);
+    connect(&m_doubtTimer, &QTimer::timeout, this, [this] { settleChangesInDoubt(false); });
 
     connect(cloud(), &VeskCloudProxy::userLoginStatusChange, this, &Self::onUserLoginStatusChange);
     connect(cloud(), &VeskCloudProxy::recentFileStateChanged, this, &Self::onFileCloudStateChanged);
@@ -191,8 +193,10 @@ void VeskContentModelCloudLogic::loadCloudDir(const QString &path, const QString
     QMetaObject::invokeMethod(
         this,
         [this, itemKey] {
-            if (itemKey == m_requestedKey)
-                emit cloudDirLoadFailed();
+            if (itemKey != m_requestedKey)
+                return;
+            settleChangesInDoubt(false);
+            emit cloudDirLoadFailed();
         },
         Qt::QueuedConnection);
 }
@@ -212,6 +216,7 @@ void VeskContentModelCloudLogic::onLoadCloudDirFinished(bool ok, const QString &
     if (!incremental)
         m_model->clearItems();
     if (!ok) {
+        settleChangesInDoubt(false);
         emit cloudDirLoadFailed();
         return;
     }
@@ -221,6 +226,8 @@ void VeskContentModelCloudLogic::onLoadCloudDirFinished(bool ok, const QString &
     if (!incremental)
         emit cloudDirLoadSuccessed(cloudItemToFileInfo(folder, m_requestedPath));
 
+    // The first answer may be the folder as it was known; a later one is the service's own.
+    judgeChangesInDoubt(items, incremental);
     const FileInfoList rows = collectFileInfos(folder, incremental ? notShownYet(items) : items);
     if (incremental && rows.isEmpty())
         return;
@@ -290,6 +297,7 @@ void VeskContentModelCloudLogic::createCloudFile(const QString &name, const QStr
 void VeskContentModelCloudLogic::createCloudFolder(const QString &name, const QString &groupId,
                                                    const QString &parentId)
 {
+    awaitChange({Change::Made, name, {}, {}});
     const FileDetails &location = *currentLocation().details;
     cloud()->createFolder(orDefault(groupId, location.groupId),
                           orDefault(parentId, location.itemId), name, this,
@@ -299,7 +307,7 @@ void VeskContentModelCloudLogic::createCloudFolder(const QString &name, const QS
 void VeskContentModelCloudLogic::onCloudCreateFolderFinished(bool ok,
                                                              const VeskCloudFileItemInfo &info)
 {
-    reportAction(ok);
+    endChange(Change::Made, ok);
     if (!ok || !isInCurrentFolder(info))
         return;
 
@@ -316,6 +324,8 @@ void VeskContentModelCloudLogic::renameCloudItem(const QModelIndex &index, const
 {
     if (!index.isValid() || newName.isEmpty() || newName == index.data(FileNameRole).toString())
         return;
+    awaitChange({Change::Renamed, newName, index.data(FileIdRole).toString(),
+                 index.data(ItemIdRole).toString()});
     cloud()->rename(index.data(GroupIdRole).toString(), index.data(ItemIdRole).toString(),
                     index.data(FileIdRole).toString(), newName, this, "onCloudFileRenameFinished");
 }
@@ -331,8 +341,10 @@ void VeskContentModelCloudLogic::renameCloudGroup(const QModelIndex &index, cons
 void VeskContentModelCloudLogic::removeCloudItems(const QString &itemId, const QString &fileId,
                                                   const QString &groupId)
 {
-    if (!itemId.isEmpty() || !fileId.isEmpty())
-        cloud()->remove(groupId, itemId, fileId, this, "onCloudFileRemoveFinished");
+    if (itemId.isEmpty() && fileId.isEmpty())
+        return;
+    awaitChange({Change::Removed, {}, fileId, itemId});
+    cloud()->remove(groupId, itemId, fileId, this, "onCloudFileRemoveFinished");
 }
 
 // A success needs no word: the list learns of it from the folder's next listing.
@@ -354,12 +366,12 @@ void VeskContentModelCloudLogic::onRenameGroupFinished(bool ok, const VeskCloudT
 
 void VeskContentModelCloudLogic::onCloudFileRenameFinished(bool ok)
 {
-    reportAction(ok);
+    endChange(Change::Renamed, ok);
 }
 
 void VeskContentModelCloudLogic::onCloudFileRemoveFinished(bool ok)
 {
-    reportAction(ok);
+    endChange(Change::Removed, ok);
 }
 
 void VeskContentModelCloudLogic::onUploadFileFinished(bool ok)
@@ -405,7 +417,7 @@ void VeskContentModelCloudLogic::onLoadCloudCompanySpecialGroupFinished(
                                         return entry.type == CloudKind::CompanySpecialGroup;
                                     });
     if (!succeeded(ok, result))
-        emit cloudCompanyListFailed();
+        emit cloudCompanySpecialGroupFailed();
     else if (group != result.groups.end()) {
         emit cloudCompanySpecialGroupArrived({fromStdString(group->companyId),
                                               fromStdString(group->id), fromStdString(group->type),

@@ -5,8 +5,10 @@
 
 #include <cloudservice/records.h>
 
+#include <QElapsedTimer>
 #include <QModelIndex>
 #include <QObject>
+#include <QTimer>
 #include <QVector>
 
 #include <vector>
@@ -62,6 +64,9 @@ public:
     void requestPinLocationInfo(const QModelIndex &index, bool favoriteIds, int count);
     // Takes an index of the model itself, not of a proxy.
     void cancelSyncTask(const QModelIndex &index);
+    // Each change in doubt counts as failed: the folder is not listed again, or its listing has
+    // failed.
+    void settleChangesInDoubt(bool listed);
     void requestImageThumbnails();
 
     static bool isLogined();
@@ -89,13 +94,19 @@ signals:
     void cloudCompanyAdded(const CompanyInfoList &companies);
     void itemsAdded(const FileInfoList &items);
     void cloudActionRequestFailed();
+    // A new folder, rename or remove was answered as failed, which a late reply also is, though
+    // the change may have been made. The folder wants listing again: settleChangesInDoubt() then
+    // tells the user of a failure only where the listing does not show the change.
+    void cloudChangeInDoubt();
     void pinRequestFailed();
     void sig_CreateFolderFinished();
     void cloudDirLoadFailed();
     void cloudDirLoadSuccessed(const FileInfo &folder);
     void cloudCompanyListGetFinished();
-    // The companies or the company account's own group could not be listed.
+    // The companies could not be listed.
     void cloudCompanyListFailed();
+    // The company account's own group could not be had; the companies may well be listed.
+    void cloudCompanySpecialGroupFailed();
     void sigPinFavoriteLocRequest(const QString &path, const QString &keyPath,
                                   const QString &groupId, const QString &fileId, int kind);
     void cloudCompanySpecialGroupArrived(const CompanyGroupInfo &group);
@@ -142,6 +153,20 @@ private:
     void reportAction(bool ok);
     void reportCompanyAnswer();
 
+    // What a change leaves in its folder's listing once it has been made.
+    struct Change
+    {
+        enum Kind { Made, Renamed, Removed } kind;
+        QString name;   // made or given
+        QString fileId; // renamed or removed
+        QString itemId;
+        QElapsedTimer sent = {};
+    };
+    void awaitChange(const Change &change);
+    void endChange(Change::Kind kind, bool ok);
+    void judgeChangesInDoubt(const VeskCloudFileItemInfoList &items, bool fresh);
+    static bool showsChange(const Change &change, const VeskCloudFileItemInfoList &items);
+
     QVector<QList<QPersistentModelIndex>>
     findRowsForCloudItems(const QVector<tev::lumo::CloudItem> &items) const;
     QModelIndex findRow(int role, const QString &value) const;
@@ -151,6 +176,11 @@ private:
 
     VeskAbstractListContentModel *const m_model;
     QString m_requestedPath;
+    // The changes sent, by kind, in the order of their requests, which their answers keep; and
+    // those whose answer failed, until the folder's next listing.
+    QList<Change> m_changesAwaited[Change::Removed + 1];
+    QList<Change> m_changesInDoubt;
+    QTimer m_doubtTimer; // a listing that never shows the change leaves it failed
     QString m_requestedKey;
     bool m_companyListDone = true;
     bool m_specialGroupDone = true;

@@ -136,7 +136,8 @@ bool VeskNavigationTree::isCurrentLocation(const QString &path, const QString &i
         return false;
     if (m_currentLocation.isCloud() || path.isEmpty() || m_currentLocation.path.isEmpty())
         return path == m_currentLocation.path;
-    return QDir(path) == QDir(m_currentLocation.path);
+    // By the text: asked on every button's statistics, where the folder may no longer answer.
+    return QDir::cleanPath(path) == QDir::cleanPath(m_currentLocation.path);
 }
 
 bool VeskNavigationTree::isCompanyLocationPath(const QString &path) const
@@ -268,9 +269,16 @@ void VeskNavigationTree::initBottomWidget()
             &Tree::slot_jumpToOriginPosition);
 }
 
+// Nothing asks for the list again while the dialog is open, so the user is not told to try.
 void VeskNavigationTree::showCompanyListFailure()
 {
-    showErrorToast(tr("The company locations could not be loaded, please try again."),
+    showErrorToast(tr("The company locations could not be loaded."),
+                   m_contentWidget ? static_cast<QWidget *>(m_contentWidget) : this);
+}
+
+void VeskNavigationTree::showCompanySpecialGroupFailure()
+{
+    showErrorToast(tr("Some of the company locations could not be loaded."),
                    m_contentWidget ? static_cast<QWidget *>(m_contentWidget) : this);
 }
 
@@ -281,6 +289,8 @@ void VeskNavigationTree::initConnections()
     connect(m_model, &Model::refreshModelAndReSelected, this, &Tree::onRefreshModelAndReSelected);
     connect(m_model, &Model::sig_favoriteItemsLimit, this, &Tree::showFavoriteLimitToast);
     connect(m_model, &Model::companyListFailed, this, &Tree::showCompanyListFailure);
+    connect(m_model, &Model::companySpecialGroupFailed, this,
+            &Tree::showCompanySpecialGroupFailure);
     connect(&m_companiesTimer, &QTimer::timeout, this, &Tree::onCompaniesOverdue);
     connect(&m_replyTimer, &QTimer::timeout, this, [this] { enterStandIn(m_standIn); });
 

@@ -132,6 +132,7 @@ private:
     void onItemCustomContextMenuRequested(const QPoint &pos);
     void showFavoriteLimitToast();
     void showCompanyListFailure();
+    void showCompanySpecialGroupFailure();
 
     // vesknavigationtree_firstlocation.cpp
     void onResetLocation();

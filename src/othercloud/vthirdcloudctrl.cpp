@@ -8,6 +8,7 @@
 #include "vthirdcloudloadingpage.h"
 
 #include "veskfilelist/util/dialogflags.h"
+#include "widgets/plaintext.h"
 #include "widgets/veskmenubar.h"
 
 #include <brulite/vlitestyle.h>
@@ -356,7 +357,8 @@ bool VThirdCloudCtrl::awaitsListingOf(const QString &source) const
 
 void VThirdCloudCtrl::updateTitle(const QString &path)
 {
-    const QString title = providerName(m_source) + (path.isEmpty() ? QStringLiteral("/") : path);
+    const QString title =
+        providerName(m_source) + (path.isEmpty() ? QStringLiteral("/") : shownName(path));
     m_titleLabel->ensurePolished();
     m_titleLabel->setText(m_titleLabel->fontMetrics().elidedText(
         title, Qt::ElideMiddle, VLiteStyle::dpiScaledInt(MaxTitleWidth)));

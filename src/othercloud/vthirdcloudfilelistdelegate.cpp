@@ -2,6 +2,7 @@
 
 #include "thirdcloudrules.h"
 #include "vthirdcloudfiletablemodel.h"
+#include "widgets/plaintext.h"
 
 #include <brulite/vlitestyle.h>
 
@@ -169,7 +170,7 @@ void VThirdCloudFileListDelegate::drawName(QPainter *painter, const QModelIndex 
 
     QRect textRect = rect;
     textRect.setLeft(iconRect.right());
-    drawCellText(painter, textRect, index.data().toString(), NameColor);
+    drawCellText(painter, textRect, shownName(index.data().toString()), NameColor);
 }
 
 void VThirdCloudFileListDelegate::drawDate(QPainter *painter, const QModelIndex &index,

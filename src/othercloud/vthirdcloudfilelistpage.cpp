@@ -4,6 +4,7 @@
 #include "thirdcloudstyle.h"
 #include "vthirdcloudconfirmdialog.h"
 #include "vthirdcloudfiletableview.h"
+#include "widgets/plaintext.h"
 
 #include <brulite/vlitestyle.h>
 
@@ -91,7 +92,20 @@ void VThirdCloudFileListPage::setFileName(const QString &name)
     if (m_downloadMode)
         return;
     m_proposedBaseName = proposedBaseName(name);
-    m_fileNameEdit->setText(m_proposedBaseName);
+    setNameText(m_proposedBaseName);
+}
+
+// The field shows a name as it is drawn; the name itself stays as it is until the user edits it.
+void VThirdCloudFileListPage::setNameText(const QString &name)
+{
+    m_setName = name;
+    m_fileNameEdit->setText(shownName(name));
+}
+
+QString VThirdCloudFileListPage::nameText() const
+{
+    const QString shown = m_fileNameEdit->text();
+    return shown == shownName(m_setName) ? m_setName : shown;
 }
 
 QString VThirdCloudFileListPage::fileTypeIndex() const
@@ -184,8 +198,7 @@ void VThirdCloudFileListPage::onSelectionChanged()
 
     const Model::Fields entry = m_view->selectedEntry();
     if (m_downloadMode || !entry.isEmpty()) {
-        m_fileNameEdit->setText(Model::isFolder(entry) ? QString()
-                                                       : entry[Model::NameField].toString());
+        setNameText(Model::isFolder(entry) ? QString() : entry[Model::NameField].toString());
     }
     updateOkButton();
 }
@@ -282,7 +295,7 @@ void VThirdCloudFileListPage::emitDownloadSelection()
 
 void VThirdCloudFileListPage::emitUploadSelection()
 {
-    const QString text = m_fileNameEdit->text();
+    const QString text = nameText();
     if (text.trimmed().isEmpty())
         return;
     const QString name = composeUploadName(text);

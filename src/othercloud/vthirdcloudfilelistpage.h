@@ -55,6 +55,8 @@ private:
     void onListViewDoubleClicked();
     void onCurrentIndexChanged();
     void updateOkButton();
+    void setNameText(const QString &name);
+    QString nameText() const;
 
     void enterSelectedFolder();
     void requestFolder();
@@ -67,6 +69,7 @@ private:
 
     VThirdCloudFileTableView *m_view;
     QLineEdit *m_fileNameEdit;
+    QString m_setName; // what the field shows, until it is edited
     QComboBox *m_fileTypeBox;
     QPushButton *m_okButton = nullptr;
     QString m_folderName = V3rdCloud::RootName;

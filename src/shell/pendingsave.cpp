@@ -23,6 +23,11 @@ void PendingSave::onSecurityTeamChecked()
     answer(true);
 }
 
+void PendingSave::onCompanyAccessAnswered()
+{
+    answer(true);
+}
+
 void PendingSave::answer(bool ok, const QString &cachePath)
 {
     if (!std::exchange(m_answered, true))

@@ -22,6 +22,7 @@ public slots:
 
     void onListingFinished(bool ok);
     void onSecurityTeamChecked();
+    void onCompanyAccessAnswered();
 
 signals:
     void answered(bool ok, const QString &cachePath);

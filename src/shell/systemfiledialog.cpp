@@ -4,12 +4,19 @@
 #include "common/module.h"
 #include "common/paths.h"
 #include "common/veskdialogexproxy.h"
+#include "filenameerror.h"
 #include "navigation/locationrules.h"
+#include "rules/savenames.h"
+#include "veskfilelist/util/filetypes.h"
+#include "veskfilelist/veskfilelistservice.h"
+#include "veskfilelist/veskfileview/tasks/localquerytask.h"
+#include "widgets/veskmessagedlg.h"
 
 #include <brulite/vsettings.h>
 #include <platform/files.h>
 
 #include <QFileDialog>
+#include <QPointer>
 #include <QRegularExpression>
 
 using namespace DialogKey;
@@ -70,6 +77,89 @@ void setMode(QFileDialog &dialog, const VeskDialogExProxy &options, bool isOpen,
     dialog.setOption(QFileDialog::DontResolveSymlinks, !options.value(DereferenceLinks).toBool());
 }
 
+// Qt's dialog reads its folders itself. What it is about to hand back is looked at on a worker, as
+// every other pick is, while the dialog stays open: an open takes no FIFO, socket or device, a save
+// only a file that a document can be written to. Qt's own checks follow.
+class CheckedFileDialog final : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    // What was accepted, in the order in which the user chose it.
+    QStringList chosenFiles() const { return m_chosen.isEmpty() ? selectedFiles() : m_chosen; }
+
+    void accept() override
+    {
+        // Qt's dialog may order them anew once it has selected what was typed.
+        const QStringList chosen = selectedFiles();
+        QStringList files = chosen;
+        files.sort();
+        if (files == m_passed) {
+            QFileDialog::accept();
+            return;
+        }
+        if (m_check)
+            return;
+        const bool isSave = acceptMode() == QFileDialog::AcceptSave;
+        const auto look = [files] {
+            QVariantList kinds;
+            for (const QString &file : files)
+                kinds.append(QVariant(
+                    QVariantList{int(platform::fileKind(file)), platform::isNameTaken(file)}));
+            return QVariant(kinds);
+        };
+        m_check = new LocalQueryTask(VeskFileListService::instance()->threadTaskPoster(), look);
+        connect(m_check, &LocalQueryTask::sig_answered, this,
+                [this, chosen, files, isSave](const QVariant &kinds) {
+                    m_check.clear();
+                    unsetCursor();
+                    if (isRefused(files, kinds.toList(), isSave))
+                        return;
+                    m_passed = files;
+                    m_chosen = chosen;
+                    accept();
+                });
+        setCursor(Qt::BusyCursor);
+        m_check->execute();
+    }
+
+private:
+    // Tells the user why, when it is.
+    bool isRefused(const QStringList &files, const QVariantList &kinds, bool isSave)
+    {
+        for (int i = 0; i < files.size(); ++i) {
+            const QVariantList facts = kinds.value(i).toList();
+            const auto kind = platform::FileKind(facts.value(0).toInt());
+            const QString name = VeskFileListUtil::fileNameOf(files[i]);
+            if (!isSave && kind == platform::FileKind::Special) {
+                showFileNameError(this, unreadableFileMessage(), name);
+                return true;
+            }
+            // A folder is entered by Qt's dialog.
+            if (!isSave || kind == platform::FileKind::Folder)
+                continue;
+            switch (writeTargetOf(kind, facts.value(1).toBool())) {
+            case WriteTarget::Writable:
+                continue;
+            case WriteTarget::DanglingLink: {
+                VeskMessageDlg box(QMessageBox::NoIcon, {}, missingTargetMessage(), this);
+                box.addButton(QMessageBox::Ok, true);
+                box.exec();
+                return true;
+            }
+            case WriteTarget::NoFile:
+                showFileNameError(this, unwritableFileMessage(), name);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    QPointer<LocalQueryTask> m_check;
+    QStringList m_passed; // sorted
+    QStringList m_chosen; // in the user's order
+};
+
 } // namespace
 
 bool readForceShowSysFileDialog()
@@ -100,7 +190,7 @@ QStringList execSystemFileDialog(QWidget *parent, const VeskDialogExProxy &optio
     const int typeIndex = qMax(options.value(DefaultFilterIndex).toInt(), 1) - 1;
     const QString filters = hostFiltersToNameFilters(text(Filters), &selectedFilter, typeIndex);
 
-    QFileDialog dialog(parent, text(Title), {}, filters);
+    CheckedFileDialog dialog(parent, text(Title), {}, filters);
     dialog.selectNameFilter(selectedFilter);
     dialog.setDefaultSuffix(text(DefaultExt));
     setMode(dialog, options, isOpen, isOpenDir);
@@ -110,7 +200,7 @@ QStringList execSystemFileDialog(QWidget *parent, const VeskDialogExProxy &optio
 
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    QStringList files = dialog.selectedFiles();
+    QStringList files = dialog.chosenFiles();
     if (files.isEmpty())
         return {};
     if (isOpen && !isOpenDir && options.value(DereferenceLinks).toBool())

@@ -190,6 +190,7 @@ void VeskFileDialog::abandonEarlierPress()
     if (m_batchOpen) {
         m_batchOpen->disconnect(this);
         std::exchange(m_batchOpen, nullptr)->deleteLater();
+        _showDownloadWait();
     }
     _dropOpenResults();
 }

@@ -152,6 +152,7 @@ private:
     void _openCheckedLocalFile(const QString &rowPath, const LocalPathFacts &facts);
     void _openCloudFile(const QModelIndex &index);
     bool _openCloudFileByTask(const QModelIndex &index);
+    void _showDownloadWait();
     void _handleOpenAction(const QModelIndexList &selection);
     bool _startBatchOpen(const QModelIndexList &files, const QString &groupId,
                          void (VeskFileDialog::*answer)(const QJsonObject &),
@@ -194,6 +195,7 @@ private:
     bool _applyDriveCachePath(SaveTarget &target, bool allowBrowseNotice);
     bool _hasCloudListing();
     bool _hasSecurityTeamAnswer();
+    bool _hasCompanyAccessAnswer();
     void _saveAs(const SaveTarget &target, const QString &fileName);
     void _saveNamed(const SaveTarget &target, SaveQuestion question, const SaveNameFacts &facts);
     void _saveChecked(const SaveTarget &target, const SaveQuestion &question,
@@ -211,11 +213,13 @@ private:
     // veskfiledialog_checks.cpp
     bool _checkFileNameValid(const QString &fileName);
     void _showFileNameError(const QString &fileName);
+    bool _refuseUnreadableFile(const LocalPathFacts &facts);
     bool _checkPathLength(const QString &folder, const QString &name);
     bool _checkSaveFolder(const QString &folder, const SaveFolderFacts &facts);
     bool _checkWritePermission(const QString &folder, const QString &name, bool isWriteDenied);
     int _showSameNameDialog(const QString &names);
     void _showServiceError();
+    void _showCompanyAccessFailure();
     void _showNoLandingMessage();
     void _showFileNotFoundMessage(const QString &text);
     void _showPathErrorMessage();

@@ -4,8 +4,11 @@
 
 #include "common/dialogkeys.h"
 #include "common/paths.h"
+#include "filenameerror.h"
 #include "veskfiledialogcontentwidget.h"
+#include "veskfilelist/util/filetypes.h"
 #include "veskfilelist/util/localpaths.h"
+#include "veskfilelist/veskfileview/tasks/localpathfacts.h"
 #include "widgets/plaintext.h"
 #include "widgets/veskmessagedlg.h"
 #include "widgets/vesktoastmanager.h"
@@ -55,6 +58,8 @@ void showMessage(QWidget *parent, const QString &title, const QString &content,
     execWithOk(box);
 }
 
+} // namespace
+
 // The content says why, with a place for the name.
 void showFileNameError(QWidget *parent, const QString &content, const QString &fileName)
 {
@@ -64,7 +69,22 @@ void showFileNameError(QWidget *parent, const QString &content, const QString &f
     execWithOk(box);
 }
 
-} // namespace
+QString unreadableFileMessage()
+{
+    return VeskFileDialog::tr(
+        "\"%1\" is no file that a document can be opened from, Please modify it and retry.");
+}
+
+QString unwritableFileMessage()
+{
+    return VeskFileDialog::tr(
+        "\"%1\" is no file that a document can be saved in, Please modify it and retry.");
+}
+
+QString missingTargetMessage()
+{
+    return VeskFileDialog::tr("Target path is not exist");
+}
 
 bool VeskFileDialog::_checkFileNameValid(const QString &fileName)
 {
@@ -72,6 +92,16 @@ bool VeskFileDialog::_checkFileNameValid(const QString &fileName)
         return true;
     _showFileNameError(fileName);
     return false;
+}
+
+// A FIFO, a socket or a device would hold up the host that reads it, as no writer may ever come.
+// A save has checks of its own.
+bool VeskFileDialog::_refuseUnreadableFile(const LocalPathFacts &facts)
+{
+    if (m_isSave || facts.kind != platform::FileKind::Special)
+        return false;
+    showFileNameError(this, unreadableFileMessage(), fileNameOf(facts.path));
+    return true;
 }
 
 void VeskFileDialog::_showFileNameError(const QString &fileName)
@@ -86,13 +116,10 @@ bool VeskFileDialog::_checkWriteTarget(const QString &fileName, WriteTarget targ
     case WriteTarget::Writable:
         return true;
     case WriteTarget::DanglingLink:
-        showErrorToast(tr("Target path is not exist"), this);
+        showErrorToast(missingTargetMessage(), this);
         break;
     case WriteTarget::NoFile:
-        showFileNameError(
-            this,
-            tr("\"%1\" is no file that a document can be saved in, Please modify it and retry."),
-            fileName);
+        showFileNameError(this, unwritableFileMessage(), fileName);
         break;
     }
     m_column->focusFileName(true);
@@ -176,6 +203,13 @@ void VeskFileDialog::_showServiceError()
                        tr("Service exceptions, Please try again later"), this);
     box.addButton(QMessageBox::Yes, tr("I know"), true);
     box.exec();
+}
+
+void VeskFileDialog::_showCompanyAccessFailure()
+{
+    showMessage(this, tr("Save As"),
+                tr("The company's settings could not be read, please try again."),
+                QMessageBox::Warning);
 }
 
 void VeskFileDialog::_showNoLandingMessage()

@@ -8,6 +8,7 @@
 #include "common/featureswitches.h"
 #include "common/log.h"
 #include "common/veskdialogexproxy.h"
+#include "filenameerror.h"
 #include "filenamehistory.h"
 #include "othercloud/vthirdcloudctrl.h"
 #include "pendingsave.h"
@@ -38,18 +39,19 @@ bool isFolder(const QModelIndex &index)
 // What several local files to open are now, looked at on a worker.
 struct OpenedFiles
 {
-    // One has gone since it was listed, or it is a link that leads nowhere.
-    bool isAnyMissing = false;
+    QVector<LocalPathFacts> files;
     QHash<QString, QString> linkTargets; // of those whose links lead somewhere
 };
 
 OpenedFiles lookAtFilesToOpen(const QStringList &paths)
 {
-    OpenedFiles files;
-    files.isAnyMissing = !std::all_of(paths.begin(), paths.end(), isFile);
-    if (!files.isAnyMissing)
-        files.linkTargets = VeskBatchOpenFilesTask::linkTargetsOf(paths);
-    return files;
+    OpenedFiles opened;
+    for (const QString &path : paths)
+        opened.files.append(describeLocalPath(path));
+    if (std::all_of(opened.files.begin(), opened.files.end(),
+                    [](const LocalPathFacts &file) { return file.isFile(); }))
+        opened.linkTargets = VeskBatchOpenFilesTask::linkTargetsOf(paths);
+    return opened;
 }
 
 } // namespace
@@ -160,8 +162,11 @@ void VeskFileDialog::_openCheckedLocalFile(const QString &rowPath, const LocalPa
     // A recent record may name a folder that has since taken the file's place.
     if (path.isEmpty() || !facts.isFile()) {
         showErrorToast(tr("Target path is not exist"), this);
+        list()->recheckVanishedRecords();
         return;
     }
+    if (_refuseUnreadableFile(facts))
+        return;
 
     _writeLocalPathResults({path});
     m_params->setValue(BatchOpenData, _localBatchOpenData());
@@ -234,10 +239,16 @@ void VeskFileDialog::_handleOpenAction(const QModelIndexList &selection)
         },
         [this, kept, groupId](const QVariant &answer) {
             const auto opened = answer.value<OpenedFiles>();
-            if (opened.isAnyMissing) {
-                showErrorToast(tr("Target path is not exist"), this);
+            const auto isMissing = [](const LocalPathFacts &file) { return !file.isFile(); };
+            if (std::any_of(opened.files.begin(), opened.files.end(), isMissing)) {
+                showErrorToast(missingTargetMessage(), this);
                 return;
             }
+            const auto refuses = [this](const LocalPathFacts &file) {
+                return _refuseUnreadableFile(file);
+            };
+            if (std::any_of(opened.files.begin(), opened.files.end(), refuses))
+                return;
             const QModelIndexList rows(kept.begin(), kept.end());
             _startBatchOpen(rows, groupId, &VeskFileDialog::slot_batchOpenFiles,
                             opened.linkTargets);
@@ -256,10 +267,19 @@ bool VeskFileDialog::_startBatchOpen(const QModelIndexList &files, const QString
                 if (!result.isEmpty())
                     (this->*answer)(result);
             });
-    if (m_batchOpen->start(files, linkTargets))
-        return true;
-    logInfo("VeskBatchOpenFilesTask run failed");
-    return false;
+    connect(m_batchOpen, &VeskBatchOpenFilesTask::replySettled, this,
+            &VeskFileDialog::_showDownloadWait);
+    const bool started = m_batchOpen->start(files, linkTargets);
+    _showDownloadWait();
+    if (!started)
+        logInfo("VeskBatchOpenFilesTask run failed");
+    return started;
+}
+
+// The service may take up to the request's deadline to answer, and nothing else shows meanwhile.
+void VeskFileDialog::_showDownloadWait()
+{
+    list()->setBusyCursor(m_batchOpen && m_batchOpen->isAwaitingReply());
 }
 
 void VeskFileDialog::slot_batchOpenFiles(const QJsonObject &result)

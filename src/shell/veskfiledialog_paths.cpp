@@ -96,7 +96,7 @@ void VeskFileDialog::_openTypedPath(const QString &typed)
             _enterCheckedFolder(facts, reset);
         else if (typed.endsWith('/'))
             _showPathErrorMessage();
-        else
+        else if (!_refuseUnreadableFile(facts))
             _openLocalPath(facts.path, facts.isFile());
     });
 }
@@ -145,6 +145,10 @@ void VeskFileDialog::_openTypedPaths(const QStringList &typed, const QString &te
             _enterCheckedFolder(*folder, reset);
         else if (!allMakeSense)
             _showPathErrorMessage();
+        else if (std::any_of(facts.begin(), facts.end(), [this](const LocalPathFacts &path) {
+                     return _refuseUnreadableFile(path);
+                 }))
+            return;
         else if (!_openCheckedFiles(facts))
             _showFileNotFoundMessage(text);
     });
@@ -298,7 +302,7 @@ void VeskFileDialog::_openConnectedUncPath(const QString &path)
     list()->checkLocalPath(path, [this, reset = _typedNameReset({})](const LocalPathFacts &facts) {
         if (facts.isFolder())
             _enterCheckedFolder(facts, reset);
-        else
+        else if (!_refuseUnreadableFile(facts))
             _openLocalPath(facts.path, facts.isFile());
     });
 }

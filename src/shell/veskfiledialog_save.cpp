@@ -170,14 +170,40 @@ void VeskFileDialog::doSave(bool allowBrowseNotice)
 bool VeskFileDialog::_checkSaveLocation(const SaveTarget &target)
 {
     const DialogLocation &shown = target.location;
+    const bool isLocal = !shown.isCloud() && !target.folder.isEmpty();
     if (isDocCenterMode() && !hasDrivePermissionForPath(shown.id))
         showErrorToast(shownName(shown.name()) + ' ' + tr("No upload permission"), this);
     else if (shown.isCloud() && target.folder.isEmpty())
         _showServiceError();
-    else if (!shown.isCloud() && !target.folder.isEmpty() && companyDocNoLandFlag())
+    else if (isLocal && !_hasCompanyAccessAnswer())
+        return false;
+    else if (isLocal && companyDocNoLandFlag())
         _showNoLandingMessage();
     else
         return true;
+    return false;
+}
+
+// A company may forbid local copies of its documents. A save to the disk waits for its answer,
+// which comes or fails within the request's deadline, and is refused without one; the company is
+// asked again for the next try.
+bool VeskFileDialog::_hasCompanyAccessAnswer()
+{
+    using Answer = VeskCloudProxy::CompanyAccessAnswer;
+    VeskCloudProxy *cloud = VeskCloudProxy::instance();
+    switch (cloud->companyAccessAnswer()) {
+    case Answer::Known:
+        return true;
+    case Answer::Awaited:
+        connect(cloud, &VeskCloudProxy::companyAccessAnswered,
+                _awaitAnswer([this](bool, const QString &) { doSave(false); }),
+                &PendingSave::onCompanyAccessAnswered, Qt::QueuedConnection);
+        return false;
+    case Answer::Unavailable:
+        _showCompanyAccessFailure();
+        cloud->updateCompanyDocNoLandFlag();
+        return false;
+    }
     return false;
 }
 

@@ -14,8 +14,6 @@
 #include "veskfilelist/veskfilelistservice.h"
 #include "veskfilelist/veskfileview/bars/veskcloudspacetooltipwidget.h"
 #include "veskfilelist/veskfileview/bars/veskrecentfiltertoolbar.h"
-#include "veskfilelist/veskfileview/delegates/veskabstractfilemodedelegate.h"
-#include "veskfilelist/veskfileview/models/veskabstractlistcontentmodel.h"
 #include "veskfilelist/veskfileview/tasks/diskquestion.h"
 #include "veskfilterwidget.h"
 #include "widgets/veskmenubar.h"
@@ -23,8 +21,8 @@
 #include <brulite/vlitestyle.h>
 #include <vyn/product.h>
 
+#include <QAbstractProxyModel>
 #include <QPainter>
-#include <QSet>
 #include <QStyleOption>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -277,36 +275,20 @@ void VeskFileDialogContentWidget::onCurrentSelectionFileChanged()
     const SelectedIndexes selected = m_contentWidget->selectionIndexes();
     m_filterWidget->onCurrentSelectionFileChanged(selected);
     // Once the list is done changing, a name whose row has gone goes too.
-    if (selected.isEmpty() && m_filterWidget->isNameFromSelection())
+    if (selected.isEmpty() && m_filterWidget->followsNamedRows())
         QTimer::singleShot(0, this, &Self::dropNameOfVanishedRows);
 }
 
+// A row that is only deselected leaves its name to the user, as if typed.
 void VeskFileDialogContentWidget::dropNameOfVanishedRows()
 {
-    if (!m_filterWidget->isNameFromSelection() || !m_contentWidget->selectionIndexes().isEmpty())
+    if (!m_filterWidget->followsNamedRows() || !m_contentWidget->selectionIndexes().isEmpty())
         return;
-    disconnect(m_listedAfterVanishing);
-    // Only a folder is listed; the recent list and search results have no listing to wait for.
-    if (isFolderShown() && m_contentWidget->listingState() == List::Loading) {
-        m_listedAfterVanishing =
-            connect(m_contentWidget, &List::listingFinished, this, &Self::dropNameOfVanishedRows);
-        return;
-    }
-    if (!showsRowsNamed(m_filterWidget->fileNameList()))
+    const auto &shown = static_cast<const QAbstractProxyModel &>(*m_contentWidget->viewModel());
+    if (m_filterWidget->hasNamedRowGone(shown))
         m_filterWidget->clearNameFromSelection();
-}
-
-bool VeskFileDialogContentWidget::showsRowsNamed(const QStringList &names) const
-{
-    const QAbstractItemModel &rows = *m_contentWidget->viewModel();
-    QSet<QString> shown;
-    for (int row = 0; row < rows.rowCount(); ++row) {
-        const FileInfo *item = VeskAbstractListContentModel::itemOf(rows.index(row, 0));
-        if (item && !VeskAbstractFileModeDelegate::takesNoRoom(*item))
-            shown.insert(item->displayName);
-    }
-    return std::all_of(names.begin(), names.end(),
-                       [&](const QString &name) { return shown.contains(name); });
+    else
+        m_filterWidget->stopFollowingNamedRows();
 }
 
 // An open dialog can always try a name that stands in the box.

@@ -98,7 +98,6 @@ private:
     void onMenuOpenFile();
     void onCurrentSelectionFileChanged();
     void dropNameOfVanishedRows();
-    bool showsRowsNamed(const QStringList &names) const;
     void onOpenSaveBtnEnable(bool enabled);
     void onNewDirBtnEnable(bool enabled);
     void onCheckInputPath();
@@ -128,5 +127,4 @@ private:
 
     // The start of the cloud path that the location bar does not show, and its levels lack.
     QString m_omittedRoot;
-    QMetaObject::Connection m_listedAfterVanishing;
 };

@@ -91,8 +91,19 @@ void VeskFilterWidget::createFileNameBox()
     m_fileNameCompleter = new VeskComboBoxCompleter(this);
     m_fileNameCombo->setCompleter(m_fileNameCompleter);
 
+    // The box shows the completion as the list draws it, once the completer has put it there as
+    // it is; the name itself stays as it is.
     connect(m_fileNameCompleter, qOverload<const QString &>(&QCompleter::activated), this,
-            &VeskFilterWidget::sigFilaNameComboBoxTextCompleted);
+            [this](const QString &name) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, name] {
+                        if (m_fileNameCombo->currentText() == name)
+                            setFileNameText(name);
+                    },
+                    Qt::QueuedConnection);
+                emit sigFilaNameComboBoxTextCompleted(name);
+            });
     connect(m_fileNameCombo, &QComboBox::editTextChanged, this,
             &VeskFilterWidget::updateAcceptButtons);
     connect(m_fileNameCombo, &QComboBox::editTextChanged, this,
@@ -228,6 +239,7 @@ QStringList VeskFilterWidget::fileNameList() const
 void VeskFilterWidget::setFileNameText(const QString &text)
 {
     m_selectionText.reset();
+    m_namedRows.clear();
     m_setName = text;
     m_fileNameCombo->setEditText(shownName(text));
 }
@@ -243,6 +255,11 @@ void VeskFilterWidget::clearNameFromSelection()
 bool VeskFilterWidget::isNameFromSelection() const
 {
     return m_selectionText == fileNameText();
+}
+
+bool VeskFilterWidget::hasNamedRowGone(const QAbstractProxyModel &shown) const
+{
+    return m_namedRows.anyGone(shown);
 }
 
 void VeskFilterWidget::setFileNameHistory(const QStringList &names)
@@ -283,9 +300,11 @@ void VeskFilterWidget::onCurrentSelectionFileChanged(const SelectedIndexes &inde
         setOpenSaveEnabled(true, false);
         return;
     }
+    QModelIndexList named{first};
     setFileNameText(isSaveDialog() ? first.data(DisplayNameRole).toString()
-                                   : fileNameTextOfSelection(indexes));
+                                   : fileNameTextOfSelection(indexes, &named));
     m_selectionText = fileNameText();
+    m_namedRows.follow(m_selectionText->isEmpty() ? QModelIndexList() : named);
 }
 
 // Return reaches the window by itself, except while the list of suggestions is open.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "namedrows.h"
 #include "widgets/selectedindexes.h"
 
 #include <QModelIndexList>
@@ -41,6 +42,11 @@ public:
 
     // The box holds just what the list's selection put there, which need not be typable.
     bool isNameFromSelection() const;
+    // The name came from rows that the box still follows; see NamedRows.
+    bool followsNamedRows() const { return isNameFromSelection() && !m_namedRows.isEmpty(); }
+    bool hasNamedRowGone(const QAbstractProxyModel &shown) const;
+    // The rows stay, but the name no longer stands for a selection of them.
+    void stopFollowingNamedRows() { m_namedRows.clear(); }
     // The rows whose names the selection put in the box have gone.
     void clearNameFromSelection();
 
@@ -153,7 +159,8 @@ private:
     bool m_securityTeamMode = false;
     int m_defaultFilterIndex = 0;
     std::optional<QString> m_selectionText;
-    QString m_setName; // the last name put in the box, which shows it drawn
+    NamedRows m_namedRows; // that m_selectionText names
+    QString m_setName;     // the last name put in the box, which shows it drawn
     QString m_locationPath;
     QString m_requestedLocationId;
     QString m_locationId;

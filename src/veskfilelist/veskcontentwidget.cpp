@@ -3,6 +3,7 @@
 #include "veskcontentwidget.h"
 
 #include "cloud/veskcloudloginwidget.h"
+#include "cloud/veskcloudproxy.h"
 #include "cloud/veskcontentmodelcloudlogic.h"
 #include "common/pickersettings.h"
 #include "util/dialogflags.h"
@@ -24,6 +25,7 @@
 #include "veskfileview/views/veskfilelistviewwithheader.h"
 #include "veskfileview/views/veskkeypredictor.h"
 #include "widgets/veskscrollbarstyle.h"
+#include "widgets/vesktoastmanager.h"
 
 #include <brulite/vlitestyle.h>
 
@@ -193,6 +195,14 @@ void VeskContentWidget::connectDataSources()
     const Cloud *cloud = m_contentModel->cloudLogic();
     connect(cloud, &Cloud::itemsAdded, this, onFolderItems);
     connect(cloud, &Cloud::cloudActionRequestFailed, this, &Self::onRefreshView);
+    connect(cloud, &Cloud::cloudChangeInDoubt, this, &Self::onCloudChangeInDoubt);
+    // The download box that was cancelled has gone; the files go on arriving.
+    connect(VeskCloudProxy::instance(), &VeskCloudProxy::transfersNotCanceled, this,
+            [this] { showErrorToast(tr("The download could not be cancelled."), this); });
+    // The recent list has no folder to list again.
+    Cloud *recentCloud = m_recentModel->cloudLogic();
+    connect(recentCloud, &Cloud::cloudChangeInDoubt, recentCloud,
+            [recentCloud] { recentCloud->settleChangesInDoubt(false); });
     connect(cloud, &Cloud::cloudDirLoadFailed, this, &Self::onContentModelCloudDirLoadFailed);
     connect(cloud, &Cloud::sigPinFavoriteLocRequest, this, &Self::sigPinFavoriteLocRequest);
     connect(cloud, &Cloud::pinRequestFailed, this, &Self::onCloudActionFailed);
@@ -323,6 +333,17 @@ bool VeskContentWidget::isListPageCurrent() const
     return m_stack->currentWidget() == m_viewWithHeader;
 }
 
+// The view sets the pointer over its rows itself, so the rows get the busy one of their own.
+void VeskContentWidget::setBusyCursor(bool busy)
+{
+    for (QWidget *widget : {static_cast<QWidget *>(this), m_listView->viewport()}) {
+        if (busy)
+            widget->setCursor(Qt::BusyCursor);
+        else
+            widget->unsetCursor();
+    }
+}
+
 void VeskContentWidget::showListPage()
 {
     m_stack->setCurrentWidget(m_viewWithHeader);
@@ -348,8 +369,13 @@ void VeskContentWidget::showRowsOrEmptyContent()
     // A folder whose listing failed is not known to be empty, and must not look so.
     const int emptyFolder =
         m_listingState == Failed ? View::LoadFailedState : View::EmptyFolderState;
-    const int noResult = m_searchFailed ? View::SearchFailedState : View::NoResultState;
-    const int noRecord = m_recentFailed ? View::RecentFailedState : View::EmptyRecentState;
+    const int noResult = m_searchUnavailable ? View::SearchUnavailableState
+                         : m_searchFailed    ? View::SearchFailedState
+                                             : View::NoResultState;
+    const int noRecord = m_recentFailed ? View::RecentFailedState
+                         : !VeskContentModelRecentLogic::isDataSourceAvailable()
+                             ? View::RecentUnavailableState
+                             : View::EmptyRecentState;
     m_listView->setStateType(hasShownRow()           ? View::RowsState
                              : isRecentModelActive() ? noRecord
                              : isFolderListShown()   ? emptyFolder

@@ -59,6 +59,10 @@ public:
     void goToParentLocation();
     // The first two: select the remembered row once the rows are back; remember the selected one.
     void refresh(bool selectAfterLoad, bool keepSelection, bool roamingFlag);
+    // A file that the list names has been found gone: the recent list looks at its records again.
+    void recheckVanishedRecords();
+    // While the window waits for an answer that the list cannot show.
+    void setBusyCursor(bool busy);
 
     // Ignores a value that is no provider::ViewMode.
     void setViewMode(int mode);
@@ -223,6 +227,7 @@ private:
 
     // Checks of local paths
     bool isCheckingPath(const QString &path) const;
+    bool isShownListLoading() const;
     void cancelPathCheck();
     void endPathCheck();
 
@@ -251,6 +256,8 @@ private:
     void showSearchResults(bool inCloud);
     void onSearchFinish();
     void onSearchTimeout();
+    void onSearchUnavailable();
+    void onCloudChangeInDoubt();
     void leaveSearch();
     void finishPendingLocalSearch();
     void applyFilters();
@@ -318,7 +325,8 @@ private:
     EnumRecentFilter m_recentFilter = RecentFilterNone;
     QString m_searchKeyword;
     bool m_searchFailed = false;
-    bool m_recentFailed = false; // the document centre's list, until one comes
+    bool m_searchUnavailable = false; // the host's search add-on
+    bool m_recentFailed = false;      // the document centre's list, until one comes
     PageBeforeSearch m_pageBeforeSearch = PageBeforeSearch::None;
     ListingState m_listingState = Loading;
     bool m_selectAfterLoad = true;

@@ -273,13 +273,15 @@ void VeskContentWidget::onItemCancelUpDownButtonClicked(const QModelIndex &index
         cloud->cancelSyncTask(m_proxy->mapToSource(index));
 }
 
-// The keys that the view has passed on. Return on a file is the window's.
+// The keys that the view has passed on. Return on a file is the window's, and so is Return on a
+// row that is only current: Qt makes a row current, unseen, when the view takes the focus.
 void VeskContentWidget::keyPressEvent(QKeyEvent *event)
 {
     const int key = isListPageCurrent() ? event->key() : Qt::Key_unknown;
     const bool isReturn = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (isReturn && (kindOf(currentIndex()) & FolderLikeMask))
-        onItemDoubleClicked(currentIndex());
+    const QModelIndex current = currentIndex();
+    if (isReturn && (kindOf(current) & FolderLikeMask) && m_listView->isIndexSelected(current))
+        onItemDoubleClicked(current);
     else if (key == Qt::Key_Delete)
         removeItems(selectedIndexes());
     else if (key == Qt::Key_F2)

@@ -89,6 +89,7 @@ bool VeskContentWidget::loadLocation(const QString &path, const QString &id, boo
     m_contentModel->cloudLogic()->clearRequestedDir();
     m_contentModel->localLogic()->clearRequestingPath();
     m_listingState = Loading;
+    m_listView->setListingGoesOn(false);
     m_selectAfterLoad = selectAfterLoad;
     m_listedDuringRemoval = true;
 
@@ -269,11 +270,13 @@ void VeskContentWidget::showRowsWhileListing()
     if (!isFolderListShown())
         return;
     m_listView->setLoading(isCheckingPath());
+    m_listView->setListingGoesOn(m_listingState == Loading);
     showRowsOrEmptyContent();
 }
 
 void VeskContentWidget::finishListing(ListingState state)
 {
+    m_listView->setListingGoesOn(false);
     m_listingState = state;
     emit listingFinished(state == Listed);
 }
@@ -307,6 +310,18 @@ void VeskContentWidget::onRecentListFailed()
         return;
     showRowsOrEmptyContent();
     showErrorToast(tr("The recent list could not be loaded, please try again."), this);
+}
+
+// The change is judged by the folder's next listing, which is asked for now.
+void VeskContentWidget::onCloudChangeInDoubt()
+{
+    if (isFolderListShown()
+        && isCloudLocation(m_contentModel->currentLocationPath(),
+                           m_contentModel->currentLocationId())) {
+        onRefreshView();
+    } else {
+        m_contentModel->cloudLogic()->settleChangesInDoubt(false);
+    }
 }
 
 void VeskContentWidget::onCloudActionFailed()

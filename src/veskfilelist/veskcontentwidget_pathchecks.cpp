@@ -55,8 +55,17 @@ void VeskContentWidget::endPathCheck()
 {
     m_pathCheck.clear();
     m_checkedPath.clear();
-    m_listView->setLoading(m_listingState == Loading);
+    m_listView->setLoading(isShownListLoading());
     emit pathCheckEnded();
+}
+
+// The folder listing's state is the folder's alone: the recent list has none, and a search has
+// its own. A look at a recent file may end before any folder has been listed.
+bool VeskContentWidget::isShownListLoading() const
+{
+    if (isFolderListShown())
+        return m_listingState == Loading;
+    return isSearchModelActive() && m_searchTimer.isActive();
 }
 
 void VeskContentWidget::cancelPathCheck()

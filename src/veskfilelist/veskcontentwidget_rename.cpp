@@ -237,9 +237,15 @@ void VeskContentWidget::reportVanishedItem()
     box.exec();
 
     if (isRecentModelActive())
-        m_recentModel->recentLogic()->checkLocalFileRecordsExist();
+        recheckVanishedRecords();
     else
         onRefreshView();
+}
+
+void VeskContentWidget::recheckVanishedRecords()
+{
+    if (isRecentModelActive())
+        m_recentModel->recentLogic()->checkLocalFileRecordsExist();
 }
 
 void VeskContentWidget::reportRenameFailure()

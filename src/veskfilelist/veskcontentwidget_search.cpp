@@ -33,7 +33,7 @@ void VeskContentWidget::onRequestSearchFile(const QString &keyword)
     if (!m_searchModel->search(keyword, path, id))
         return;
     m_searchKeyword = keyword;
-    m_searchFailed = false;
+    m_searchFailed = m_searchUnavailable = false;
     showSearchResults(inCloud);
 
     // Without an engine the search was over before its list was shown.
@@ -50,6 +50,8 @@ void VeskContentWidget::createSearchModel()
             &VeskContentWidget::onSearchFinish);
     connect(m_searchModel->searchLogic(), &VeskContentModelSearchLogic::cloudSearchFailed, this,
             &VeskContentWidget::onSearchTimeout);
+    connect(m_searchModel->searchLogic(), &VeskContentModelSearchLogic::localSearchUnavailable,
+            this, &VeskContentWidget::onSearchUnavailable);
 }
 
 void VeskContentWidget::showSearchResults(bool inCloud)
@@ -84,6 +86,15 @@ void VeskContentWidget::onSearchTimeout()
     m_searchFailed = true;
     onSearchFinish();
     showErrorToast(tr("The search failed, please try again."), this);
+}
+
+// Not knowing what matches is no empty result, and trying again would not help.
+void VeskContentWidget::onSearchUnavailable()
+{
+    if (!isSearchModelActive())
+        return;
+    m_searchUnavailable = true;
+    onSearchFinish();
 }
 
 void VeskContentWidget::finishPendingLocalSearch()

@@ -58,13 +58,17 @@ QChar pictureOf(QChar character)
     return character.unicode() == Delete ? QChar(DeletePicture) : QChar();
 }
 
-// Those that reorder the text around them, and the separators that break a line.
-bool isHiddenFormat(QChar character)
+// Those that reorder the text around them, the separators that break a line, and the format
+// characters that show nothing, such as U+200B, U+2060, U+FEFF, U+00AD and the tags: with them
+// "a" U+200B "b" would pass for "ab". The two joiners stay, since the scripts that need them draw
+// them as a different shape of the letters around them.
+bool isHiddenFormat(char32_t code)
 {
-    const char16_t code = character.unicode();
-    return (code >= 0x202a && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069)
-           || code == 0x200e || code == 0x200f || code == 0x061c || code == 0x2028 || code == 0x2029
-           || (code >= 0x80 && code <= 0x9f);
+    if (code < 0x80)
+        return false;
+    if (code <= 0x9f || code == 0x2028 || code == 0x2029)
+        return true;
+    return QChar::category(code) == QChar::Other_Format && code != 0x200c && code != 0x200d;
 }
 
 } // namespace
@@ -77,26 +81,90 @@ QString plainToolTip(const QString &text)
     return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text.toHtmlEscaped());
 }
 
+namespace {
+
+// Calls the function with each code point of the text and where it starts, until it says true.
+template <typename Function>
+bool anyCodePoint(const QString &text, Function function)
+{
+    for (int i = 0, size = int(text.size()); i < size; ++i) {
+        const int start = i;
+        char32_t code = text.at(i).unicode();
+        if (QChar::isHighSurrogate(code) && i + 1 < size && text.at(i + 1).isLowSurrogate())
+            code = QChar::surrogateToUcs4(char16_t(code), text.at(++i).unicode());
+        if (function(code, start))
+            return true;
+    }
+    return false;
+}
+
+bool needsMark(char32_t code)
+{
+    return (code <= 0xffff && !pictureOf(QChar(char16_t(code))).isNull()) || isHiddenFormat(code);
+}
+
+} // namespace
+
 QString shownName(const QString &name)
 {
     // Nearly every name has nothing to show, and is drawn as it is, without a copy.
-    const auto needsMark = [](QChar character) {
-        return !pictureOf(character).isNull() || isHiddenFormat(character);
-    };
-    if (std::none_of(name.begin(), name.end(), needsMark))
+    if (!anyCodePoint(name, [](char32_t code, int) { return needsMark(code); }))
         return name;
 
     QString shown;
     shown.reserve(name.size());
-    for (const QChar character : name) {
-        if (const QChar picture = pictureOf(character); !picture.isNull())
+    anyCodePoint(name, [&](char32_t code, int start) {
+        const QChar picture = code <= 0xffff ? pictureOf(QChar(char16_t(code))) : QChar();
+        if (!picture.isNull())
             shown += picture;
-        else if (isHiddenFormat(character))
-            shown += QStringLiteral("<U+%1>").arg(character.unicode(), 4, 16, QChar('0')).toUpper();
+        else if (isHiddenFormat(code))
+            shown += QStringLiteral("<U+%1>").arg(uint(code), 4, 16, QChar('0')).toUpper();
         else
-            shown += character;
-    }
+            shown += name.mid(start, code > 0xffff ? 2 : 1);
+        return false;
+    });
     return shown;
+}
+
+QString editedName(const QString &name, const QString &edited)
+{
+    // Where each code point of the name starts, in the name and in what is shown of it.
+    struct Unit
+    {
+        int nameStart, shownStart;
+    };
+    QVector<Unit> units;
+    QString shown;
+    anyCodePoint(name, [&](char32_t, int start) {
+        const int size = start + 1 < name.size() && name.at(start + 1).isLowSurrogate() ? 2 : 1;
+        units.append({start, int(shown.size())});
+        shown += shownName(name.mid(start, size));
+        return false;
+    });
+    if (shown == edited)
+        return name;
+    units.append({int(name.size()), int(shown.size())});
+
+    const int most = int(qMin(shown.size(), edited.size()));
+    int same = 0;
+    while (same < most && shown.at(same) == edited.at(same))
+        ++same;
+    int sameAtEnd = 0;
+    while (sameAtEnd < most - same
+           && shown.at(shown.size() - 1 - sameAtEnd) == edited.at(edited.size() - 1 - sameAtEnd))
+        ++sameAtEnd;
+
+    // The whole units in the part that is the same at the start, and in the one at the end.
+    int first = 0;
+    while (first + 1 < units.size() && units.at(first + 1).shownStart <= same)
+        ++first;
+    int last = int(units.size()) - 1;
+    while (last > first && units.at(last - 1).shownStart >= shown.size() - sameAtEnd)
+        --last;
+    const int typedStart = units.at(first).shownStart;
+    const int typedEnd = int(edited.size() - (shown.size() - units.at(last).shownStart));
+    return name.left(units.at(first).nameStart) + edited.mid(typedStart, typedEnd - typedStart)
+           + name.mid(units.at(last).nameStart);
 }
 
 LineBreak lineBreak(QStringView line, int fitting)

@@ -11,10 +11,16 @@ QString plainToolTip(const QString &text);
 
 // A name as it is drawn, on one line: every character that would break the line, hide itself or
 // turn the order of the others around is shown as a visible mark, so that no name can pass for
-// another. Control characters become their pictures, "\n" "␊"; the direction controls and the
-// line and paragraph separators their code point, U+202E "<U+202E>". For drawing only: a name
+// another. Control characters become their pictures, "\n" "␊"; the direction controls, the
+// line and paragraph separators and the invisible format characters (U+200B, U+FEFF, U+00AD, the
+// tags) their code point, U+202E "<U+202E>". For drawing only: a name
 // that is used, handed back or compared stays as it is.
 QString shownName(const QString &name);
+
+// The name that an editor which shows shownName(name) holds after the user's edit. What the edit
+// left as it was at the start and at the end is the name's own, marks included; what lies between
+// counts as typed, also the rest of a mark that the edit cut into: the name is what the user sees.
+QString editedName(const QString &name, const QString &edited);
 
 // Where a line that is too wide for its box breaks, given how many of its first characters fit.
 // The first piece ends at the last space that fits, and the spaces there give way to the break; a

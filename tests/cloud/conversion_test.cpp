@@ -6,6 +6,7 @@
 #include "cloud/veskcontentmodelcloudlogic.h"
 #include "veskfilelist/util/fileicons.h"
 #include "veskfilelist/util/filetypes.h"
+#include "veskfilelist/util/localfiletimes.h"
 #include "veskfilelist/util/rowqueries.h"
 
 using namespace VeskFileListUtil;
@@ -175,16 +176,24 @@ TEST(CloudRows, ARoamingRecordKeepsLocalPathsAndRewritesItsCloudPath)
     EXPECT_FALSE(row.canRename);
 }
 
-TEST(CloudRows, ALocalRecordWithoutATimeTakesTheFiles)
+// The file is looked at on a worker; until then the last access stands in for its time.
+TEST(CloudRows, ALocalRecordWithoutATimeTakesTheFilesOnceFound)
 {
     const QString path = test::writeFile("data");
     pmx::RecentFileItem record;
     record.fileType = 2;
     record.fileName = "data";
     record.fileAbsPath = path.toStdString();
-    const FileInfo row = VeskCloudProxy::recentRecordToFileInfo(record);
-    EXPECT_EQ(row.modifyTime, QFileInfo(path).lastModified());
-    EXPECT_NE(row.sizeText(), "");
+    record.fileAccessTime = 1000;
+    const FileInfo before = VeskCloudProxy::recentRecordToFileInfo(record);
+    EXPECT_EQ(before.modifyTime.toSecsSinceEpoch(), 1000);
+    EXPECT_NE(before.sizeText(), "");
+
+    QSignalSpy found(LocalFileTimes::instance(), &LocalFileTimes::found);
+    LocalFileTimes::instance()->lookUp({path});
+    ASSERT_TRUE(found.wait());
+    EXPECT_EQ(VeskCloudProxy::recentRecordToFileInfo(record).modifyTime.toSecsSinceEpoch(),
+              QFileInfo(path).lastModified().toSecsSinceEpoch());
 }
 
 TEST(RowQueries, ALinkedFolderIsKnownByTheGroupOfItsLink)

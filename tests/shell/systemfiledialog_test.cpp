@@ -1,11 +1,14 @@
 #include "inputboxtest.h"
 
 #include "shell/systemfiledialog.h"
+#include "widgets/veskmessagedlg.h"
 
 #include <brulite/vsettings.h>
 
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocalServer>
 
 namespace {
 
@@ -35,6 +38,8 @@ protected:
             auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             ASSERT_TRUE(dialog);
             user(*dialog);
+            // What it hands back is looked at first.
+            EXPECT_TRUE(test::waitFor([&] { return dialog->cursor().shape() != Qt::BusyCursor; }));
             if (dialog->isVisible())
                 dialog->reject();
         });
@@ -193,6 +198,58 @@ TEST_F(SystemFileDialog, AnOpenHandsBackALinksTargetUnlessAskedForTheLink)
             });
             EXPECT_EQ(files, QStringList{*dereference ? link : target}) << older << dereference;
         }
+    }
+}
+
+// A host that read or wrote one would wait for the other end, which may never come. What Qt's
+// dialog hands back is checked as in the window, and the dialog stays for another choice.
+TEST_F(SystemFileDialog, AFifoASocketOrADeviceIsNeverHandedBack)
+{
+    const QString pipe = test::makeFifo("pipe.docx");
+    const QString device = test::makeLink("null.docx", "/dev/null");
+    const QString gone = test::makeLink("gone.docx", test::homePath("nowhere/gone.docx"));
+    QLocalServer socket;
+    ASSERT_TRUE(socket.listen(test::homePath("socket.docx")));
+
+    QStringList told;
+    QTimer boxWatcher;
+    QObject::connect(&boxWatcher, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<VeskMessageDlg *>(QApplication::activeModalWidget())) {
+            QStringList texts;
+            for (const QLabel *label : box->findChildren<QLabel *>())
+                texts.append(label->text());
+            told.append(texts.join(' '));
+            box->done(QMessageBox::Ok);
+        }
+    });
+    boxWatcher.start(1);
+
+    const struct
+    {
+        int mode;
+        QString path;
+        QString message;
+    } cases[] = {
+        {Open, pipe, "is no file that a document can be opened from"},
+        {Open, device, "is no file that a document can be opened from"},
+        {Open, socket.fullServerName(), "is no file that a document can be opened from"},
+        {Save, pipe, "is no file that a document can be saved in"},
+        {Save, device, "is no file that a document can be saved in"},
+        {Save, gone, "Target path is not exist"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(qPrintable(c.path));
+        told.clear();
+        output.clear();
+        const QStringList files = run(c.mode, [&](QFileDialog &dialog) {
+            enter(dialog, c.path);
+            EXPECT_TRUE(test::waitFor([&] { return !told.isEmpty(); }));
+            EXPECT_TRUE(dialog.isVisible());
+        });
+        EXPECT_EQ(told.size(), 1);
+        EXPECT_TRUE(told.value(0).contains(c.message)) << qPrintable(told.value(0));
+        EXPECT_THAT(files, testing::IsEmpty());
+        EXPECT_THAT(output, testing::IsEmpty());
     }
 }
 

@@ -3,9 +3,11 @@
 
 #include "stuckmount.h"
 
+#include "support/testcloud.h"
 #include "support/testdialog.h"
 
 #include "common/backgroundwriter.h"
+#include "common/dialogkeys.h"
 #include "navigation/locationbar/locationbarbuttons.h"
 #include "navigation/locationbar/vesklocnavigationlineedit.h"
 #include "navigation/vesknavigationtree.h"
@@ -19,6 +21,7 @@
 #include <vyn/profile.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QTimer>
@@ -226,6 +229,72 @@ TEST_F(StuckMountTest, AConfigurationFolderThatStopsAnsweringNeverHoldsUpTheWind
     });
 }
 
+// The threads of this process that wait for an answer from a FUSE file system.
+int threadsWaitingInFuse()
+{
+    int count = 0;
+    const QStringList tasks = QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &task : tasks) {
+        QFile wchan("/proc/self/task/" + task + "/wchan");
+        if (!wchan.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray waitsIn = wchan.readAll();
+        if (waitsIn.contains("fuse") || waitsIn.contains("request_wait_answer"))
+            ++count;
+    }
+    return count;
+}
+
+// Whether the dialog ends where it began, in the user's folder, is told by the paths' text: the
+// statistics of a button look at no folder.
+TEST_F(StuckMountTest, CancelInAFolderThatStopsAnsweringReturnsAtOnce)
+{
+    test::makeFolder("Desktop");
+    test::makeFolder("Documents");
+    test::Cloud cloud;
+    cloud.addFile("my/Notes/a.docx");
+    cloud.setFault("getCloudItemInfoByCachePath", "fail");
+    const DialogParams cachedDocument{{DialogKey::BusinessFrom, "FD_InsertPicture"},
+                                      {DialogKey::InitialDir, cloud.cachePath("my/Notes/a.docx")}};
+    dialog.open(cachedDocument, [&] {
+        ASSERT_FALSE(dialog.location().startsWith(mount.root()));
+        dialog.submit(mount.path("ok"));
+        ASSERT_TRUE(test::waitFor([&] {
+            return dialog.location() == mount.path("ok") && dialog.rows().contains("a.txt");
+        }));
+        mount.stopAnswering();
+        Heartbeat beat;
+        QElapsedTimer cancel;
+        cancel.start();
+        dialog.clickButton("Cancel");
+        EXPECT_TRUE(test::waitFor([this] { return !dialog.isOpen(); }, EscapeMs));
+        EXPECT_LT(cancel.elapsed(), EscapeMs);
+        EXPECT_LT(beat.longestStallMs(), LongestStallMs);
+    });
+}
+
+// A host that runs for days beside a dead mount gathers no thread for each dialog that lists the
+// drives: one look at the mount is out, and every later dialog knows that it does not answer.
+TEST_F(StuckMountTest, TwentyDialogsBesideADeadMountLeaveOneThreadInIt)
+{
+    constexpr int Dialogs = 20;
+    const QString folder = test::makeFolder("documents");
+    mount.stopAnswering();
+    for (int i = 0; i < Dialogs; ++i) {
+        Dialog another;
+        another.open(Dialog::in(folder), [&] {
+            another.clickPlace(LocationIdentifier::LocalRootDir);
+            ASSERT_TRUE(test::waitFor([&] {
+                return another.location() == LocationIdentifier::LocalRootDir
+                       && another.list()->listingState() == VeskContentWidget::Listed;
+            }));
+            EXPECT_THAT(another.rows().filter(mount.root()), testing::SizeIs(1));
+            another.press(Qt::Key_Escape);
+        });
+    }
+    EXPECT_EQ(threadsWaitingInFuse(), 1);
+}
+
 TEST(StuckMountTable, AMountThatDoesNotAnswerIsKeptAsAFolder)
 {
     VESK_SKIP_WITHOUT(test::StuckMount);
@@ -244,8 +313,8 @@ TEST(StuckMountTable, AMountThatDoesNotAnswerIsKeptAsAFolder)
     }));
 }
 
-// The entries that answer are shown while the one that does not holds up the rest, and the list
-// still says that it is loading.
+// The entries that answer are shown while the one that does not holds up the rest, which this
+// file system looks up one at a time, and the list says that it goes on loading.
 TEST_F(StuckMountTest, TheRowsBeforeAnEntryThatHangsAreShownWhileTheListingWaits)
 {
     dialog.waitsForFirstListing = false;
@@ -257,6 +326,44 @@ TEST_F(StuckMountTest, TheRowsBeforeAnEntryThatHangsAreShownWhileTheListingWaits
         QTest::qWait(WatchMs);
         EXPECT_FALSE(dialog.rows().contains("later.txt"));
         EXPECT_EQ(dialog.list()->listingState(), VeskContentWidget::Loading);
+        EXPECT_TRUE(dialog.list()->findChild<VeskFileListView *>()->showsListingGoesOn());
+        expectFluidUntilEscape(beat);
+    });
+}
+
+// Rows have come, but none of the chosen type: the list is not empty, it is still loading.
+TEST_F(StuckMountTest, AListingThatWaitsWithNoRowOfTheChosenTypeSaysThatItIsLoading)
+{
+    dialog.waitsForFirstListing = false;
+    dialog.open(Dialog::in(mount.path("partly"), {{"Filters", "Word|*.docx"}}), [&] {
+        auto *view = dialog.list()->findChild<VeskFileListView *>();
+        EXPECT_TRUE(test::waitFor([&] { return view->pageTexts() == QStringList{"Now Loading"}; }));
+        Heartbeat beat;
+        QTest::qWait(WatchMs);
+        EXPECT_EQ(view->pageTexts(), QStringList{"Now Loading"});
+        EXPECT_THAT(dialog.rows(), testing::IsEmpty());
+        expectFluidUntilEscape(beat);
+    });
+}
+
+// A link into a folder that does not answer is looked at no longer than any other entry: the
+// folder that holds it is listed whole, and its listing ends.
+TEST_F(StuckMountTest, ALinkIntoAFolderThatHangsHoldsBackNoOtherEntry)
+{
+    constexpr int Files = 21;
+    const QString folder = test::makeFolder("desktop");
+    for (int i = 0; i < Files; ++i)
+        test::writeFile(QString("desktop/%1.txt").arg(i, 2, 10, QChar('0')));
+    test::makeLink("desktop/share", mount.path("stuck"));
+    mount.blockStuckFolder();
+    dialog.waitsForFirstListing = false;
+    dialog.open(Dialog::in(folder), [&] {
+        Heartbeat beat;
+        EXPECT_TRUE(test::waitFor(
+            [&] { return dialog.list()->listingState() == VeskContentWidget::Listed; }));
+        EXPECT_THAT(dialog.rows(), testing::SizeIs(Files + 1));
+        EXPECT_THAT(dialog.rows(), testing::Contains("share"));
+        EXPECT_FALSE(dialog.list()->findChild<VeskFileListView *>()->showsListingGoesOn());
         expectFluidUntilEscape(beat);
     });
 }

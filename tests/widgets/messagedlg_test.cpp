@@ -172,10 +172,37 @@ TEST(PlainText, ANameShowsWhatWouldReorderBreakOrHideItAsVisibleMarks)
         {"tab\t.txt", "tab\u2409.txt"},
         {QString("nul") + QChar(0x01) + "\x7f", "nul\u2401\u2421"},
         {"next\u0085line\u2028\u2029", "next<U+0085>line<U+2028><U+2029>"},
+        {"a\u200bb\u2060c\ufeffd\u00ade", "a<U+200B>b<U+2060>c<U+FEFF>d<U+00AD>e"},
+        {QString("tag") + QChar(0xdb40) + QChar(0xdc41) + ".txt", "tag<U+E0041>.txt"},
+        // The joiners are shapes of the letters around them.
+        {"می\u200cخواهم \U0001f469\u200d\U0001f4bb", "می\u200cخواهم \U0001f469\u200d\U0001f4bb"},
         {"عربي.docx", "عربي.docx"},
         {"😀 e\u0301.txt", "😀 e\u0301.txt"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(shownName(c.name), c.shown) << qPrintable(c.shown);
     EXPECT_NE(shownName("a\nb"), shownName("a b"));
+}
+
+// An editor shows the marks, and the user edits the name that they stand for.
+TEST(PlainText, AnEditOfTheShownNameKeepsTheCharactersThatTheMarksStandFor)
+{
+    const QString name = "inv\u202excod.exe";
+    const struct
+    {
+        QString edited, result;
+    } cases[] = {
+        {"inv<U+202E>xcod.exe", name},
+        {"xinv<U+202E>xcod.exe", "xinv\u202excod.exe"},
+        {"inv<U+202E>xcod2.exe", "inv\u202excod2.exe"},
+        {"invxcod.exe", "invxcod.exe"},               // the mark taken out whole
+        {"inv<U+202Excod.exe", "inv<U+202Excod.exe"}, // cut into: what shows is what it is
+        {"new.docx", "new.docx"},
+        {"", ""},
+    };
+    for (const auto &[edited, result] : cases)
+        EXPECT_EQ(editedName(name, edited), result) << qPrintable(edited);
+    EXPECT_EQ(editedName("a\nb", "a\u240abc"), "a\nbc");
+    EXPECT_EQ(editedName("tag" + QString::fromUcs4(U"\U000e0041"), "tag<U+E0041>s"),
+              "tag" + QString::fromUcs4(U"\U000e0041") + "s");
 }

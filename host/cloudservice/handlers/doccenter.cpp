@@ -7,6 +7,7 @@
 
 #include <brulite/paths.h>
 #include <messages/pmx_types.h>
+#include <vyn/profile.h>
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -40,7 +41,8 @@ std::optional<pmx::RecentFileItem> localRecord(const QString &path)
     record.filePath = file.path().toStdString();
     record.fileAbsPath = record.recordId = path.toStdString();
     record.fileSize = file.size();
-    record.lastUserModifyTime = file.lastModified().toSecsSinceEpoch();
+    if (vyn::Profile::instance().option("recent/modifyTimes", true).toBool())
+        record.lastUserModifyTime = file.lastModified().toSecsSinceEpoch();
     record.permission = permission(file.isWritable());
     return record;
 }

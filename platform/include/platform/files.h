@@ -28,10 +28,24 @@ enum class FileKind : quint8 {
 // What the path leads to, links followed.
 FileKind fileKind(const QString &path);
 
+struct FileFacts
+{
+    FileKind kind = FileKind::Unknown;
+    qint64 lastModified = 0; // seconds since the epoch; 0 for what is missing or will not say
+};
+
+// What the path leads to, and when that was last changed.
+FileFacts fileFacts(const QString &path);
+
 // The same for each path, as far as they answer within `patience`: nothing for one that has not.
-// Each is asked on a thread of its own, which one that hangs keeps. Call it on a worker.
+// The paths of one mount are looked at one at a time, by one thread for the whole process, which
+// a look that hangs keeps. While that look is out, the mount counts as not answering: its paths get
+// nothing at once, and no other thread waits in it. Once it comes back, the mount is looked at
+// afresh. Call it on a worker.
 QVector<std::optional<FileKind>> fileKindsWithin(const QStringList &paths,
                                                  std::chrono::milliseconds patience);
+QVector<std::optional<FileFacts>> fileFactsWithin(const QStringList &paths,
+                                                  std::chrono::milliseconds patience);
 
 // Whether anything has this name, be it a dangling link.
 bool isNameTaken(const QString &path);

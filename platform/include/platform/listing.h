@@ -4,6 +4,8 @@
 
 #include <QVector>
 
+#include <chrono>
+
 #include <functional>
 #include <optional>
 
@@ -36,9 +38,15 @@ struct ListOptions
 // Returns false when the folder could not be read to its end or the listing was cancelled. May
 // block for as long as the file system does: call it on a worker.
 //
-// A short folder comes in the file system's order, on the calling thread. A long one is read by
-// several threads at once, which take turns at the receiver and the cancel test: the entries then
-// come in no particular order, and the receiver is called on any of those threads.
+// A short folder comes in the file system's order, but for an entry whose look outlasts
+// LookPatience: the entries after it come meanwhile, it comes when it answers, and a link whose
+// target does not answer comes at once, of unknown kind. A long one is read by several threads at
+// once, which take turns at the receiver and the cancel test: the entries then come in no
+// particular order. Either way the receiver is called on any of the listing's threads, one call at
+// a time, and never once the listing has returned.
+// How long the look at one entry may take before a short folder's listing goes on without it.
+constexpr std::chrono::milliseconds LookPatience(300);
+
 bool forEachEntry(const QString &folder, const ListOptions &options,
                   const std::function<void(FolderEntry &&)> &receiver);
 

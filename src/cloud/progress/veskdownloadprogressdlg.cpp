@@ -11,10 +11,6 @@
 using tev::lumo::CloudItem;
 using tev::lumo::FileState;
 
-namespace {
-constexpr int CancelTransferAction = 2;
-}
-
 VeskDownloadProgressDlg::VeskDownloadProgressDlg(QWidget *parent, IconType iconType)
     : VeskProgressDlg(parent, iconType)
 {
@@ -117,9 +113,8 @@ void VeskDownloadProgressDlg::cancelRunningTasks()
 {
     if (m_runningTaskIds.isEmpty())
         return;
-    VeskCloudProxy::instance()->doTransFileActionByCacheItemId(
-        std::exchange(m_runningTaskIds, {}).values(), CancelTransferAction, "eskdownloadprogress",
-        nullptr, {});
+    VeskCloudProxy::instance()->cancelTransfers(std::exchange(m_runningTaskIds, {}).values(),
+                                                "eskdownloadprogress");
 }
 
 void VeskDownloadProgressDlg::reportOutcome(bool canceled)

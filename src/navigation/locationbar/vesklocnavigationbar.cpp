@@ -159,7 +159,7 @@ void VeskLocNavigationBar::onFullEditCloseRequested()
 void VeskLocNavigationBar::onFullEditJumpRequested()
 {
     // A read-only editor shows a piece of a cloud path, which leads nowhere.
-    const QString typed = m_editor->text();
+    const QString typed = m_editor->path();
     const QString trimmed = typed.trimmed();
     if (!m_editor->isReadOnly() && !trimmed.isEmpty() && trimmed != m_breadcrumb->currentPath())
         emit sigGoToLocation(typed, {});

@@ -1,5 +1,6 @@
 #include "vesklocnavigationlineedit.h"
 
+#include "widgets/plaintext.h"
 #include "widgets/skinchange.h"
 
 #include <brulite/vdrawhelper.h>
@@ -32,8 +33,14 @@ VeskLocNavigationLineEdit::VeskLocNavigationLineEdit(QWidget *parent)
 
 void VeskLocNavigationLineEdit::setFullPath(const QString &path)
 {
-    setText(path.startsWith(m_pathPrefix, Qt::CaseInsensitive) ? path.mid(m_pathPrefix.size())
-                                                               : path);
+    m_shownPath =
+        path.startsWith(m_pathPrefix, Qt::CaseInsensitive) ? path.mid(m_pathPrefix.size()) : path;
+    setText(shownName(m_shownPath));
+}
+
+QString VeskLocNavigationLineEdit::path() const
+{
+    return editedName(m_shownPath, text());
 }
 
 void VeskLocNavigationLineEdit::setPathPrefix(const QString &prefix)

@@ -12,8 +12,10 @@ class VeskLocNavigationLineEdit final : public QLineEdit
 public:
     explicit VeskLocNavigationLineEdit(QWidget *parent = nullptr);
 
-    // Shows what lies below the prefix, or the whole path.
+    // Shows what lies below the prefix, or the whole path, with its names as they are drawn.
     void setFullPath(const QString &path);
+    // What the user has made of it: the path as it is, unless edited.
+    QString path() const;
     // The editor is read-only while there is a prefix.
     void setPathPrefix(const QString &prefix);
 
@@ -34,4 +36,5 @@ private:
 
     QTimer m_pauseTimer;
     QString m_pathPrefix;
+    QString m_shownPath; // as set, before the marks
 };

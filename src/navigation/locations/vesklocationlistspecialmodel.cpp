@@ -108,6 +108,8 @@ void VeskLocationListSpecialModel::connectSources()
     connect(m_cloudLogic, &Cloud::cloudCompanyAdded, this, &Model::onCloudCompanyInfoAccquired);
     connect(m_cloudLogic, &Cloud::cloudCompanyListGetFinished, this, &Model::companyInfoRefreshed);
     connect(m_cloudLogic, &Cloud::cloudCompanyListFailed, this, &Model::companyListFailed);
+    connect(m_cloudLogic, &Cloud::cloudCompanySpecialGroupFailed, this,
+            &Model::companySpecialGroupFailed);
     connect(m_cloudLogic, &Cloud::cloudCompanySpecialGroupArrived, this,
             &Model::onCloudCompanySpecialGroupArrived);
 

@@ -62,6 +62,7 @@ signals:
     void companyEntrancesCleared();
     // The companies could not be listed; those already shown stay.
     void companyListFailed();
+    void companySpecialGroupFailed();
     void sig_favoriteItemsLimit();
 
 public slots:

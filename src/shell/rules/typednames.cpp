@@ -92,10 +92,11 @@ QModelIndexList indexesForNames(const QAbstractItemModel &model, const QStringLi
     return indexes;
 }
 
-QString fileNameTextOfSelection(const SelectedIndexes &indexes)
+QString fileNameTextOfSelection(const SelectedIndexes &indexes, QModelIndexList *named)
 {
     const bool single = indexes.hasOne();
     QString text;
+    QModelIndexList rows;
     for (const QModelIndex &index : indexes) {
         if (!(index.data(KindRole).toInt() & FileMask))
             continue;
@@ -103,6 +104,9 @@ QString fileNameTextOfSelection(const SelectedIndexes &indexes)
         text += single ? name : '"' + name + "\" ";
         if (text.size() >= MaxTextLength)
             return {};
+        rows.append(index);
     }
+    if (named)
+        *named = std::move(rows);
     return text;
 }

@@ -19,5 +19,6 @@ QString absoluteTypedPath(const QString &typed, const QString &baseFolder);
 QModelIndexList indexesForNames(const QAbstractItemModel &model, const QStringList &names);
 
 // The text that an open dialog shows for a selection: one file's name, or several in quotes.
-// Empty when that would not fit into the box. Reads no further than the box would show.
-QString fileNameTextOfSelection(const SelectedIndexes &indexes);
+// Empty when that would not fit into the box. Reads no further than the box would show. The rows
+// that the text names go into `named`, when given.
+QString fileNameTextOfSelection(const SelectedIndexes &indexes, QModelIndexList *named = nullptr);

@@ -377,6 +377,28 @@ TEST_F(CloudFiles, ACompanyMayForbidTheLocalDisk)
     EXPECT_EQ(outcome["CompanyId"], cloud.id("companies/Acme"));
 }
 
+// The company's answer may come after the user has pressed Save; the save waits for it.
+TEST_F(CloudFiles, ASaveToTheDiskWaitsForTheCompanysLimit)
+{
+    test::setOption("cloud/companyAccount", true);
+    for (const bool forbidden : {false, true}) {
+        SCOPED_TRACE(forbidden);
+        test::setOption("cloud/noLanding", forbidden);
+        cloud.setFault("batchGetCompanyAccessConfig", "delay:1000");
+        const DialogOutcome outcome = dialog.save(Dialog::in(folder, saving()), [&] {
+            dialog.submit("x");
+            if (!forbidden)
+                return dialog.waitUntilClosed();
+            dialog.waitForMessage();
+            EXPECT_THAT(dialog.takeMessages(), Says("disabled save files to local"));
+        });
+        EXPECT_EQ(outcome.accepted, !forbidden);
+        EXPECT_EQ(outcome.files, forbidden ? QStringList() : QStringList{path("x.docx")});
+        cloud.setFault("batchGetCompanyAccessConfig", {});
+        settle();
+    }
+}
+
 TEST_F(CloudFiles, TheDocumentCentreIsToldTheDriveAndTheFolder)
 {
     cloud.addFolder("companies/Acme/Sales/Q1");

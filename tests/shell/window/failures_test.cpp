@@ -9,6 +9,7 @@
 #include "veskfilelist/veskfileview/views/veskfilelistview.h"
 
 #include <cloudservice/standin.h>
+#include <vyn/dirs.h>
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -100,6 +101,9 @@ TEST_F(CloudFailures, EveryRequestThatTheUserWaitsForEndsInAFailureThatTheyAreTo
         std::function<void()> check = [] {};
         int escapes = 1;                                 // the first one leaves a search
         std::function<void(bool)> arrange = [](bool) {}; // true before the dialog, false after it
+        bool saves = false;
+        bool sentAsTheWindowOpens = false; // though there is an action that waits for it
+        const char *said = "";             // among the messages
     };
     const auto companyAccount = [](bool on) { test::setOption("cloud/companyAccount", on); };
     const auto signedOut = [&](bool out) { cloud.setSignedIn(!out); };
@@ -152,6 +156,8 @@ TEST_F(CloudFailures, EveryRequestThatTheUserWaitsForEndsInAFailureThatTheyAreTo
          [] {}, 1, signedOut},
         {"loadOtherCloudFiles", Dialog::in(folder, {{"IsShowThirdCloud", "1"}}),
          [&] { dialog.clickPlace(LocationIdentifier::Dropbox); }, [] {}, 1, overseas},
+        {"batchGetCompanyAccessConfig", local, [&] { dialog.submit("x.docx"); }, [] {}, 1,
+         companyAccount, true, true, "The company's settings could not be read"},
     };
 
     for (const Request &request : requests) {
@@ -160,16 +166,20 @@ TEST_F(CloudFailures, EveryRequestThatTheUserWaitsForEndsInAFailureThatTheyAreTo
             request.arrange(true);
             QFile::remove(cloud.cachePath("my/a.docx"));
             const auto before = disk();
-            if (!request.act)
+            const bool sentAtOnce = !request.act || request.sentAsTheWindowOpens;
+            if (sentAtOnce)
                 cloud.setFault(request.method, fault);
 
             QStringList messages;
-            const DialogOutcome outcome = dialog.open(request.start, [&] {
+            const auto run = request.saves ? &Dialog::save : &Dialog::open;
+            const DialogOutcome outcome = (dialog.*run)(request.start, [&] {
                 if (request.act) {
                     cloud.setFault(request.method, fault);
                     request.act();
                 }
                 EXPECT_TRUE(toldOfFailure(messages));
+                EXPECT_TRUE(messages.join('\n').contains(request.said))
+                    << qPrintable(messages.join('\n'));
                 request.check();
                 for (int escape = 0; escape < request.escapes; ++escape)
                     dialog.press(Qt::Key_Escape);
@@ -215,6 +225,50 @@ TEST_F(CloudFailures, AccountsThatCannotBeHadAreAFailureAndNotAnInvitationToAuth
     }
 }
 
+// A host that names no user has nobody's shares: nothing is asked, and the list says it failed.
+TEST_F(CloudFailures, TheSharesOfNoUserAreAFailureAndNoRequest)
+{
+    test::setOption("cloud/userId", QString());
+    dialog.open(Dialog::in(folder), [&] {
+        dialog.clickPlace(LocationIdentifier::ShareItems);
+        QStringList messages;
+        ASSERT_TRUE(toldOfFailure(messages));
+        ASSERT_TRUE(cloud.waitUntilIdle());
+        // Nor are the companies of nobody listed.
+        EXPECT_THAT(messages + dialog.takeMessages(),
+                    testing::Contains("Failed to load the folder, please try again."));
+        EXPECT_EQ(listView()->stateType(), VeskFileListView::LoadFailedState);
+        EXPECT_THAT(dialog.rows(), IsEmpty());
+        EXPECT_EQ(cloud.requestCount("getLinkInfoList"), 0);
+    });
+}
+
+// A failure names what could not be had, and asks for no second try where nothing tries again.
+TEST_F(CloudFailures, ACompanyFailureSaysWhatWasNotHad)
+{
+    const struct
+    {
+        const char *method;
+        bool companyAccount;
+        const char *message;
+    } cases[] = {
+        {"getCompanyInfoList", false, "The company locations could not be loaded."},
+        {"getCorpSpecial", true, "Some of the company locations could not be loaded."},
+    };
+    for (const auto &[method, companyAccount, message] : cases) {
+        SCOPED_TRACE(method);
+        test::setOption("cloud/companyAccount", companyAccount);
+        cloud.setFault(method, "fail");
+        dialog.open(Dialog::in(folder), [&] {
+            QStringList messages;
+            ASSERT_TRUE(toldOfFailure(messages));
+            ASSERT_TRUE(cloud.waitUntilIdle());
+            EXPECT_THAT(messages + dialog.takeMessages(), ElementsAre(message));
+        });
+        cloud.setFault(method, {});
+    }
+}
+
 // Late by far, so that even a busy machine handles the deadline first.
 TEST_F(CloudFailures, AReplyAfterTheDeadlineIsDropped)
 {
@@ -229,6 +283,115 @@ TEST_F(CloudFailures, AReplyAfterTheDeadlineIsDropped)
         EXPECT_THAT(dialog.rows(), IsEmpty());
         EXPECT_THAT(messages + dialog.takeMessages(), Says("Failed to load the folder"));
     });
+}
+
+// A change whose reply comes after the deadline may have been made all the same. The folder's next
+// listing tells: what it shows is not reported as a failure, and what it does not show is.
+TEST_F(CloudFailures, AChangeWhoseLateReplyFailedIsJudgedByTheListing)
+{
+    const struct
+    {
+        const char *method;
+        std::function<void()> act;
+        std::function<bool()> made;
+    } changes[] = {
+        {"createFolder",
+         [&] {
+             dialog.clickButton("New Directory");
+             dialog.type("made");
+             dialog.press(Qt::Key_Return);
+         },
+         [&] { return dialog.rows().contains("made"); }},
+        {"rename",
+         [&] {
+             dialog.clickRow("a.docx");
+             dialog.press(Qt::Key_F2);
+             dialog.type("renamed");
+             dialog.press(Qt::Key_Return);
+         },
+         [&] {
+             return dialog.rows().contains("renamed.docx") && !dialog.rows().contains("a.docx");
+         }},
+        {"remove",
+         [&] {
+             dialog.clickRow("b.docx");
+             dialog.answerNextBox("Yes");
+             dialog.press(Qt::Key_Delete);
+         },
+         [&] { return !dialog.rows().contains("b.docx"); }},
+    };
+    for (const auto &[method, act, made] : changes) {
+        // Left undone first, since a silent fault makes no change.
+        for (const bool done : {false, true}) {
+            SCOPED_TRACE(std::string(method) + (done ? " made" : " not made"));
+            QStringList messages;
+            dialog.open(Dialog::inCloud(), [&] {
+                cloud.setFault(method, done ? QString("delay:%1").arg(4 * ShortReplyTimeoutMs)
+                                            : QString("silent"));
+                act();
+                const QString failed = "The cloud operation failed, please try again.";
+                if (done) {
+                    EXPECT_TRUE(test::waitFor(made));
+                } else {
+                    EXPECT_TRUE(test::waitFor([&] {
+                        messages += dialog.takeMessages();
+                        return messages.contains(failed) && !made();
+                    }));
+                }
+                cloud.setFault(method, {});
+                ASSERT_TRUE(cloud.waitUntilIdle());
+                QCoreApplication::processEvents();
+                messages += dialog.takeMessages();
+                dialog.press(Qt::Key_Escape);
+                EXPECT_EQ(messages.count(failed), done ? 0 : 1);
+            });
+            ASSERT_TRUE(cloud.waitUntilIdle());
+        }
+    }
+}
+
+// The download box closes on Cancel; a cancel that the service refuses, or never answers, leaves
+// the files arriving, and the user is told.
+TEST_F(CloudFailures, ACancelThatFailsSaysSo)
+{
+    // Long enough to be cancelled, short enough to end on its own when it is not.
+    test::setOption("cloud/downloadMs", 3000);
+    for (const char *fault : {"", "fail", "silent"}) {
+        SCOPED_TRACE(fault);
+        QFile::remove(cloud.cachePath("my/a.docx"));
+        const int cancelsBefore = cloud.requestCount("doTransFileActionByCacheItemId");
+        QStringList messages;
+        dialog.open(Dialog::inCloud({{"returnFilePath", "1"}}), [&] {
+            cloud.setFault("doTransFileActionByCacheItemId", fault);
+            dialog.doubleClickRow("a.docx");
+            VeskDownloadProgressDlg *box = nullptr;
+            ASSERT_TRUE(test::waitFor([&] {
+                box = qobject_cast<VeskDownloadProgressDlg *>(QApplication::activeModalWidget());
+                return box && box->isVisible() && box->progress() > 0;
+            }));
+            for (QAbstractButton *button : box->findChildren<QAbstractButton *>()) {
+                if (button->text() == "Cancel" && button->isVisible())
+                    button->click();
+            }
+            ASSERT_TRUE(test::waitFor([&] {
+                return cloud.requestCount("doTransFileActionByCacheItemId") > cancelsBefore;
+            }));
+            const QString failed = "The download could not be cancelled.";
+            if (*fault) {
+                EXPECT_TRUE(test::waitFor([&] {
+                    messages += dialog.takeMessages();
+                    return messages.contains(failed);
+                }));
+            }
+            cloud.setFault("doTransFileActionByCacheItemId", {});
+            ASSERT_TRUE(cloud.waitUntilIdle());
+            messages += dialog.takeMessages();
+            EXPECT_EQ(messages.count(failed), *fault ? 1 : 0);
+            dialog.press(Qt::Key_Escape);
+        });
+        ASSERT_TRUE(cloud.waitUntilIdle());
+        EXPECT_EQ(QFileInfo::exists(cloud.cachePath("my/a.docx")), *fault != 0);
+    }
 }
 
 // The deadline is the reply's. The files that it starts downloading take as long as they take.
@@ -297,6 +460,34 @@ TEST_F(CloudFailures, TheDocumentCentresRecentListSaysWhenItCannotBeHad)
             listed = true;
         });
     }
+}
+
+// A host without its search or recent-files add-on: the files and the records may well be there,
+// so neither list may say that there are none.
+TEST_F(CloudFailures, AMissingAddOnIsNoEmptyList)
+{
+    // The frameworks again, without the search add-on; the recent-files one is named apart.
+    const QString frameworks = test::makeFolder("frameworks");
+    const QDir installed(vyn::dirs::frameworks());
+    for (const QString &entry : installed.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (entry != "addons")
+            QFile::link(installed.filePath(entry), frameworks + '/' + entry);
+    }
+    test::setOption("dirs/frameworks", frameworks);
+    test::setOption("addons/vrecentfile", test::makeFolder("empty"));
+    test::writeFile(test::homePath("a.docx"));
+
+    dialog.open(Dialog::in(folder), [&] {
+        search("a");
+        ASSERT_TRUE(test::waitFor(
+            [&] { return listView()->stateType() == VeskFileListView::SearchUnavailableState; }));
+        EXPECT_FALSE(listView()->isLoading());
+
+        dialog.clickPlace(LocationIdentifier::RecentVisit);
+        EXPECT_TRUE(test::waitFor(
+            [&] { return listView()->stateType() == VeskFileListView::RecentUnavailableState; }));
+        EXPECT_THAT(dialog.rows(), IsEmpty());
+    });
 }
 
 // Enter, a double click and OK, pressed again before the files have come, are the open that is
@@ -368,6 +559,35 @@ TEST_F(CloudFailures, AnotherOpenWhileOneWaitsTakesItsPlace)
         else
             EXPECT_FALSE(outcome.stayedOpen || outcome.accepted);
         EXPECT_EQ(cloud.requestCount("downloadItems") - requestsBefore, 2);
+        cloud.setFault("downloadItems", {});
+        ASSERT_TRUE(cloud.waitUntilIdle());
+    }
+}
+
+// Nothing else shows that the window waits for the service to answer.
+TEST_F(CloudFailures, ThePointerIsBusyWhileADownloadRequestIsAwaited)
+{
+    for (const QString &fault : {QStringLiteral("silent"), SlowReply}) {
+        SCOPED_TRACE(fault.toStdString());
+        QFile::remove(cloud.cachePath("my/a.docx"));
+        cloud.setFault("downloadItems", fault);
+        const DialogOutcome outcome = dialog.open(Dialog::inCloud({{"returnFilePath", "1"}}), [&] {
+            const QWidget *rows = dialog.fileView()->viewport();
+            const auto isBusy = [&] {
+                return dialog.list()->cursor().shape() == Qt::BusyCursor
+                       && rows->cursor().shape() == Qt::BusyCursor;
+            };
+            ASSERT_FALSE(isBusy());
+            dialog.doubleClickRow("a.docx");
+            EXPECT_TRUE(isBusy());
+            if (fault == SlowReply)
+                return dialog.waitUntilClosed();
+            QStringList messages;
+            ASSERT_TRUE(toldOfFailure(messages));
+            EXPECT_FALSE(isBusy());
+            EXPECT_EQ(rows->cursor().shape(), Qt::ArrowCursor);
+        });
+        EXPECT_EQ(outcome.files.isEmpty(), fault != SlowReply);
         cloud.setFault("downloadItems", {});
         ASSERT_TRUE(cloud.waitUntilIdle());
     }

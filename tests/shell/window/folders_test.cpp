@@ -3,6 +3,9 @@
 #include "shell/veskfiledialog.h"
 #include "veskfilelist/veskcontentwidget.h"
 
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+
 using Folders = WindowTest;
 
 namespace {
@@ -49,6 +52,40 @@ TEST_F(Folders, WhatIsNoFolderIsRefused)
         tryPages();
     });
     EXPECT_TRUE(outcome.stayedOpen);
+}
+
+// Qt makes a row current, unseen and unselected, when the list takes the focus: Return must not
+// enter it, whatever row that is.
+TEST_F(Folders, ReturnEntersNoRowThatIsOnlyCurrent)
+{
+    const auto pressReturnOnAnUnselectedRow = [&] {
+        QAbstractItemView *view = dialog.fileView();
+        view->setFocus();
+        view->selectionModel()->setCurrentIndex(view->model()->index(0, 0),
+                                                QItemSelectionModel::NoUpdate);
+        ASSERT_TRUE(view->currentIndex().isValid());
+        ASSERT_TRUE(view->selectionModel()->selectedIndexes().isEmpty());
+        dialog.press(Qt::Key_Return);
+    };
+    const DialogOutcome atThisPc = dialog.open(Dialog::in(folder, Picking), [&] {
+        dialog.clickPlace(LocationIdentifier::LocalRootDir);
+        dialog.waitForListing();
+        pressReturnOnAnUnselectedRow();
+        EXPECT_THAT(dialog.takeMessages(), Says("Please select the file or folder"));
+        EXPECT_EQ(dialog.location(), LocationIdentifier::LocalRootDir);
+    });
+    EXPECT_TRUE(atThisPc.stayedOpen);
+
+    const DialogOutcome inAFolder =
+        dialog.open(Dialog::in(folder, Picking), [&] { pressReturnOnAnUnselectedRow(); });
+    EXPECT_THAT(inAFolder.files, ElementsAre(folder));
+
+    // A folder that is selected is entered.
+    dialog.open(Dialog::in(folder, Picking), [&] {
+        dialog.clickRow("sub");
+        dialog.press(Qt::Key_Return);
+        EXPECT_TRUE(test::waitFor([&] { return dialog.location() == path("sub"); }));
+    });
 }
 
 TEST_F(Folders, ACloudFolderComesBackAsKeysAlone)

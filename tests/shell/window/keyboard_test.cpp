@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QToolTip>
 
 class Keyboard : public WindowTest
 {
@@ -118,19 +119,47 @@ TEST_F(Keyboard, EndAfterBackOpensTheLastRow)
 }
 
 // The location bar goes back to its levels while the box is up, so the keyboard cannot return to
-// the path that was typed.
+// the path that was typed. A relative path and a cloud path are refused at once, while the box
+// still has the focus; an absolute one after a look on a worker.
 TEST_F(Keyboard, AfterAPathThatLeadsNowhereTheNameBoxHasTheKeyboard)
 {
-    dialog.save(Dialog::in(folder, saving()), [&] {
-        dialog.click(dialog.window()->findChild<VeskLocSpaceButton *>());
-        auto *editor = dialog.window()->findChild<VeskLocNavigationLineEdit *>();
-        ASSERT_TRUE(editor->hasFocus());
-        editor->setText(path("nowhere"));
-        dialog.press(Qt::Key_Return);
-        EXPECT_THAT(dialog.takeMessages(), Says("Path error"));
-        EXPECT_FALSE(editor->isVisible());
+    for (const QString &typed :
+         {QString("nowhere"), QString(R"(My Cloud Document\x)"), path("nowhere")}) {
+        SCOPED_TRACE(typed.toStdString());
+        dialog.save(Dialog::in(folder, saving()), [&] {
+            dialog.click(dialog.window()->findChild<VeskLocSpaceButton *>());
+            auto *editor = dialog.window()->findChild<VeskLocNavigationLineEdit *>();
+            ASSERT_TRUE(editor->hasFocus());
+            editor->setText(typed);
+            dialog.press(Qt::Key_Return);
+            EXPECT_THAT(dialog.takeMessages(), Says("Path error"));
+            EXPECT_FALSE(editor->isVisible());
 
-        dialog.type("abc");
-        EXPECT_EQ(dialog.name(), "abc");
+            dialog.type("abc");
+            EXPECT_EQ(dialog.name(), "abc");
+        });
+    }
+}
+
+// The tip that names the forbidden characters stays while the name has it, also when the key
+// before it had taken an earlier tip away.
+TEST_F(Keyboard, TheCharactersTipStaysAfterAKeyThatHidTheLastOne)
+{
+    dialog.open(Dialog::inCloud(), [&] {
+        dialog.clickRow("a.docx");
+        dialog.press(Qt::Key_F2);
+        const auto tipShown = [] {
+            return QToolTip::isVisible() && QToolTip::text().contains(':');
+        };
+        dialog.type("a:");
+        ASSERT_TRUE(test::waitFor(tipShown));
+        // A clean name has no tip, and the next forbidden character brings it back.
+        dialog.type("b");
+        dialog.type(":");
+        ASSERT_TRUE(test::waitFor(tipShown));
+        // Longer than QToolTip's own fade.
+        QTest::qWait(600);
+        EXPECT_TRUE(tipShown());
+        dialog.press(Qt::Key_Escape);
     });
 }

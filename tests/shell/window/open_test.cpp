@@ -1,14 +1,17 @@
 #include "windowtest.h"
 
 #include "support/recentfiles.h"
+
 #include "veskfilelist/veskcontentwidget.h"
 #include "veskfilelist/veskfileview/sources/veskeverythingsearchwrapper.h"
 #include "veskfilelist/veskfileview/views/veskfilelistview.h"
 #include "veskfilelist/veskfileview/views/veskfilelistviewheader.h"
 #include "widgets/veskcomboboxcompleter.h"
+#include <cloudservice/standin.h>
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QLocalServer>
 
 using Open = WindowTest;
 
@@ -261,6 +264,82 @@ TEST_F(Open, SeveralFilesAreRefusedWhenOneIsMissing)
     EXPECT_THAT(outcome.files, IsEmpty());
 }
 
+// A host that read one would wait for a writer that may never come.
+TEST_F(Open, AFifoASocketOrADeviceIsRefusedAsASaveRefusesIt)
+{
+    test::makeFifo(path("pipe.docx"));
+    test::makeLink(path("null.docx"), "/dev/null");
+    QLocalServer socket;
+    ASSERT_TRUE(socket.listen(path("socket.docx")));
+
+    const auto expectRefused = [&](const QString &what) {
+        SCOPED_TRACE(qPrintable(what));
+        EXPECT_TRUE(test::waitFor([&] { return !dialog.takeMessages().isEmpty(); }));
+        EXPECT_TRUE(dialog.isOpen());
+    };
+    const DialogOutcome outcome = dialog.open(Dialog::in(folder, {{"AllowMultiSel", "1"}}), [&] {
+        for (const char *name : {"pipe.docx", "socket.docx"}) {
+            dialog.doubleClickRow(name);
+            expectRefused(name);
+        }
+        for (const QString &typed : {path("null.docx"), QString("/dev/null"), QString("pipe"),
+                                     QString(R"("a.docx" "pipe.docx")")}) {
+            dialog.submit(typed);
+            expectRefused(typed);
+        }
+        dialog.submit(path("pipe.docx"));
+        EXPECT_THAT(dialog.takeMessages(), Says("File name error: \"pipe.docx\" is no file"));
+    });
+    EXPECT_TRUE(outcome.stayedOpen);
+    EXPECT_THAT(outcome.files, IsEmpty());
+}
+
+// A host may leave a local file's time out. The list then shows when the file was last changed,
+// which the window looks at itself, and not when it was last opened.
+class RecentTimes : public WindowTest
+{
+protected:
+    void expectChangeTimeShown()
+    {
+        test::setOption("recent/modifyTimes", false);
+        const QString file = test::writeFile(path("old.docx"));
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(written.setFileTime(changed, QFileDevice::FileModificationTime));
+        written.close();
+        test::seedRecent({test::recentRecord(file, QDateTime::currentDateTime().addDays(-1))});
+        cloudservice::recordRecentDocument(file);
+
+        dialog.open(Dialog::in(folder), [&] {
+            dialog.clickPlace(LocationIdentifier::RecentVisit);
+            ASSERT_TRUE(test::waitFor([&] { return dialog.rows().contains("old.docx"); }));
+            EXPECT_TRUE(test::waitFor([&] { return shownChange() == changed; }))
+                << qPrintable(shownChange().toString(Qt::ISODate));
+        });
+    }
+
+    QDateTime shownChange() const
+    {
+        const QAbstractItemModel *rows = dialog.fileView()->model();
+        const QModelIndexList found =
+            rows->match(rows->index(0, 0), DisplayNameRole, "old.docx", 1, Qt::MatchExactly);
+        return found.isEmpty() ? QDateTime() : found[0].data(ModifyTimeRole).toDateTime();
+    }
+
+    const QDateTime changed{QDate(2021, 3, 4), QTime(5, 6), Qt::UTC};
+};
+
+TEST_F(RecentTimes, TheRecentListShowsWhenAFileWithoutATimeWasChanged)
+{
+    expectChangeTimeShown();
+}
+
+TEST_F(RecentTimes, TheDocumentCentresListShowsWhenAFileWithoutATimeWasChanged)
+{
+    test::setOption("product/docCenter", true);
+    expectChangeTimeShown();
+}
+
 TEST_F(Open, ARecentFileThatAFolderHasReplacedIsRefused)
 {
     test::seedRecent({test::recentRecord(path("b.docx"))});
@@ -274,6 +353,27 @@ TEST_F(Open, ARecentFileThatAFolderHasReplacedIsRefused)
     });
     EXPECT_TRUE(outcome.stayedOpen);
     EXPECT_THAT(outcome.files, IsEmpty());
+}
+
+// The look at the gone file ends without a folder ever being listed: the records are what is shown.
+TEST_F(Open, ARecentFileThatHasGoneLeavesTheOtherRecordsShown)
+{
+    test::seedRecent({test::recentRecord(path("a.docx")), test::recentRecord(path("b.docx"))});
+    const DialogOutcome outcome = dialog.open({}, [&] {
+        ASSERT_TRUE(dialog.list()->isRecentModelActive());
+        dialog.clickRow("a.docx");
+        ASSERT_TRUE(QFile::remove(path("a.docx")));
+        dialog.clickButton("open");
+        EXPECT_THAT(dialog.takeMessages(), Says("Target path is not exist"));
+
+        const auto *view = static_cast<VeskFileListView *>(dialog.fileView());
+        EXPECT_TRUE(test::waitFor([&] { return dialog.rows().contains("b.docx"); }));
+        EXPECT_FALSE(view->isLoading());
+        EXPECT_FALSE(view->pageTexts().join(' ').contains("Now Loading"));
+        EXPECT_TRUE(test::waitFor([&] { return dialog.name().isEmpty(); }));
+        EXPECT_FALSE(dialog.button("open")->isEnabled());
+    });
+    EXPECT_TRUE(outcome.stayedOpen);
 }
 
 TEST_F(Open, ALinkGivesItsTargetAndTheHistoryKeepsTheLink)
@@ -389,6 +489,31 @@ TEST_F(Open, ANameThatASelectedRowGaveGoesWithTheRow)
 
 // The search has found the file and looked at it, in its worker; the window reads nothing more of
 // it, where a file system that stops answering would freeze it.
+// Two records of one name: the name in the box is the selected one's, and goes with it alone.
+TEST_F(Open, ANameGoesWithItsOwnRowAndNotWithAnotherOfTheSameName)
+{
+    const QString kept = test::writeFile(path("B/report.docx"));
+    const QString gone = test::writeFile(path("A/report.docx"));
+    test::seedRecent({test::recentRecord(gone), test::recentRecord(kept)});
+    const DialogOutcome outcome = dialog.open({}, [&] {
+        ASSERT_TRUE(dialog.list()->isRecentModelActive());
+        QAbstractItemView *view = dialog.fileView();
+        const QModelIndexList rows = view->model()->match(view->model()->index(0, 0), FilePathRole,
+                                                          gone, 1, Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(rows.first()).center());
+        ASSERT_EQ(dialog.name(), "report.docx");
+
+        ASSERT_TRUE(QFile::remove(gone));
+        dialog.press(Qt::Key_F5);
+        EXPECT_TRUE(test::waitFor([&] { return dialog.name().isEmpty(); }));
+        EXPECT_FALSE(dialog.button("open")->isEnabled());
+        EXPECT_THAT(dialog.rows(), testing::Contains("report.docx"));
+    });
+    EXPECT_TRUE(outcome.stayedOpen);
+}
+
 TEST_F(Open, ASearchResultIsShownAsTheSearchFoundIt)
 {
     const auto setModified = [](const QString &file, const QDateTime &time) {

@@ -24,6 +24,8 @@ protected:
         logic = model->searchLogic();
         QObject::connect(logic, &VeskContentModelSearchLogic::itemsAdded,
                          [this](const FileInfoList &items) { answers.append(items.size()); });
+        QObject::connect(logic, &VeskContentModelSearchLogic::localSearchUnavailable,
+                         [this] { answers.append(Unavailable); });
     }
 
     void start(const QString &keyword, bool inCloud)
@@ -47,7 +49,8 @@ protected:
     provider::VeskViewConfigProvider viewConfig;
     std::unique_ptr<VeskFileListSearchModel> model;
     VeskContentModelSearchLogic *logic = nullptr;
-    QList<int> answers;
+    QList<int> answers; // the number of rows, or:
+    static constexpr int Unavailable = -1;
 };
 
 } // namespace
@@ -97,12 +100,13 @@ TEST_F(Search, OnlyTheLastOfSeveralSearchesShows)
     EXPECT_THAT(find("one"), ElementsAre("one"));
 }
 
-TEST_F(Search, EndsEmptyWithoutAnEngineAndRecoversFromAFailedStart)
+// Not knowing what matches is no empty result.
+TEST_F(Search, IsUnavailableWithoutAnEngineAndRecoversFromAFailedStart)
 {
     test::setOption("dirs/frameworks", test::makeFolder("empty"));
     test::writeFile("disk/one");
     EXPECT_THAT(find("one"), IsEmpty());
-    EXPECT_THAT(answers, ElementsAre(0));
+    EXPECT_THAT(answers, ElementsAre(Unavailable));
 
     test::setOption("dirs/frameworks", {});
     VeskEverythingSearchWrapper::instance()->loadEngine();

@@ -29,12 +29,12 @@ int VeskFileListDrawingProps::lineCount(const QString &className, int kind, cons
         return 0;
     int lines = 0;
     for (QStringView rest = text; !rest.isEmpty() && lines < mostLines; ++lines) {
-        const int fitting = found->widths.fittingLength(rest, width);
-        // A script that is measured whole is counted in widths of a line.
-        if (fitting < 0) {
-            const int restWidth = found->widths.width(rest.toString());
-            return qMin(mostLines, lines + (restWidth + width - 1) / width);
-        }
+        int fitting = found->widths.fittingLength(rest, width);
+        // A script that is measured whole is broken as it is drawn: by the shaped text.
+        if (fitting < 0)
+            fitting = int(fittingPrefix(className, kind, rest.toString(), width).size());
+        if (fitting == 0)
+            return lines + 1; // drawn elided on one line
         rest = rest.mid(lineBreak(rest, fitting).next);
     }
     return lines;

@@ -11,6 +11,7 @@
 #include "veskfilelist/util/drives.h"
 #include "veskfilelist/util/filetypes.h"
 #include "veskfilelist/util/itemtexts.h"
+#include "veskfilelist/util/localfiletimes.h"
 #include "veskfilelist/util/rowqueries.h"
 #include "veskfilelist/util/userfolders.h"
 #include "veskfilelist/veskfileview/models/veskabstractlistcontentmodel.h"
@@ -60,6 +61,12 @@ bool isFromGroup(const RecordInfo &record)
     return equalIgnoringCase(record.fileSrcType, QLatin1String("group"));
 }
 
+bool isTimelessLocalFile(const RecordInfo &record)
+{
+    return record.modifyTime == 0 && record.type == LocalFileRecord && !record.isNetworkFile
+           && !record.fileAbsPath.isEmpty();
+}
+
 bool hasMeaningfulSize(const RecordInfo &record)
 {
     static const QStringList onlineTypes = {AppType::MindMap, AppType::Flowchart, AppType::Note};
@@ -69,12 +76,18 @@ bool hasMeaningfulSize(const RecordInfo &record)
            && !onlineSuffixes.contains(suffixOf(record.fileName), Qt::CaseInsensitive);
 }
 
-// The library reads a local file's facts on its worker. A record without a time has no file that
-// it could read, or not yet, and is not read here, where a file system might not answer.
+// The library reads a local file's facts on its worker. A record without a time gets the time of
+// its file as a worker has found it (recentRecordsWithoutTime()), and until then, or once the file
+// has gone, the last access.
 QDateTime modifyTimeOf(const RecordInfo &record)
 {
     if (record.modifyTime != 0)
         return QDateTime::fromSecsSinceEpoch(record.modifyTime, Qt::UTC);
+    if (isTimelessLocalFile(record)) {
+        if (const QDateTime found = LocalFileTimes::instance()->modified(record.fileAbsPath);
+            found.isValid())
+            return found;
+    }
     return record.fileAccessTime;
 }
 
@@ -437,6 +450,33 @@ int kindToRecordType(int kind)
 int toConflictState(int state)
 {
     return state >= 0 && state <= HighestConflictState ? state : -1;
+}
+
+QStringList recentRecordsWithoutTime(const RecordInfoList &records)
+{
+    QStringList paths;
+    for (const RecordInfo &record : records) {
+        if (isTimelessLocalFile(record))
+            paths.append(record.fileAbsPath);
+    }
+    return paths;
+}
+
+void showModificationTimes(VeskAbstractListContentModel &model, const QStringList &paths)
+{
+    const QSet<QString> found(paths.cbegin(), paths.cend());
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row, 0);
+        const QString path = index.data(FilePathRole).toString();
+        if (kindOf(index) != LocalFileKind || index.data(IsNetworkPathRole).toBool()
+            || !found.contains(path))
+            continue;
+        const QDateTime modified = LocalFileTimes::instance()->modified(path);
+        if (!modified.isValid() || index.data(ModifyTimeRole).toDateTime() == modified)
+            continue;
+        model.setData(index, modified, ModifyTimeRole);
+        model.setData(index, formatDateTime(modified), ModifyTimeTextRole);
+    }
 }
 
 FileInfo recordToFileInfo(const RecordInfo &record, bool withIcon)

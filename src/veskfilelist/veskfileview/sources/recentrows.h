@@ -18,6 +18,12 @@ int toConflictState(int state);
 
 FileInfo recordToFileInfo(const RecordInfo &record, bool withIcon = true);
 
+// The local files of the records that came without a modification time, to be looked at.
+QStringList recentRecordsWithoutTime(const RecordInfoList &records);
+// Puts the times that have been found in place, in the rows of these files. The recent list holds
+// a bounded number of rows.
+void showModificationTimes(VeskAbstractListContentModel &model, const QStringList &paths);
+
 // The first row that shows the record; invalid when there is none.
 QModelIndex indexOfRecord(const VeskAbstractListContentModel &model, const RecordInfo &record);
 // Writes what has changed in the record into its row, and returns the roles that did.

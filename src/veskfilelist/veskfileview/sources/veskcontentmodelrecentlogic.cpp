@@ -1,8 +1,10 @@
 #include "veskcontentmodelrecentlogic.h"
 
 #include "cloud/veskcloudproxy.h"
+#include "common/featureswitches.h"
 #include "recentrows.h"
 #include "veskfilelist/util/hostsettings.h"
+#include "veskfilelist/util/localfiletimes.h"
 #include "veskfilelist/veskfileview/models/veskabstractlistcontentmodel.h"
 #include "veskrecentfileproxy.h"
 
@@ -77,6 +79,9 @@ VeskContentModelRecentLogic::VeskContentModelRecentLogic(VeskAbstractListContent
     connect(VeskCloudProxy::instance(), &VeskCloudProxy::userLoginStatusChange, this,
             &Self::onUserLoginStatusChange);
 
+    connect(LocalFileTimes::instance(), &LocalFileTimes::found, this,
+            [this](const QStringList &paths) { showModificationTimes(*m_model, paths); });
+
     m_roamingWaitTimer.setSingleShot(true);
     m_roamingWaitTimer.setInterval(RoamingWaitMs);
     connect(&m_roamingWaitTimer, &QTimer::timeout, this, &Self::onRoamingRequestWaitTimeout);
@@ -86,6 +91,11 @@ VeskContentModelRecentLogic::VeskContentModelRecentLogic(VeskAbstractListContent
 bool VeskContentModelRecentLogic::isDataSourceActive()
 {
     return library()->isRecentFileActive();
+}
+
+bool VeskContentModelRecentLogic::isDataSourceAvailable()
+{
+    return isDocCenterMode() || library()->isLibraryLoaded();
 }
 
 void VeskContentModelRecentLogic::activateDataSource()
@@ -180,10 +190,14 @@ void VeskContentModelRecentLogic::fetchAllFileRecords(int count, FileInfoList &o
 FileInfoList VeskContentModelRecentLogic::recordsToFileInfoList(const RecordInfoList &records) const
 {
     FileInfoList items;
+    RecordInfoList accepted;
     for (const RecordInfo &record : records) {
-        if (m_model->acceptsRecordKind(recordTypeToKind(record.type)))
-            items.append(recordToFileInfo(record, m_withIcons));
+        if (!m_model->acceptsRecordKind(recordTypeToKind(record.type)))
+            continue;
+        items.append(recordToFileInfo(record, m_withIcons));
+        accepted.append(record);
     }
+    LocalFileTimes::instance()->lookUp(recentRecordsWithoutTime(accepted));
     return items;
 }
 

@@ -28,6 +28,9 @@ public:
     void omitIcons() { m_withIcons = false; }
 
     static bool isDataSourceActive();
+    // Whether the records can be had at all: the host's library is there, or the document centre
+    // keeps them.
+    static bool isDataSourceAvailable();
     // Ends in activated().
     static void activateDataSource();
     static void loadCloudFavoriteItems();

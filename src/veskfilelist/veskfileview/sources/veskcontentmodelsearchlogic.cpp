@@ -162,7 +162,7 @@ void VeskContentModelSearchLogic::slot_localSearchInited(bool ok)
     if (ok)
         VeskEverythingSearchWrapper::instance()->search(text);
     else
-        endLocalSearchEmpty();
+        endLocalSearchUnavailable();
 }
 
 void VeskContentModelSearchLogic::slot_localSearchFinished(bool ok)
@@ -172,7 +172,7 @@ void VeskContentModelSearchLogic::slot_localSearchFinished(bool ok)
     if (ok)
         VeskEverythingSearchWrapper::instance()->requestResults(m_localResultOffset, LocalPageSize);
     else
-        endLocalSearchEmpty();
+        endLocalSearchUnavailable();
 }
 
 void VeskContentModelSearchLogic::slot_localSearchResult(int start, int count,
@@ -197,6 +197,14 @@ void VeskContentModelSearchLogic::endLocalSearchEmpty()
     --m_pendingLocalSearches;
     if (m_localSearchWanted)
         finishSearch();
+}
+
+// Only an engine that is missing or could not start fails a search.
+void VeskContentModelSearchLogic::endLocalSearchUnavailable()
+{
+    --m_pendingLocalSearches;
+    if (m_localSearchWanted)
+        emit localSearchUnavailable();
 }
 
 void VeskContentModelSearchLogic::finishSearch()

@@ -38,6 +38,8 @@ signals:
     void itemsAdded(const FileInfoList &items);
     // In place of itemsAdded().
     void cloudSearchFailed();
+    // Likewise: the host's search add-on could not be loaded or started, so nothing was looked at.
+    void localSearchUnavailable();
 
 private slots:
     // The host calls it by name.
@@ -52,6 +54,7 @@ private:
     void slot_localSearchResult(int start, int count, const FileInfoList &items);
     void dropPendingKeyword();
     void endLocalSearchEmpty();
+    void endLocalSearchUnavailable();
     void showResults(const FileInfoList &items);
 
     VeskAbstractListContentModel *const m_model;

@@ -14,6 +14,9 @@ public:
     // Never null.
     static VeskRecentFileProxy *instance();
 
+    // Whether the library could be loaded. Without it nothing is known of the records.
+    bool isLibraryLoaded() const { return m_library.isLoaded(); }
+
     bool isRecentFileActive() override;
     void activateRecentFile() override;
     void loadCloudFavoriteItems() override;

@@ -40,6 +40,9 @@ public:
         SearchFailedState = 10,
         // And for the document centre's recent list.
         RecentFailedState = 11,
+        // The host's search or recent-files add-on is missing: nothing can be found or listed.
+        SearchUnavailableState = 12,
+        RecentUnavailableState = 13,
     };
 
     explicit VeskFileListView(QWidget *parent = nullptr);
@@ -63,6 +66,9 @@ public:
     void setLocalSearch(bool local) { m_localSearch = local; }
     // The lines of the page that stands for the rows; none while rows or a blank page show.
     QStringList pageTexts() const;
+    // A listing that goes on while its first rows show says so below them.
+    void setListingGoesOn(bool goesOn);
+    bool showsListingGoesOn() const { return m_listingGoesOn && showsRows(); }
 
     // While locked, clicks and keys do not change the selection.
     void setSelectionLocked(bool locked) { m_selectionLocked = locked; }
@@ -191,6 +197,7 @@ private:
     bool showsRows() const { return m_stateType == RowsState && !m_loading; }
     Page currentPage() const;
     void paintPage(const Page &page);
+    void paintListingSign();
     void runLoadingAnimation(bool run);
 
     // Mouse
@@ -221,6 +228,7 @@ private:
     int m_stateType = RowsState;
     bool m_loading = false;
     bool m_loadingPageShown = false;
+    bool m_listingGoesOn = false;
     QTimer m_loadingTimer;
     QMovie *m_loadingAnimation = nullptr;
     bool m_searchMode = false;

@@ -30,6 +30,9 @@ constexpr QSize IconBox(80, 80);
 constexpr QSize AnimationBox(80, 88);
 constexpr QMargins FocusRingMargins(12, 8, 12, 8);
 constexpr int FocusRingRadius = 4;
+constexpr QSize SignIconSize(16, 16);
+constexpr int SignPadding = 6;
+constexpr int SignMargin = 8;
 
 } // namespace
 
@@ -63,6 +66,14 @@ void VeskFileListView::setLoading(bool loading)
         m_loadingTimer.start();
     else
         m_loadingTimer.stop();
+    viewport()->update();
+}
+
+void VeskFileListView::setListingGoesOn(bool goesOn)
+{
+    if (goesOn == m_listingGoesOn)
+        return;
+    m_listingGoesOn = goesOn;
     viewport()->update();
 }
 
@@ -105,10 +116,39 @@ void VeskFileListView::paintEvent(QPaintEvent *event)
 {
     const Page page = currentPage();
     runLoadingAnimation(page.animated);
-    if (showsRows())
-        VeskListView::paintEvent(event);
-    else
+    if (!showsRows()) {
         paintPage(page);
+        return;
+    }
+    VeskListView::paintEvent(event);
+    if (m_listingGoesOn)
+        paintListingSign();
+}
+
+// A small label at the foot of the rows, over them.
+void VeskFileListView::paintListingSign()
+{
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(VDrawHelper::getFontFromTheme(ThemeClass, VDrawHelper::Prop_Text));
+    const QString text = tr("Now Loading");
+    const QSize iconSize = VLiteStyle::dpiScaledSize(SignIconSize);
+    const int padding = VLiteStyle::dpiScaledInt(SignPadding);
+    const int textWidth = painter.fontMetrics().horizontalAdvance(text);
+    const int height = std::max(iconSize.height(), painter.fontMetrics().height()) + 2 * padding;
+    QRect sign(0, 0, iconSize.width() + padding + textWidth + 2 * padding, height);
+    sign.moveCenter(viewport()->rect().center());
+    sign.moveBottom(viewport()->rect().bottom() - VLiteStyle::dpiScaledInt(SignMargin));
+
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.setBrush(palette().color(QPalette::Base));
+    painter.drawRoundedRect(sign, height / 2.0, height / 2.0);
+    const QRect icon(sign.left() + padding, sign.center().y() - iconSize.height() / 2 + 1,
+                     iconSize.width(), iconSize.height());
+    VDrawHelper::loadIcon("esk_list_loading").paint(&painter, icon);
+    painter.setPen(VDrawHelper::getColorFromTheme(ThemeClass, "text-disable", Qt::lightGray));
+    painter.drawText(sign.adjusted(icon.right() + padding - sign.left(), 0, -padding, 0),
+                     Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, text);
 }
 
 void VeskFileListView::hideEvent(QHideEvent *event)
@@ -131,6 +171,9 @@ VeskFileListView::Page VeskFileListView::currentPage() const
                 true};
     }
 
+    // No row that has come so far passes the filters.
+    if (m_listingGoesOn && m_stateType != RowsState)
+        return {"esk_list_loading", {tr("Now Loading")}};
     switch (m_stateType) {
     case EmptyFolderState:
         return {"esk_list_empty", {tr("Current page data is empty")}};
@@ -142,8 +185,12 @@ VeskFileListView::Page VeskFileListView::currentPage() const
                  tr("The recently opened or modified document will be displayed here")}};
     case RecentFailedState:
         return {"esk_no_record", {tr("The recent list could not be loaded, please try again.")}};
+    case RecentUnavailableState:
+        return {"esk_no_record", {tr("The recent list is not available.")}};
     case SearchFailedState:
         return {"esk_list_empty", {tr("The search failed, please try again.")}};
+    case SearchUnavailableState:
+        return {"esk_list_empty", {tr("The search of this computer is not available.")}};
     case NoResultState:
         return {"esk_list_empty",
                 {tr("Sorry, no results matching \"%1\" were found. Please adjust the keyword and "

@@ -7,6 +7,7 @@
 #include <brulite/vdrawhelper.h>
 #include <brulite/vlitestyle.h>
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -20,6 +21,18 @@ namespace {
 // At 100 %.
 constexpr QMargins FrameMargins{4, 2, 4, 2};
 constexpr int SpareHeight = 3; // below the last line
+
+// QToolTip lets a tip fade for a moment before it goes, and takes a tip that is shown again
+// meanwhile, with the same text at the same place, for the one that is going: it goes too. The
+// label is hidden at once, so that the next tip is a new one.
+void hideToolTipAtOnce()
+{
+    QToolTip::hideText();
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel"))
+            widget->hide();
+    }
+}
 
 } // namespace
 
@@ -73,7 +86,7 @@ void VeskItemRenamingEditor::abandon()
 {
     if (!std::exchange(m_open, false))
         return;
-    QToolTip::hideText();
+    hideToolTipAtOnce();
     // Hiding would hand the focus to whatever is next in the tab order.
     if (m_textEdit->hasFocus() && parentWidget())
         parentWidget()->setFocus();
@@ -105,8 +118,8 @@ void VeskItemRenamingEditor::onTextEditStoped(bool accepted)
         return;
 
     const QString location = m_rules.location();
-    const QString text = m_textEdit->exactText();
-    const bool edited = text != m_uneditedText;
+    const bool edited = m_textEdit->exactText() != m_uneditedText;
+    const QString text = editedText();
     const QString name = edited ? m_rules.nameOf(text) : m_rules.initialName();
     const Verdict verdict = accepted && edited ? judge(text) : Verdict::Accept;
     if (!m_open)
@@ -133,13 +146,16 @@ void VeskItemRenamingEditor::onTextChanged()
     const bool cleaned = m_textEdit->exactText() != m_uneditedText && removeForbiddenCharacters();
     followLineCount();
 
-    QString tip = complaintAbout(m_textEdit->exactText());
+    QString tip = complaintAbout(editedText());
     if (tip.isEmpty() && cleaned) {
         const QStringList characters =
             RenameRules::forbiddenCharacters().split(QString(), Qt::SkipEmptyParts);
         tip = tr("filename cannot contains characters:") + '\n' + characters.join(' ');
     }
-    QToolTip::showText(mapToGlobal(rect().bottomLeft()), plainToolTip(tip));
+    if (tip.isEmpty())
+        hideToolTipAtOnce();
+    else
+        QToolTip::showText(mapToGlobal(rect().bottomLeft()), plainToolTip(tip));
 }
 
 void VeskItemRenamingEditor::onRestoreTextSelection()
@@ -154,7 +170,7 @@ void VeskItemRenamingEditor::onRestoreTextSelection()
 VeskItemRenamingEditor::Verdict VeskItemRenamingEditor::judge(const QString &text)
 {
     const QScopedValueRollback finishing(m_finishing, true);
-    QToolTip::hideText();
+    hideToolTipAtOnce();
     if (text.isEmpty())
         return Verdict::GiveUp;
     if (m_rules.changesSuffix(text) && !confirmSuffixChange())
@@ -203,8 +219,14 @@ void VeskItemRenamingEditor::warn(const QString &title, const QString &text)
 void VeskItemRenamingEditor::showInitialText()
 {
     const QScopedValueRollback updating(m_updating, true);
-    m_textEdit->setPlainText(m_rules.initialText());
+    m_textEdit->setPlainText(shownName(m_rules.initialText()));
     m_uneditedText = m_textEdit->exactText();
+}
+
+// The area shows the name as the list draws it; this is the name that it stands for.
+QString VeskItemRenamingEditor::editedText() const
+{
+    return editedName(m_rules.initialText(), m_textEdit->exactText());
 }
 
 void VeskItemRenamingEditor::selectBaseName()
@@ -214,19 +236,22 @@ void VeskItemRenamingEditor::selectBaseName()
     m_textEdit->setTextCursor(cursor);
 }
 
-// The cursor stays between the characters that it was between.
+// What is typed is cleaned, not what shows the name's own characters. The cursor keeps its
+// distance from the end, since what is taken out was typed before it.
 bool VeskItemRenamingEditor::removeForbiddenCharacters()
 {
-    const QString text = m_textEdit->exactText();
+    const QString text = editedText();
     const QString clean = RenameRules::withoutForbiddenCharacters(text);
     if (clean.size() == text.size())
         return false;
 
-    const QString beforeCursor = text.left(m_textEdit->textCursor().position());
+    const QString shown = m_textEdit->exactText();
+    const int fromEnd = int(shown.size()) - m_textEdit->textCursor().position();
+    const QString shownClean = shownName(clean);
     const QScopedValueRollback updating(m_updating, true);
-    m_textEdit->setPlainText(clean);
+    m_textEdit->setPlainText(shownClean);
     QTextCursor cursor(m_textEdit->document());
-    cursor.setPosition(RenameRules::withoutForbiddenCharacters(beforeCursor).size());
+    cursor.setPosition(qBound(0, int(shownClean.size()) - fromEnd, int(shownClean.size())));
     m_textEdit->setTextCursor(cursor);
     return true;
 }

@@ -56,6 +56,7 @@ private:
     void warn(const QString &title, const QString &text);
 
     void showInitialText();
+    QString editedText() const;
     void selectBaseName();
     bool removeForbiddenCharacters();
     QString complaintAbout(const QString &text) const;

@@ -1,0 +1,162 @@
+#include "windowtest.h"
+
+#include "navigation/locationbar/locationbarbuttons.h"
+#include "navigation/locationbar/vesklocnavigationlineedit.h"
+#include "othercloud/vthirdcloudfiletablemodel.h"
+#include "othercloud/vthirdcloudfiletableview.h"
+#include "veskfilelist/veskcontentwidget.h"
+#include "veskfilelist/veskfileview/views/veskitemrenamingtextedit.h"
+
+#include <QAbstractItemView>
+
+class Names : public WindowTest
+{
+protected:
+    // The height that the list gives the row of this file.
+    int rowHeight(const QString &name) const
+    {
+        const QAbstractItemView *view = dialog.fileView();
+        const QAbstractItemModel *rows = view->model();
+        const QModelIndex row =
+            rows->match(rows->index(0, 0), FileNameRole, name, 1, Qt::MatchExactly).value(0);
+        EXPECT_TRUE(row.isValid()) << qPrintable(name);
+        return view->visualRect(row).height();
+    }
+};
+
+// A tile counts the lines of a name as they are drawn, whatever its script: a name with combining
+// marks breaks where the same name written with whole letters does.
+TEST_F(Names, ATileHasRoomForEveryLineOfItsName)
+{
+    QStringList names;
+    for (const char *word : {"Résumé ", "Résumés ", "Résuméééé "}) {
+        for (int words = 2; words <= 4; ++words) {
+            const QString name = QString(word).repeated(words) + "x.docx";
+            names.append(name);
+            test::writeFile(path(name));
+            test::writeFile(path(name.normalized(QString::NormalizationForm_D)));
+        }
+    }
+    dialog.open(Dialog::in(folder), [&] {
+        dialog.list()->setViewMode(provider::CoverMode);
+        for (const QString &name : names) {
+            EXPECT_EQ(rowHeight(name.normalized(QString::NormalizationForm_D)), rowHeight(name))
+                << qPrintable(name);
+        }
+    });
+}
+
+// Two names that differ by a character that shows nothing are two different rows to the eye.
+TEST_F(Names, AFormatCharacterThatShowsNothingIsShownAsAMark)
+{
+    const QString folderOfTwins = test::makeFolder("twins");
+    const QString hidden = QStringLiteral("a\u200bb.docx");
+    for (const QString &name : {hidden, QStringLiteral("ab.docx")})
+        test::writeFile(folderOfTwins + '/' + name);
+    dialog.open(Dialog::in(folderOfTwins), [&] {
+        dialog.list()->setViewMode(provider::CoverMode);
+        const QAbstractItemView *view = dialog.fileView();
+        const QAbstractItemModel *rows = view->model();
+        QList<QImage> tiles;
+        for (const QString &name : {hidden, QStringLiteral("ab.docx")}) {
+            const QModelIndex row =
+                rows->match(rows->index(0, 0), FileNameRole, name, 1, Qt::MatchExactly).value(0);
+            ASSERT_TRUE(row.isValid());
+            tiles.append(view->viewport()->grab(view->visualRect(row)).toImage());
+        }
+        EXPECT_NE(tiles.at(0), tiles.at(1));
+    });
+}
+
+// A completion is shown as the list shows it, and handed back as it is.
+TEST_F(Names, AChosenCompletionShowsItsMarksAndOpensTheFileItNames)
+{
+    const QString name = QStringLiteral("inv\u202excod.exe");
+    test::writeFile(path(name));
+    const DialogOutcome outcome = dialog.open(Dialog::in(folder), [&] {
+        QAbstractItemView *suggestions = dialog.nameBox()->completer()->popup();
+        dialog.typeName("inv");
+        ASSERT_TRUE(test::waitFor([&] { return suggestions->isVisible(); }));
+        QTest::keyClick(suggestions, Qt::Key_Down);
+        QTest::keyClick(suggestions, Qt::Key_Return);
+        EXPECT_TRUE(test::waitFor([&] { return dialog.name() == "inv<U+202E>xcod.exe"; }));
+        EXPECT_FALSE(suggestions->isVisible());
+        dialog.press(Qt::Key_Return);
+        EXPECT_THAT(dialog.takeMessages(), IsEmpty());
+    });
+    EXPECT_THAT(outcome.files, ElementsAre(path(name)));
+}
+
+// Another provider's list draws its names by the same rule.
+TEST_F(Names, AnotherProvidersRowsShowTheirMarks)
+{
+    test::setOption("product/overseas", true);
+    const QStringList twins = {QStringLiteral("a\u200bb.docx"), QStringLiteral("ab.docx")};
+    for (const QString &name : twins)
+        test::writeFile(test::profilePath("cloud/dropbox/" + name));
+    dialog.open(Dialog::in(folder, {{"IsShowThirdCloud", "1"}}), [&] {
+        dialog.clickPlace(LocationIdentifier::Dropbox);
+        const auto *table = dialog.window()->findChild<VThirdCloudFileTableView *>();
+        ASSERT_TRUE(table);
+        const QAbstractItemModel *rows = table->model();
+        ASSERT_TRUE(test::waitFor([&] { return table->isVisible() && rows->rowCount() == 2; }));
+        QList<QImage> names;
+        for (const QString &name : twins) {
+            const QModelIndex row =
+                rows->match(rows->index(0, VThirdCloudFileTableModel::NameColumn), Qt::DisplayRole,
+                            name, 1, Qt::MatchExactly)
+                    .value(0);
+            ASSERT_TRUE(row.isValid());
+            names.append(table->viewport()->grab(table->visualRect(row)).toImage());
+        }
+        EXPECT_NE(names.at(0), names.at(1));
+    });
+}
+
+// The rename editor and the location bar's editor show the marks, and act on the name that the
+// user sees: its own characters where the edit left them, what was typed where it did not.
+TEST_F(Names, EditorsShowMarksAndActOnTheRealName)
+{
+    const QString name = QStringLiteral("inv\u202excod.docx");
+    const QString inner = test::makeFolder("work/sub/inv\u202eb/x");
+    test::writeFile(path(name));
+    dialog.open(Dialog::in(folder), [&] {
+        dialog.clickRow(name);
+        dialog.press(Qt::Key_F2);
+        auto *renaming = dialog.fileView()->findChild<VeskItemRenamingTextEdit *>();
+        ASSERT_TRUE(renaming && renaming->isVisible());
+        EXPECT_EQ(renaming->exactText(), "inv<U+202E>xcod.docx");
+        dialog.press(Qt::Key_Home);
+        dialog.type("x");
+        dialog.press(Qt::Key_Return);
+        EXPECT_TRUE(test::waitFor([&] { return QFileInfo::exists(path("x" + name)); }));
+        EXPECT_THAT(dialog.takeMessages(), IsEmpty());
+
+        dialog.enter("sub");
+        dialog.enter("inv\u202eb");
+        dialog.click(dialog.window()->findChild<VeskLocSpaceButton *>());
+        auto *location = dialog.window()->findChild<VeskLocNavigationLineEdit *>();
+        ASSERT_TRUE(location->hasFocus());
+        EXPECT_EQ(location->text(), folder + "/sub/inv<U+202E>b");
+        dialog.press(Qt::Key_End);
+        dialog.type("/x");
+        dialog.press(Qt::Key_Return);
+        dialog.waitForListing();
+        EXPECT_EQ(dialog.location(), inner);
+        EXPECT_THAT(dialog.takeMessages(), IsEmpty());
+    });
+}
+
+// A box that names a file names it as the list shows it, so that the rest of its text keeps its
+// order.
+TEST_F(Names, TheDownloadFailureShowsTheNamesMarks)
+{
+    const QString name = QStringLiteral("inv\u202excod.docx");
+    cloud.addFile("my/" + name);
+    cloud.setFault("download", "fail");
+    dialog.open(Dialog::inCloud({{"returnFilePath", "1"}}), [&] {
+        dialog.doubleClickRow(name);
+        dialog.waitForMessage();
+        EXPECT_THAT(dialog.takeMessages(), Says("\"inv<U+202E>xcod.docx\"failed to download"));
+    });
+}
