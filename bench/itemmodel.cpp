@@ -1,11 +1,8 @@
 // What the model and its proxy cost the GUI thread, for lists of 10,000 and 100,000 rows.
 
 #include "support/listmodel.h"
-#include "veskfilelist/fileinfoorder.h"
-#include "veskfilelist/util/fileicons.h"
-#include "veskfilelist/util/filetypes.h"
-#include "veskfilelist/util/itemtexts.h"
 #include "veskfilelist/veskfileview/models/vesksortfilterproxymodel.h"
+#include "veskfilelist/veskfileview/tasks/localrowbuilder.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -14,11 +11,15 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <random>
+
 using namespace VeskFileListUtil;
 
 namespace {
 
 const QString OfficeFiles = "*.docx; *.xlsx; *.pptx; *.pdf; *.doc; *.xls; *.ppt; *.txt";
+const QString Folder = "/home/someone/Documents/Projects";
 
 QStringList mixedNames(int count)
 {
@@ -33,41 +34,40 @@ QStringList mixedNames(int count)
     return names;
 }
 
-// A record as a listing makes it.
-FileInfo record(const QString &name)
+// Entries as the listing of one folder gives them.
+LocalEntryInfoList entries(int count)
 {
-    static const QString folder = "/home/someone/Documents/Projects";
-    static const qint64 now = QDateTime::currentSecsSinceEpoch();
-    static QRandomGenerator random(1);
-    static RelativeTimeFormatter times;
-
-    FileInfo item;
-    item.kind = random.bounded(20) ? LocalFileKind : LocalFolderKind;
-    item.fileName = item.displayName = item.details.edit().aliasName = name;
-    item.setBaseName(completeBaseNameOf(name));
-    item.path = folder;
-    item.setFilePath(folder % '/' % name);
-    item.icon = localFileIcon(name, false);
-    item.size = random.generate();
-    item.setSizeText(formatFileSize(item.size));
-    item.modifyTime = QDateTime::fromSecsSinceEpoch(now - random.bounded(100'000'000), Qt::UTC);
-    item.accessTime = item.modifyTime;
-    item.modifyTimeText = times.format(item.modifyTime);
-    return item;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    QRandomGenerator random(1);
+    LocalEntryInfoList entries;
+    entries.reserve(size_t(count));
+    for (const QString &name : mixedNames(count)) {
+        LocalEntryInfo entry;
+        entry.name = name;
+        entry.isFolder = !random.bounded(20);
+        entry.size = entry.isFolder ? 0 : qint64(random.generate());
+        entry.lastModified = now - random.bounded(100'000'000);
+        entry.lastRead = entry.lastModified;
+        entries.push_back(std::move(entry));
+    }
+    return entries;
 }
 
-FileInfoList listing(int count)
-{
-    FileInfoList items;
-    for (const QString &name : mixedNames(count))
-        items.append(record(name));
-    return items;
-}
-
+// The rows as a listing makes them, ranked and sorted by name on the builder's workers.
 FileInfoList preparedListing(int count)
 {
-    const QStringList names = mixedNames(count);
-    return makeSortedByName(names, [](int, const QString &name) { return record(name); });
+    LocalRowBuilder builder(false, Folder);
+    return builder.build(Folder, entries(count));
+}
+
+// The same rows, in no order and without their ranks, as another source might give them.
+FileInfoList listing(int count)
+{
+    FileInfoList items = preparedListing(count);
+    std::shuffle(items.begin(), items.end(), std::mt19937(1));
+    for (FileInfo &item : items)
+        item.nameRank = {};
+    return items;
 }
 
 struct List

@@ -197,11 +197,6 @@ QIcon loadIcon(const QString &names)
     return IconStore::instance().icon(names);
 }
 
-bool hasIcon(const QString &name)
-{
-    return IconStore::instance().contains(name);
-}
-
 QIcon loadIcon(const QFileInfo &file)
 {
     // A bare name, as of a cloud file, says nothing about the disk.
@@ -291,7 +286,11 @@ void drawText(QPainter *painter, const QRect &rect, const QString &text, int fla
     painter->save();
     painter->setFont(font);
     painter->setPen(color.isValid() ? color : getStateColorFromTheme(themeClass, key, option));
-    drawFittedText(painter, rect, text, flags, elideMode);
+    const QString shown = elideMode == Qt::ElideNone
+                              ? text
+                              : painter->fontMetrics().elidedText(text, elideMode, rect.width(),
+                                                                  flags & Qt::TextShowMnemonic);
+    painter->drawText(rect, flags, shown);
     painter->restore();
 }
 

@@ -1,6 +1,7 @@
 #include <brulite/vliteshadowborder.h>
 
 #include "shadow.h"
+#include "translucency.h"
 
 #include <brulite/vdrawhelper.h>
 #include <brulite/vlitestyle.h>
@@ -38,7 +39,7 @@ Qt::CursorShape cursorFor(Qt::Edges edges)
 VLiteShadowBorder::VLiteShadowBorder(QWidget *window, bool resizable, int shadowWidth)
     : QWidget(window)
     , m_resizable(resizable)
-    , m_translucent(VLiteStyle::supportsTranslucency())
+    , m_translucent(translucency::isSupported())
     , m_shadowWidth(shadowWidth)
     , m_radius(VLiteStyle::dpiScaledInt(
           VDrawHelper::getHintFromTheme("VLiteShadowBorder", VDrawHelper::Prop_BorderRadius)))

@@ -2,6 +2,7 @@
 
 #include "menulook.h"
 #include "theme/theme.h"
+#include "translucency.h"
 
 #include <brulite/vdrawhelper.h>
 #include <brulite/vliteskin.h>
@@ -12,7 +13,6 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolTip>
-#include <qpa/qplatformnativeinterface.h>
 
 #include <atomic>
 
@@ -139,14 +139,6 @@ QMargins VLiteStyle::dpiScaledMargins(int left, int top, int right, int bottom)
     return {dpiScaledInt(left), dpiScaledInt(top), dpiScaledInt(right), dpiScaledInt(bottom)};
 }
 
-bool VLiteStyle::supportsTranslucency()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return true;
-    return QGuiApplication::platformNativeInterface()->nativeResourceForScreen(
-        "compositingEnabled", QGuiApplication::primaryScreen());
-}
-
 void VLiteStyle::stylizePopup(QMenu *menu, bool dropShadow)
 {
     menu->setProperty(menulook::NoShadowProperty, !dropShadow);
@@ -163,7 +155,7 @@ void VLiteStyle::polish(QWidget *widget)
 {
     QProxyStyle::polish(widget);
     if (qobject_cast<QMenu *>(widget) && !widget->testAttribute(Qt::WA_WState_Created)
-        && supportsTranslucency()) {
+        && translucency::isSupported()) {
         widget->setWindowFlags(widget->windowFlags() | Qt::FramelessWindowHint
                                | Qt::NoDropShadowWindowHint);
         widget->setAttribute(Qt::WA_TranslucentBackground);

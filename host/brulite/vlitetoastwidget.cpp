@@ -1,6 +1,7 @@
 #include <brulite/vlitetoastwidget.h>
 
 #include "iconsizes.h"
+#include "translucency.h"
 
 #include <brulite/vdrawhelper.h>
 #include <brulite/vliteiconwidget.h>
@@ -30,7 +31,7 @@ public:
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(window->rect());
-        setVisible(VLiteStyle::supportsTranslucency());
+        setVisible(translucency::isSupported());
     }
 
     QVariantAnimation *createFade(qreal from, qreal to, int duration, QEasingCurve::Type curve)
@@ -183,7 +184,7 @@ void VLiteToastWidget::paintEvent(QPaintEvent *)
 void VLiteToastWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (!VLiteStyle::supportsTranslucency())
+    if (!translucency::isSupported())
         setMask(bodyRect());
 }
 

@@ -30,7 +30,6 @@ Options Options::current()
     options.pushChanges = cloudOption("pushChanges", true).toBool();
     options.latencyMs = qMax(0, cloudOption("latencyMs").toInt());
     options.downloadMs = qMax(0, cloudOption("downloadMs").toInt());
-    options.replyTimeoutMs = qMax(0, cloudOption("replyTimeoutMs").toInt());
     options.totalSpace = cloudOption("totalSpace", DefaultTotalSpace).toULongLong();
     options.readOnlyGroups = cloudOption("readOnlyGroups").toStringList();
     options.syncFolders = cloudOption("syncFolders").toStringList();

@@ -19,7 +19,6 @@ struct Options
     bool pushChanges = false;
     int latencyMs = 0;
     int downloadMs = 0;
-    int replyTimeoutMs = 0; // 0: as long as the caller likes
     quint64 totalSpace = 0;
     QStringList readOnlyGroups;
     QStringList syncFolders;

@@ -55,15 +55,9 @@ bool VCloudSvrProxy::isCompanyAccountInMultiAccount() const
     return Options::current().companyAccount;
 }
 
-int VCloudSvrProxy::replyTimeoutMs() const
+void VCloudSvrProxy::login(AdType, const QString &source, const QString &position)
 {
-    return Options::current().replyTimeoutMs;
-}
-
-QString VCloudSvrProxy::login(AdType, const QString &source, const QString &position,
-                              QObject *receiver, const QString &slotName)
-{
-    return asyncCall("login", {source, position}, receiver, slotName);
+    asyncCall("login", {source, position});
 }
 
 bool VCloudSvrProxy::checkLumoAutoLogin()

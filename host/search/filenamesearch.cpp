@@ -66,8 +66,7 @@ QList<VSearchResultInfo> findNames(const QStringList &roots, const QString &text
         const QString prefix = folder.endsWith('/') ? folder : folder + '/';
         platform::forEachEntry(folder, options, [&](platform::FolderEntry &&entry) {
             if (query.matches(entry))
-                results.append({entry.name, prefix + entry.name, entry.size, false,
-                                entry.lastModified, entry.linkTarget});
+                results.append({entry.name, prefix + entry.name, entry.size, false});
             if (entry.isFolder() && !entry.isLink() && !resolvedRoots.contains(prefix + entry.name))
                 folders.append(prefix + entry.name);
         });

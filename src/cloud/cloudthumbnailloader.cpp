@@ -32,6 +32,12 @@ CloudThumbnailLoader::CloudThumbnailLoader(VeskAbstractListContentModel *model)
     connect(&m_decoding, &QFutureWatcherBase::finished, this, &CloudThumbnailLoader::applySlice);
 }
 
+// A slice on the worker then stops at its next image, and what it has decoded is dropped with it.
+CloudThumbnailLoader::~CloudThumbnailLoader()
+{
+    m_decoding.cancel();
+}
+
 void CloudThumbnailLoader::load(const QString &fileId, const QString &imagePath)
 {
     if (fileId.isEmpty() || imagePath.isEmpty())
@@ -54,16 +60,19 @@ void CloudThumbnailLoader::decodeNextSlice()
     if (!m_busy)
         return;
 
-    // The worker holds only the future, so the loader may die at any time.
+    // The worker holds only its own reference to the future's state, never the loader, so the
+    // loader may die at any time; the state's last reference, on either thread, frees the result.
     QFutureInterface<Slice> future;
     future.reportStarted();
     m_decoding.setFuture(future.future());
     const auto decode = [future, slice](volatile bool &cancelled) mutable {
         for (Thumbnail &thumbnail : slice) {
-            if (!cancelled && VeskFileListUtil::isContentLocal(thumbnail.path))
+            if (cancelled || future.isCanceled())
+                break;
+            if (VeskFileListUtil::isContentLocal(thumbnail.path))
                 thumbnail.image.load(thumbnail.path);
         }
-        future.reportFinished(&slice);
+        future.reportFinished(future.isCanceled() ? nullptr : &slice);
     };
     poster->postTask(decode, {Q_FUNC_INFO, __FILE__, __LINE__});
 }

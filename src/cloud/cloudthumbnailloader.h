@@ -21,6 +21,8 @@ public:
     // The model's loader, a child of it that is made on first use.
     static CloudThumbnailLoader *of(VeskAbstractListContentModel *model);
 
+    ~CloudThumbnailLoader() override;
+
     void load(const QString &fileId, const QString &imagePath);
 
 private:

@@ -1,6 +1,6 @@
 #include "replydeadline.h"
 
-#include "veskcloudsvrproxy.h"
+#include "common/pickersettings.h"
 
 #include <algorithm>
 
@@ -15,8 +15,8 @@ constexpr std::chrono::milliseconds DefaultTimeout(30'000);
 
 std::chrono::milliseconds timeout()
 {
-    const std::chrono::milliseconds hostLimit(VeskCloudSvrProxy::instance()->replyTimeoutMs());
-    return hostLimit.count() > 0 ? std::min(hostLimit, DefaultTimeout) : DefaultTimeout;
+    const std::chrono::milliseconds limit(replyTimeoutSetting());
+    return limit.count() > 0 ? std::min(limit, DefaultTimeout) : DefaultTimeout;
 }
 
 Deadlines::Deadlines(QObject *parent)

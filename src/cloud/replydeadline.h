@@ -13,7 +13,8 @@
 // listing loading for ever, a change looking done or a button doing nothing.
 namespace CloudReply {
 
-// How long a request waits for its reply before it counts as failed. The host may shorten it.
+// How long a request waits for its reply before it counts as failed. The plug-in's settings may
+// shorten it.
 std::chrono::milliseconds timeout();
 
 // The deadlines of the requests that one object has sent, on one timer. A request that is not

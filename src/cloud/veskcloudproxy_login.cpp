@@ -55,9 +55,11 @@ void VeskCloudProxy::login(QObject *receiver, const QString &slotName)
 {
     QString requestId;
     if (!isDocCenterMode()) {
-        requestId = awaitReply(
-            VeskCloudSvrProxy::instance()->login(AdType::None, {}, {}, this, "onLoginFinished"),
-            &VeskCloudProxy::onLoginFinished);
+        // The host's login answers only with a login change, which forgets the caller as every
+        // change does; a login that has not come by the deadline has failed or was given up.
+        VeskCloudSvrProxy::instance()->login(AdType::None, {}, {});
+        requestId = awaitReply(QStringLiteral("login-%1").arg(++m_lastSerial),
+                               &VeskCloudProxy::onLoginFinished);
     } else if (VDocCenterService *centre = docCenterService()) {
         requestId = awaitReply(centre->call("login", nullptr, this, "onDocCenterLoginFinished"),
                                &VeskCloudProxy::onDocCenterLoginFinished);
@@ -65,7 +67,8 @@ void VeskCloudProxy::login(QObject *receiver, const QString &slotName)
     registerPendingCall(requestId, receiver, slotName);
 }
 
-// A login that succeeds is a login change, which has forgotten the caller by now.
+// Only a login's deadline calls it: a login that succeeds is a login change, which has forgotten
+// the caller by now.
 void VeskCloudProxy::onLoginFinished(bool ok, const QString &requestId,
                                      const VRpcResponse &response)
 {

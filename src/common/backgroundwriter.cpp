@@ -143,6 +143,13 @@ public:
         }
     }
 
+    bool waitAtMost(std::chrono::milliseconds limit)
+    {
+        std::unique_lock locker(m_queue->lock);
+        const std::uint64_t wanted = m_queue->posted;
+        return m_queue->changed.wait_for(locker, limit, [&] { return m_queue->written >= wanted; });
+    }
+
     void writingIn(const QString &folder)
     {
         const std::lock_guard locker(m_queue->lock);
@@ -203,6 +210,11 @@ void post(std::function<void()> write)
 bool waitUntilWritten(std::chrono::milliseconds grace)
 {
     return writer().waitUntilWritten(grace);
+}
+
+bool waitAtMost(std::chrono::milliseconds limit)
+{
+    return writer().waitAtMost(limit);
 }
 
 void writingIn(const QString &folder)

@@ -25,6 +25,10 @@ void post(std::function<void()> write);
 // still answers a look; otherwise the writer is left behind. False then.
 bool waitUntilWritten(std::chrono::milliseconds grace = platform::CancelGrace);
 
+// Waits until all that was handed over before the call has been written, but no longer than the
+// limit, however the writer gets on. False when something is still to be written then.
+bool waitAtMost(std::chrono::milliseconds limit);
+
 // Called by a write, on the writer's thread, once it knows the folder that it writes to.
 void writingIn(const QString &folder);
 

@@ -6,3 +6,7 @@ inline constexpr char PickerSettingsGroup[] = "EskPicker";
 // The stored view mode, a value of provider::ViewMode; 0 when it is not a number.
 int loadViewModeSetting();
 void storeViewModeSetting(int mode);
+
+// The plug-in's own limit, in milliseconds, on how long a cloud request waits for its reply; 0 when
+// the settings leave it to the module. Read once a process from the host's plug-in settings.
+int replyTimeoutSetting();

@@ -1,5 +1,6 @@
 #include "veskexinputbox.h"
 
+#include "common/backgroundwriter.h"
 #include "common/callsources.h"
 #include "common/dialogkeys.h"
 #include "common/featureswitches.h"
@@ -23,6 +24,10 @@
 #include <QScopeGuard>
 
 namespace {
+
+// How long the answer waits for the settings, the log lines and the statistics that the dialog
+// left: some syncs of an ordinary disk, and less than a user notices after Escape or Open.
+constexpr std::chrono::milliseconds SettingsWriteWait(250);
 
 void installTranslations()
 {
@@ -135,6 +140,9 @@ QStringList VeskExInputBox::showModal(QWidget *parent, int isOpen, DialogCustomi
 
     if (value(DialogKey::RequestSysFileDialog).toBool())
         return runSystemFileDialog(parent, isOpen, isOpenDir);
+    // A host may end as soon as it has its answer; what the dialog left is then on an ordinary
+    // disk already. A profile that answers slowly or not at all holds the answer back no longer.
+    BackgroundWriter::waitAtMost(SettingsWriteWait);
     return files;
 }
 

@@ -64,6 +64,17 @@ void rankByName(FileInfoList &items)
         items[i].nameRank = {names.at(i), series, ranks[i]};
 }
 
+void takeRanks(FileInfoList &items, const BatchRanks &ranks)
+{
+    if (ranks.ranks.isEmpty())
+        return;
+    for (FileInfo &item : items) {
+        const auto found = ranks.ranks.constFind(item.fileName);
+        if (found != ranks.ranks.cend() && found->displayName == item.displayName)
+            item.nameRank = {item.displayName, ranks.series, found->rank};
+    }
+}
+
 FileInfoList makeSortedByName(const QStringList &displayNames,
                               const std::function<FileInfo(int, const QString &)> &makeItem,
                               int threads)

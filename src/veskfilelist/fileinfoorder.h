@@ -2,6 +2,7 @@
 
 #include "fileinfo.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <functional>
@@ -31,6 +32,21 @@ void rankByName(FileInfoList &items);
 FileInfoList makeSortedByName(const QStringList &displayNames,
                               const std::function<FileInfo(int, const QString &)> &makeItem,
                               int threads = 1);
+// The ranks by name that some records took in a series of other records, so that they can join
+// those and be ordered with them by ranks alone. By file name.
+struct BatchRanks
+{
+    struct Rank
+    {
+        QString displayName; // that was ranked
+        quint32 rank;
+    };
+    quint32 series = 0;
+    QHash<QString, Rank> ranks;
+};
+// Each record that the ranks name, and whose display name is still the one ranked, takes its rank.
+void takeRanks(FileInfoList &items, const BatchRanks &ranks);
+
 // Whether nameRank still describes displayName.
 inline bool hasNameRank(const FileInfo &info)
 {

@@ -20,14 +20,12 @@
 #include "veskfileview/sources/veskcontentmodelrecentlogic.h"
 #include "veskfileview/sources/veskcontentmodelsearchlogic.h"
 #include "veskfileview/tasks/diskquestion.h"
+#include "veskfileview/views/filelistviewsetup.h"
 #include "veskfileview/views/selectionkeeper.h"
 #include "veskfileview/views/veskfilelistview.h"
 #include "veskfileview/views/veskfilelistviewwithheader.h"
 #include "veskfileview/views/veskkeypredictor.h"
-#include "widgets/veskscrollbarstyle.h"
 #include "widgets/vesktoastmanager.h"
-
-#include <brulite/vlitestyle.h>
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -40,17 +38,7 @@ namespace {
 
 using Self = VeskContentWidget;
 
-constexpr int ScrollBarThickness = 6;
-constexpr int OverlayScrollBarOffset = -4;
 constexpr std::chrono::seconds SearchTimeout(60);
-
-void makeThin(QScrollBar *bar, QObject *styleOwner)
-{
-    auto *style = new VeskScrollBarStyle(nullptr, ScrollBarThickness);
-    style->setParent(styleOwner);
-    style->setTransparentBackground();
-    bar->setStyle(style);
-}
 
 // A page that scrolls in a small window, which it would otherwise enlarge.
 QWidget *scrollingPage(QWidget *content)
@@ -61,8 +49,8 @@ QWidget *scrollingPage(QWidget *content)
     area->setBackgroundRole(QPalette::Base);
     area->setWidgetResizable(true);
     area->setWidget(content);
-    makeThin(area->verticalScrollBar(), area);
-    makeThin(area->horizontalScrollBar(), area);
+    makeScrollBarThin(area->verticalScrollBar(), area);
+    makeScrollBarThin(area->horizontalScrollBar(), area);
     return area;
 }
 
@@ -95,7 +83,6 @@ VeskContentWidget::VeskContentWidget(QWidget *parent)
     connectListView();
     connectDataSources();
 
-    m_viewWithHeader->setListView(m_listView);
     m_stack->addWidget(m_viewWithHeader);
     // Until the first location is there, which may take a file system's while.
     m_listView->setLoading(true);
@@ -133,7 +120,6 @@ void VeskContentWidget::setUpDelegates()
 {
     using Delegate = VeskAbstractFileModeDelegate;
     for (Delegate *delegate : {m_detailDelegate, m_coverDelegate, m_iconDelegate}) {
-        delegate->setDrawingProps(VeskFileListService::instance()->drawingProps());
         connect(delegate, &Delegate::singleFocusPressed, this, &Self::onViewSingleFocusPressed);
         connect(delegate, &Delegate::cancelUpDownButtonClicked, this,
                 &Self::onItemCancelUpDownButtonClicked);
@@ -146,21 +132,12 @@ void VeskContentWidget::setUpDelegates()
 void VeskContentWidget::setUpListView()
 {
     setFocusProxy(m_listView);
-    m_listView->setMouseTracking(true);
-    m_listView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_listView->setResizeMode(QListView::Adjust);
-    m_listView->setFrameStyle(QFrame::NoFrame);
-    m_listView->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_listView->viewport()->setAutoFillBackground(false);
+    setUpFileListView(viewParts(), m_proxy);
+}
 
-    makeThin(m_listView->verticalScrollBar(), this);
-    m_listView->setOverlayScrollBar(true, VLiteStyle::dpiScaledInt(OverlayScrollBarOffset), true);
-    makeThin(m_listView->horizontalScrollBar(), this);
-    m_listView->horizontalScrollBar()->setTracking(true);
-    m_listView->horizontalScrollBar()->setAttribute(Qt::WA_OpaquePaintEvent, false);
-
-    m_listView->setDelegate(m_detailDelegate, false);
-    m_listView->setProxyModel(m_proxy);
+FileListViewParts VeskContentWidget::viewParts() const
+{
+    return {m_viewWithHeader, m_listView, m_detailDelegate, m_coverDelegate, m_iconDelegate};
 }
 
 void VeskContentWidget::connectListView()
@@ -430,17 +407,7 @@ void VeskContentWidget::setViewMode(int mode)
     if (mode == viewMode() || !(details || icons || mode == provider::CoverMode))
         return;
 
-    if (icons)
-        m_iconDelegate->setViewModeParams(m_viewConfig->config(mode));
-    m_viewConfig->setViewMode(mode);
-    m_viewWithHeader->setHeaderVisible(details);
-    m_listView->setDelegate(details ? m_detailDelegate
-                            : icons ? m_iconDelegate
-                                    : m_coverDelegate,
-                            icons);
-    m_listView->setViewMode(details ? QListView::ListMode : QListView::IconMode);
-    setDetailMode(details);
-    if (!details)
+    if (showFileListMode(viewParts(), m_viewConfig, mode))
         requestThumbnails();
 }
 

@@ -31,6 +31,7 @@ class VeskFileListViewWithHeader;
 class VeskFileMenu;
 class VeskKeyPredictor;
 class VeskSortFilterProxyModel;
+struct FileListViewParts;
 struct LocalPathFacts;
 struct LocalRename;
 struct LocationMeta;
@@ -178,6 +179,7 @@ private:
     // Construction and pages
     void setUpDelegates();
     void setUpListView();
+    FileListViewParts viewParts() const;
     void connectListView();
     void connectDataSources();
     void watchRows();
@@ -274,6 +276,7 @@ private:
     void trashLocalPaths(const QStringList &paths, bool inBackground);
     void onAsyncLocalRemoveActionComplete(bool ok, const QString &folder);
     void reportTrashFailure();
+    void putBackUntrashed();
 
     // Renaming
     void onItemRenameButtonClicked(const QModelIndex &index);

@@ -14,6 +14,7 @@
 #include "veskfileview/models/veskfilelistcontentmodel.h"
 #include "veskfileview/models/veskfilelistrecentmodel.h"
 #include "veskfileview/models/vesksortfilterproxymodel.h"
+#include "veskfileview/sources/veskcontentmodellocallogic.h"
 #include "veskfileview/sources/veskcontentmodelrecentlogic.h"
 #include "veskfileview/tasks/diskquestion.h"
 #include "veskfileview/tasks/veskfilelistlocalremoveasynctask.h"
@@ -207,6 +208,8 @@ void VeskContentWidget::deleteItems(const std::vector<RemovedItem> &items)
         if (isLocal) {
             paths.append(item.filePath);
             hasFolder |= item.kind == LocalFolderKind;
+            if (isFolderListShown())
+                m_contentModel->localLogic()->keepEdit(item.filePath);
         }
 
         // A linked folder belongs to somebody else.
@@ -249,18 +252,26 @@ void VeskContentWidget::trashLocalPaths(const QStringList &paths, bool inBackgro
                 m_listView->scheduleDelayedUpdate();
             } else {
                 reportTrashFailure();
-                onRefreshView();
+                putBackUntrashed();
             }
         },
-        [this] { onRefreshView(); });
+        [this] { putBackUntrashed(); });
     if (!asked)
-        onRefreshView();
+        putBackUntrashed();
+}
+
+void VeskContentWidget::putBackUntrashed()
+{
+    m_contentModel->localLogic()->forgetDeletes();
+    onRefreshView();
 }
 
 void VeskContentWidget::onAsyncLocalRemoveActionComplete(bool ok, const QString &folder)
 {
-    if (!ok)
+    if (!ok) {
         reportTrashFailure();
+        m_contentModel->localLogic()->forgetDeletes();
+    }
 
     const bool showsFolder = isFolderListShown() && m_contentModel->currentLocationId().isEmpty()
                              && diskPathOf(m_contentModel->currentLocationPath()) == folder;

@@ -12,6 +12,7 @@
 #include "veskfileview/models/veskfilelistcontentmodel.h"
 #include "veskfileview/models/veskfilelistrecentmodel.h"
 #include "veskfileview/models/vesksortfilterproxymodel.h"
+#include "veskfileview/sources/veskcontentmodellocallogic.h"
 #include "veskfileview/sources/veskcontentmodelrecentlogic.h"
 #include "veskfileview/tasks/diskquestion.h"
 #include "veskfileview/views/veskfilelistview.h"
@@ -180,6 +181,8 @@ void VeskContentWidget::finishLocalRename(const QPersistentModelIndex &row, cons
     } else if (!row.isValid()) {
         // The list has moved on, and shows the folder anew when it comes back.
     } else if (!isRecentModelActive()) {
+        if (isFolderListShown())
+            m_contentModel->localLogic()->keepEdit(old.filePath(), renamed);
         showRenamedRow(row, renamed);
     } else if (appTypeOf(renamed).isEmpty()) {
         m_recentModel->recentLogic()->checkLocalFileRecordsExist();
@@ -291,6 +294,8 @@ void VeskContentWidget::showNewFolder(int kind, const QString &parent, const QSt
     if (!m_contentModel->indexOfRoleValue(FileNameRole, name).isValid()) {
         FileInfo folder;
         m_contentModel->fillNewItemInfo(folder, kind, name, parent);
+        if (kind == LocalFolderKind)
+            m_contentModel->localLogic()->keepEdit({}, folder);
         m_contentModel->insertItemSorted(folder, false);
         showRowsOrEmptyContent();
     }

@@ -1,5 +1,7 @@
 #include "veskpopupbubblewidget.h"
 
+#include "translucency.h"
+
 #include <brulite/vdrawhelper.h>
 #include <brulite/vlitestyle.h>
 
@@ -71,7 +73,7 @@ void VeskPopupBubbleWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     place();
-    if (!VLiteStyle::supportsTranslucency())
+    if (!canShowTranslucency())
         setMask(outline(0, 0).toFillPolygon().toPolygon());
 }
 

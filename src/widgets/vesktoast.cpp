@@ -1,6 +1,7 @@
 #include "vesktoast.h"
 
 #include "toastlinkwidgets.h"
+#include "translucency.h"
 
 #include <brulite/vdrawhelper.h>
 #include <brulite/vlitelabel.h>
@@ -118,7 +119,7 @@ void VeskToast::initShadow()
     shadow->setOffset(0, 0);
     shadow->setColor(VDrawHelper::getColorFromTheme(staticMetaObject.className(),
                                                     VDrawHelper::Prop_Shadow, QColor(0, 0, 0, 77)));
-    shadow->setEnabled(VLiteStyle::supportsTranslucency());
+    shadow->setEnabled(canShowTranslucency());
     setGraphicsEffect(shadow);
     setContentsMargins(VLiteStyle::dpiScaledMargins(TextMargins) + m_shadowWidth);
 }

@@ -2,14 +2,15 @@
 
 #include "listmodel.h"
 #include "veskfilelist/util/dialogflags.h"
-#include "veskfilelist/veskfilelistservice.h"
 #include "veskfilelist/veskfileview/delegates/veskcovermodedelegate.h"
 #include "veskfilelist/veskfileview/delegates/veskdetailmodedelegate.h"
 #include "veskfilelist/veskfileview/delegates/veskiconmodedelegate.h"
 #include "veskfilelist/veskfileview/models/vesksortfilterproxymodel.h"
+#include "veskfilelist/veskfileview/views/filelistviewsetup.h"
 #include "veskfilelist/veskfileview/views/veskfilelistview.h"
 #include "veskfilelist/veskfileview/views/veskfilelistviewheader.h"
 #include "veskfilelist/veskfileview/views/veskfilelistviewwithheader.h"
+#include "veskfilelist/veskviewconfigprovider.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -44,17 +45,9 @@ struct FileListRig
     explicit FileListRig(const FileInfoList &items, int mode = provider::DetailsMode)
         : model(items)
     {
-        for (VeskAbstractFileModeDelegate *delegate :
-             std::initializer_list<VeskAbstractFileModeDelegate *>{detail, cover, icon})
-            delegate->setDrawingProps(VeskFileListService::instance()->drawingProps());
         proxy.setSourceModel(&model);
-        view->setMouseTracking(true);
-        view->setResizeMode(QListView::Adjust);
-        view->setFrameStyle(QFrame::NoFrame);
+        setUpFileListView(parts(), &proxy);
         view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        view->setOverlayScrollBar(true, -4, true);
-        view->setProxyModel(&proxy);
-        window.setListView(view);
         setMode(mode);
 
         window.resize(760, 400);
@@ -64,20 +57,10 @@ struct FileListRig
         view->setFocus();
     }
 
-    void setMode(int mode)
-    {
-        const bool details = mode == provider::DetailsMode;
-        icon->setViewModeParams(provider::ViewConfig(mode));
-        if (details)
-            view->setDelegate(detail, false);
-        else if (mode == provider::CoverMode)
-            view->setDelegate(cover, false);
-        else
-            view->setDelegate(icon, true);
-        window.setHeaderVisible(details);
-        view->setViewMode(details ? QListView::ListMode : QListView::IconMode);
-        VeskFileListUtil::setDetailMode(details);
-    }
+    // Returns whether the pane would ask for thumbnails now.
+    bool setMode(int mode) { return showFileListMode(parts(), &config, mode); }
+
+    FileListViewParts parts() { return {&window, view, detail, cover, icon}; }
 
     QModelIndex row(int row) const { return proxy.index(row, 0); }
     QModelIndex source(int row) const { return proxy.mapToSource(this->row(row)); }
@@ -105,6 +88,7 @@ struct FileListRig
 
     DragModel model;
     VeskSortFilterProxyModel proxy;
+    provider::VeskViewConfigProvider config;
     VeskFileListViewWithHeader window;
     VeskFileListView *const view = new VeskFileListView(&window);
     VeskDetailModeDelegate *const detail = new VeskDetailModeDelegate(view);

@@ -7,6 +7,7 @@ void test::describeQtToThreadSanitizer(QCoreApplication *) {}
 #else
 
 #include <QCoreApplication>
+#include <QFutureInterface>
 #include <QMutex>
 #include <QReadWriteLock>
 #include <QThreadPool>
@@ -135,6 +136,19 @@ bool QThreadPool::waitForDone(int msecs)
     const bool done = callQt<bool>("_ZN11QThreadPool11waitForDoneEi", this, msecs);
     __tsan_acquire(jobEndsOf(this));
     return done;
+}
+
+// A future's state, its results included, is freed by whichever thread drops the last reference to
+// it, the others having dropped theirs with an ordered decrement inside Qt: the worker that
+// reported the result, or the watcher on the GUI thread.
+bool QFutureInterfaceBase::derefT() const
+{
+    void *state = const_cast<QtPrivate::ResultStoreBase *>(&resultStoreBase());
+    __tsan_release(state);
+    const bool isStillHeld = callQt<bool>("_ZNK20QFutureInterfaceBase6derefTEv", this);
+    if (!isStillHeld)
+        __tsan_acquire(state);
+    return isStillHeld;
 }
 
 // QMutexLocker takes a free lock inline, with atomic operations that the sanitizer sees.

@@ -49,7 +49,7 @@ protected:
     {
         cloud.addFolder("shared/Plans");
         cloud.addFolder("companies/Acme/Sales");
-        test::setOption("cloud/replyTimeoutMs", ShortReplyTimeoutMs);
+        test::setOption("plugins/replyTimeoutMs", ShortReplyTimeoutMs);
     }
 
     QMap<QString, QByteArray> disk() const

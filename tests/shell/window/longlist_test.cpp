@@ -5,6 +5,7 @@
 #include "veskfilelist/veskfileview/views/veskfilelistview.h"
 #include "veskfilelist/veskfileview/views/veskfilelistviewheader.h"
 
+#include <QScrollBar>
 #include <QThreadPool>
 
 #include <future>
@@ -169,4 +170,57 @@ TEST_F(LongList, ALocationAskedForWhileTheRowsAreOrderedNeverGetsThem)
             EXPECT_EQ(dialog.rows(), expected);
         });
     }
+}
+
+// Many rows that go at once leave the row after them current, where the list was scrolled to.
+TEST_F(LongList, ALongDeleteKeepsTheNextRowCurrentAndTheScroll)
+{
+    constexpr int Deleted = 100;
+    constexpr int First = 10'000;
+    dialog.open(Dialog::in(folder, {{"AllowMultiSel", "true"}}), [&] {
+        QAbstractItemView *view = dialog.fileView();
+        dialog.clickRow(name(First));
+        dialog.clickRow(name(First + Deleted - 1), Qt::ShiftModifier);
+        ASSERT_EQ(view->selectionModel()->selectedRows().size(), Deleted);
+        const int scrolled = view->verticalScrollBar()->value();
+        ASSERT_GT(scrolled, 0);
+        const int shown = rows().rowCount();
+
+        dialog.answerNextBox("Yes");
+        dialog.press(Qt::Key_Delete);
+        ASSERT_EQ(rows().rowCount(), shown - Deleted);
+        EXPECT_EQ(currentName(), name(First + Deleted));
+        EXPECT_TRUE(view->viewport()->rect().intersects(view->visualRect(view->currentIndex())));
+        // No further than the rows that went, which were on screen.
+        const int rowsGone = Deleted * view->visualRect(view->currentIndex()).height();
+        EXPECT_NEAR(view->verticalScrollBar()->value(), scrolled, rowsGone);
+        waitForOrder();
+        EXPECT_EQ(currentName(), name(First + Deleted));
+        EXPECT_FALSE(QFile::exists(path(name(First))));
+    });
+}
+
+// A reload of a long list shows its rows by a reset once they are in order, which takes the rename
+// editor with the rows: the keys meant for the editor accept nothing.
+TEST_F(LongList, AnEditorThatAReloadClosesLetsNoKeyAcceptTheDialog)
+{
+    const DialogOutcome outcome = dialog.open(Dialog::in(folder), [&] {
+        dialog.clickRow(chosen);
+        HeldWorkers workers;
+        dialog.press(Qt::Key_F5);
+        ASSERT_TRUE(test::waitFor([&] { return rows().isOrdering(); }));
+        dialog.press(Qt::Key_F2);
+        auto *view = static_cast<VeskFileListView *>(dialog.fileView());
+        ASSERT_TRUE(view->isRenaming());
+        dialog.type("renam");
+
+        workers.release();
+        waitForOrder();
+        ASSERT_FALSE(view->isRenaming());
+        dialog.type("ed");
+        dialog.press(Qt::Key_Return);
+        EXPECT_TRUE(dialog.isOpen());
+    });
+    EXPECT_TRUE(outcome.stayedOpen);
+    EXPECT_THAT(outcome.files, IsEmpty());
 }

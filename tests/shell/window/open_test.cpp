@@ -487,8 +487,6 @@ TEST_F(Open, ANameThatASelectedRowGaveGoesWithTheRow)
     });
 }
 
-// The search has found the file and looked at it, in its worker; the window reads nothing more of
-// it, where a file system that stops answering would freeze it.
 // Two records of one name: the name in the box is the selected one's, and goes with it alone.
 TEST_F(Open, ANameGoesWithItsOwnRowAndNotWithAnotherOfTheSameName)
 {
@@ -514,7 +512,9 @@ TEST_F(Open, ANameGoesWithItsOwnRowAndNotWithAnotherOfTheSameName)
     EXPECT_TRUE(outcome.stayedOpen);
 }
 
-TEST_F(Open, ASearchResultIsShownAsTheSearchFoundIt)
+// The engine gives names, paths and sizes; the time is the file's as the search's worker finds it,
+// and a link's is that of what it leads to.
+TEST_F(Open, ASearchResultShowsTheTimeOfTheFileItLeadsTo)
 {
     const auto setModified = [](const QString &file, const QDateTime &time) {
         QFile opened(file);
@@ -522,24 +522,24 @@ TEST_F(Open, ASearchResultIsShownAsTheSearchFoundIt)
                && opened.setFileTime(time, QFileDevice::FileModificationTime);
     };
     test::setOption("search/roots", folder);
-    const QDateTime found = QDateTime::currentDateTime().addDays(-3);
-    ASSERT_TRUE(setModified(path("a.docx"), found));
+    const QDateTime modified = QDateTime::currentDateTime().addDays(-3);
+    ASSERT_TRUE(setModified(path("a.docx"), modified));
+    test::makeLink(path("a link.docx"), path("a.docx"));
 
-    // Between the search and its rows, the file changes.
-    const QMetaObject::Connection changer =
-        QObject::connect(VeskEverythingSearchWrapper::instance(),
-                         &VeskEverythingSearchWrapper::sig_localSearchFinshed,
-                         [&] { setModified(path("a.docx"), QDateTime::currentDateTime()); });
     dialog.open(Dialog::in(folder), [&] {
-        dialog.list()->onRequestSearchFile("a.docx");
-        ASSERT_TRUE(test::waitFor([&] { return dialog.rows().contains("a.docx"); }));
+        dialog.list()->onRequestSearchFile("a");
+        ASSERT_TRUE(test::waitFor([&] {
+            return dialog.rows().contains("a.docx") && dialog.rows().contains("a link.docx");
+        }));
         const QAbstractItemModel *rows = dialog.list()->viewModel();
-        const QModelIndex row =
-            rows->match(rows->index(0, 0), DisplayNameRole, "a.docx", 1, Qt::MatchExactly).value(0);
-        EXPECT_EQ(row.data(ModifyTimeRole).toDateTime().toSecsSinceEpoch(),
-                  found.toSecsSinceEpoch());
+        for (const char *name : {"a.docx", "a link.docx"}) {
+            SCOPED_TRACE(name);
+            const QModelIndex row =
+                rows->match(rows->index(0, 0), DisplayNameRole, name, 1, Qt::MatchExactly).value(0);
+            EXPECT_EQ(row.data(ModifyTimeRole).toDateTime().toSecsSinceEpoch(),
+                      modified.toSecsSinceEpoch());
+        }
     });
-    QObject::disconnect(changer);
 }
 
 // What is on the disk at the moment of opening counts, not what was listed.

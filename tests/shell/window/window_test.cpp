@@ -11,7 +11,9 @@
 #include <QHeaderView>
 #include <QJsonDocument>
 #include <QMenu>
+#include <QSettings>
 #include <QSplitter>
+#include <QThread>
 
 class Window : public WindowTest
 {
@@ -236,4 +238,24 @@ TEST_F(Window, OnlyTheUsersOwnChoiceReplacesATypedName)
             EXPECT_EQ(dialog.name(), "mine") << what;
         }
     });
+}
+
+// A host may end as soon as it has its answer: what the dialog left is written by then, also on a
+// disk whose writes take a while.
+constexpr int SlowWriteMs = 60;
+
+TEST_F(Window, WhatTheDialogLeftIsWrittenWhenTheHostHasItsAnswer)
+{
+    const DialogOutcome outcome = dialog.open(Dialog::in(folder), [&] {
+        BackgroundWriter::post([] { QThread::msleep(SlowWriteMs); });
+        dialog.doubleClickRow("a.docx");
+    });
+    ASSERT_THAT(outcome.files, ElementsAre(path("a.docx")));
+
+    const QSettings written(test::profilePath("settings/common.ini"), QSettings::IniFormat);
+    EXPECT_EQ(written.value("EskPicker/PathMemoryInfo/openTypeCommonPathInfo/LastPath"), folder);
+    EXPECT_EQ(written.value("EskPicker/HistoryRecord/OpenHistoryRecords")
+                  .toString()
+                  .section(QChar(0), 0, 0),
+              path("a.docx"));
 }

@@ -526,7 +526,6 @@ TEST_F(LongList, ACompleteListingThatIsNoLongerAwaitedIsNeverInstalled)
     const std::pair<const char *, std::function<void()>> overtakers[] = {
         {"dropped", [&] { model.dropPendingItems(); }},
         {"another source's rows", [&] { model.appendItemsByReset(items({"x.doc"})); }},
-        {"rows that go", [&] { model.removeRow(0); }},
         {"a later listing", [&] { model.replaceItems(items({"y.doc"}), [] {}); }},
     };
     for (const auto &[overtaker, overtake] : overtakers) {
@@ -554,4 +553,107 @@ TEST(ListContentModel, ReplacesItsRowsAtOnceWhenNoProxyWatches)
     model.replaceItems(listing, [&] { installed = model.rowCount() == listing.size(); });
 
     EXPECT_TRUE(installed);
+}
+
+namespace {
+
+bool passesDocFilter(const FileInfo &row)
+{
+    return row.fileName.endsWith(".doc");
+}
+
+} // namespace
+
+// Whatever was pending when a complete listing came, and whatever then happens to the listing or
+// to the rows, the list comes to rest in the order and under the filter asked for, with every row
+// that passes.
+TEST_F(LongList, APassThatWasPendingWhenACompleteListingCameIsRunAtRest)
+{
+    const FileInfoList fixture = model.items();
+    bool filtered = false;
+    const std::pair<const char *, std::function<void()>> pendings[] = {
+        {"a sort", [&] { proxy.sort(0, Qt::DescendingOrder); }},
+        {"a filter",
+         [&] {
+             proxy.setNameFilter("*.doc");
+             filtered = true;
+         }},
+        {"a reset", [&] { model.appendItemsByReset(items({"b.doc"})); }},
+    };
+    const std::pair<const char *, std::function<void()>> overtakers[] = {
+        {"the listing is dropped", [&] { model.dropPendingItems(); }},
+        {"a row comes", [&] { model.insertItemSorted(item("n.doc"), false); }},
+        {"a row goes", [&] { model.removeRow(0); }},
+    };
+    for (const auto &[pending, makePending] : pendings) {
+        for (const auto &[overtaker, overtake] : overtakers) {
+            SCOPED_TRACE(std::string(pending) + ", then " + overtaker);
+            model.clearItems();
+            model.appendItemsByReset(fixture);
+            proxy.setNameFilter({});
+            proxy.sort(0, Qt::AscendingOrder);
+            filtered = false;
+            ASSERT_TRUE(test::waitFor([&] { return !proxy.isOrdering(); }));
+            QAbstractItemModelTester tester(
+                &proxy, QAbstractItemModelTester::FailureReportingMode::Warning);
+
+            makePending();
+            ASSERT_TRUE(proxy.isOrdering());
+            bool installed = false;
+            model.replaceItems(completeListing(model.items()), [&] { installed = true; });
+            overtake();
+            QThreadPool::globalInstance()->waitForDone();
+            ASSERT_TRUE(test::waitFor([&] {
+                QThreadPool::globalInstance()->waitForDone();
+                return !proxy.isOrdering();
+            }));
+
+            const FileInfoList &rows = model.items();
+            const auto passing =
+                filtered ? std::count_if(rows.begin(), rows.end(), passesDocFilter) : rows.size();
+            EXPECT_EQ(proxy.rowCount(), passing);
+            const bool ascending = proxy.sortOrder() == Qt::AscendingOrder;
+            bool inOrder = true;
+            bool onlyPassing = true;
+            for (int row = 0; row < proxy.rowCount(); ++row) {
+                onlyPassing = onlyPassing && (!filtered || passesDocFilter(proxy.itemAt(row)));
+                if (row > 0) {
+                    const FileInfo &a = proxy.itemAt(ascending ? row - 1 : row);
+                    const FileInfo &b = proxy.itemAt(ascending ? row : row - 1);
+                    inOrder = inOrder && a.fileName < b.fileName;
+                }
+            }
+            EXPECT_TRUE(inOrder);
+            EXPECT_TRUE(onlyPassing);
+        }
+    }
+}
+
+// Many rows that go at once, scattered over a long list, go in one layout change: the others stay
+// shown in their order, and the current row keeps its record.
+TEST_F(LongList, ManyRowsThatGoLeaveTheOthersShownInTheirOrder)
+{
+    QAbstractItemModelTester tester(&proxy,
+                                    QAbstractItemModelTester::FailureReportingMode::Warning);
+    QItemSelectionModel selection(&proxy);
+    selection.setCurrentIndex(proxy.index(Rows / 2, 0), QItemSelectionModel::NoUpdate);
+    const QString current = nameAt(Rows / 2);
+    int resets = 0;
+    int layouts = 0;
+    QObject::connect(&proxy, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(&proxy, &QAbstractItemModel::layoutChanged, [&] { ++layouts; });
+    QVector<int> gone;
+    for (int row = 7; row < Rows; row += 97)
+        gone.append(row);
+
+    ASSERT_TRUE(model.removeItems(gone));
+
+    EXPECT_FALSE(proxy.isOrdering());
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(layouts, 1);
+    EXPECT_EQ(proxy.rowCount(), Rows - gone.size());
+    EXPECT_TRUE(isInOrder());
+    EXPECT_EQ(nameAt(selection.currentIndex().row()), current);
+    for (int row = 0; row < model.rowCount(); row += 997)
+        EXPECT_EQ(proxy.mapToSource(proxy.mapFromSource(model.index(row))).row(), row);
 }

@@ -30,46 +30,58 @@ TEST(Tasks, ATaskThatCannotBePostedStillReportsAndDeletesItself)
     }
 }
 
+// The complete listing then brings the rows that no batch has handed over; a receiver that takes
+// no batches gets them all.
 TEST(Tasks, ASlowListingHandsOverTheRowsBeforeAnEntryThatDoesNotAnswer)
 {
     qRegisterMetaType<FileInfoList>("FileInfoList");
-    std::promise<void> answer;
-    const auto lister = [answered = answer.get_future().share()](
-                            const QString &, const platform::ListOptions &,
-                            const std::function<void(platform::FolderEntry &&)> &receiver) {
-        for (const char *name : {"b.txt", "a.txt", "stuck.txt"}) {
-            if (!strcmp(name, "stuck.txt"))
-                answered.wait();
-            platform::FolderEntry entry;
-            entry.name = name;
-            entry.kind = platform::FileKind::Regular;
-            receiver(std::move(entry));
+    for (const bool takesBatches : {true, false}) {
+        SCOPED_TRACE(takesBatches);
+        std::promise<void> answer;
+        const auto lister = [answered = answer.get_future().share()](
+                                const QString &, const platform::ListOptions &,
+                                const std::function<void(platform::FolderEntry &&)> &receiver) {
+            for (const char *name : {"b.txt", "a.txt", "stuck.txt"}) {
+                if (!strcmp(name, "stuck.txt"))
+                    answered.wait();
+                platform::FolderEntry entry;
+                entry.name = name;
+                entry.kind = platform::FileKind::Regular;
+                receiver(std::move(entry));
+            }
+            return true;
+        };
+        VThreadTaskPoster poster;
+        auto *task =
+            new VeskFileListLocalDirLoadAsyncTask(&poster, test::homePath(), false, false, lister);
+        task->setTakesBatches(takesBatches);
+        QSignalSpy batches(task, &VeskFileListLocalDirLoadAsyncTask::sigLocalDirPartlyLoaded);
+        QSignalSpy listed(task, &VeskFileListLocalDirLoadAsyncTask::sigLocalDirLoaded);
+        const auto namesOf = [](const QVariant &rows) {
+            QStringList names;
+            for (const FileInfo &row : rows.value<FileInfoList>())
+                names.append(row.fileName);
+            return names;
+        };
+        ASSERT_TRUE(task->execute());
+
+        EXPECT_EQ(batches.wait(takesBatches ? test::DefaultTimeoutMs : 1000), takesBatches);
+        if (takesBatches) {
+            EXPECT_EQ(batches.value(0).value(0), test::homePath());
+            EXPECT_THAT(namesOf(batches.value(0).value(1)), ElementsAre("a.txt", "b.txt"));
         }
-        return true;
-    };
-    VThreadTaskPoster poster;
-    auto *task =
-        new VeskFileListLocalDirLoadAsyncTask(&poster, test::homePath(), false, false, lister);
-    QSignalSpy batches(task, &VeskFileListLocalDirLoadAsyncTask::sigLocalDirPartlyLoaded);
-    QSignalSpy listed(task, &VeskFileListLocalDirLoadAsyncTask::sigLocalDirLoaded);
-    const auto namesOf = [](const QVariant &rows) {
-        QStringList names;
-        for (const FileInfo &row : rows.value<FileInfoList>())
-            names.append(row.fileName);
-        return names;
-    };
-    ASSERT_TRUE(task->execute());
+        EXPECT_TRUE(listed.isEmpty());
 
-    ASSERT_TRUE(batches.wait(test::DefaultTimeoutMs));
-    EXPECT_EQ(batches.value(0).value(0), test::homePath());
-    EXPECT_THAT(namesOf(batches.value(0).value(1)), ElementsAre("a.txt", "b.txt"));
-    EXPECT_TRUE(listed.isEmpty());
-
-    answer.set_value();
-    ASSERT_TRUE(listed.wait(test::DefaultTimeoutMs));
-    EXPECT_THAT(namesOf(listed.value(0).value(1)), ElementsAre("a.txt", "b.txt", "stuck.txt"));
-    EXPECT_EQ(listed.value(0).value(2), true);
-    EXPECT_EQ(batches.size(), 1);
+        answer.set_value();
+        ASSERT_TRUE(listed.wait(test::DefaultTimeoutMs));
+        const QStringList rest = namesOf(listed.value(0).value(1));
+        if (takesBatches)
+            EXPECT_THAT(rest, ElementsAre("stuck.txt"));
+        else
+            EXPECT_THAT(rest, ElementsAre("a.txt", "b.txt", "stuck.txt"));
+        EXPECT_EQ(listed.value(0).value(2), true);
+        EXPECT_EQ(batches.size(), takesBatches ? 1 : 0);
+    }
 }
 
 TEST(Tasks, ADeleteGoesToTheTrashAndReportsItsFolder)

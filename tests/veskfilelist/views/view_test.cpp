@@ -289,6 +289,25 @@ TEST(FileListView, ALayoutInStepsKeepsThePlaceAndRevealsTheRowAskedFor)
     }
 }
 
+// The rows scroll under slim bars, and a mode that shows pictures asks for its thumbnails.
+TEST(FileListView, TheListScrollsUnderSlimBarsAndPicturesAreAskedForInEveryPictureMode)
+{
+    FileListRig rig(numbered(200));
+    const auto shownBar = [&]() -> QScrollBar * {
+        for (QScrollBar *bar : rig.view->findChildren<QScrollBar *>()) {
+            if (bar->orientation() == Qt::Vertical && bar->isVisible())
+                return bar;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(test::waitFor([&] { return shownBar() != nullptr; }));
+    EXPECT_LT(shownBar()->width(), QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    for (const provider::ViewMode mode : AllModes) {
+        SCOPED_TRACE(mode);
+        EXPECT_EQ(rig.setMode(mode), mode != provider::DetailsMode);
+    }
+}
+
 TEST(FileListView, ScrollingReportsItsMilestones)
 {
     FileListRig rig(numbered(100));

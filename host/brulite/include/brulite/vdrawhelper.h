@@ -80,9 +80,8 @@ QMargins getMarginsFromTheme(const QString &themeClass, const QMargins &fallback
 
 // The theme's icon. "a;b;c;d" gives the images of the modes Normal, Active (hovered), Selected
 // (pressed) and Disabled. Equal names share their data, and QIcon::name() is the name asked for.
-// An unknown name gives a null icon and is logged; where an icon is optional, ask hasIcon() first.
+// An unknown name gives a null icon and is logged.
 QIcon loadIcon(const QString &names);
-bool hasIcon(const QString &name);
 // The icon of a file or folder; never null.
 QIcon loadIcon(const QFileInfo &file);
 // Null for a suffix that the host has no icon of its own for.
@@ -105,15 +104,6 @@ void drawText(QPainter *painter, const QRect &rect, const QString &text, int fla
               const QFont &font, const QString &themeClass, const QStyleOption *option,
               Qt::TextElideMode elideMode = Qt::ElideNone, const QString &key = Prop_Text,
               const QColor &color = {});
-// Draws the text as QPainter::drawText(rect, flags, elided) does in the painter's font and pen,
-// where elided is the text elided to the rectangle's width as QFontMetrics::elidedText() elides
-// it. The texts drawn last keep their shapes, so that drawing one again costs no shaping.
-void drawFittedText(QPainter *painter, const QRect &rect, const QString &text, int flags,
-                    Qt::TextElideMode mode);
-// The same with QPainter::drawText(rect, elided, option), the text elided in the elision font's
-// metrics.
-void drawFittedText(QPainter *painter, const QRect &rect, const QString &text,
-                    const QTextOption &option, Qt::TextElideMode mode, const QFont &elisionFont);
 // Draws the icon centred, in the mode for the option's state (Normal without an option).
 void drawIcon(QPainter *painter, const QRect &rect, const QIcon &icon,
               const QStyleOption *option = nullptr);

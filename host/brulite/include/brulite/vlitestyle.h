@@ -33,9 +33,6 @@ public:
     static QMargins dpiScaledMargins(const QMargins &margins);
     static QMargins dpiScaledMargins(int left, int top, int right, int bottom);
 
-    // False on a desktop without a compositor, where a window's translucent pixels show black.
-    static bool supportsTranslucency();
-
     // Makes a menu paint itself from the theme class "VLiteMenu", whatever style its parent has.
     // Its dynamic property "item-text-offset" shifts the items' texts by that many pixels.
     static void stylizePopup(QMenu *menu, bool dropShadow = true);

@@ -39,14 +39,8 @@ public:
     void getUserCompanyInfo(VCompanyInfoCache *info) const;
     bool isCompanyAccountInMultiAccount() const;
 
-    // How long a caller should wait for any reply before it takes the request for failed; 0 when
-    // the host leaves that to the caller.
-    int replyTimeoutMs() const;
-
-    // Shows the login. Its outcome is loginStatusChanged(); the reply, a VRpcResponse, says only
-    // whether the login could not be done.
-    QString login(AdType adType, const QString &source, const QString &position,
-                  QObject *receiver = nullptr, const QString &slotName = {});
+    // Shows the login. Its only outcome is loginStatusChanged(), when a user has signed in.
+    void login(AdType adType, const QString &source, const QString &position);
 
     // Whether a stored session has signed the user in.
     bool checkLumoAutoLogin();

@@ -11,9 +11,6 @@ struct VSearchResultInfo
     QString fullPath;
     qint64 size = 0;
     bool excluded = false; // not to be shown
-    // As the search found them, so that nobody needs to look at the file again.
-    qint64 lastModified = 0; // seconds since the epoch
-    QString linkTarget;      // empty for no link
 };
 
 Q_DECLARE_METATYPE(VSearchResultInfo)

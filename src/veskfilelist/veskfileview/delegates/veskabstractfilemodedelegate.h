@@ -215,7 +215,6 @@ protected:
     // The theme's background inside backgroundMargins(), if that leaves room for such an icon.
     void drawThemedBackground(QPainter *painter, const QStyleOptionViewItem &option,
                               int iconWidth) const;
-    static void drawNamedIcon(QPainter *painter, const QRect &rect, const QString &iconName);
     // Draws the option's text with its font, metrics, alignment and elide mode.
     static void drawElidedText(QPainter *painter, const QStyleOptionViewItem &option,
                                const QRect &rect, const QColor &color);

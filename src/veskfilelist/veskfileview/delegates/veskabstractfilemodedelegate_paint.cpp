@@ -5,6 +5,7 @@
 #include "veskfilelist/util/dialogflags.h"
 #include "veskfilelist/util/filetypes.h"
 #include "veskfilelist/util/hostsettings.h"
+#include "widgets/fittedtext.h"
 #include "widgets/itemtextoption.h"
 #include "widgets/plaintext.h"
 
@@ -87,11 +88,13 @@ QIcon typeIcon(const QStyleOptionViewItem &option, const QSize &size)
                                          : QStringLiteral("esk_shortcut_filetype_invalid"));
     }
 
+    // Of the theme's small icons, those of file types come in a large size of their own.
     QIcon icon = iconOr(option.icon, QStringLiteral("format_fill_other"));
-    if (!large || !icon.name().startsWith(QLatin1String("esk_")))
+    const bool isFile = option.index.data(KindRole).toInt() & FileMask;
+    if (!large || !isFile || !icon.name().startsWith(QLatin1String("esk_")))
         return icon;
     const QString largeName = icon.name().replace(QLatin1String("16"), QLatin1String("40"));
-    const QIcon largeIcon = hasIcon(largeName) ? loadIcon(largeName) : QIcon();
+    const QIcon largeIcon = loadIcon(largeName);
     return largeIcon.actualSize(size) == size ? largeIcon : icon;
 }
 
@@ -398,13 +401,6 @@ void VeskAbstractFileModeDelegate::drawThemedBackground(QPainter *painter,
         drawBackGround(painter, area, themeClass(), &option);
 }
 
-void VeskAbstractFileModeDelegate::drawNamedIcon(QPainter *painter, const QRect &rect,
-                                                 const QString &iconName)
-{
-    if (hasIcon(iconName))
-        loadIcon(iconName).paint(painter, vuiopt::calcCenterRect(rect, smallIconSize()));
-}
-
 void VeskAbstractFileModeDelegate::drawElidedText(QPainter *painter,
                                                   const QStyleOptionViewItem &option,
                                                   const QRect &rect, const QColor &color)
@@ -424,8 +420,8 @@ void VeskAbstractFileModeDelegate::drawElidedText(QPainter *painter,
     const PainterGuard guard(painter);
     painter->setFont(font);
     painter->setPen(color);
-    drawFittedText(painter, rect, shownName(option.text), layout, option.textElideMode,
-                   option.font);
+    VeskDraw::drawFittedText(painter, rect, shownName(option.text), layout, option.textElideMode,
+                             option.font);
 }
 
 void VeskAbstractFileModeDelegate::drawTypeIcon(QPainter *painter,

@@ -26,10 +26,10 @@ bool PlainRows::all() const
     return m_others == 0;
 }
 
-void PlainRows::inserted(int first, int last)
+void PlainRows::inserted(int first, int last, int others)
 {
     if (m_others >= 0)
-        m_others += othersIn(first, last);
+        m_others += others >= 0 ? others : othersIn(first, last);
 }
 
 void PlainRows::aboutToBeRemoved(int first, int last)

@@ -27,8 +27,15 @@ public:
 
     // Rows that are not plain; Unknown when they are to be counted.
     void reset(int others = Unknown) { m_others = others; }
-    void inserted(int first, int last);
+    // `others` of them are not plain; Unknown when they are to be counted.
+    void inserted(int first, int last, int others = Unknown);
     void aboutToBeRemoved(int first, int last);
+    // Rows went that had been counted: `others` of them were not plain.
+    void removed(int others)
+    {
+        if (m_others >= 0)
+            m_others -= others;
+    }
     void changed(bool wasPlain, bool isPlain);
 
 private:

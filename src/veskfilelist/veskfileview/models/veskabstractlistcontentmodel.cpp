@@ -92,9 +92,11 @@ VeskAbstractListContentModel::VeskAbstractListContentModel(
 void VeskAbstractListContentModel::watchPlainRows()
 {
     connect(this, &QAbstractItemModel::modelReset, this, [this] { m_plainRows.reset(); });
-    connect(
-        this, &QAbstractItemModel::rowsInserted, this,
-        [this](const QModelIndex &, int first, int last) { m_plainRows.inserted(first, last); });
+    connect(this, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int last) {
+                m_plainRows.inserted(first, last,
+                                     std::exchange(m_insertedOtherRows, PlainRows::Unknown));
+            });
     connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             [this](const QModelIndex &, int first, int last) {
                 m_plainRows.aboutToBeRemoved(first, last);
@@ -211,10 +213,10 @@ const FileInfo *VeskAbstractListContentModel::itemOf(const QModelIndex &index)
 
 namespace {
 
-FileInfoList rankedByName(const FileInfoList &items)
+FileInfoList rankedByName(FileInfoList ranked)
 {
-    FileInfoList ranked = items;
-    if (items.first().nameRank.series == 0 || items.last().nameRank.series == 0)
+    // Read without a detach, which would copy every row.
+    if (ranked.constFirst().nameRank.series == 0 || ranked.constLast().nameRank.series == 0)
         rankByName(ranked);
     return ranked;
 }
@@ -246,6 +248,32 @@ void VeskAbstractListContentModel::appendItemsByReset(const FileInfoList &items)
     if (items.isEmpty())
         return;
     appendRankedByReset(rankedByName(items));
+}
+
+// A long batch is not copied row by row: the few rows that are there go in front of it, and the
+// list takes its place.
+void VeskAbstractListContentModel::appendBatch(FileInfoList items, int otherRows)
+{
+    if (items.isEmpty())
+        return;
+    FileInfoList ranked = rankedByName(std::move(items));
+    const int first = m_rows.size();
+    m_insertedOtherRows = otherRows;
+    beginInsertRows({}, first, first + ranked.size() - 1);
+    if (ranked.size() > first) {
+        for (int row = first - 1; row >= 0; --row)
+            ranked.prepend(m_rows.at(row));
+        m_rows.swap(ranked);
+        releaseRows(ranked);
+    } else {
+        m_rows += ranked;
+    }
+    endInsertRows();
+}
+
+void VeskAbstractListContentModel::takeRanks(const BatchRanks &ranks)
+{
+    ::takeRanks(m_rows, ranks);
 }
 
 void VeskAbstractListContentModel::appendRankedByReset(FileInfoList ranked)
@@ -281,6 +309,62 @@ void VeskAbstractListContentModel::replaceItems(const FileInfoList &items,
     installed();
 }
 
+bool VeskAbstractListContentModel::mergesAtOnce(int items) const
+{
+    return !VeskSortFilterProxyModel::ordersOnWorker(rowCount() + items);
+}
+
+namespace {
+
+// What a listing reads of an entry; a row that has all of it the same keeps its record, and with
+// it its thumbnail and its hover.
+bool readsAlike(const FileInfo &row, const FileInfo &listed)
+{
+    return row.kind == listed.kind && row.size == listed.size && row.modifyTime == listed.modifyTime
+           && row.accessTime == listed.accessTime && row.displayName == listed.displayName
+           && row.isLink == listed.isLink && row.linkTarget == listed.linkTarget;
+}
+
+} // namespace
+
+void VeskAbstractListContentModel::mergeItems(const FileInfoList &items)
+{
+    dropPendingItems();
+    QHash<QString, int> listed;
+    listed.reserve(items.size());
+    for (int item = 0; item < items.size(); ++item)
+        listed.insert(items.at(item).filePath(), item);
+
+    QVector<bool> kept(items.size(), false);
+    QVector<int> gone;
+    int firstChanged = -1;
+    int lastChanged = -1;
+    for (int row = std::min(fixedRowCount(), rowCount()); row < m_rows.size(); ++row) {
+        const int item = listed.value(m_rows.at(row).filePath(), -1);
+        if (item < 0 || kept.at(item) || !(m_rows.at(row).kind & LocalMask)) {
+            gone.append(row);
+            continue;
+        }
+        kept[item] = true;
+        if (readsAlike(m_rows.at(row), items.at(item)))
+            continue;
+        m_plainRows.changed(isPlainRow(m_rows.at(row)), isPlainRow(items.at(item)));
+        m_rows[row] = items.at(item);
+        firstChanged = firstChanged < 0 ? row : firstChanged;
+        lastChanged = row;
+    }
+    if (firstChanged >= 0)
+        emit dataChanged(index(firstChanged), index(lastChanged));
+    if (!gone.isEmpty())
+        removeItems(gone);
+    FileInfoList added;
+    for (int item = 0; item < items.size(); ++item) {
+        if (!kept.at(item))
+            added.append(items.at(item));
+    }
+    appendBatch(std::move(added));
+}
+
 void VeskAbstractListContentModel::setOrderingProxy(VeskSortFilterProxyModel *proxy)
 {
     m_orderingProxy = proxy;
@@ -313,6 +397,16 @@ void VeskAbstractListContentModel::insertItemSorted(const FileInfo &item, bool r
 
     if (refresh)
         refreshContent();
+}
+
+QVector<int> VeskAbstractListContentModel::rowsOfPath(const QString &path) const
+{
+    QVector<int> rows;
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if ((m_rows.at(row).kind & LocalMask) && m_rows.at(row).hasFilePath(path))
+            rows.append(row);
+    }
+    return rows;
 }
 
 bool VeskAbstractListContentModel::removeItem(const FileInfo &item)
@@ -367,9 +461,48 @@ bool VeskAbstractListContentModel::removeItems(QVector<int> rows)
         return removeRows(0, rows.size());
     if (rows.size() <= MostRowsRemovedInPlace)
         removeAsRanges(rows);
+    else if (m_orderingProxy)
+        removeInOneLayoutChange(rows);
     else
         removeByReset(rows);
     return true;
+}
+
+// The proxy that watches takes the rows out of its order as they are, in one layout change of its
+// own, so that the rows that stay keep their place on screen, and the current row its index.
+void VeskAbstractListContentModel::removeInOneLayoutChange(const QVector<int> &sortedRows)
+{
+    QVector<int> rowNow(m_rows.size());
+    int kept = 0;
+    int otherRowsRemoved = 0;
+    auto nextRemoved = sortedRows.cbegin();
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (nextRemoved != sortedRows.cend() && *nextRemoved == row) {
+            ++nextRemoved;
+            rowNow[row] = -1;
+            otherRowsRemoved += isPlainRow(m_rows.at(row)) ? 0 : 1;
+        } else {
+            rowNow[row] = kept++;
+        }
+    }
+
+    m_orderingProxy->sourceRowsAboutToGo(rowNow);
+    emit layoutAboutToBeChanged();
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (rowNow.at(row) >= 0)
+            m_rows.swapItemsAt(rowNow.at(row), row);
+    }
+    m_rows.erase(m_rows.begin() + kept, m_rows.end());
+    m_plainRows.removed(otherRowsRemoved);
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex &index : from) {
+        const int row = rowNow.value(index.row(), -1);
+        to.append(row >= 0 ? createIndex(row, index.column()) : QModelIndex());
+    }
+    changePersistentIndexList(from, to);
+    emit layoutChanged();
 }
 
 void VeskAbstractListContentModel::removeAsRanges(const QVector<int> &sortedRows)

@@ -3,6 +3,7 @@
 #include "plainrows.h"
 
 #include "veskfilelist/fileinfo.h"
+#include "veskfilelist/fileinfoorder.h"
 #include "veskfilelist/veskviewconfigprovider.h"
 
 #include <QAbstractListModel>
@@ -61,17 +62,36 @@ public:
     // insertion, and again on the reset after it; and it takes rows that come among its own in one
     // by one wherever they fall.
     void appendItemsByReset(const FileInfoList &items);
+    // Rows that come while a listing goes on: one insertion at the end, and nothing else, so that
+    // what the user does with the rows already there (an editor, the selection, the current row,
+    // the scroll) stays. `otherRows` counts those that are not plain, when a worker has counted
+    // them (otherRowsIn()). A long list is taken over without a copy of each row, when this is
+    // its only holder.
+    void appendBatch(FileInfoList items, int otherRows = PlainRows::Unknown);
+    // The rows that the ranks name take them, before a batch ranked in that series joins them: the
+    // order that they are shown in stays, and no signal goes.
+    void takeRanks(const BatchRanks &ranks);
     // Replaces all but the fixed rows by the items, then calls `installed`. The proxy that watches
     // works out the order of a long list first, while the rows shown until then stay, and shows the
     // new rows in that order by one reset; without one they are installed at once. A later call,
-    // dropPendingItems() or a change of the rows in the meantime drops a list that waits, and its
-    // `installed` is never called.
+    // dropPendingItems() or a reset in the meantime drops a list that waits, and its `installed` is
+    // never called. Rows that come, go or change meanwhile are replaced with the others: the
+    // caller keeps what it changed itself.
     void replaceItems(const FileInfoList &items, std::function<void()> installed);
     void dropPendingItems();
+    // Whether mergeItems() would take this many rows, which it does in a pass over them.
+    bool mergesAtOnce(int items) const;
+    // Ends with the same rows as replaceItems(), by local path: a row that is there already stays
+    // where it is and takes the new record only where that differs, the others go, and the new
+    // ones come in one insertion. So what the user does with the rows that stay (an editor, the
+    // selection, the current row, the scroll) stays.
+    void mergeItems(const FileInfoList &items);
     // Set by the proxy whose source this is; see replaceItems().
     void setOrderingProxy(VeskSortFilterProxyModel *proxy);
     // Inserts before the rows that compare equal.
     virtual void insertItemSorted(const FileInfo &item, bool refresh);
+    // The rows of this local path, in increasing order.
+    QVector<int> rowsOfPath(const QString &path) const;
     // By identity: a local item's filePath, a cloud folder's itemKey, a cloud file's fileId.
     virtual bool removeItem(const FileInfo &item);
     virtual bool containsItem(const FileInfo &item) const;
@@ -159,6 +179,7 @@ private:
     int rowOfItem(const FileInfo &item) const;
     void removeAsRanges(const QVector<int> &sortedRows);
     void removeByReset(const QVector<int> &sortedRows);
+    void removeInOneLayoutChange(const QVector<int> &sortedRows);
     void appendRankedByReset(FileInfoList ranked);
     // Rows that are not plain, when they have been counted; see PlainRows.
     void installRows(FileInfoList rows, int otherRows);
@@ -169,4 +190,5 @@ private:
     QPointer<provider::VeskViewConfigProvider> m_viewConfigProvider;
     QPointer<VeskSortFilterProxyModel> m_orderingProxy;
     PlainRows m_plainRows{m_rows};
+    int m_insertedOtherRows = PlainRows::Unknown; // of the insertion under way, when counted
 };

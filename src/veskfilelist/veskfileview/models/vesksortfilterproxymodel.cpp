@@ -78,9 +78,10 @@ void VeskSortFilterProxyModel::watchSource(VeskAbstractListContentModel *source)
     m_sourceConnections = {
         connect(source, &Model::modelAboutToBeReset, this, &Self::onSourceAboutToBeReset),
         connect(source, &Model::modelReset, this, &Self::endResetWithRows),
-        // Nothing permutes its own rows; were one to, a reset is always right.
-        connect(source, &Model::layoutAboutToBeChanged, this, &Self::onSourceAboutToBeReset),
-        connect(source, &Model::layoutChanged, this, &Self::endResetWithRows),
+        // Nothing else permutes its own rows; were one to, a reset is always right.
+        connect(source, &Model::layoutAboutToBeChanged, this,
+                &Self::onSourceLayoutAboutToBeChanged),
+        connect(source, &Model::layoutChanged, this, &Self::onSourceLayoutChanged),
         connect(source, &Model::rowsInserted, this,
                 [this](const QModelIndex &, int first, int last) { onRowsInserted(first, last); }),
         connect(source, &Model::rowsAboutToBeRemoved, this,

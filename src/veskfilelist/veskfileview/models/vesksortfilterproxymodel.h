@@ -79,11 +79,16 @@ public:
     // Works out the order of rows that are to replace all the source's, then calls `install`,
     // which is to put exactly these rows into the source by one reset: the proxy shows them in
     // the order worked out. It is also told how many of them are not plain (otherRowsIn()),
-    // counted on the same worker. A later call, dropPreparedRows(), a change of the source's rows
-    // or of the source itself drops them, and `install` is never called.
+    // counted on the same worker. A later call, dropPreparedRows(), a reset of the source or
+    // another source drops them, and `install` is never called; rows that come, go or change in
+    // the source meanwhile do not, since these are to replace them. A pass over the shown rows
+    // that was asked for before is run once the prepared rows are dropped.
     using Installer = std::function<void(FileInfoList rows, int otherRows)>;
     void prepareRows(FileInfoList rows, Installer install);
     void dropPreparedRows();
+    // The source's next layout change takes rows away and nothing else: each row's row after it,
+    // -1 for one that goes. The rows that stay are shown in the order that they have.
+    void sourceRowsAboutToGo(QVector<int> rowNow);
 
     // The rows of a group, its title row first; -1 and 0 when it has no title row.
     void groupRowRange(int group, int *firstRow, int *rowCount) const;
@@ -137,6 +142,7 @@ private:
     {
         RowPermutation permutation;
         RowOrder order;
+        RowFilter filter;
     };
 
     // Lists shorter than this are ordered at once: a pass over them fits in a frame.
@@ -156,6 +162,8 @@ private:
     // vesksortfilterproxymodel_rows.cpp: the source's changes, one by one.
     void onSourceAboutToBeReset();
     void endResetWithRows();
+    void onSourceLayoutAboutToBeChanged();
+    void onSourceLayoutChanged();
     void onRowsInserted(int first, int last);
     void onRowsAboutToBeRemoved(int first, int last);
     void onRowsRemoved(int first, int last);
@@ -179,7 +187,13 @@ private:
     void installPrepared(RowPermutation answer, int otherRows);
     void rowsChangedUnderPass(int first, int last);
     void takeAnswer(quint64 pass, RowPermutation answer, int otherRows);
-    void apply(RowPermutation answer, const RowOrder &order);
+    void apply(RowPermutation answer, const RowOrder &order, const RowFilter &filter);
+    // Whether the shown rows are all that pass the filter asked for, in the order asked for. A pass
+    // that is dropped without an answer is asked for again while they are not.
+    bool showsAskedPass() const
+    {
+        return m_showsAllRows && m_shownOrder == m_order && m_shownFilter == m_filter;
+    }
     void markPassStale();
     void dropPass();
     void closeMailbox();
@@ -194,9 +208,12 @@ private:
     RowOrder m_order;      // asked for
     RowOrder m_shownOrder; // that m_shown follows, while a pass works out m_order
     RowFilter m_filter;
+    RowFilter m_shownFilter;    // that m_shown was chosen by, likewise
+    bool m_showsAllRows = true; // false while a long list shows nothing until its order comes
     QString m_nameFilterText;
     bool m_removingGroups = false;
     QVector<int> m_shownBeforeRemoval; // while rows go in one layout change
+    QVector<int> m_sourceRowNow;       // while the source takes rows away in one layout change
 
     std::unique_ptr<Pass> m_pass;
     std::optional<Adoption> m_adoption; // within the reset that installs prepared rows

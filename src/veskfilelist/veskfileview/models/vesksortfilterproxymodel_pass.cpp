@@ -50,10 +50,14 @@ void VeskSortFilterProxyModel::prepareRows(FileInfoList rows, Installer install)
     startPreparedWorker();
 }
 
+// The rows shown until now stay, and are brought to the order and the filter asked for meanwhile.
 void VeskSortFilterProxyModel::dropPreparedRows()
 {
-    if (m_pass && m_pass->isPrepared())
-        dropPass();
+    if (!m_pass || !m_pass->isPrepared())
+        return;
+    dropPass();
+    if (!showsAskedPass())
+        reorder();
 }
 
 // The prepared rows are read on the worker as they are. The order is read for them, not for the
@@ -87,12 +91,12 @@ void VeskSortFilterProxyModel::reorder()
             startPreparedWorker();
         }
         if (sourceRowCount() < SynchronousRows)
-            apply(orderRows(RowSnapshot::of(sourceItems(), m_order, m_filter)), m_order);
+            apply(orderRows(RowSnapshot::of(sourceItems(), m_order, m_filter)), m_order, m_filter);
         return;
     }
     if (sourceRowCount() < SynchronousRows) {
         dropPass();
-        apply(orderRows(RowSnapshot::of(sourceItems(), m_order, m_filter)), m_order);
+        apply(orderRows(RowSnapshot::of(sourceItems(), m_order, m_filter)), m_order, m_filter);
         return;
     }
     if (m_pass && !m_pass->snapshot)
@@ -159,9 +163,10 @@ void VeskSortFilterProxyModel::takeAnswer(quint64 pass, RowPermutation answer, i
         return;
     }
     const RowOrder order = m_pass->snapshot->order;
+    const RowFilter filter = m_pass->snapshot->filter;
     dropPass();
     emit orderAboutToBeApplied();
-    apply(std::move(answer), order);
+    apply(std::move(answer), order, filter);
     emit orderApplied();
     emit rowsOrdered();
 }
@@ -171,15 +176,18 @@ void VeskSortFilterProxyModel::installPrepared(RowPermutation answer, int otherR
 {
     FileInfoList rows = std::exchange(m_pass->prepared, {});
     const Installer install = std::exchange(m_pass->install, {});
-    m_adoption = Adoption{std::move(answer), m_pass->preparedOrder};
+    m_adoption = Adoption{std::move(answer), m_pass->preparedOrder, m_pass->preparedFilter};
     dropPass();
     install(std::move(rows), otherRows);
     m_adoption.reset();
 }
 
-void VeskSortFilterProxyModel::apply(RowPermutation answer, const RowOrder &order)
+void VeskSortFilterProxyModel::apply(RowPermutation answer, const RowOrder &order,
+                                     const RowFilter &filter)
 {
     m_shownOrder = order;
+    m_shownFilter = filter;
+    m_showsAllRows = true;
     if (m_shown.isEmpty() && !answer.shown.isEmpty()) {
         beginResetModel();
         m_shown = std::move(answer.shown);
@@ -202,12 +210,13 @@ void VeskSortFilterProxyModel::apply(RowPermutation answer, const RowOrder &orde
     }
 }
 
-// Rows came or went: a snapshot being taken starts again, and a worker's answer is stale.
+// Rows came or went: a snapshot being taken starts again, and a worker's answer is stale. Rows that
+// are prepared to replace them all are not the source's yet, and stay what they are.
 void VeskSortFilterProxyModel::markPassStale()
 {
     if (m_pass && m_pass->isPrepared())
-        dropPass();
-    else if (m_pass && m_pass->working)
+        return;
+    if (m_pass && m_pass->working)
         m_pass->stale = true;
     else if (m_pass)
         release(std::move(m_pass->snapshot));

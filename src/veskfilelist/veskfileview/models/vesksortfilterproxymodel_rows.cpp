@@ -45,6 +45,8 @@ void VeskSortFilterProxyModel::endResetWithRows()
         m_shown = std::move(m_adoption->permutation.shown);
         m_positions = std::move(m_adoption->permutation.positions);
         m_shownOrder = m_adoption->order;
+        m_shownFilter = m_adoption->filter;
+        m_showsAllRows = true;
         m_adoption.reset();
         endResetModel();
         return;
@@ -60,8 +62,47 @@ void VeskSortFilterProxyModel::endResetWithRows()
         m_positions = std::move(permutation.positions);
     }
     m_shownOrder = m_order;
+    m_shownFilter = m_filter;
+    m_showsAllRows = atOnce;
     endResetModel();
     if (!atOnce)
+        reorder();
+}
+
+void VeskSortFilterProxyModel::sourceRowsAboutToGo(QVector<int> rowNow)
+{
+    m_sourceRowNow = std::move(rowNow);
+}
+
+void VeskSortFilterProxyModel::onSourceLayoutAboutToBeChanged()
+{
+    if (m_sourceRowNow.isEmpty()) {
+        onSourceAboutToBeReset();
+        return;
+    }
+    markPassStale();
+    emit layoutAboutToBeChanged();
+}
+
+// One pass over the shown rows, in linear time however many go.
+void VeskSortFilterProxyModel::onSourceLayoutChanged()
+{
+    if (m_sourceRowNow.isEmpty()) {
+        endResetWithRows();
+        return;
+    }
+    const QVector<int> rowNow = std::exchange(m_sourceRowNow, {});
+    const auto sourceRowNow = [&rowNow](int row) { return rowNow.value(row, -1); };
+    const QVector<int> before = std::exchange(m_shown, {});
+    m_shown.reserve(before.size());
+    for (const int row : before) {
+        if (const int now = sourceRowNow(row); now >= 0)
+            m_shown.append(now);
+    }
+    m_positionsStale = true;
+    movePersistentIndexes(before, sourceRowNow);
+    emit layoutChanged();
+    if (hasFilteredGroups(0, sourceRowCount() - 1))
         reorder();
 }
 

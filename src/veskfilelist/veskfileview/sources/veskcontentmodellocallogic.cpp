@@ -20,6 +20,7 @@
 #include <platform/network.h>
 
 #include <QDir>
+#include <QTimer>
 
 #include <utility>
 
@@ -71,8 +72,10 @@ void VeskContentModelLocalLogic::loadDirectory(VThreadTaskPoster *poster, const 
         return;
     clearRequestingPath();
     m_showsBatches = !isShown(path);
-    if (m_showsBatches)
+    if (m_showsBatches) {
         m_model->clearItems();
+        m_edits.clear();
+    }
     m_requestingPath = path;
 
     if (path == rootIdentifier())
@@ -97,22 +100,30 @@ void VeskContentModelLocalLogic::loadFolder(VThreadTaskPoster *poster, const QSt
 {
     using Task = VeskFileListLocalDirLoadAsyncTask;
     const bool removable = isRemovableDrivePath(path);
-    Task *const early = Task::takeEarly(path, foldersOnly, removable);
+    // An early listing hands over batches, which only an empty model takes.
+    if (!m_showsBatches)
+        Task::dropEarly();
+    Task *const early = m_showsBatches ? Task::takeEarly(path, foldersOnly, removable) : nullptr;
     Task *const task = early ? early : new Task(poster, path, foldersOnly, removable);
     connect(task, &Task::sigLocalDirPartlyLoaded, this,
             &VeskContentModelLocalLogic::onLocalItemsPartlyArrived);
     connect(task, &Task::sigLocalDirLoaded, this,
             &VeskContentModelLocalLogic::onDataSourceLocalItemsArrived);
     m_task = task;
-    if (early)
+    if (early) {
         early->release();
-    else
+    } else {
+        task->setTakesBatches(m_showsBatches);
         task->execute();
+    }
 }
 
 void VeskContentModelLocalLogic::clearRequestingPath()
 {
     m_requestingPath.clear();
+    m_batchesShown = false;
+    m_rest.clear();
+    ++m_listing;
     m_model->dropPendingItems();
     cancelTask();
 }
@@ -176,13 +187,15 @@ void VeskContentModelLocalLogic::fillFolderItem(FileInfo &item, const QString &n
     item.networkPath = isNetworkPath(item.filePath());
 }
 
-// The complete listing replaces these rows when it comes.
+// The rows that come later are added to these, which stay as the user left them.
 void VeskContentModelLocalLogic::onLocalItemsPartlyArrived(const QString &path,
                                                            const FileInfoList &items)
 {
     if (!m_showsBatches || path.isEmpty() || path != m_requestingPath || items.isEmpty())
         return;
-    m_model->appendItemsByReset(items);
+    m_model->appendBatch(items);
+    m_batchesShown = true;
+    applyEdits();
     emit itemsPartlyAdded();
 }
 
@@ -194,7 +207,27 @@ void VeskContentModelLocalLogic::onDataSourceLocalItemsArrived(const QString &pa
                  QStringLiteral("data arrived:%1, requestingData:%2").arg(path, m_requestingPath));
     if (path.isEmpty() || path != m_requestingPath)
         return;
-    showItems(items, complete);
+    if (m_batchesShown) {
+        const auto *task = qobject_cast<const VeskFileListLocalDirLoadAsyncTask *>(sender());
+        if (task)
+            m_model->takeRanks(task->batchRanks());
+        appendRest(items, complete, task ? task->otherRows() : PlainRows::Unknown);
+    } else {
+        showItems(items, complete);
+    }
+}
+
+// In a turn of its own, once the task has let go of the rows, so that a long list is taken over
+// without a copy of each of its rows.
+void VeskContentModelLocalLogic::appendRest(const FileInfoList &items, bool complete, int otherRows)
+{
+    m_rest = items;
+    QTimer::singleShot(0, this, [this, complete, otherRows, listing = m_listing] {
+        if (listing != m_listing)
+            return;
+        m_model->appendBatch(std::exchange(m_rest, {}), otherRows);
+        finishListing({}, complete);
+    });
 }
 
 void VeskContentModelLocalLogic::slot_rootDirAssemble(FileInfoList items,
@@ -211,16 +244,61 @@ void VeskContentModelLocalLogic::slot_rootDirAssemble(FileInfoList items,
 }
 
 // The location stays awaited until its rows are shown: a long list is first put in order, while
-// the rows that it replaces stay.
+// the rows that it replaces stay; a short one is merged with them.
 void VeskContentModelLocalLogic::showItems(const FileInfoList &items, bool complete)
 {
-    m_model->replaceItems(items, [this, items, complete] {
-        m_currentPath = std::exchange(m_requestingPath, {});
-        m_thumbnails->prefetch();
-        emit itemsAdded(items);
-        if (!complete)
-            emit localDirLoadFailed();
-    });
+    if (m_model->rowCount() > 0 && m_model->mergesAtOnce(items.size())) {
+        m_model->mergeItems(items);
+        finishListing(items, complete);
+        return;
+    }
+    m_model->replaceItems(items, [this, items, complete] { finishListing(items, complete); });
+}
+
+void VeskContentModelLocalLogic::finishListing(const FileInfoList &items, bool complete)
+{
+    m_currentPath = std::exchange(m_requestingPath, {});
+    m_batchesShown = false;
+    applyEdits();
+    m_edits.clear();
+    m_thumbnails->prefetch();
+    emit itemsAdded(items);
+    if (!complete)
+        emit localDirLoadFailed();
+}
+
+void VeskContentModelLocalLogic::keepEdit(const QString &gonePath, const FileInfo &cameRow)
+{
+    if (!m_requestingPath.isEmpty())
+        m_edits.append({gonePath, cameRow});
+}
+
+void VeskContentModelLocalLogic::forgetDeletes()
+{
+    m_edits.erase(std::remove_if(m_edits.begin(), m_edits.end(),
+                                 [](const Edit &edit) { return edit.cameRow.kind == NoKind; }),
+                  m_edits.end());
+}
+
+// Each path that went has no row, and each row that came is there once, whether the listing read
+// the folder before or after the change.
+void VeskContentModelLocalLogic::applyEdits()
+{
+    for (const Edit &edit : std::as_const(m_edits)) {
+        if (!edit.gonePath.isEmpty()) {
+            if (const QVector<int> gone = m_model->rowsOfPath(edit.gonePath); !gone.isEmpty())
+                m_model->removeItems(gone);
+        }
+        if (edit.cameRow.kind == NoKind)
+            continue;
+        QVector<int> came = m_model->rowsOfPath(edit.cameRow.filePath());
+        if (came.isEmpty()) {
+            m_model->insertItemSorted(edit.cameRow, false);
+        } else if (came.size() > 1) {
+            came.removeFirst();
+            m_model->removeItems(came);
+        }
+    }
 }
 
 // The cloud source may have filled the model since.

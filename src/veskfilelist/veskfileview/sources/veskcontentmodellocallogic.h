@@ -27,6 +27,14 @@ public:
     QString requestingPath() const { return m_requestingPath; }
     void clearRequestingPath();
 
+    // What the user changes through the dialog in the folder while it is listed, which the rows
+    // that the listing read before must not undo: a rename is a path that went and the row that
+    // came in its place, a delete a path that went, a new folder a row that came. Kept until the
+    // listing has been shown.
+    void keepEdit(const QString &gonePath, const FileInfo &cameRow = {});
+    // The deletes that failed: what the listing reads of them stands.
+    void forgetDeletes();
+
     // For a change to an icon mode. Beyond the first rows, thumbnails follow what the view paints.
     void requestThumbnails();
 
@@ -42,7 +50,8 @@ public:
 
 signals:
     // A listing that takes long shows its rows in batches as they come, unless it replaces rows
-    // that are shown: each batch is added to the model, and itemsAdded() still ends the load.
+    // that are shown: each batch and then the rest are added to the model as insertions, and
+    // itemsAdded() still ends the load.
     void itemsPartlyAdded();
     // Ends every load, also with no items.
     void itemsAdded(const FileInfoList &items);
@@ -57,6 +66,9 @@ private:
                                        bool complete);
     void slot_rootDirAssemble(FileInfoList items, const DriveInfoMap &driveMap);
     void showItems(const FileInfoList &items, bool complete = true);
+    void appendRest(const FileInfoList &items, bool complete, int otherRows);
+    void finishListing(const FileInfoList &items, bool complete);
+    void applyEdits();
     void cancelTask();
     bool isShown(const QString &path) const;
     bool isRemovableDrivePath(const QString &path) const;
@@ -68,4 +80,13 @@ private:
     QString m_requestingPath;
     QPointer<VeskFileListAsyncTask> m_task; // that loads m_requestingPath
     bool m_showsBatches = false;            // of m_requestingPath
+    bool m_batchesShown = false;            // of m_requestingPath: its rows come after them
+    quint64 m_listing = 0;                  // counts the requests, so that a late turn is dropped
+    FileInfoList m_rest;                    // of the listing, until appendRest() takes it
+    struct Edit
+    {
+        QString gonePath;
+        FileInfo cameRow; // of no kind, when none came
+    };
+    QList<Edit> m_edits; // since m_requestingPath was asked for, in their order
 };

@@ -3,16 +3,22 @@
 #include "common/hostservices.h"
 #include "veskfilelist/util/fileicons.h"
 #include "veskfilelist/util/itemtexts.h"
+#include "veskfilelist/veskfilelistservice.h"
 
 #include <brulite/vcoreapplication.h>
 #include <brulite/vlibraries.h>
+#include <brulite/vthreadtaskposter.h>
+#include <platform/files.h>
 #include <platform/libraries.h>
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QLibrary>
+#include <QThreadPool>
 
 namespace {
 
+// What the engine found, and what the look on the worker added.
 FileInfo rowOf(const VSearchResultInfo &result)
 {
     FileInfo row;
@@ -20,13 +26,22 @@ FileInfo rowOf(const VSearchResultInfo &result)
     row.fileName = row.displayName = result.name;
     row.path = result.fullPath;
     row.takePathAsFilePath();
-    // What the search found of the file, in its worker: here a file system might not answer.
-    row.icon = VeskFileListUtil::localFileIconOfTarget(result.fullPath, result.linkTarget);
-    row.modifyTime = QDateTime::fromSecsSinceEpoch(result.lastModified, Qt::UTC);
     row.size = quint64(result.size);
     row.deriveSizeText();
     row.canRename = row.canDelete = false;
     return row;
+}
+
+// On a worker: a file system that has stopped answering must not hold up the window.
+QVector<FoundFileFacts> lookAt(const FileInfoList &rows)
+{
+    QVector<FoundFileFacts> found;
+    found.reserve(rows.size());
+    for (const FileInfo &row : rows) {
+        const QString path = row.filePath();
+        found.append({QFileInfo(path).lastModified(), platform::linkTarget(path)});
+    }
+    return found;
 }
 
 } // namespace
@@ -131,5 +146,42 @@ void VeskEverythingSearchWrapper::slot_getSearchResultFinished(
         if (!result.name.isEmpty() && !result.excluded)
             items.append(rowOf(result));
     }
-    emit sig_localSearchResult(start, count, items);
+    const quint64 page = m_pagesAsked++;
+    // The wrapper lives as long as the process, so the worker may call it back.
+    auto look = [this, page, start, count, items](volatile bool &) {
+        QVector<FoundFileFacts> found = lookAt(items);
+        QMetaObject::invokeMethod(
+            this,
+            [=, found = std::move(found)] {
+                onPageLookedAt(page, {start, count, items, found});
+            },
+            Qt::QueuedConnection);
+    };
+    // With the file system's other tasks, so that a look that hangs holds up none of the pools
+    // that order rows.
+    if (VThreadTaskPoster *poster = VeskFileListService::instance()->threadTaskPoster())
+        poster->postTask(look, {Q_FUNC_INFO, __FILE__, __LINE__});
+    else
+        QThreadPool::globalInstance()->start([look]() mutable {
+            bool cancelled = false;
+            look(cancelled);
+        });
+}
+
+// Pages leave in the order the engine gave them, since a search's end is told by its page.
+void VeskEverythingSearchWrapper::onPageLookedAt(quint64 page, LookedAtPage lookedAt)
+{
+    m_pagesLookedAt.emplace(page, std::move(lookedAt));
+    for (auto next = m_pagesLookedAt.begin();
+         next != m_pagesLookedAt.end() && next->first == m_pagesShown;
+         next = m_pagesLookedAt.erase(next), ++m_pagesShown) {
+        LookedAtPage &shown = next->second;
+        for (int i = 0; i < shown.items.size(); ++i) {
+            FileInfo &row = shown.items[i];
+            row.modifyTime = shown.found[i].lastModified;
+            row.icon =
+                VeskFileListUtil::localFileIconOfTarget(row.filePath(), shown.found[i].linkTarget);
+        }
+        emit sig_localSearchResult(shown.start, shown.count, shown.items);
+    }
 }

@@ -4,11 +4,22 @@
 
 #include <search/searchengine.h>
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
+#include <QVector>
+
+#include <map>
+
+// What a look at a found file tells beyond what the engine gives.
+struct FoundFileFacts
+{
+    QDateTime lastModified;
+    QString linkTarget; // empty for no link
+};
 
 // The process's one way to the host's desktop search add-on. Without the add-on every search
-// fails. GUI thread only.
+// fails. GUI thread only; each page of results is looked at on a worker before it is handed on.
 class VeskEverythingSearchWrapper final : public QObject
 {
     Q_OBJECT
@@ -42,7 +53,16 @@ private slots:
                                       const QList<VSearchResultInfo> &results);
 
 private:
+    struct LookedAtPage
+    {
+        int start = 0;
+        int count = 0;
+        FileInfoList items;
+        QVector<FoundFileFacts> found; // one for each item
+    };
+
     VeskEverythingSearchWrapper() = default;
+    void onPageLookedAt(quint64 page, LookedAtPage lookedAt);
 
     bool resolveEntryPoints();
     bool isEngineReady() const { return m_engine && m_engine->isReady(); }
@@ -51,4 +71,7 @@ private:
     decltype(&DestroyVEverythingEngineHelper) m_destroyEngine = nullptr;
     QPointer<VEverythingEngineHelper> m_engine;
     bool m_initializing = false;
+    quint64 m_pagesAsked = 0;
+    quint64 m_pagesShown = 0;
+    std::map<quint64, LookedAtPage> m_pagesLookedAt; // looked at, waiting for an earlier page
 };

@@ -2,6 +2,7 @@
 
 #include "common/log.h"
 #include "veskfilelist/util/drives.h"
+#include "veskfilelist/veskfileview/models/plainrows.h"
 
 #include <platform/blocking.h>
 #include <platform/listing.h>
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QSet>
 
 #include <memory>
 #include <mutex>
@@ -183,17 +185,37 @@ void VeskFileListLocalDirLoadAsyncTask::doRun(bool)
     }
     if (isCancelled() || !awaitBuilder())
         return;
+    QSet<QString> handedOver;
+    for (size_t entry = 0; entry < m_handedOver; ++entry)
+        handedOver.insert(entries[entry].name);
 
     const bool isLong = entries.size() >= LongListSize;
     if (isLong)
         platform::releaseFreedMemory();
     m_items = m_builder->build(folder, std::move(entries));
+    if (!handedOver.isEmpty())
+        takeOutHandedOver(handedOver);
+    m_otherRows = otherRowsIn(m_items);
     // What the rows were built from lay in the workers' pools, out of reach of the GUI thread that
     // now sorts and lays them out.
     if (isLong)
         platform::releaseFreedMemory();
     writeLogInfo("VeskFileListLocalDirLoadAsyncTask::doRun", __LINE__,
                  QStringLiteral("load finished: %1").arg(folder));
+}
+
+// The rows of all entries are ranked as one, so that those handed over can take their ranks from
+// the same series as the rest and all be ordered by their ranks alone.
+void VeskFileListLocalDirLoadAsyncTask::takeOutHandedOver(const QSet<QString> &names)
+{
+    m_batchRanks.series = m_items.isEmpty() ? 0 : m_items.constFirst().nameRank.series;
+    const auto rest = std::remove_if(m_items.begin(), m_items.end(), [&](const FileInfo &row) {
+        if (!names.contains(row.fileName))
+            return false;
+        m_batchRanks.ranks.insert(row.fileName, {row.displayName, row.nameRank.rank});
+        return true;
+    });
+    m_items.erase(rest, m_items.end());
 }
 
 // The task lets go of the rows, or the model would have to copy them all to change one.
@@ -228,6 +250,7 @@ LocalEntryInfoList VeskFileListLocalDirLoadAsyncTask::listFolder(const QString &
         return {};
     }
     m_complete = progress->complete;
+    m_handedOver = progress->handedOver;
     return std::move(progress->entries);
 }
 
@@ -235,7 +258,7 @@ LocalEntryInfoList VeskFileListLocalDirLoadAsyncTask::listFolder(const QString &
 // makes the list sort and lay out again. One that stops shows all that it has.
 void VeskFileListLocalDirLoadAsyncTask::handOverBatch(const QString &folder, Progress &progress)
 {
-    if (!hasBuilder())
+    if (!m_takesBatches || !hasBuilder())
         return;
     const qint64 now = progress.clock.elapsed();
     LocalEntryInfoList entries;

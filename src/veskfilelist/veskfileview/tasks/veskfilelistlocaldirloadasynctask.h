@@ -1,10 +1,12 @@
 #pragma once
 
 #include "localrowbuilder.h"
+#include "veskfilelist/fileinfoorder.h"
 #include "veskfilelistasynctask.h"
 
 #include <platform/listing.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <optional>
@@ -14,7 +16,8 @@
 //
 // A listing that takes longer than a view waits before it shows that it is loading hands over its
 // first rows, and one that stops hands over all that it has read, so that a folder with an entry
-// that does not answer still shows the others. Only the complete list is ranked and sorted as one.
+// that does not answer still shows the others. What is read after the last batch comes as one list,
+// ranked and sorted as one.
 //
 // A window's first folder takes longer to list than the window to be made, so its listing may
 // start early, before anyone receives it: the task then keeps what it would signal until it is
@@ -48,12 +51,20 @@ public:
     // Signals, from the next turn of the event loop, what was kept for the receiver, and from then
     // on as a task that was executed.
     void release();
+    // Whether the receiver shows batches; called before execute(). A listing whose rows replace
+    // those shown hands over none.
+    void setTakesBatches(bool takes) { m_takesBatches = takes; }
+    // The ranks by name, in the series of the rows that came last, of the rows that the batches
+    // handed over; for the receiver of sigLocalDirLoaded().
+    const BatchRanks &batchRanks() const { return m_batchRanks; }
+    // How many of the rows of sigLocalDirLoaded() are not plain, counted on the worker.
+    int otherRows() const { return m_otherRows; }
 
 signals:
     // While the listing runs: the rows of the entries read since the last batch.
     void sigLocalDirPartlyLoaded(const QString &path, const FileInfoList &items);
-    // All the rows, in place of any batch. None for a folder that is missing or cannot be read,
-    // nor after cancel().
+    // The rows that no batch has handed over: all of them, when there was none. None for a folder
+    // that is missing or cannot be read, nor after cancel().
     void sigLocalDirLoaded(const QString &path, const FileInfoList &items, bool complete);
 
 private:
@@ -76,6 +87,7 @@ private:
     LocalEntryInfoList listFolder(const QString &folder);
     LocalEntryInfoList listShares(const QString &server);
     void handOverBatch(const QString &folder, Progress &progress);
+    void takeOutHandedOver(const QSet<QString> &names);
     void signalBatch(const FileInfoList &rows);
     bool isListingOf(const QString &path, bool foldersOnly, bool removable) const;
 
@@ -88,6 +100,10 @@ private:
     const std::shared_future<void> m_builderReady = m_builderMade.get_future().share();
     FileInfoList m_items;
     bool m_complete = false; // the folder was read to its end
+    std::atomic_bool m_takesBatches = true;
+    size_t m_handedOver = 0; // entries, by batches; on the worker
+    BatchRanks m_batchRanks;
+    int m_otherRows = -1;
 
     // Of an early listing, on the GUI thread.
     bool m_keeping = false; // what it signals until release()

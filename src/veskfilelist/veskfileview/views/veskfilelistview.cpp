@@ -217,6 +217,10 @@ void VeskFileListView::wheelEvent(QWheelEvent *event)
 
 void VeskFileListView::keyPressEvent(QKeyEvent *event)
 {
+    if (isKeyForLostEditor(event)) {
+        event->accept();
+        return;
+    }
     emit keyPressed(event->key(), int(event->modifiers()));
     VeskListView::keyPressEvent(event);
 }

@@ -216,6 +216,9 @@ private:
     QRect renamedNameRect() const;
     void followRenamedItem();
     void abandonRenamingIfItemIsGone();
+    // Closes the editor for a cause that is not the user's own Enter or Escape.
+    void loseRenameEditor();
+    bool isKeyForLostEditor(const QKeyEvent *event);
     void keepRenameEditorInView();
     bool isRenamedItemAt(const QString &location) const;
     QPoint scrollOffset() const;
@@ -260,4 +263,7 @@ private:
     bool m_renamingNewFolder = false;
     bool m_enlarging = false;
     bool m_renameMovedRows = false; // under the press that confirmed the name
+    // The editor closed under the user's hands: the keys that were meant for it, a name and Return,
+    // go nowhere until the user clicks or presses another key.
+    bool m_editorLostWhileTyping = false;
 };

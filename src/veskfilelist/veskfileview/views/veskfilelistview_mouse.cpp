@@ -21,6 +21,7 @@ QModelIndex VeskFileListView::indexAt(const QPoint &pos) const
 
 void VeskFileListView::mousePressEvent(QMouseEvent *event)
 {
+    m_editorLostWhileTyping = false;
     // This press has confirmed a name, and the row that it aimed at is no longer under the pointer.
     if (m_renameMovedRows)
         return;

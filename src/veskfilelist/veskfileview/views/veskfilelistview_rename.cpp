@@ -9,8 +9,9 @@
 
 #include <brulite/vlitestyle.h>
 
+#include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 
 namespace {
@@ -27,6 +28,7 @@ void VeskFileListView::startRenaming(const QModelIndex &index, bool keepSuffix, 
     if (!m_renameEditor)
         createRenameEditor();
     m_renameEditor->abandon();
+    m_editorLostWhileTyping = false;
 
     // The delegate leaves out the name of the current item.
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
@@ -135,7 +137,7 @@ void VeskFileListView::followRenamedItem()
 {
     const QRect name = m_delegate ? renamedNameRect() : QRect();
     if (!name.isValid()) {
-        m_renameEditor->abandon();
+        loseRenameEditor();
         return;
     }
     m_renameEditor->setAnchor(name.topLeft() + scrollOffset());
@@ -145,7 +147,27 @@ void VeskFileListView::followRenamedItem()
 void VeskFileListView::abandonRenamingIfItemIsGone()
 {
     if (m_renameEditor && !m_renamedIndex.isValid())
-        m_renameEditor->abandon();
+        loseRenameEditor();
+}
+
+void VeskFileListView::loseRenameEditor()
+{
+    const QWidget *focused = QApplication::focusWidget();
+    if (isRenaming() && focused && m_renameEditor->isAncestorOf(focused))
+        m_editorLostWhileTyping = true;
+    m_renameEditor->abandon();
+}
+
+// Text, Return, Enter and Escape were the editor's.
+bool VeskFileListView::isKeyForLostEditor(const QKeyEvent *event)
+{
+    if (!m_editorLostWhileTyping)
+        return false;
+    const int key = event->key();
+    const bool typing = !event->text().isEmpty() && event->text().front().isPrint();
+    m_editorLostWhileTyping = typing || key == Qt::Key_Return || key == Qt::Key_Enter
+                              || key == Qt::Key_Escape || key == Qt::Key_Backspace;
+    return m_editorLostWhileTyping;
 }
 
 // Moves it off its item as far as it takes to show all of it, while the item shows.

@@ -1,4 +1,4 @@
-#include <brulite/vdrawhelper.h>
+#include "fittedtext.h"
 
 #include <QCache>
 #include <QCoreApplication>
@@ -17,7 +17,7 @@
 // Texts that drawText() would treat specially (several lines, tabs, mnemonics, wrapping,
 // decorated fonts, right-to-left lines with trailing spaces) take drawText() itself.
 
-namespace VDrawHelper {
+namespace VeskDraw {
 
 namespace {
 
@@ -281,4 +281,4 @@ void drawFittedText(QPainter *painter, const QRect &rect, const QString &text,
     drawFitted(painter, rect, key, flags);
 }
 
-} // namespace VDrawHelper
+} // namespace VeskDraw

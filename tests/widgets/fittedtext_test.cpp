@@ -1,6 +1,8 @@
 #include "support/testing.h"
 
-#include <brulite/vdrawhelper.h>
+#include "widgets/fittedtext.h"
+
+#include <QPainter>
 
 namespace {
 
@@ -34,9 +36,9 @@ struct Drawing
     {
         return drawn([&](QPainter &painter) {
             if (withOption)
-                VDrawHelper::drawFittedText(&painter, rect, text, option(), mode, font);
+                VeskDraw::drawFittedText(&painter, rect, text, option(), mode, font);
             else
-                VDrawHelper::drawFittedText(&painter, rect, text, flags, mode);
+                VeskDraw::drawFittedText(&painter, rect, text, flags, mode);
         });
     }
 
