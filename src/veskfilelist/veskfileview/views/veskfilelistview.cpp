@@ -15,6 +15,9 @@
 
 namespace {
 
+// See rememberRowInView().
+constexpr int MostSelectedRowsCarried = 1000;
+
 constexpr int LoadingPageDelayMs = 500;
 
 // Design values.
@@ -82,9 +85,17 @@ void VeskFileListView::setProxyModel(QAbstractProxyModel *proxy)
     }
 }
 
-// The current row while it is on screen, else the one in the middle.
+// The current row while it is on screen, else the one in the middle. Qt would carry each row of a
+// large selection by a persistent index of its own, which the new rows would then look up one by
+// one; such a selection goes, as it did when the rows were replaced by a reset.
 void VeskFileListView::rememberRowInView()
 {
+    int selectedRows = 0;
+    for (const QItemSelectionRange &range : selectionModel()->selection())
+        selectedRows += range.height();
+    if (selectedRows > MostSelectedRowsCarried)
+        selectionModel()->clearSelection();
+
     const QRect shown = viewport()->rect();
     QModelIndex row = currentIndex();
     if (!row.isValid() || !shown.intersects(visualRect(row)))
