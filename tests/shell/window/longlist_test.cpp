@@ -252,3 +252,37 @@ TEST_F(LongList, AReloadKeepsTheEditorTheSelectionAndTheScrollOnTheSameFiles)
     EXPECT_TRUE(outcome.stayedOpen);
     EXPECT_THAT(outcome.files, IsEmpty());
 }
+
+// What the user renames and makes while a reload is put in order stays done in the rows that it
+// shows, which are found by their paths.
+TEST_F(LongList, AReloadKeepsWhatWasRenamedAndMadeWhileItWasOrdered)
+{
+    dialog.open(Dialog::in(folder), [&] {
+        auto *view = static_cast<VeskFileListView *>(dialog.fileView());
+        HeldWorkers workers;
+        dialog.fileView()->setFocus();
+        dialog.press(Qt::Key_F5);
+        ASSERT_TRUE(test::waitFor([&] { return rows().isOrdering(); }));
+
+        dialog.clickRow(chosen);
+        dialog.press(Qt::Key_F2);
+        ASSERT_TRUE(view->isRenaming());
+        dialog.type("renamed");
+        dialog.press(Qt::Key_Return);
+        ASSERT_TRUE(test::waitFor([&] { return QFile::exists(path("renamed.docx")); }));
+        dialog.clickButton("New Directory");
+        ASSERT_TRUE(test::waitFor([&] { return view->isRenaming(); }));
+        dialog.type("made");
+        dialog.press(Qt::Key_Return);
+        ASSERT_TRUE(test::waitFor([&] { return QFileInfo(path("made")).isDir(); }));
+        ASSERT_TRUE(rows().isOrdering()) << "the reload was shown before the changes were made";
+
+        workers.release();
+        waitForOrder();
+        const QStringList shown = dialog.rows();
+        EXPECT_EQ(shown.count("renamed.docx"), 1);
+        EXPECT_EQ(shown.count("made"), 1);
+        EXPECT_FALSE(shown.contains(chosen));
+        EXPECT_EQ(shown.size(), Files + 5);
+    });
+}
