@@ -78,11 +78,6 @@ void VLiteButton::applyThemeClass(const QString &themeClass)
     relayOut();
 }
 
-void VLiteButton::setPlainText(const QString &text)
-{
-    setText(QString(text).replace('&', QLatin1String("&&")));
-}
-
 void VLiteButton::setAlignment(Qt::Alignment alignment)
 {
     m_alignment = alignment;

@@ -1,5 +1,7 @@
 #include "toastlinkwidgets.h"
 
+#include "plaintext.h"
+
 #include <brulite/vlitebutton.h>
 #include <brulite/vliteiconwidget.h>
 #include <brulite/vlitelabel.h>
@@ -39,7 +41,7 @@ VLiteButton *createLink(const QString &text)
 {
     auto *link = new VLiteButton(nullptr, VLiteThemeSupports::Medium);
     link->applyThemeClass("VeskToastLink");
-    link->setPlainText(text);
+    link->setText(plainButtonText(text));
     link->setContentsMargins({});
     link->setCursor(Qt::PointingHandCursor);
     return link;

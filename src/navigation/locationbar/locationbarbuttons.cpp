@@ -53,7 +53,7 @@ void VeskLocNavButton::elideItemText(int width)
         shownName(VeskFileListUtil::knownFolderDisplayName(m_item.name, m_item.path));
     const QString shown = fontMetrics().elidedText(
         name, Qt::ElideRight, qMax(room, VLiteStyle::dpiScaledInt(MinTextWidth)));
-    setPlainText(shown);
+    setText(plainButtonText(shown));
     setToolTip(shown == name ? QString() : plainToolTip(shownName(m_item.name)));
 }
 

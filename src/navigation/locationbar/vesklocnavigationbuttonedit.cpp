@@ -32,9 +32,8 @@ QString normalizedPath(const QString &path, const QString &id)
 // In a menu "&" would mark a mnemonic, and a tab would start the shortcut's column.
 QString menuText(const QString &name, const QFontMetrics &metrics)
 {
-    return metrics
-        .elidedText(shownName(name), Qt::ElideRight, VLiteStyle::dpiScaledInt(MaxMenuTextWidth))
-        .replace('&', QLatin1String("&&"));
+    return plainButtonText(metrics.elidedText(shownName(name), Qt::ElideRight,
+                                              VLiteStyle::dpiScaledInt(MaxMenuTextWidth)));
 }
 
 } // namespace
