@@ -2,6 +2,7 @@
 
 #include "theme/iconstore.h"
 #include "theme/theme.h"
+#include "themeprobe.h"
 
 #include <brulite/vlitestyle.h>
 

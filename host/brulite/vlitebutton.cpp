@@ -1,6 +1,7 @@
 #include <brulite/vlitebutton.h>
 
 #include "iconsizes.h"
+#include "themeprobe.h"
 
 #include <brulite/vdrawhelper.h>
 #include <brulite/vlitestyle.h>

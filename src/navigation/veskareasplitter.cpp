@@ -13,8 +13,9 @@ const QString SeparatorKey = QStringLiteral("separator");
 
 QBrush separatorBrush()
 {
-    if (VDrawHelper::hasColor(ThemeClass, SeparatorKey))
-        return VDrawHelper::getColorFromTheme(ThemeClass, SeparatorKey);
+    const QColor color = VDrawHelper::getColorFromTheme(ThemeClass, SeparatorKey, QColor());
+    if (color.isValid())
+        return color;
     const QGradient gradient = VDrawHelper::getGradientFromTheme(ThemeClass, SeparatorKey);
     return gradient.type() == QGradient::NoGradient ? QBrush(QColor("#e5e5e5")) : QBrush(gradient);
 }

@@ -383,13 +383,14 @@ void VeskAbstractFileModeDelegate::drawThumbnailFrame(QPainter *painter,
 void VeskAbstractFileModeDelegate::fillThumbnailPlate(QPainter *painter, const QRect &rect,
                                                       const QString &colorKey) const
 {
-    if (!hasColor(themeClass(), colorKey))
+    const QColor color = getColorFromTheme(themeClass(), colorKey, QColor());
+    if (!color.isValid())
         return;
     const int radius = VLiteStyle::dpiScaledInt(
         getHintFromTheme(themeClass(), QStringLiteral("thumbnail-radius")));
     const PainterGuard guard(painter);
     painter->setRenderHint(QPainter::Antialiasing, radius != 0);
-    painter->fillPath(getBoundPath(rect, radius), getColorFromTheme(themeClass(), colorKey));
+    painter->fillPath(getBoundPath(rect, radius), color);
 }
 
 void VeskAbstractFileModeDelegate::drawThemedBackground(QPainter *painter,
