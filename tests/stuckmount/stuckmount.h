@@ -33,6 +33,8 @@ public:
     // Each answers at once, and holds from then on.
     void blockStuckFolder();
     void stopAnswering();
+    // What hangs since stopAnswering() goes on.
+    void answerAgain();
 
 private:
     void watch();
