@@ -1,6 +1,7 @@
 #include <brulite/vlitebutton.h>
 
 #include "iconsizes.h"
+#include "scaledint.h"
 #include "themeprobe.h"
 
 #include <brulite/vdrawhelper.h>
@@ -40,7 +41,7 @@ void drawFocusRing(QPainter *painter, const VStyleOptionLiteButton &option)
 {
     static const QString ringKey = QStringLiteral("focus-ring");
     const auto hint = [&](const QString &key) {
-        return VLiteStyle::dpiScaledInt(VDrawHelper::getHintFromTheme(option.themeClass, key));
+        return brulite::scaledInt(VDrawHelper::getHintFromTheme(option.themeClass, key));
     };
     const QString themeClass = VDrawHelper::hasColor(option.themeClass, ringKey)
                                    ? option.themeClass
@@ -55,7 +56,7 @@ void drawFocusRing(QPainter *painter, const VStyleOptionLiteButton &option)
 
 VLiteButton::VLiteButton(QWidget *parent, VLiteThemeSupports::SizeType sizeType)
     : QAbstractButton(parent)
-    , m_spacing(VLiteStyle::dpiScaledInt(IconSpacing))
+    , m_spacing(brulite::scaledInt(IconSpacing))
     , m_arrowSize(smallIconSize())
 {
     setAttribute(Qt::WA_Hover);

@@ -1,7 +1,8 @@
 #include "veskareasplitter.h"
 
+#include "widgets/dpiscaling.h"
+
 #include <brulite/vdrawhelper.h>
-#include <brulite/vlitestyle.h>
 
 #include <QPainter>
 #include <QStyleOption>
@@ -40,7 +41,7 @@ VeskAreaSplitter::VeskAreaSplitter(QWidget *parent)
     : QSplitter(Qt::Horizontal, parent)
 {
     setChildrenCollapsible(false);
-    setHandleWidth(VLiteStyle::dpiScaledInt(1));
+    setHandleWidth(dpiScaledInt(1));
     setContentsMargins({});
     setAttribute(Qt::WA_NoSystemBackground);
     setProperty("qtspyName", "qs_pn_VeskAreaSplitter");

@@ -1,11 +1,11 @@
 #include "toastlinkwidgets.h"
 
+#include "dpiscaling.h"
 #include "plaintext.h"
 
 #include <brulite/vlitebutton.h>
 #include <brulite/vliteiconwidget.h>
 #include <brulite/vlitelabel.h>
-#include <brulite/vlitestyle.h>
 
 #include <QBoxLayout>
 
@@ -19,7 +19,7 @@ QBoxLayout *createLayout(QWidget *widget, QBoxLayout::Direction direction, int s
 {
     auto *layout = new QBoxLayout(direction, widget);
     layout->setContentsMargins({});
-    layout->setSpacing(VLiteStyle::dpiScaledInt(spacing));
+    layout->setSpacing(dpiScaledInt(spacing));
     return layout;
 }
 
@@ -92,7 +92,7 @@ QWidget *VToastMultiExtLinkWidget::createItem(const ToastLinkEntry &entry, int i
     // Stacked texts line up, so there an item without an icon keeps the room for one.
     if (const QIcon icon = toastIcon(entry.type); !icon.isNull() || m_stacked) {
         row->addWidget(createIcon(icon));
-        row->addSpacing(VLiteStyle::dpiScaledInt(PartSpacing));
+        row->addSpacing(dpiScaledInt(PartSpacing));
     }
     if (!entry.text.isEmpty())
         row->addWidget(createLabel(entry.text));
@@ -100,7 +100,7 @@ QWidget *VToastMultiExtLinkWidget::createItem(const ToastLinkEntry &entry, int i
         VLiteButton *link = createLink(entry.linkText);
         link->setProperty(IndexProperty, index);
         connect(link, &VLiteButton::clicked, this, &VToastMultiExtLinkWidget::onLinkBtnClicked);
-        row->addSpacing(VLiteStyle::dpiScaledInt(PartSpacing));
+        row->addSpacing(dpiScaledInt(PartSpacing));
         row->addWidget(link);
     }
     return item;
