@@ -7,8 +7,7 @@
 #include "veskfilelist/veskfileview/models/vesksortfilterproxymodel.h"
 #include "veskfilelist/veskfileview/sources/veskeverythingsearchwrapper.h"
 #include "veskitemrenamingeditor.h"
-
-#include <brulite/vlitestyle.h>
+#include "widgets/dpiscaling.h"
 
 #include <QAbstractProxyModel>
 #include <QScrollBar>
@@ -32,7 +31,7 @@ VeskFileListView::VeskFileListView(QWidget *parent)
 {
     setSelectionRectVisible(true);
     setDropIndicatorShown(false);
-    setAutoScrollMargin(VLiteStyle::dpiScaledInt(AutoScrollMargin));
+    setAutoScrollMargin(dpiScaledInt(AutoScrollMargin));
     setEditTriggers(NoEditTriggers);
     setMovement(Static);
     enableDragAndDrop();
@@ -190,14 +189,12 @@ void VeskFileListView::rowsAboutToBeRemoved(const QModelIndex &parent, int first
 
 void VeskFileListView::scrollBitsForward()
 {
-    verticalScrollBar()->setValue(verticalScrollBar()->value()
-                                  + VLiteStyle::dpiScaledInt(ScrollBit));
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + dpiScaledInt(ScrollBit));
 }
 
 void VeskFileListView::scrollBitsBackward()
 {
-    verticalScrollBar()->setValue(verticalScrollBar()->value()
-                                  - VLiteStyle::dpiScaledInt(ScrollBit));
+    verticalScrollBar()->setValue(verticalScrollBar()->value() - dpiScaledInt(ScrollBit));
 }
 
 void VeskFileListView::selectionChanged(const QItemSelection &selected,
@@ -231,7 +228,7 @@ void VeskFileListView::onVerticalScrollChanged(int value)
     if (value == verticalScrollBar()->maximum())
         requestContentExtension();
 
-    const int threshold = VLiteStyle::dpiScaledInt(ScrollDistanceThreshold);
+    const int threshold = dpiScaledInt(ScrollDistanceThreshold);
     if (m_scrollDistanceDetected ? value < threshold : grew && value > threshold) {
         m_scrollDistanceDetected = !m_scrollDistanceDetected;
         emit scrollDistanceDetectStatus(m_scrollDistanceDetected);
