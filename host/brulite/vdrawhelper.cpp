@@ -199,7 +199,7 @@ QIcon loadIcon(const QString &names)
     return IconStore::instance().icon(names);
 }
 
-QIcon loadIcon(const QFileInfo &file)
+QIcon loadIcon(const QFileInfo &file, bool, bool)
 {
     // A bare name, as of a cloud file, says nothing about the disk.
     if (file.isAbsolute() && file.isDir())
@@ -208,7 +208,7 @@ QIcon loadIcon(const QFileInfo &file)
     return icon.isNull() ? loadIcon(QStringLiteral("file_generic")) : icon;
 }
 
-QIcon loadFileIconBySuffix(const QString &suffix)
+QIcon loadFileIconBySuffix(const QString &suffix, bool, bool)
 {
     return loadIcon(IconStore::instance().nameForSuffix(suffix.toLower()));
 }
@@ -280,7 +280,8 @@ void drawBorder(QPainter *painter, const QRect &rect, const QString &themeClass,
 
 void drawText(QPainter *painter, const QRect &rect, const QString &text, int flags,
               const QFont &font, const QString &themeClass, const QStyleOption *option,
-              Qt::TextElideMode elideMode, const QString &key, const QColor &color)
+              Qt::TextElideMode elideMode, const QString &key, const VDrawTextColorArgs &,
+              const QColor &color, qreal, int)
 {
     if (!(flags & (Qt::AlignTop | Qt::AlignBottom)))
         flags |= Qt::AlignVCenter;

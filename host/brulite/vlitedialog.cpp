@@ -32,7 +32,7 @@ VLiteDialog::VLiteDialog(QWidget *parent)
     colors.setColor(QPalette::Window,
                     VDrawHelper::getColorFromTheme(themeClass, VDrawHelper::Prop_Background));
     setPalette(colors);
-    auto *border = new VLiteShadowBorder(this, false, hint("shadowRadius"));
+    auto *border = new VLiteShadowBorder(this, this, false, hint("shadowRadius"));
     border->setRadius(hint(VDrawHelper::Prop_BorderRadius));
 
     m_titleLabel->applyThemeClass("VLiteDialogTitle");

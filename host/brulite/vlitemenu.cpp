@@ -2,10 +2,13 @@
 
 #include <brulite/vlitestyle.h>
 
+#include "menulook.h"
+
 VLiteMenu::VLiteMenu(QWidget *parent, DropShadowType shadow)
     : QMenu(parent)
 {
-    VLiteStyle::stylizePopup(this, shadow != NoDropShadow);
+    setProperty(brulite::menulook::NoShadowProperty, shadow == NoDropShadow);
+    VLiteStyle::stylizePopup(this, style(), false);
 }
 
 VLiteCompositeMenuAction::VLiteCompositeMenuAction(QObject *parent)

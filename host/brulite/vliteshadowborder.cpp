@@ -37,7 +37,8 @@ Qt::CursorShape cursorFor(Qt::Edges edges)
 
 } // namespace
 
-VLiteShadowBorder::VLiteShadowBorder(QWidget *window, bool resizable, int shadowWidth)
+VLiteShadowBorder::VLiteShadowBorder(QWidget *window, QWidget *, bool resizable, int shadowWidth,
+                                     const QString &name)
     : QWidget(window)
     , m_resizable(resizable)
     , m_translucent(translucency::isSupported())
@@ -45,6 +46,8 @@ VLiteShadowBorder::VLiteShadowBorder(QWidget *window, bool resizable, int shadow
     , m_radius(brulite::scaledInt(
           VDrawHelper::getHintFromTheme("VLiteShadowBorder", VDrawHelper::Prop_BorderRadius)))
 {
+    if (!name.isEmpty())
+        setObjectName(name);
     setMouseTracking(resizable);
     setAttribute(Qt::WA_TransparentForMouseEvents, !resizable);
     if (m_translucent)

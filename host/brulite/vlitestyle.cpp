@@ -136,9 +136,8 @@ QMargins VLiteStyle::dpiScaledMargins(int left, int top, int right, int bottom)
             brulite::scaledInt(bottom)};
 }
 
-void VLiteStyle::stylizePopup(QMenu *menu, bool dropShadow)
+void VLiteStyle::stylizePopup(QMenu *menu, QStyle *, bool, int, int, int, const QPoint &)
 {
-    menu->setProperty(menulook::NoShadowProperty, !dropShadow);
     if (!qobject_cast<VLiteStyle *>(menu->style())) {
         auto *style = new VLiteStyle;
         style->setParent(menu);

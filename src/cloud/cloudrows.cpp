@@ -148,7 +148,7 @@ bool awaitsUpload(int state)
 QIcon cloudFileIcon(const QString &appType, const QString &name)
 {
     const QIcon icon = fileIcon(appType, name, false);
-    return icon.isNull() ? VDrawHelper::loadIcon(QFileInfo(fileNameOf(name))) : icon;
+    return icon.isNull() ? VDrawHelper::loadIcon(QFileInfo(fileNameOf(name)), true, false) : icon;
 }
 
 CloudRowBuilder::CloudRowBuilder(const QString &locationPath)

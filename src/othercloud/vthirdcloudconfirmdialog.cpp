@@ -40,7 +40,7 @@ VThirdCloudConfirmDialog::VThirdCloudConfirmDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     initUi();
-    new VLiteShadowBorder(this, false, ShadowWidth);
+    new VLiteShadowBorder(this, this, false, ShadowWidth, QString());
 }
 
 void VThirdCloudConfirmDialog::mousePressEvent(QMouseEvent *event)

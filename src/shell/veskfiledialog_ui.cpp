@@ -102,8 +102,8 @@ void VeskFileDialog::initFrame()
 
     // The border makes the window translucent where the desktop can show that.
     m_style = std::make_unique<VLiteStyle>();
-    m_shadowBorder =
-        new VLiteShadowBorder(this, true, themeLength("shadowRadius", DefaultShadowRadius));
+    m_shadowBorder = new VLiteShadowBorder(
+        this, this, true, themeLength("shadowRadius", DefaultShadowRadius), QString());
     m_shadowBorder->setStyle(m_style.get());
     m_shadowBorder->setRadius(themeLength(VDrawHelper::Prop_BorderRadius, DefaultBorderRadius));
 }

@@ -161,7 +161,8 @@ void drawRecentFilterItem(QPainter *painter, const QStyleOption &option,
     QFont font = VDrawHelper::getFontFromTheme(classOf(item), VDrawHelper::Prop_Text);
     font.setPixelSize(dpi(RecentFilterFontSize));
     VDrawHelper::drawText(painter, rect, item->text(), Qt::AlignCenter, font, classOf(item),
-                          &option, Qt::ElideNone, key, color);
+                          &option, Qt::ElideNone, key, VDrawHelper::VDrawTextColorArgs(), color,
+                          0.0, 0);
 }
 
 void drawMenuItem(QPainter *painter, const QStyleOptionMenuItem &option, const QWidget *menu)
@@ -189,7 +190,8 @@ void drawMenuItem(QPainter *painter, const QStyleOptionMenuItem &option, const Q
     VDrawHelper::drawText(painter, textRect, option.text,
                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip
                               | Qt::TextShowMnemonic,
-                          font, themeClass, &option, Qt::ElideRight);
+                          font, themeClass, &option, Qt::ElideRight, VDrawHelper::Prop_Text,
+                          VDrawHelper::VDrawTextColorArgs(), QColor(), 0.0, 0);
 }
 
 void drawHeaderSection(QPainter *painter, const QStyleOptionHeader &option, const QWidget *header)

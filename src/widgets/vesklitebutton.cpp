@@ -28,5 +28,6 @@ void VeskLiteButton::drawText(QPainter *painter, const VStyleOptionLiteButton *o
     prepareTextArea(option, area, flags);
     const QFont font = VDrawHelper::getFontFromTheme(option->themeClass, VDrawHelper::Prop_Text);
     VDrawHelper::drawText(painter, area, option->text, flags, font, option->themeClass, option,
-                          m_elideMode);
+                          m_elideMode, VDrawHelper::Prop_Text, VDrawHelper::VDrawTextColorArgs(),
+                          QColor(), 0.0, 0);
 }

@@ -14,7 +14,7 @@ VeskMenu::VeskMenu(QWidget *parent)
     : QMenu(parent)
 {
     setMinimumWidth(dpiScaledInt(MinimumWidth));
-    VLiteStyle::stylizePopup(this);
+    VLiteStyle::stylizePopup(this, style(), false, -1, -1, -1, QPoint(0, 0));
 }
 
 QAction *VeskMenu::execAt(const QPoint &globalPos)

@@ -258,7 +258,8 @@ void VeskMessageDlg::initUi(QMessageBox::Icon icon)
 void VeskMessageDlg::initFrame()
 {
     setThemeColor(this, QPalette::Window, VDrawHelper::Prop_Background, Qt::white);
-    auto *border = new VLiteShadowBorder(this, false, scaledHint("shadowRadius", 8));
+    auto *border =
+        new VLiteShadowBorder(this, this, false, scaledHint("shadowRadius", 8), QString());
     border->setRadius(scaledHint(VDrawHelper::Prop_BorderRadius, 2));
 }
 

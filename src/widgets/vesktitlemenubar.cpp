@@ -38,8 +38,9 @@ void VeskTitleLabel::paintEvent(QPaintEvent *)
     VDrawHelper::drawBackGround(&painter, rect(), m_titleClass, &option);
     VDrawHelper::drawText(&painter, contentsRect() - (QMargins() + margin()), text(),
                           Qt::TextForceLeftToRight, titleFont(), themeClassName(), &option,
-                          Qt::ElideRight, textPropName(),
-                          VDrawHelper::getColorFromTheme(m_titleClass, VDrawHelper::Prop_Title));
+                          Qt::ElideRight, textPropName(), VDrawHelper::VDrawTextColorArgs(),
+                          VDrawHelper::getColorFromTheme(m_titleClass, VDrawHelper::Prop_Title),
+                          0.0, 0);
 }
 
 QFont VeskTitleLabel::titleFont() const

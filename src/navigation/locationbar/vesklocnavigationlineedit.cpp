@@ -84,7 +84,7 @@ void VeskLocNavigationLineEdit::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    VLiteStyle::stylizePopup(menu);
+    VLiteStyle::stylizePopup(menu, style(), true, -1, -1, -1, QPoint(0, 0));
     menu->popup(event->globalPos());
 }
 

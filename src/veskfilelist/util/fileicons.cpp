@@ -107,7 +107,8 @@ QIcon chooseIcon(const QString &family, const QString &suffix, bool byAppType)
 {
     QString name;
     if (!byAppType) {
-        if (QIcon hostIcon = VDrawHelper::loadFileIconBySuffix(suffix); !hostIcon.isNull())
+        if (QIcon hostIcon = VDrawHelper::loadFileIconBySuffix(suffix, false, false);
+            !hostIcon.isNull())
             return hostIcon;
         name = documentIconName(suffix);
     }
@@ -122,7 +123,7 @@ QIcon chooseIcon(const QString &family, const QString &suffix, bool byAppType)
 QIcon chooseLocalIcon(const QString &suffix)
 {
     const QIcon icon = chooseIcon(appTypeOfSuffix(suffix), suffix, false);
-    return icon.isNull() ? VDrawHelper::loadIcon(QFileInfo("file." + suffix)) : icon;
+    return icon.isNull() ? VDrawHelper::loadIcon(QFileInfo("file." + suffix), true, false) : icon;
 }
 
 QIcon localIconOfSuffix(const QString &suffix)

@@ -57,7 +57,7 @@ TEST(VLiteMenu, ChoosingACompositeEntryTogglesThatEntryAlone)
 TEST(VLiteShadowBorder, RoundsTheWindowAndLeavesWhenMaximised)
 {
     QWidget window(nullptr, Qt::FramelessWindowHint);
-    (new VLiteShadowBorder(&window, true, 10))->setRadius(8);
+    (new VLiteShadowBorder(&window, &window, true, 10))->setRadius(8);
     auto *content = new QLabel(&window);
     content->setStyleSheet("background: red");
     auto *layout = new QVBoxLayout(&window);
@@ -80,7 +80,7 @@ TEST(VLiteShadowBorder, RoundsTheWindowAndLeavesWhenMaximised)
 TEST(VLiteShadowBorder, DraggingACornerResizesDownToTheMinimum)
 {
     QWidget window(nullptr, Qt::FramelessWindowHint);
-    auto *border = new VLiteShadowBorder(&window, true, 10);
+    auto *border = new VLiteShadowBorder(&window, &window, true, 10);
     window.setMinimumSize(150, 100);
     window.setGeometry(100, 100, 200, 200);
     window.show();

@@ -51,6 +51,12 @@ struct VDrawBackGroundExArgs
     int radius = ThemeRadius;
 };
 
+// How a host may refine the text colour beyond the key and the option's state. The stand-in has no
+// refinement, so a default-constructed value is all there is.
+struct VDrawTextColorArgs
+{
+};
+
 bool hasThemeClass(const QString &themeClass);
 // The object's ObjectThemeClassName property, else the nearest of its classes that the theme has,
 // else the fallback.
@@ -81,10 +87,11 @@ QMargins getMarginsFromTheme(const QString &themeClass, const QMargins &fallback
 // (pressed) and Disabled. Equal names share their data, and QIcon::name() is the name asked for.
 // An unknown name gives a null icon and is logged.
 QIcon loadIcon(const QString &names);
-// The icon of a file or folder; never null.
-QIcon loadIcon(const QFileInfo &file);
-// Null for a suffix that the host has no icon of its own for.
-QIcon loadFileIconBySuffix(const QString &suffix);
+// The icon of a file or folder; never null. The two flags choose among the variants of a host's
+// icon set; the stand-in has one variant and ignores them.
+QIcon loadIcon(const QFileInfo &file, bool = true, bool = false);
+// Null for a suffix that the host has no icon of its own for. The flags are as above.
+QIcon loadFileIconBySuffix(const QString &suffix, bool = false, bool = false);
 
 // The outline of a rectangle whose given corners are rounded.
 QPainterPath getBoundPath(const QRectF &rect, qreal radius, int corners = AllCorners);
@@ -98,11 +105,14 @@ void drawBorder(QPainter *painter, const QRect &rect, const QString &themeClass,
                 const QStyleOption *option, int corners = AllCorners, int radius = ThemeRadius,
                 const QString &key = Prop_Border);
 // Draws plain text in the given colour or, without one, in the key's colour for the option's
-// state. Flags without a vertical alignment centre the text vertically.
+// state. Flags without a vertical alignment centre the text vertically. The line spacing and the
+// last value are for a host's wrapped text; the stand-in draws with the font's own spacing and
+// ignores both.
 void drawText(QPainter *painter, const QRect &rect, const QString &text, int flags,
               const QFont &font, const QString &themeClass, const QStyleOption *option,
               Qt::TextElideMode elideMode = Qt::ElideNone, const QString &key = Prop_Text,
-              const QColor &color = {});
+              const VDrawTextColorArgs &colorArgs = {}, const QColor &color = {},
+              qreal lineSpacing = 0.0, int = 0);
 // Draws the icon centred, in the mode for the option's state (Normal without an option).
 void drawIcon(QPainter *painter, const QRect &rect, const QIcon &icon,
               const QStyleOption *option = nullptr);

@@ -12,8 +12,10 @@ class VLiteShadowBorder : public QWidget
     Q_OBJECT
 
 public:
-    // With resizable, dragging the frame resizes the window.
-    VLiteShadowBorder(QWidget *window, bool resizable, int shadowWidth);
+    // With resizable, dragging the frame resizes the window. The frame lies inside the window and
+    // is its child whatever parent is given; a non-empty name becomes the object name.
+    VLiteShadowBorder(QWidget *window, QWidget *parent, bool resizable, int shadowWidth,
+                      const QString &name = QString());
 
     void setRadius(int radius);
 

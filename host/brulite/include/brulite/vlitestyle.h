@@ -31,9 +31,12 @@ public:
     static QMargins dpiScaledMargins(const QMargins &margins);
     static QMargins dpiScaledMargins(int left, int top, int right, int bottom);
 
-    // Makes a menu paint itself from the theme class "VLiteMenu", whatever style its parent has.
-    // Its dynamic property "item-text-offset" shifts the items' texts by that many pixels.
-    static void stylizePopup(QMenu *menu, bool dropShadow = true);
+    // Makes a menu paint itself from the theme class "VLiteMenu", whatever style it or its parent
+    // has. Its dynamic property "item-text-offset" shifts the items' texts by that many pixels.
+    // The remaining values tune a host's popup variants; the stand-in has one look for every menu,
+    // with a shadow unless it is a VLiteMenu made without one, and ignores them.
+    static void stylizePopup(QMenu *menu, QStyle *style, bool, int = -1, int = -1, int = -1,
+                             const QPoint & = QPoint());
 
     using QProxyStyle::polish;
     void polish(QWidget *widget) override;

@@ -40,8 +40,8 @@ void fillNewFileInfo(FileInfo &record, int kind, const QString &name, const QStr
     } else {
         record.details.edit().locationPath = parentPath;
     }
-    record.icon =
-        VDrawHelper::loadIcon(QFileInfo(kind == LocalFileKind ? record.filePath() : name));
+    record.icon = VDrawHelper::loadIcon(QFileInfo(kind == LocalFileKind ? record.filePath() : name),
+                                        true, false);
     if (record.icon.isNull())
         record.icon = fileIcon(record.details->appType, name, false);
 }
