@@ -82,6 +82,8 @@ VeskContentWidget::VeskContentWidget(QWidget *parent)
     setUpListView();
     connectListView();
     connectDataSources();
+    connect(m_diskQuestion, &DiskQuestion::busyChanged, this,
+            [this](bool busy) { setBusyCursor(Wait::DiskAnswer, busy); });
 
     m_stack->addWidget(m_viewWithHeader);
     // Until the first location is there, which may take a file system's while.
@@ -311,10 +313,14 @@ bool VeskContentWidget::isListPageCurrent() const
 }
 
 // The view sets the pointer over its rows itself, so the rows get the busy one of their own.
-void VeskContentWidget::setBusyCursor(bool busy)
+void VeskContentWidget::setBusyCursor(Wait wait, bool busy)
 {
+    const bool wasBusy = m_waits != 0;
+    m_waits = busy ? m_waits | int(wait) : m_waits & ~int(wait);
+    if (wasBusy == (m_waits != 0))
+        return;
     for (QWidget *widget : {static_cast<QWidget *>(this), m_listView->viewport()}) {
-        if (busy)
+        if (m_waits)
             widget->setCursor(Qt::BusyCursor);
         else
             widget->unsetCursor();

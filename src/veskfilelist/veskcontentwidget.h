@@ -62,8 +62,10 @@ public:
     void refresh(bool selectAfterLoad, bool keepSelection, bool roamingFlag);
     // A file that the list names has been found gone: the recent list looks at its records again.
     void recheckVanishedRecords();
-    // While the window waits for an answer that the list cannot show.
-    void setBusyCursor(bool busy);
+    // What the window may wait for, each on its own, with an answer that the list cannot show.
+    enum class Wait { DiskAnswer = 0x1, DownloadReply = 0x2 };
+    // The pointer is busy while any wait is on, whatever order they end in.
+    void setBusyCursor(Wait wait, bool busy);
 
     // Ignores a value that is no provider::ViewMode.
     void setViewMode(int mode);
@@ -307,6 +309,7 @@ private:
     VeskAbstractFileModeDelegate *const m_iconDelegate;
     VeskKeyPredictor *const m_keyPredictor;
     DiskQuestion *const m_diskQuestion;
+    int m_waits = 0; // of Wait
     QTimer m_searchTimer;
     QTimer m_nameListTimer;
 

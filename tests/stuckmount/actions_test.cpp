@@ -184,7 +184,8 @@ protected:
 
     bool showsWaiting() const
     {
-        return dialog.list()->cursor().shape() == Qt::WaitCursor
+        return dialog.list()->cursor().shape() == Qt::BusyCursor
+               && dialog.fileView()->viewport()->cursor().shape() == Qt::BusyCursor
                && dialog.list()->diskQuestion()->isBusy();
     }
 
