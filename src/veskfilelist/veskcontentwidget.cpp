@@ -71,6 +71,7 @@ VeskContentWidget::VeskContentWidget(QWidget *parent)
     , m_iconDelegate(new VeskIconModeDelegate(m_listView))
     , m_keyPredictor(new VeskKeyPredictor(this))
     , m_diskQuestion(new DiskQuestion(this))
+    , m_pathQuestion(new DiskQuestion(this))
 {
     // For queued connections and spies of the selection's signal.
     qRegisterMetaType<SelectedIndexes>();
@@ -84,6 +85,8 @@ VeskContentWidget::VeskContentWidget(QWidget *parent)
     connectDataSources();
     connect(m_diskQuestion, &DiskQuestion::busyChanged, this,
             [this](bool busy) { setBusyCursor(Wait::DiskAnswer, busy); });
+    connect(m_pathQuestion, &DiskQuestion::busyChanged, this,
+            [this](bool busy) { setBusyCursor(Wait::PathLook, busy); });
 
     m_stack->addWidget(m_viewWithHeader);
     // Until the first location is there, which may take a file system's while.

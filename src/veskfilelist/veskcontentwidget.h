@@ -15,7 +15,6 @@
 #include <vector>
 
 class DiskQuestion;
-class LocalQueryTask;
 class QStackedWidget;
 class RemovalPlan;
 class ShownNamesModel;
@@ -63,7 +62,7 @@ public:
     // A file that the list names has been found gone: the recent list looks at its records again.
     void recheckVanishedRecords();
     // What the window may wait for, each on its own, with an answer that the list cannot show.
-    enum class Wait { DiskAnswer = 0x1, DownloadReply = 0x2 };
+    enum class Wait { DiskAnswer = 0x1, DownloadReply = 0x2, PathLook = 0x4 };
     // The pointer is busy while any wait is on, whatever order they end in.
     void setBusyCursor(Wait wait, bool busy);
 
@@ -103,7 +102,7 @@ public:
     using PathsAnswer = std::function<void(const QVector<LocalPathFacts> &)>;
     // Looks at a local path on a worker, while the list shows that it is loading. The answer comes
     // on the GUI thread, unless another location or another check has been asked for first; a
-    // file system that does not answer is left behind, and the wait ends with the next request.
+    // file system that does not answer in time is left behind, and the user is told so.
     void checkLocalPath(const QString &path, const PathAnswer &answer);
     // The same for several, answered in their order.
     void checkLocalPaths(const QStringList &paths, const PathsAnswer &answer);
@@ -168,8 +167,9 @@ signals:
     void listingFinished(bool ok);
     // A network folder, which the window must connect to first.
     void sig_goToLocation(const QString &path, const QString &id);
-    // A look at a local path has ended, answered or not, just before its answer is acted on.
-    void pathCheckEnded();
+    // A look at a local path has ended, answered or not, just before its answer is acted on; or
+    // it has been given up on, the folder not answering in time.
+    void pathCheckEnded(bool givenUp);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -233,7 +233,7 @@ private:
     bool isCheckingPath(const QString &path) const;
     bool isShownListLoading() const;
     void cancelPathCheck();
-    void endPathCheck();
+    void endPathCheck(bool givenUp = false);
 
     // Selection, opening, menus, pins and keys
     void onCurrentSelectionChanged(const QItemSelection &selected);
@@ -276,6 +276,7 @@ private:
     void forgetItem(const RemovedItem &item);
     void deleteItems(const std::vector<RemovedItem> &items);
     void trashLocalPaths(const QStringList &paths, bool inBackground);
+    void trashInBackground(const QStringList &paths);
     void onAsyncLocalRemoveActionComplete(bool ok, const QString &folder);
     void reportTrashFailure();
     void putBackUntrashed();
@@ -337,6 +338,8 @@ private:
     ListingState m_listingState = Loading;
     bool m_selectAfterLoad = true;
     bool m_listedDuringRemoval = false; // the rows may hold files that have gone since
-    QPointer<LocalQueryTask> m_pathCheck;
+    // The look at a location's path, which the next location asked for takes the place of; kept
+    // apart from the actions' question, which no location drops.
+    DiskQuestion *const m_pathQuestion;
     QString m_checkedPath;
 };

@@ -196,7 +196,7 @@ TEST_F(LongList, ALongDeleteKeepsTheNextRowCurrentAndTheScroll)
         EXPECT_NEAR(view->verticalScrollBar()->value(), scrolled, rowsGone);
         waitForOrder();
         EXPECT_EQ(currentName(), name(First + Deleted));
-        EXPECT_FALSE(QFile::exists(path(name(First))));
+        EXPECT_TRUE(test::waitFor([&] { return !QFile::exists(path(name(First))); }));
     });
 }
 
