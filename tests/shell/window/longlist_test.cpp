@@ -205,7 +205,8 @@ TEST_F(LongList, ALongDeleteKeepsTheNextRowCurrentAndTheScroll)
         EXPECT_NEAR(view->verticalScrollBar()->value(), scrolled, rowsGone);
         waitForOrder();
         EXPECT_EQ(currentName(), name(First + Deleted));
-        EXPECT_FALSE(QFile::exists(path(name(First))));
+        // The trash answers on a worker, after the rows have gone.
+        EXPECT_TRUE(test::waitFor([&] { return !QFile::exists(path(name(First))); }));
     });
 }
 
