@@ -4,6 +4,7 @@
 #include <brulite/vlitecontentdlg.h>
 #include <brulite/vlitemenu.h>
 #include <brulite/vliteshadowborder.h>
+#include <brulite/vlitestyle.h>
 
 TEST(VLiteButton, ReturnClicksTheFocusedElseTheDefaultButton)
 {
@@ -52,6 +53,22 @@ TEST(VLiteMenu, ChoosingACompositeEntryTogglesThatEntryAlone)
     EXPECT_EQ(toggles.count(), 0);
     choose(&checked);
     EXPECT_EQ(toggles.count(), 1);
+}
+
+// The shadow is the menu's own choice: styling a menu again, with whatever popup values, keeps it.
+TEST(VLiteMenu, OnlyAMenuMadeWithoutAShadowLacksOne)
+{
+    VLiteMenu plain(nullptr, VLiteMenu::NoDropShadow);
+    VLiteMenu soft(nullptr, VLiteMenu::SoftDropShadow);
+    QMenu styled;
+    for (const bool value : {false, true})
+        VLiteStyle::stylizePopup(&styled, styled.style(), value, -1, -1, -1, QPoint(0, 0));
+    VLiteStyle::stylizePopup(&plain, plain.style(), true);
+    for (QMenu *menu : {static_cast<QMenu *>(&plain), static_cast<QMenu *>(&soft), &styled})
+        menu->addAction("Open");
+
+    EXPECT_GT(soft.sizeHint().width(), plain.sizeHint().width());
+    EXPECT_EQ(styled.sizeHint(), soft.sizeHint());
 }
 
 TEST(VLiteShadowBorder, RoundsTheWindowAndLeavesWhenMaximised)
