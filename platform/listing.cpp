@@ -61,51 +61,61 @@ QString decodedName(const char *bytes)
     return QFile::encodeName(name) == bytes ? name : QString();
 }
 
-void followLink(int folderFd, const char *name, FolderEntry &entry)
+// An entry as the folder holds it. A link's target is looked at apart, as it may lie in another
+// mount: `lookAt` is then the path whose look tells what the link leads to.
+struct ReadEntry
 {
-    struct stat target;
-    if (fstatat(folderFd, name, &target, AT_NO_AUTOMOUNT) != 0) {
-        entry.kind = kindOfError(errno);
-        return;
-    }
-    entry.kind = kindOfMode(target.st_mode);
-    entry.lastRead = target.st_atime;
-}
+    std::optional<FolderEntry> entry;
+    QString lookAt;
+};
 
-// Called with what is known of a link before its target is looked at.
-using BeforeFollow = std::function<void(const FolderEntry &)>;
-
-std::optional<FolderEntry> readEntry(int folderFd, const QString &folder, const FoundName &found,
-                                     const BeforeFollow &beforeFollow = {})
+ReadEntry readEntry(int folderFd, const QString &folder, const FoundName &found)
 {
     FolderEntry entry;
     entry.name = decodedName(found.bytes.constData());
     if (entry.name.isEmpty())
-        return std::nullopt;
+        return {};
 
     struct stat status;
     if (fstatat(folderFd, found.bytes.constData(), &status, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT)
         != 0) {
         if (errno == ENOENT)
-            return std::nullopt;
+            return {};
         entry.kind = found.isFolder ? FileKind::Folder : FileKind::Unknown;
-        return entry;
+        return {entry, {}};
     }
 
     entry.size = status.st_size;
     entry.lastModified = status.st_mtime;
     entry.lastRead = status.st_atime;
     entry.kind = kindOfMode(status.st_mode);
-    if (S_ISLNK(status.st_mode)) {
-        entry.linkTarget = linkTarget(folder + '/' + entry.name);
-        if (beforeFollow) {
-            FolderEntry unfollowed = entry;
-            unfollowed.kind = FileKind::Unknown;
-            beforeFollow(unfollowed);
-        }
-        followLink(folderFd, found.bytes.constData(), entry);
+    if (!S_ISLNK(status.st_mode))
+        return {entry, {}};
+    const QString link = folder + '/' + entry.name;
+    entry.linkTarget = linkTarget(link);
+    entry.kind = FileKind::Unknown;
+    return {entry, entry.linkTarget.isEmpty() ? link : entry.linkTarget};
+}
+
+// Where the links lead, looked at on the lanes of the mounts that their targets lie in
+// (fileFactsWithin): however many links lead into a mount that has stopped answering, it holds at
+// most one thread, and once that look has outlasted LookPatience, the links into it are handed
+// over at once. A link whose target has not answered in time stays of unknown kind.
+void follow(std::vector<ReadEntry *> links)
+{
+    QStringList targets;
+    for (const ReadEntry *link : links)
+        targets.append(link->lookAt);
+    const QVector<std::optional<FileFacts>> found = fileFactsWithin(targets, LookPatience);
+    for (size_t i = 0; i < links.size(); ++i) {
+        const std::optional<FileFacts> &facts = found[int(i)];
+        FolderEntry &entry = *links[i]->entry;
+        if (!facts)
+            continue;
+        entry.kind = facts->kind;
+        if (entry.kind != FileKind::Missing && entry.kind != FileKind::Unknown)
+            entry.lastRead = facts->lastRead;
     }
-    return entry;
 }
 
 bool isCancelled(const ListOptions &options)
@@ -140,8 +150,9 @@ Names readNames(DIR *handle, const ListOptions &options, size_t count, bool &fai
 
 // A short folder: its entries are read in turn by one thread at a time, while the calling thread
 // watches. When the look at one entry outlasts LookPatience, another thread goes on with those
-// after it. The one that hangs keeps only its own entry, which it hands over should it ever answer;
-// a link whose target does not answer in time is handed over at once, as a link of unknown kind.
+// after it. The one that hangs keeps only its own entry, which it hands over should it ever answer.
+// A link's target is looked at on its mount's lane (follow), which answers within LookPatience, so
+// the reader that waits for it comes back on its own.
 // The listing ends once every entry is in, or when it is cancelled: from then on nothing reaches
 // the receiver, since the threads that are left behind may outlive it. Each thread reads through a
 // handle of the folder of its own, which it closes as it ends.
@@ -188,22 +199,15 @@ private:
     // Each entry is passed over once at most, and only where there is something to go on with.
     bool isCurrentLate() const
     {
-        const Stage stage = m_stages[m_current];
-        const bool mayGoOn =
-            stage == Stage::Following || (stage == Stage::Looking && m_next < m_names.size());
-        return mayGoOn && m_current != m_passed
+        return m_stages[m_current] == Stage::Looking && m_next < m_names.size()
+               && m_current != m_passed
                && std::chrono::steady_clock::now() - m_lookStarted > LookPatience;
     }
 
-    // A link that waits for its target is shown without it; any other entry is left to its
-    // thread.
+    // The entry is left to its thread.
     void passOver(const std::shared_ptr<RelayListing> &self, int folderFd)
     {
         m_passed = m_current;
-        if (m_stages[m_current] == Stage::Following) {
-            m_stages[m_current] = Stage::Done;
-            hand(std::move(m_unfollowed));
-        }
         startReader(self, folderFd);
     }
 
@@ -227,19 +231,17 @@ private:
                 m_stages[index] = Stage::Looking;
                 m_lookStarted = std::chrono::steady_clock::now();
             }
-            const auto beforeFollow = [&](const FolderEntry &unfollowed) {
-                const std::lock_guard lock(m_lock);
-                m_stages[index] = Stage::Following;
-                m_unfollowed = unfollowed;
-                m_lookStarted = std::chrono::steady_clock::now();
-            };
-            std::optional<FolderEntry> entry =
-                readEntry(folderFd, m_folder, m_names[index], beforeFollow);
-            const std::lock_guard lock(m_lock);
-            if (m_stages[index] != Stage::Done) {
-                m_stages[index] = Stage::Done;
-                hand(std::move(entry));
+            ReadEntry read = readEntry(folderFd, m_folder, m_names[index]);
+            if (!read.lookAt.isEmpty()) {
+                {
+                    const std::lock_guard lock(m_lock);
+                    m_stages[index] = Stage::Following;
+                }
+                follow({&read});
             }
+            const std::lock_guard lock(m_lock);
+            m_stages[index] = Stage::Done;
+            hand(std::move(read.entry));
         }
         if (folderFd >= 0)
             close(folderFd);
@@ -268,7 +270,6 @@ private:
     size_t m_doneCount = 0;
     unsigned m_reader = 0;
     std::chrono::steady_clock::time_point m_lookStarted;
-    FolderEntry m_unfollowed; // of the current entry, while its link is followed
 };
 
 unsigned statusThreadCount()
@@ -362,12 +363,36 @@ private:
         if (!takeTurn(nullptr))
             return;
         for (Names share = nextShare(); !share.empty(); share = nextShare()) {
+            std::vector<ReadEntry> links;
             for (const FoundName &name : share) {
-                std::optional<FolderEntry> entry = readEntry(m_folderFd, m_folder, name);
-                if (!takeTurn(isWanted(entry, m_options) ? &*entry : nullptr))
+                ReadEntry read = readEntry(m_folderFd, m_folder, name);
+                if (!read.lookAt.isEmpty())
+                    links.push_back(std::move(read));
+                else if (!hand(read.entry))
                     return;
             }
+            if (!links.empty() && !handFollowed(links))
+                return;
         }
+    }
+
+    // The links of a share are followed together, so that their mounts' lanes are asked once.
+    bool handFollowed(std::vector<ReadEntry> &links)
+    {
+        std::vector<ReadEntry *> pointers;
+        for (ReadEntry &link : links)
+            pointers.push_back(&link);
+        follow(pointers);
+        for (ReadEntry &link : links) {
+            if (!hand(link.entry))
+                return false;
+        }
+        return true;
+    }
+
+    bool hand(std::optional<FolderEntry> &entry)
+    {
+        return takeTurn(isWanted(entry, m_options) ? &*entry : nullptr);
     }
 
     // Hands the entry over and asks whether to go on. False once cancelled.

@@ -112,6 +112,11 @@ void StuckMount::stopAnswering()
     command(m_root, ".stop-answering");
 }
 
+void StuckMount::answerAgain()
+{
+    ::kill(m_server, SIGUSR1);
+}
+
 // Detached first, so that no one new comes in; a call that hangs in it fails once the server has
 // gone.
 void StuckMount::unmount()
