@@ -86,12 +86,13 @@ VeskBatchOpenFilesTask::~VeskBatchOpenFilesTask()
     delete m_progressDialog;
 }
 
-bool VeskBatchOpenFilesTask::start(const QModelIndexList &indexes)
+bool VeskBatchOpenFilesTask::start(const QModelIndexList &indexes,
+                                   const QHash<QString, QString> &linkTargets)
 {
     if (indexes.isEmpty() || !m_params)
         return false;
 
-    const Selection selection = collect(indexes);
+    const Selection selection = collect(indexes, linkTargets);
     if (callerTakesCloudInfo()) {
         finish();
         return true;
@@ -136,7 +137,9 @@ bool VeskBatchOpenFilesTask::isUnderWayFor(const QModelIndexList &indexes) const
            && localPaths == QSet<QString>(m_localEntries.keyBegin(), m_localEntries.keyEnd());
 }
 
-VeskBatchOpenFilesTask::Selection VeskBatchOpenFilesTask::collect(const QModelIndexList &indexes)
+VeskBatchOpenFilesTask::Selection
+VeskBatchOpenFilesTask::collect(const QModelIndexList &indexes,
+                                const QHash<QString, QString> &linkTargets)
 {
     m_localEntries.clear();
     m_cloudItems.clear();
@@ -149,7 +152,8 @@ VeskBatchOpenFilesTask::Selection VeskBatchOpenFilesTask::collect(const QModelIn
         if (kind == CloudFileKind)
             addCloudItem(index, selection);
         else if (kind == LocalFileKind)
-            addLocalPath(index.data(FilePathRole).toString());
+            addLocalPath(index.data(FilePathRole).toString(),
+                         linkTargets.value(index.data(FilePathRole).toString()));
     }
     return selection;
 }
@@ -174,12 +178,21 @@ void VeskBatchOpenFilesTask::addCloudItem(const QModelIndex &index, Selection &s
     }
 }
 
-void VeskBatchOpenFilesTask::addLocalPath(const QString &path)
+QHash<QString, QString> VeskBatchOpenFilesTask::linkTargetsOf(const QStringList &paths)
+{
+    QHash<QString, QString> targets;
+    for (const QString &path : paths) {
+        if (pathExists(path) && isValidShortcut(path))
+            targets.insert(path, shortcutTarget(path));
+    }
+    return targets;
+}
+
+void VeskBatchOpenFilesTask::addLocalPath(const QString &path, const QString &linkTarget)
 {
     if (path.isEmpty())
         return;
-    const bool leadsSomewhere = pathExists(path) && isValidShortcut(path);
-    m_localEntries.insert(path, leadsSomewhere ? shortcutTarget(path) : QString());
+    m_localEntries.insert(path, linkTarget);
     m_openFileNames.append(path);
 }
 

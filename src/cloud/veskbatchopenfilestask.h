@@ -44,7 +44,12 @@ public:
     ~VeskBatchOpenFilesTask() override;
 
     // True when the result has been emitted, from within this call, or the download is under way.
-    bool start(const QModelIndexList &indexes);
+    // The local files' link targets have been looked at on a worker: a path to the end of its
+    // link, or to nothing where it is no link or its link leads nowhere.
+    bool start(const QModelIndexList &indexes, const QHash<QString, QString> &linkTargets = {});
+    // Those of the paths whose links lead somewhere, to their ends. Blocks for as long as the file
+    // system does; any thread.
+    static QHash<QString, QString> linkTargetsOf(const QStringList &paths);
 
     // The local paths that the dialog hands back.
     const QStringList &openFileNameList() const { return m_openFileNames; }
@@ -71,9 +76,9 @@ private slots:
 private:
     struct Selection;
 
-    Selection collect(const QModelIndexList &indexes);
+    Selection collect(const QModelIndexList &indexes, const QHash<QString, QString> &linkTargets);
     void addCloudItem(const QModelIndex &index, Selection &selection);
-    void addLocalPath(const QString &path);
+    void addLocalPath(const QString &path, const QString &linkTarget);
     bool callerTakesCloudInfo() const;
     bool callerNeedsLocalCopies() const;
     void requestDownload(const Selection &selection);

@@ -175,6 +175,9 @@ private:
     void slot_onJumpToLastSavePosition();
     void slot_jumpToOriginPosition();
     void jumpToOriginPath(const Location &origin);
+    void enterOriginFolder(const QString &folder);
+    void askOfDisk(LocalQueryTask::Query query,
+                   const std::function<void(const QVariant &)> &answer);
 
     VeskDialogExProxy *m_params = nullptr;
     bool m_isSaveAs = true;

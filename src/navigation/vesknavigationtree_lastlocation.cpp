@@ -15,6 +15,7 @@
 #include "veskfilelist/util/hostsettings.h"
 #include "veskfilelist/util/itemtexts.h"
 #include "veskfilelist/util/localpaths.h"
+#include "veskfilelist/veskfileview/tasks/diskquestion.h"
 #include "widgets/vesktoastmanager.h"
 
 #include <messages/codec.h>
@@ -198,7 +199,8 @@ void VeskNavigationTree::slot_onJumpToLastSavePosition()
 void VeskNavigationTree::slot_jumpToOriginPosition()
 {
     if (!isCloudCacheFile(m_originPath))
-        jumpToOriginPath({existingFolderOf(m_originPath), {}});
+        askOfDisk([path = m_originPath] { return existingFolderOf(path); },
+                  [this](const QVariant &folder) { enterOriginFolder(folder.toString()); });
     else if (lookUpCachedDocument(m_originPath, "slot_getOriginPositionInfo"))
         m_originJumpPending = true;
     else
@@ -224,12 +226,28 @@ void VeskNavigationTree::jumpToOriginPath(const Location &origin)
         emit signalJumpToLastSavePosition(origin.path, origin.id);
         return;
     }
-    askOfFolders([path = origin.path] { return isDirectory(path); },
-                 [this, origin](const QVariant &isThere) {
-                     if (isThere.toBool())
-                         emit signalJumpToLastSavePosition(origin.path, origin.id);
-                     else if (m_contentWidget)
-                         showErrorToast(tr("can not find current document original path"),
-                                        m_contentWidget);
-                 });
+    askOfDisk([path = origin.path] { return isDirectory(path) ? path : QString(); },
+              [this](const QVariant &folder) { enterOriginFolder(folder.toString()); });
+}
+
+void VeskNavigationTree::enterOriginFolder(const QString &folder)
+{
+    if (!folder.isEmpty())
+        emit signalJumpToLastSavePosition(folder, {});
+    else if (m_contentWidget)
+        showErrorToast(tr("can not find current document original path"), m_contentWidget);
+}
+
+// Through the content pane's one question where there is a pane, so that the window shows that it
+// waits and tells the user when the folder does not answer.
+void VeskNavigationTree::askOfDisk(LocalQueryTask::Query query,
+                                   const std::function<void(const QVariant &)> &answer)
+{
+    DiskQuestion *question =
+        m_contentWidget ? m_contentWidget->findChild<DiskQuestion *>() : nullptr;
+    if (!question) {
+        askOfFolders(std::move(query), answer);
+        return;
+    }
+    question->ask([query](const platform::CancelTest &) { return query(); }, answer);
 }

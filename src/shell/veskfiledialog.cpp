@@ -14,6 +14,7 @@
 #include "veskfilelist/util/dialogflags.h"
 #include "veskfilelist/veskcontentwidget.h"
 #include "veskfilelist/veskfileview/sources/veskrecentfileproxy.h"
+#include "veskfilelist/veskfileview/tasks/diskquestion.h"
 #include "veskfilelist/veskfileview/tasks/veskfilelistlocaldirloadasynctask.h"
 #include "veskfilterwidget.h"
 #include "vwnetaddconnectionhandler.h"
@@ -286,6 +287,7 @@ void VeskFileDialog::closeEvent(QCloseEvent *event)
 void VeskFileDialog::_dismissQuestions()
 {
     list()->abandonRenaming();
+    list()->diskQuestion()->cancel();
     QList<QPointer<QWidget>> questions;
     for (QWidget *child : findChildren<QWidget *>()) {
         if (child->isWindow() && child->isVisible()

@@ -2,7 +2,8 @@
 
 #include "dialoglocation.h"
 #include "dialogresources.h"
-#include "rules/savenames.h"
+#include "rules/savefacts.h"
+#include "veskfilelist/veskfileview/tasks/diskquestion.h"
 
 #include <QModelIndexList>
 #include <QPointer>
@@ -144,6 +145,7 @@ private:
     QModelIndexList _openSelection() const;
     void onOpenClickedAction();
     void _openUnlistedName();
+    void _showNameNotFound();
     void _openRow(const QModelIndex &index);
     void _enterFolderRow(const QModelIndex &index);
     void _openLocalFile(const QString &rowPath);
@@ -153,7 +155,8 @@ private:
     void _showDownloadWait();
     void _handleOpenAction(const QModelIndexList &selection);
     bool _startBatchOpen(const QModelIndexList &files, const QString &groupId,
-                         void (VeskFileDialog::*answer)(const QJsonObject &));
+                         void (VeskFileDialog::*answer)(const QJsonObject &),
+                         const QHash<QString, QString> &linkTargets = {});
     void slot_batchOpenFiles(const QJsonObject &result);
     void slot_openSingleCloudFile(const QJsonObject &result);
     void _finishBatchOpen(const QJsonObject &result);
@@ -162,19 +165,23 @@ private:
     // veskfiledialog_folders.cpp
     bool _isTevDriveSelectDialog() const;
     void _openDirClickedAction(const QModelIndex &current);
-    void _pickShownFolder();
+    void _lookAtLocalFolders(const QStringList &paths,
+                             const std::function<void(const QStringList &)> &then);
+    void _pickFolders(const QModelIndex &current, const QStringList &localFolders);
+    void _pickShownFolder(const QStringList &localFolders);
     void _pickLocalFolders(const QStringList &paths);
     void _pickCloudFolder(const VeskCloudFileItemInfo &folder, const QString &displayPath);
     void _driveSelectClickedAction(const QModelIndex &current);
-    void _driveSelectShownFolder();
+    void _driveSelect(const QModelIndex &current, const QStringList &localFolders);
+    void _driveSelectShownFolder(const QStringList &localFolders);
     void _driveSelectPrivateSpace();
     void _driveSelectCloudFolder(const LocationMeta &folder, const DialogLocation &parent);
     void _writeDriveSelectedResults(const QString &metaPath, const QString &metaIdPath = {},
                                     const QString &metaIds = {});
     void _writeDriveSelectedFlags(const QString &locationPath, const QString &id);
     bool _checkSelectableLocation(const DialogLocation &location);
-    bool _checkSelectableRow(const QModelIndex &index);
-    bool _checkShownFolder();
+    bool _checkSelectableRow(const QModelIndex &index, const QStringList &localFolders);
+    bool _checkShownFolder(const QStringList &localFolders);
 
     // veskfiledialog_save.cpp
     void onSaveClickedAction(const QModelIndex &index);
@@ -189,11 +196,16 @@ private:
     bool _hasCloudListing();
     bool _hasSecurityTeamAnswer();
     bool _hasCompanyAccessAnswer();
-    void _saveAs(const SaveTarget &target, QString fileName);
-    bool _checkWriteTarget(const QString &folder, const QString &fileName);
-    bool _enterFolderNamed(const SaveTarget &target, const QString &name);
+    void _saveAs(const SaveTarget &target, const QString &fileName);
+    void _saveNamed(const SaveTarget &target, SaveQuestion question, const SaveNameFacts &facts);
+    void _saveChecked(const SaveTarget &target, const SaveQuestion &question,
+                      const SaveFolderFacts &facts);
+    void _askDisk(DiskQuestion::Query query, const std::function<void(const QVariant &)> &resume,
+                  bool onSelection = false);
+    bool _checkWriteTarget(const QString &fileName, WriteTarget target);
+    bool _enterCloudFolderNamed(const SaveTarget &target, const QString &name);
     NameTest _takenNameTest(const SaveTarget &target) const;
-    bool _resolveSameName(QString &fileName, const NameTest &isTaken);
+    bool _resolveSameName(QString &fileName, const SaveNameFacts &facts);
     void _finishSave(const SaveTarget &target, const QString &fileName);
     void _rememberSaveLocation(const DialogLocation &location) const;
     void _enableCloudSyncIfAsked();
@@ -202,10 +214,9 @@ private:
     bool _checkFileNameValid(const QString &fileName);
     void _showFileNameError(const QString &fileName);
     bool _refuseUnreadableFile(const LocalPathFacts &facts);
-    void _openFilesUnlessUnreadable(const QModelIndexList &files, const QString &groupId);
     bool _checkPathLength(const QString &folder, const QString &name);
-    bool _checkSaveFolder(const QString &folder);
-    bool _checkWritePermission(const QString &folder, const QString &name);
+    bool _checkSaveFolder(const QString &folder, const SaveFolderFacts &facts);
+    bool _checkWritePermission(const QString &folder, const QString &name, bool isWriteDenied);
     int _showSameNameDialog(const QString &names);
     void _showServiceError();
     void _showCompanyAccessFailure();

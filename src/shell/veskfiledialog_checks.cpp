@@ -15,9 +15,7 @@
 
 #include <brulite/vlitestyle.h>
 #include <platform/files.h>
-#include <vyn/sandbox.h>
 
-#include <QDir>
 #include <QFontMetricsF>
 #include <QScopedValueRollback>
 
@@ -88,16 +86,6 @@ QString missingTargetMessage()
     return VeskFileDialog::tr("Target path is not exist");
 }
 
-namespace {
-
-bool isWriteDenied(const QString &path)
-{
-    const vyn::sandbox::SandboxScope scope(vyn::sandbox::FileAccess);
-    return platform::probeWrite(path) == platform::WriteProbe::AccessDenied;
-}
-
-} // namespace
-
 bool VeskFileDialog::_checkFileNameValid(const QString &fileName)
 {
     if (!fileName.isEmpty() && isValidFileName(fileName))
@@ -122,10 +110,9 @@ void VeskFileDialog::_showFileNameError(const QString &fileName)
                       fileName);
 }
 
-bool VeskFileDialog::_checkWriteTarget(const QString &folder, const QString &fileName)
+bool VeskFileDialog::_checkWriteTarget(const QString &fileName, WriteTarget target)
 {
-    const QString path = childPath(folder, fileName);
-    switch (writeTargetOf(platform::fileKind(path), platform::isNameTaken(path))) {
+    switch (target) {
     case WriteTarget::Writable:
         return true;
     case WriteTarget::DanglingLink:
@@ -151,16 +138,16 @@ bool VeskFileDialog::_checkPathLength(const QString &folder, const QString &name
     return false;
 }
 
-bool VeskFileDialog::_checkSaveFolder(const QString &folder)
+bool VeskFileDialog::_checkSaveFolder(const QString &folder, const SaveFolderFacts &facts)
 {
     if (isCloudCacheFile(folder)) {
-        if (QDir().mkpath(folder))
+        if (facts.isReady)
             return true;
         showMessage(this, tr("Path error"), tr("can not create cache path"));
         return false;
     }
-    if (isAbsolutePath(folder) && isDirectory(folder)) {
-        if (QFileInfo(folder).isWritable())
+    if (facts.isReady) {
+        if (facts.isWritable)
             return true;
         showMessage(this, tr("Directory Limited access"),
                     tr("You do not have permission to save files in this location"));
@@ -177,10 +164,11 @@ bool VeskFileDialog::_checkSaveFolder(const QString &folder)
     return false;
 }
 
-bool VeskFileDialog::_checkWritePermission(const QString &folder, const QString &name)
+bool VeskFileDialog::_checkWritePermission(const QString &folder, const QString &name,
+                                           bool isWriteDenied)
 {
     const QString path = childPath(folder, name);
-    if (!isWriteDenied(path))
+    if (!isWriteDenied)
         return true;
     const QStringList lines{
         tr("You do not have permission to save files in \"%1\".").arg(shownName(path)),

@@ -66,7 +66,24 @@ bool VeskFileDialog::_checkSelectableLocation(const DialogLocation &location)
     return false;
 }
 
-bool VeskFileDialog::_checkSelectableRow(const QModelIndex &index)
+// The local folders among the paths, looked at on a worker, for what is to be done with them.
+void VeskFileDialog::_lookAtLocalFolders(const QStringList &paths,
+                                         const std::function<void(const QStringList &)> &then)
+{
+    if (paths.isEmpty()) {
+        then({});
+        return;
+    }
+    _askDisk(
+        [paths](const platform::CancelTest &) {
+            QStringList folders;
+            std::copy_if(paths.begin(), paths.end(), std::back_inserter(folders), isLocalFolder);
+            return QVariant(folders);
+        },
+        [then](const QVariant &folders) { then(folders.toStringList()); }, true);
+}
+
+bool VeskFileDialog::_checkSelectableRow(const QModelIndex &index, const QStringList &localFolders)
 {
     const int kind = index.data(KindRole).toInt();
     if (kind == CloudFolderKind && m_column->isFolderShown()) {
@@ -74,16 +91,17 @@ bool VeskFileDialog::_checkSelectableRow(const QModelIndex &index)
         return _checkSelectableLocation({childCloudPath(path, text(index, FileNameRole)),
                                          childCloudPath(id, text(index, ItemKeyRole))});
     }
-    if (kind == LocalFolderKind && isLocalFolder(text(index, FilePathRole)))
+    if (kind == LocalFolderKind && localFolders.contains(text(index, FilePathRole)))
         return true;
     _showSelectionTips();
     return false;
 }
 
-bool VeskFileDialog::_checkShownFolder()
+bool VeskFileDialog::_checkShownFolder(const QStringList &localFolders)
 {
     const DialogLocation shown = location();
-    const bool exists = shown.isCloud() ? !shown.cachedItem().isNull() : isLocalFolder(shown.path);
+    const bool exists =
+        shown.isCloud() ? !shown.cachedItem().isNull() : localFolders.contains(shown.path);
     if (m_column->isFolderShown() && exists)
         return _checkSelectableLocation(shown);
     _showSelectionTips();
@@ -94,14 +112,30 @@ void VeskFileDialog::_openDirClickedAction(const QModelIndex &current)
 {
     logInfo("VeskFileDialog::_openDirClickedAction");
     const QModelIndexList selection = list()->selectedIndexes();
+    QStringList localPaths;
+    for (const QModelIndex &index : selection) {
+        if (index.data(KindRole).toInt() == LocalFolderKind)
+            localPaths.append(text(index, FilePathRole));
+    }
+    if (selection.isEmpty() && !location().isCloud())
+        localPaths.append(location().path);
+    _lookAtLocalFolders(localPaths,
+                        [this, kept = QPersistentModelIndex(current)](const QStringList &folders) {
+                            _pickFolders(kept, folders);
+                        });
+}
+
+void VeskFileDialog::_pickFolders(const QModelIndex &current, const QStringList &localFolders)
+{
+    const QModelIndexList selection = list()->selectedIndexes();
     if (selection.isEmpty()) {
-        _pickShownFolder();
+        _pickShownFolder(localFolders);
         return;
     }
 
     QStringList paths;
     for (const QModelIndex &index : selection) {
-        if (!_checkSelectableRow(index))
+        if (!_checkSelectableRow(index, localFolders))
             return;
         paths.append(text(index, FilePathRole));
     }
@@ -121,9 +155,9 @@ void VeskFileDialog::_openDirClickedAction(const QModelIndex &current)
     _pickCloudFolder(folder, cloudItemDisplayPath(row));
 }
 
-void VeskFileDialog::_pickShownFolder()
+void VeskFileDialog::_pickShownFolder(const QStringList &localFolders)
 {
-    if (!_checkShownFolder())
+    if (!_checkShownFolder(localFolders))
         return;
     const DialogLocation shown = location();
     if (!shown.isCloud()) {
@@ -169,11 +203,24 @@ bool VeskFileDialog::_isTevDriveSelectDialog() const
 
 void VeskFileDialog::_driveSelectClickedAction(const QModelIndex &current)
 {
+    QStringList localPaths;
+    if (!current.isValid() && !location().isCloud())
+        localPaths.append(location().path);
+    else if (current.data(KindRole).toInt() == LocalFolderKind)
+        localPaths.append(text(current, FilePathRole));
+    _lookAtLocalFolders(localPaths,
+                        [this, kept = QPersistentModelIndex(current)](const QStringList &folders) {
+                            _driveSelect(kept, folders);
+                        });
+}
+
+void VeskFileDialog::_driveSelect(const QModelIndex &current, const QStringList &localFolders)
+{
     if (!current.isValid()) {
-        _driveSelectShownFolder();
+        _driveSelectShownFolder(localFolders);
         return;
     }
-    if (!_checkSelectableRow(current))
+    if (!_checkSelectableRow(current, localFolders))
         return;
 
     if (current.data(KindRole).toInt() == LocalFolderKind) {
@@ -188,9 +235,9 @@ void VeskFileDialog::_driveSelectClickedAction(const QModelIndex &current)
                             location());
 }
 
-void VeskFileDialog::_driveSelectShownFolder()
+void VeskFileDialog::_driveSelectShownFolder(const QStringList &localFolders)
 {
-    if (!_checkShownFolder())
+    if (!_checkShownFolder(localFolders))
         return;
     const DialogLocation shown = location();
     if (!shown.isCloud()) {

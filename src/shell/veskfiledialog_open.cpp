@@ -8,6 +8,7 @@
 #include "common/featureswitches.h"
 #include "common/log.h"
 #include "common/veskdialogexproxy.h"
+#include "filenameerror.h"
 #include "filenamehistory.h"
 #include "othercloud/vthirdcloudctrl.h"
 #include "pendingsave.h"
@@ -35,13 +36,27 @@ bool isFolder(const QModelIndex &index)
     return kindOf(index) & (LocalFolderKind | CloudFolderKind);
 }
 
-// It has gone since it was listed, or it is a link that leads nowhere.
-bool isMissingLocalFile(const QModelIndex &index)
+// What several local files to open are now, looked at on a worker.
+struct OpenedFiles
 {
-    return kindOf(index) == LocalFileKind && !isFile(index.data(FilePathRole).toString());
+    QVector<LocalPathFacts> files;
+    QHash<QString, QString> linkTargets; // of those whose links lead somewhere
+};
+
+OpenedFiles lookAtFilesToOpen(const QStringList &paths)
+{
+    OpenedFiles opened;
+    for (const QString &path : paths)
+        opened.files.append(describeLocalPath(path));
+    if (std::all_of(opened.files.begin(), opened.files.end(),
+                    [](const LocalPathFacts &file) { return file.isFile(); }))
+        opened.linkTargets = VeskBatchOpenFilesTask::linkTargetsOf(paths);
+    return opened;
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(OpenedFiles)
 
 // The selected rows, unless the user has typed other names since.
 QModelIndexList VeskFileDialog::_openSelection() const
@@ -79,12 +94,22 @@ void VeskFileDialog::_openUnlistedName()
                 &PendingSave::onListingFinished, Qt::QueuedConnection);
         return;
     }
-    if (names.size() == 1 && isLoading) {
-        if (const QString path = _absolutePath(names.first()); isFile(path)) {
-            _openLocalFile(path);
-            return;
-        }
+    const QString path = names.size() == 1 && isLoading ? _absolutePath(names.first()) : QString();
+    if (path.isEmpty()) {
+        _showNameNotFound();
+        return;
     }
+    _askDisk([path](const platform::CancelTest &) { return isFile(path); },
+             [this, path](const QVariant &isThere) {
+                 if (isThere.toBool())
+                     _openLocalFile(path);
+                 else
+                     _showNameNotFound();
+             });
+}
+
+void VeskFileDialog::_showNameNotFound()
+{
     if (const QString text = bottomRow()->fileNameText().trimmed(); !text.isEmpty())
         _showFileNotFoundMessage(text);
 }
@@ -190,48 +215,51 @@ void VeskFileDialog::_handleOpenAction(const QModelIndexList &selection)
             groupId = index.data(GroupIdRole).toString();
     }
 
-    if (std::any_of(files.cbegin(), files.cend(), isMissingLocalFile))
-        showErrorToast(tr("Target path is not exist"), this);
-    else if (!files.isEmpty())
-        _openFilesUnlessUnreadable(files, groupId);
-    else if (folder.isValid())
-        emit sigOpenFolder(folder);
-    else
-        logInfo("_handleOpenAction select folder invalid");
-}
-
-// What the local files are is looked at on a worker; rows that have gone meanwhile are left out.
-void VeskFileDialog::_openFilesUnlessUnreadable(const QModelIndexList &files,
-                                                const QString &groupId)
-{
-    QStringList paths;
-    QList<QPersistentModelIndex> rows;
-    for (const QModelIndex &index : files) {
-        rows.append(index);
-        if (kindOf(index) == LocalFileKind)
-            paths.append(index.data(FilePathRole).toString());
+    if (files.isEmpty()) {
+        if (folder.isValid())
+            emit sigOpenFolder(folder);
+        else
+            logInfo("_handleOpenAction select folder invalid");
+        return;
     }
-    if (paths.isEmpty()) {
+
+    QStringList localPaths;
+    for (const QModelIndex &index : qAsConst(files)) {
+        if (kindOf(index) == LocalFileKind)
+            localPaths.append(index.data(FilePathRole).toString());
+    }
+    if (localPaths.isEmpty()) {
         _startBatchOpen(files, groupId, &VeskFileDialog::slot_batchOpenFiles);
         return;
     }
-    list()->checkLocalPaths(paths, [this, rows, groupId](const QVector<LocalPathFacts> &facts) {
-        if (std::any_of(facts.begin(), facts.end(),
-                        [this](const LocalPathFacts &path) { return _refuseUnreadableFile(path); }))
-            return;
-        QModelIndexList still;
-        for (const QPersistentModelIndex &row : rows) {
-            if (row.isValid())
-                still.append(row);
-        }
-        if (!still.isEmpty())
-            _startBatchOpen(still, groupId, &VeskFileDialog::slot_batchOpenFiles);
-    });
+    const QList<QPersistentModelIndex> kept(files.begin(), files.end());
+    _askDisk(
+        [localPaths](const platform::CancelTest &) {
+            return QVariant::fromValue(lookAtFilesToOpen(localPaths));
+        },
+        [this, kept, groupId](const QVariant &answer) {
+            const auto opened = answer.value<OpenedFiles>();
+            const auto isMissing = [](const LocalPathFacts &file) { return !file.isFile(); };
+            if (std::any_of(opened.files.begin(), opened.files.end(), isMissing)) {
+                showErrorToast(missingTargetMessage(), this);
+                return;
+            }
+            const auto refuses = [this](const LocalPathFacts &file) {
+                return _refuseUnreadableFile(file);
+            };
+            if (std::any_of(opened.files.begin(), opened.files.end(), refuses))
+                return;
+            const QModelIndexList rows(kept.begin(), kept.end());
+            _startBatchOpen(rows, groupId, &VeskFileDialog::slot_batchOpenFiles,
+                            opened.linkTargets);
+        },
+        true);
 }
 
 // The answer comes from within this call, after the downloads, or never.
 bool VeskFileDialog::_startBatchOpen(const QModelIndexList &files, const QString &groupId,
-                                     void (VeskFileDialog::*answer)(const QJsonObject &))
+                                     void (VeskFileDialog::*answer)(const QJsonObject &),
+                                     const QHash<QString, QString> &linkTargets)
 {
     m_batchOpen = new VeskBatchOpenFilesTask(this, groupId, m_params, QPointer(m_otherCloud));
     connect(m_batchOpen, &VeskBatchOpenFilesTask::sig_finished, this,
@@ -241,7 +269,7 @@ bool VeskFileDialog::_startBatchOpen(const QModelIndexList &files, const QString
             });
     connect(m_batchOpen, &VeskBatchOpenFilesTask::replySettled, this,
             &VeskFileDialog::_showDownloadWait);
-    const bool started = m_batchOpen->start(files);
+    const bool started = m_batchOpen->start(files, linkTargets);
     _showDownloadWait();
     if (!started)
         logInfo("VeskBatchOpenFilesTask run failed");

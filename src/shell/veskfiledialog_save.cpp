@@ -18,6 +18,7 @@
 #include "filenamehistory.h"
 #include "pendingsave.h"
 #include "rules/filetypefilters.h"
+#include "rules/savefacts.h"
 #include "veskcollectinfo.h"
 #include "veskfiledialogcontentwidget.h"
 #include "veskfilelist/util/cloudnames.h"
@@ -25,6 +26,7 @@
 #include "veskfilelist/util/hostsettings.h"
 #include "veskfilelist/util/localpaths.h"
 #include "veskfilelist/veskcontentwidget.h"
+#include "veskfilelist/veskfileview/tasks/diskquestion.h"
 #include "veskfilterwidget.h"
 #include "widgets/plaintext.h"
 #include "widgets/vesktoastmanager.h"
@@ -266,24 +268,62 @@ bool VeskFileDialog::_hasSecurityTeamAnswer()
     return false;
 }
 
-void VeskFileDialog::_saveAs(const SaveTarget &target, QString fileName)
+// The disk is asked twice, on a worker: about the name, before any question to the user, and
+// about the folder and the final name, just before it is handed back.
+void VeskFileDialog::_saveAs(const SaveTarget &target, const QString &fileName)
 {
-    const QString &folder = target.folder;
-    if (!_checkPathLength(folder, fileName) || _enterFolderNamed(target, fileName))
+    if (!_checkPathLength(target.folder, fileName) || _enterCloudFolderNamed(target, fileName))
         return;
+    SaveQuestion question{target.folder,
+                          fileName,
+                          !target.location.isCloud(),
+                          isCloudCacheFile(target.folder),
+                          boolOption(IsConfirmOverwrite),
+                          textOption(SrcFileNames),
+                          _takenNameTest(target)};
+    _askDisk(
+        [question](const platform::CancelTest &) {
+            return QVariant::fromValue(lookAtSaveName(question));
+        },
+        [this, target, question](const QVariant &facts) {
+            _saveNamed(target, question, facts.value<SaveNameFacts>());
+        });
+}
+
+void VeskFileDialog::_saveNamed(const SaveTarget &target, SaveQuestion question,
+                                const SaveNameFacts &facts)
+{
+    // A folder is never a file to replace.
+    if (facts.isFolder) {
+        _enterTypedFolder(childPath(target.folder, question.fileName));
+        return;
+    }
     // A name that no file may have is refused before the user is asked to replace one.
+    QString &fileName = question.fileName;
     if (!fileName.isEmpty() && !_checkFileNameValid(fileName))
         return;
-
-    const bool isLocal = !target.location.isCloud();
-    if (isLocal && !_checkWriteTarget(folder, fileName))
+    if (question.isLocal && !_checkWriteTarget(fileName, facts.target))
         return;
-    const NameTest isTaken = _takenNameTest(target);
-    if (boolOption(IsConfirmOverwrite) && !_resolveSameName(fileName, isTaken))
+    if (question.asksOverwrite && !_resolveSameName(fileName, facts))
         return;
-    if (target.location.isCloud())
+    if (!question.isLocal)
         fileName = listedSpelling(list()->folderItems(), fileName);
-    if (!_checkSaveFolder(folder)) {
+
+    _askDisk(
+        [question](const platform::CancelTest &isCancelled) {
+            return QVariant::fromValue(lookAtSaveFolder(question, isCancelled));
+        },
+        [this, target, question](const QVariant &facts) {
+            _saveChecked(target, question, facts.value<SaveFolderFacts>());
+        });
+}
+
+void VeskFileDialog::_saveChecked(const SaveTarget &target, const SaveQuestion &question,
+                                  const SaveFolderFacts &facts)
+{
+    const QString &folder = target.folder;
+    const QString &fileName = question.fileName;
+    if (!_checkSaveFolder(folder, facts)) {
         logWarning(QString("%1 check err path:%2").arg("VeskFileDialog::doSave", folder));
         return;
     }
@@ -291,24 +331,16 @@ void VeskFileDialog::_saveAs(const SaveTarget &target, QString fileName)
     // The name of a duplicate is longer than the one that was checked, and the file may have
     // changed while the question was open.
     if (_checkPathLength(folder, fileName) && _checkFileNameValid(fileName)
-        && (!isLocal || _checkWriteTarget(folder, fileName))
-        && (isTaken(fileName) || _checkWritePermission(folder, fileName)))
+        && (!question.isLocal || _checkWriteTarget(fileName, facts.target))
+        && (facts.isTaken || _checkWritePermission(folder, fileName, facts.isWriteDenied)))
         _finishSave(target, fileName);
 }
 
-// A folder is never a file to replace.
-bool VeskFileDialog::_enterFolderNamed(const SaveTarget &target, const QString &name)
+// A cloud folder is known by the listing.
+bool VeskFileDialog::_enterCloudFolderNamed(const SaveTarget &target, const QString &name)
 {
-    if (name.isEmpty() || target.folder.isEmpty())
+    if (name.isEmpty() || target.folder.isEmpty() || !target.location.isCloud())
         return false;
-    if (!target.location.isCloud()) {
-        const QString path = childPath(target.folder, name);
-        const bool isFolder = isDirectory(path);
-        if (isFolder)
-            _enterTypedFolder(path);
-        return isFolder;
-    }
-
     for (const FileInfo &item : list()->folderItems()) {
         if (item.kind != CloudFolderKind || item.fileName.compare(name, Qt::CaseInsensitive) != 0)
             continue;
@@ -340,10 +372,10 @@ NameTest VeskFileDialog::_takenNameTest(const SaveTarget &target) const
 
 // Asks where a file would be replaced, and may change the name to a duplicate's. False when the
 // save is not to go on.
-bool VeskFileDialog::_resolveSameName(QString &fileName, const NameTest &isTaken)
+bool VeskFileDialog::_resolveSameName(QString &fileName, const SaveNameFacts &facts)
 {
-    TakenNames taken = takenNamesAmong(textOption(SrcFileNames), isTaken);
-    if (isTaken(fileName) && !taken.files.contains(fileName))
+    TakenNames taken = facts.taken;
+    if (facts.isTaken && !taken.files.contains(fileName))
         taken.files.append(fileName);
     if (taken.isEmpty())
         return true;
@@ -358,8 +390,7 @@ bool VeskFileDialog::_resolveSameName(QString &fileName, const NameTest &isTaken
     if (answer == QMessageBox::Yes)
         return true;
 
-    const DuplicateName duplicate =
-        answer == QMessageBox::Save ? freeDuplicateName(fileName, isTaken) : DuplicateName();
+    const DuplicateName duplicate = answer == QMessageBox::Save ? facts.duplicate : DuplicateName();
     if (duplicate.stem.isEmpty()) {
         m_column->focusFileName(true);
         return false;

@@ -14,6 +14,7 @@
 #include "veskfilelist/veskfilelistservice.h"
 #include "veskfilelist/veskfileview/bars/veskcloudspacetooltipwidget.h"
 #include "veskfilelist/veskfileview/bars/veskrecentfiltertoolbar.h"
+#include "veskfilelist/veskfileview/tasks/diskquestion.h"
 #include "veskfilterwidget.h"
 #include "widgets/veskmenubar.h"
 
@@ -195,6 +196,10 @@ void VeskFileDialogContentWidget::connectBottomRow()
     connect(m_contentWidget, &List::sigRequestLocationFilesSuccess, row, &Row::resetOkButtonText);
     connect(this, &Self::locationChanged, row, &Row::slot_doRequestLocationFiles);
     connect(m_contentWidget, &List::listingFinished, row, &Row::onLocationListed);
+    connect(m_contentWidget->diskQuestion(), &DiskQuestion::busyChanged, this, [this](bool busy) {
+        m_filterWidget->setBusy(busy);
+        m_toolBar->setBusy(busy);
+    });
     if (vyn::product::isOverseasVersion())
         connect(this, &Self::locationChanged, row, &Row::onLocationChanged);
 }

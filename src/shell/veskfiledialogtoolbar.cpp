@@ -110,7 +110,14 @@ void VeskFileDialogToolBar::setPathPrefix(const QString &prefix)
 
 void VeskFileDialogToolBar::setNewFolderEnabled(bool enabled)
 {
-    m_newFolderButton->setEnabled(enabled);
+    m_newFolderEnabled = enabled;
+    m_newFolderButton->setEnabled(m_newFolderEnabled && !m_busy);
+}
+
+void VeskFileDialogToolBar::setBusy(bool busy)
+{
+    m_busy = busy;
+    setNewFolderEnabled(m_newFolderEnabled);
 }
 
 void VeskFileDialogToolBar::setViewMode(int mode)

@@ -23,6 +23,8 @@ public:
     void showStaticText(const QString &text, bool canBack, bool canForward, bool canUp);
     void setPathPrefix(const QString &prefix);
     void setNewFolderEnabled(bool enabled);
+    // While the window waits for the disk.
+    void setBusy(bool busy);
     void setViewMode(int mode);
 
     // An empty text keeps the present one.
@@ -54,6 +56,8 @@ private:
 
     VeskLocNavigationBar *const m_locationBar;
     VLiteButton *const m_newFolderButton;
+    bool m_newFolderEnabled = true;
+    bool m_busy = false;
     VeskSwitchViewButton *const m_viewModeButton;
     VeskSearchLineEditWidget *const m_searchEdit;
     bool m_searchOffered = true;

@@ -335,6 +335,12 @@ void VeskFilterWidget::setOpenSaveEnabled(bool enabled, bool requireFileName)
     updateAcceptButtons();
 }
 
+void VeskFilterWidget::setBusy(bool busy)
+{
+    m_busy = busy;
+    updateAcceptButtons();
+}
+
 bool VeskFilterWidget::isOkEnabled() const
 {
     return m_okButton->isEnabled();
@@ -344,7 +350,8 @@ void VeskFilterWidget::updateAcceptButtons()
 {
     const bool needsName =
         isSaveDialog() && m_requireFileName && !isOpenDirDialog() && !isFolderSelected();
-    const bool enabled = m_acceptEnabled && !(needsName && fileNameText().trimmed().isEmpty());
+    const bool enabled =
+        m_acceptEnabled && !m_busy && !(needsName && fileNameText().trimmed().isEmpty());
     m_okButton->setEnabled(enabled);
     if (m_driveSyncButton)
         m_driveSyncButton->setEnabled(enabled);

@@ -64,6 +64,8 @@ public:
     void setOkButtonText(const QString &text);
     void resetOkButtonText();
     void setOpenSaveEnabled(bool enabled, bool requireFileName);
+    // While the window waits for the disk, OK would start the same action a second time.
+    void setBusy(bool busy);
     bool isOkEnabled() const;
     void setCloudSyncButtonVisible(bool visible);
     void setFileDialogHost(IFileDialogHostEx *host);
@@ -152,6 +154,7 @@ private:
 
     bool m_acceptEnabled = true;
     bool m_requireFileName = true;
+    bool m_busy = false;
     bool m_folderPickMode = false;
     bool m_securityTeamMode = false;
     int m_defaultFilterIndex = 0;

@@ -19,6 +19,7 @@
 #include "veskfileview/sources/veskcontentmodellocallogic.h"
 #include "veskfileview/sources/veskcontentmodelrecentlogic.h"
 #include "veskfileview/sources/veskcontentmodelsearchlogic.h"
+#include "veskfileview/tasks/diskquestion.h"
 #include "veskfileview/views/filelistviewsetup.h"
 #include "veskfileview/views/selectionkeeper.h"
 #include "veskfileview/views/veskfilelistview.h"
@@ -69,6 +70,7 @@ VeskContentWidget::VeskContentWidget(QWidget *parent)
     , m_coverDelegate(new VeskCoverModeDelegate(m_listView))
     , m_iconDelegate(new VeskIconModeDelegate(m_listView))
     , m_keyPredictor(new VeskKeyPredictor(this))
+    , m_diskQuestion(new DiskQuestion(this))
 {
     // For queued connections and spies of the selection's signal.
     qRegisterMetaType<SelectedIndexes>();

@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+class DiskQuestion;
 class LocalQueryTask;
 class QStackedWidget;
 class RemovalPlan;
@@ -32,6 +33,7 @@ class VeskKeyPredictor;
 class VeskSortFilterProxyModel;
 struct FileListViewParts;
 struct LocalPathFacts;
+struct LocalRename;
 struct LocationMeta;
 
 // The file list area of the dialog. It owns three lists (a folder's content, the recent files, the
@@ -104,6 +106,9 @@ public:
     // The same for several, answered in their order.
     void checkLocalPaths(const QStringList &paths, const PathsAnswer &answer);
     bool isCheckingPath() const;
+    // The one way for the window to ask the file system anything else: what an action needs to know
+    // of the disk, or to change it. Busy while the question is out.
+    DiskQuestion *diskQuestion() const { return m_diskQuestion; }
     // A local folder that has just been checked so, shown without a second look.
     void requestCheckedFolder(const QString &path) { showLocation(path, {}); }
 
@@ -238,6 +243,7 @@ private:
     bool isMenuOpen() const;
     void onItemCustomContextMenuRequested(const QPoint &pos);
     void onItemMenuButtonClicked(const QModelIndex &index);
+    void popupItemMenu(const QPoint &globalPos);
     void onBlankCustomContextMenuRequested();
     void onItemPinButtonClicked(const QModelIndex &index);
     void pin(const QModelIndex &index);
@@ -270,17 +276,23 @@ private:
     void trashLocalPaths(const QStringList &paths, bool inBackground);
     void onAsyncLocalRemoveActionComplete(bool ok, const QString &folder);
     void reportTrashFailure();
+    void putBackUntrashed();
 
     // Renaming
     void onItemRenameButtonClicked(const QModelIndex &index);
     void onViewSingleFocusPressed();
     void onItemRenamingRequested(const QModelIndex &index, const QString &newName, bool isNew);
     QString availableName(const FileInfo &item, const QString &typed) const;
-    void renameLocalItem(const QModelIndex &row, const FileInfo &old, const FileInfo &renamed);
+    void renameLocalItem(const QModelIndex &row, const FileInfo &old, const FileInfo &renamed,
+                         const QString &typed, bool isNew);
+    void finishLocalRename(const QPersistentModelIndex &row, const FileInfo &old,
+                           const FileInfo &renamed, bool isNew, const LocalRename &rename);
     void renameCloudItem(const QModelIndex &row, const FileInfo &renamed, bool isNew);
     void showRenamedRow(const QModelIndex &row, const FileInfo &renamed);
     void reportVanishedItem();
     void reportRenameFailure();
+    void showNewFolder(int kind, const QString &parent, const QString &name);
+    void reportFolderFailure();
 
     provider::VeskViewConfigProvider *const m_viewConfig;
     VeskFileListContentModel *const m_contentModel;
@@ -294,6 +306,7 @@ private:
     VeskAbstractFileModeDelegate *const m_coverDelegate;
     VeskAbstractFileModeDelegate *const m_iconDelegate;
     VeskKeyPredictor *const m_keyPredictor;
+    DiskQuestion *const m_diskQuestion;
     QTimer m_searchTimer;
     QTimer m_nameListTimer;
 

@@ -6,13 +6,16 @@
 #include "cloud/veskcontentmodelcloudlogic.h"
 #include "util/dialogflags.h"
 #include "util/rowqueries.h"
+#include "veskfileview/menus/filemenurules.h"
 #include "veskfileview/menus/veskfiledirmenu.h"
 #include "veskfileview/menus/veskfilemenu.h"
 #include "veskfileview/models/veskfilelistcontentmodel.h"
 #include "veskfileview/models/vesksortfilterproxymodel.h"
+#include "veskfileview/tasks/diskquestion.h"
 #include "veskfileview/views/veskfilelistview.h"
 #include "veskfileview/views/veskkeypredictor.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 
 using namespace VeskFileListUtil;
@@ -162,7 +165,7 @@ bool VeskContentWidget::isMenuOpen() const
 
 void VeskContentWidget::onItemCustomContextMenuRequested(const QPoint &pos)
 {
-    if (isMenuOpen() || isRecentModelActive())
+    if (isMenuOpen() || isRecentModelActive() || m_diskQuestion->isBusy())
         return;
     const QModelIndex cursorRow = m_proxy->mapToSource(m_listView->indexAt(pos));
     if (cursorRow.data(IsGroupedRole).toBool())
@@ -179,16 +182,35 @@ void VeskContentWidget::onItemCustomContextMenuRequested(const QPoint &pos)
     if (targets.size() > 1 ? itemMenu()->setIndexes(targets, cursorRow)
                            : itemMenu()->setCurrentIndex(cursorRow)) {
         // For the menu key this is the current row, wherever the pointer is.
-        itemMenu()->popupAt(m_listView->viewport()->mapToGlobal(pos));
+        popupItemMenu(m_listView->viewport()->mapToGlobal(pos));
     }
 }
 
 void VeskContentWidget::onItemMenuButtonClicked(const QModelIndex &index)
 {
-    if (!isMenuOpen() && !index.data(IsGroupedRole).toBool()
+    if (!isMenuOpen() && !m_diskQuestion->isBusy() && !index.data(IsGroupedRole).toBool()
         && itemMenu()->setCurrentIndex(m_proxy->mapToSource(index))) {
-        itemMenu()->popupAtCursor();
+        popupItemMenu(QCursor::pos());
     }
+}
+
+// What the menu offers may depend on whether its rows' files are still there, which a worker
+// looks at first.
+void VeskContentWidget::popupItemMenu(const QPoint &globalPos)
+{
+    const QStringList paths = itemMenu()->pathsToLookAt();
+    if (paths.isEmpty()) {
+        itemMenu()->setExistingPaths({});
+        itemMenu()->popupAt(globalPos);
+        return;
+    }
+    m_diskQuestion->ask([paths](const platform::CancelTest &) { return existingAmong(paths); },
+                        [this, globalPos](const QVariant &existing) {
+                            if (isMenuOpen())
+                                return;
+                            itemMenu()->setExistingPaths(existing.toStringList());
+                            itemMenu()->popupAt(globalPos);
+                        });
 }
 
 void VeskContentWidget::onBlankCustomContextMenuRequested()

@@ -8,6 +8,7 @@
 #include "util/fileoperations.h"
 #include "util/hostsettings.h"
 #include "util/itemtexts.h"
+#include "util/localpaths.h"
 #include "util/rowqueries.h"
 #include "veskfilelistservice.h"
 #include "veskfileview/models/veskfilelistcontentmodel.h"
@@ -15,6 +16,7 @@
 #include "veskfileview/models/vesksortfilterproxymodel.h"
 #include "veskfileview/sources/veskcontentmodellocallogic.h"
 #include "veskfileview/sources/veskcontentmodelrecentlogic.h"
+#include "veskfileview/tasks/diskquestion.h"
 #include "veskfileview/tasks/veskfilelistlocalremoveasynctask.h"
 #include "veskfileview/views/veskfilelistview.h"
 #include "widgets/veskmessagedlg.h"
@@ -59,8 +61,9 @@ struct VeskContentWidget::RemovedItem
 
 void VeskContentWidget::removeItems(const QModelIndexList &indexes)
 {
+    // One change of the disk at a time.
     const RemovalPlan plan(indexes);
-    if (plan.isEmpty())
+    if (plan.isEmpty() || m_diskQuestion->isBusy())
         return;
 
     const bool recent = isRecentModelActive();
@@ -234,13 +237,33 @@ void VeskContentWidget::trashLocalPaths(const QStringList &paths, bool inBackgro
                 &VeskContentWidget::onAsyncLocalRemoveActionComplete);
         m_listedDuringRemoval = false;
         task->execute();
-    } else if (removeFiles(paths)) {
-        m_listView->scheduleDelayedUpdate();
-    } else {
-        reportTrashFailure();
-        m_contentModel->localLogic()->forgetDeletes();
-        onRefreshView();
+        return;
     }
+    // The rows have left the list; should the trash not answer, the listing puts back what is
+    // still there. The look first finds a file system that has stopped answering before anything
+    // is moved, so that a delete given up on is not done once it answers again.
+    const bool asked = m_diskQuestion->ask(
+        [paths](const platform::CancelTest &isCancelled) {
+            const bool anyThere = std::any_of(paths.begin(), paths.end(), pathExists);
+            return anyThere && !isCancelled() && removeFiles(paths);
+        },
+        [this](const QVariant &trashed) {
+            if (trashed.toBool()) {
+                m_listView->scheduleDelayedUpdate();
+            } else {
+                reportTrashFailure();
+                putBackUntrashed();
+            }
+        },
+        [this] { putBackUntrashed(); });
+    if (!asked)
+        putBackUntrashed();
+}
+
+void VeskContentWidget::putBackUntrashed()
+{
+    m_contentModel->localLogic()->forgetDeletes();
+    onRefreshView();
 }
 
 void VeskContentWidget::onAsyncLocalRemoveActionComplete(bool ok, const QString &folder)

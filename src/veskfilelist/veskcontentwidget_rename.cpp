@@ -8,12 +8,15 @@
 #include "util/fileicons.h"
 #include "util/fileoperations.h"
 #include "util/filetypes.h"
+#include "util/localpaths.h"
 #include "veskfileview/models/veskfilelistcontentmodel.h"
 #include "veskfileview/models/veskfilelistrecentmodel.h"
 #include "veskfileview/models/vesksortfilterproxymodel.h"
 #include "veskfileview/sources/veskcontentmodellocallogic.h"
 #include "veskfileview/sources/veskcontentmodelrecentlogic.h"
+#include "veskfileview/tasks/diskquestion.h"
 #include "veskfileview/views/veskfilelistview.h"
+#include "veskfileview/views/veskitemrenamingeditor.h"
 #include "widgets/veskmessagedlg.h"
 #include "widgets/vesktoastmanager.h"
 
@@ -52,10 +55,20 @@ QString appTypeOf(const FileInfo &item)
 
 } // namespace
 
+// What became of a local rename, asked of the disk on a worker.
+struct LocalRename
+{
+    bool isTaken = false; // by another item, be it a dangling link: nothing was done
+    bool isDone = false;
+    bool oldIsThere = true;
+};
+
+Q_DECLARE_METATYPE(LocalRename)
+
 void VeskContentWidget::onItemRenameButtonClicked(const QModelIndex &index)
 {
     // A click on a name is reported late, and must not throw away what was typed since.
-    if (m_listView->isRenaming())
+    if (m_listView->isRenaming() || m_diskQuestion->isBusy())
         return;
     const FileInfo *item = VeskAbstractListContentModel::itemOf(index);
     if (!item || !item->available || !item->canRename || isFormItem(index))
@@ -102,7 +115,7 @@ void VeskContentWidget::onItemRenamingRequested(const QModelIndex &index, const 
 
     const QModelIndex row = m_proxy->mapToSource(index);
     if ((old.kind & LocalMask) && old.available)
-        renameLocalItem(row, old, renamed);
+        renameLocalItem(row, old, renamed, newName, isNew);
     else if (old.kind & CloudMask)
         renameCloudItem(row, renamed, isNew);
 }
@@ -119,14 +132,54 @@ QString VeskContentWidget::availableName(const FileInfo &item, const QString &ty
     return m_contentModel->uniqueItemName(name, item.kind & FolderLikeMask);
 }
 
+// The name is checked and taken on a worker, and the row takes it once the disk has. The name as
+// typed is refused where the disk has it, be it a hidden file or a dangling link that the list does
+// not show; otherwise the list's own free variant of it is taken.
 void VeskContentWidget::renameLocalItem(const QModelIndex &row, const FileInfo &old,
-                                        const FileInfo &renamed)
+                                        const FileInfo &renamed, const QString &typed, bool isNew)
 {
-    if (!renameLocalFile(old.filePath(), renamed.fileName)) {
-        if (platform::isNameTaken(old.filePath()))
+    const QString from = old.filePath();
+    const QString typedPath = withName(old, typed).filePath();
+    const QString name = renamed.fileName;
+    const bool checksName = typed != old.fileName;
+    const bool asked = m_diskQuestion->ask(
+        [from, typedPath, name, checksName](const platform::CancelTest &isCancelled) {
+            // Either look finds a file system that has stopped answering before anything is
+            // renamed, so that a rename given up on is not done once it answers again.
+            LocalRename rename;
+            if (checksName)
+                rename.isTaken = platform::isNameTaken(typedPath);
+            else
+                rename.oldIsThere = platform::isNameTaken(from);
+            if (!rename.isTaken && !isCancelled()) {
+                rename.isDone = renameLocalFile(from, name);
+                rename.oldIsThere = rename.isDone || platform::isNameTaken(from);
+            }
+            return QVariant::fromValue(rename);
+        },
+        [this, kept = QPersistentModelIndex(row), old, renamed, isNew](const QVariant &answer) {
+            finishLocalRename(kept, old, renamed, isNew, answer.value<LocalRename>());
+        },
+        [this] { onRefreshView(); });
+    if (!asked)
+        reportRenameFailure();
+}
+
+void VeskContentWidget::finishLocalRename(const QPersistentModelIndex &row, const FileInfo &old,
+                                          const FileInfo &renamed, bool isNew,
+                                          const LocalRename &rename)
+{
+    if (rename.isTaken) {
+        if (row.isValid() && VeskItemRenamingEditor::offerAnotherTry(this))
+            m_listView->startRenaming(m_proxy->mapFromSource(row), old.kind == LocalFileKind,
+                                      isNew);
+    } else if (!rename.isDone) {
+        if (rename.oldIsThere)
             reportRenameFailure();
         else
             reportVanishedItem();
+    } else if (!row.isValid()) {
+        // The list has moved on, and shows the folder anew when it comes back.
     } else if (!isRecentModelActive()) {
         if (isFolderListShown())
             m_contentModel->localLogic()->keepEdit(old.filePath(), renamed);
@@ -208,31 +261,55 @@ void VeskContentWidget::onNewFolder()
 {
     // No name is known to be free until the folder is listed. A click on the tool bar arrives
     // late, perhaps after the user has gone where no folder can be made.
-    if (!m_newFolderEnabled || !isFolderListShown() || m_listView->isLoading())
+    if (!m_newFolderEnabled || !isFolderListShown() || m_listView->isLoading()
+        || m_diskQuestion->isBusy())
         return;
 
     const QString parent = m_contentModel->currentLocationPath();
     const QString name = m_contentModel->uniqueItemName(tr("NewFolder"), true);
-    const bool local = m_contentModel->currentLocationId().isEmpty();
-    if (name.isEmpty() || (local && !createFolder(parent, name))) {
-        VeskMessageDlg(QMessageBox::Warning, tr("TEV Office"),
-                       tr("Failed to create folder, please check your operation-rights."), this)
-            .exec();
-        return;
+    if (name.isEmpty()) {
+        reportFolderFailure();
+    } else if (!m_contentModel->currentLocationId().isEmpty()) {
+        showNewFolder(CloudFolderKind, parent, name);
+    } else {
+        m_diskQuestion->ask(
+            [parent, name](const platform::CancelTest &isCancelled) {
+                // The look finds a file system that has stopped answering before anything is
+                // made, so that a folder given up on is not made once it answers again.
+                return isDirectory(parent) && !isCancelled() && createFolder(parent, name);
+            },
+            [this, parent, name](const QVariant &made) {
+                if (!made.toBool())
+                    reportFolderFailure();
+                else if (isFolderListShown() && m_contentModel->currentLocationPath() == parent)
+                    showNewFolder(LocalFolderKind, parent, name);
+            },
+            [this] { onRefreshView(); });
     }
+}
 
-    FileInfo folder;
-    m_contentModel->fillNewItemInfo(folder, local ? LocalFolderKind : CloudFolderKind, name,
-                                    parent);
-    if (local)
-        m_contentModel->localLogic()->keepEdit({}, folder);
-    m_contentModel->insertItemSorted(folder, false);
-    showRowsOrEmptyContent();
-
+// A listing that has come meanwhile may hold the folder already.
+void VeskContentWidget::showNewFolder(int kind, const QString &parent, const QString &name)
+{
+    if (!m_contentModel->indexOfRoleValue(FileNameRole, name).isValid()) {
+        FileInfo folder;
+        m_contentModel->fillNewItemInfo(folder, kind, name, parent);
+        if (kind == LocalFolderKind)
+            m_contentModel->localLogic()->keepEdit({}, folder);
+        m_contentModel->insertItemSorted(folder, false);
+        showRowsOrEmptyContent();
+    }
     const QModelIndex index =
         m_proxy->mapFromSource(m_contentModel->indexOfRoleValue(FileNameRole, name));
     revealRow(index);
     m_listView->startRenaming(index, false, true);
+}
+
+void VeskContentWidget::reportFolderFailure()
+{
+    VeskMessageDlg(QMessageBox::Warning, tr("TEV Office"),
+                   tr("Failed to create folder, please check your operation-rights."), this)
+        .exec();
 }
 
 void VeskContentWidget::onCreateNewCloudFile(const QString &name)

@@ -36,8 +36,11 @@ protected:
     bool start(const QStringList &names)
     {
         QModelIndexList rows;
-        for (const QString &name : names)
+        QStringList paths;
+        for (const QString &name : names) {
             rows.append(list().row(name));
+            paths.append(rows.last().data(FilePathRole).toString());
+        }
         result = {};
         files.clear();
         task = new VeskBatchOpenFilesTask(&window, cloud.groupId("my"), &params, browser);
@@ -45,7 +48,8 @@ protected:
             result = json;
             files = task->openFileNameList();
         });
-        return task->start(rows);
+        // As the dialog has looked on a worker.
+        return task->start(rows, VeskBatchOpenFilesTask::linkTargetsOf(paths));
     }
 
     void waitForEnd()

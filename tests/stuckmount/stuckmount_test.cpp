@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QTimer>
 
 #include <functional>
@@ -205,6 +206,24 @@ TEST_F(StuckMountTest, AMountThatStopsAnsweringIsListedAndNeverWaitedFor)
             EscapeMs));
         EXPECT_THAT(dialog.rows().filter(mount.root()), testing::SizeIs(1));
         EXPECT_THAT(dialog.rows(), testing::Contains("Pictures"));
+        Heartbeat beat;
+        QTest::qWait(WatchMs);
+        expectFluidUntilEscape(beat);
+    });
+}
+
+// The desktop names the user's folders in a file below the configuration folder, which a network
+// home takes along. The host has read its fonts' configuration there long before, for windows of
+// its own.
+TEST_F(StuckMountTest, AConfigurationFolderThatStopsAnsweringNeverHoldsUpTheWindow)
+{
+    QFontDatabase().families();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(mount.path("ok")));
+    mount.stopAnswering();
+    QElapsedTimer start;
+    start.start();
+    dialog.open(Dialog::in(test::makeFolder("documents")), [&] {
+        EXPECT_LT(start.elapsed(), EscapeMs) << "before the window was up";
         Heartbeat beat;
         QTest::qWait(WatchMs);
         expectFluidUntilEscape(beat);

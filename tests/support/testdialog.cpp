@@ -6,6 +6,7 @@
 #include "shell/veskfilterwidget.h"
 #include "veskfilelist/veskcontentwidget.h"
 #include "veskfilelist/veskfileview/models/vesksortfilterproxymodel.h"
+#include "veskfilelist/veskfileview/tasks/diskquestion.h"
 #include "widgets/veskmessagedlg.h"
 #include "widgets/vesktoast.h"
 
@@ -255,11 +256,14 @@ void Dialog::settle()
     if (!settlesAfterInput)
         return;
     // What follows from an answer, in a turn of its own, may look at another path.
-    constexpr int MostChecksInARow = 3;
+    constexpr int MostChecksInARow = 4;
+    const auto isWaiting = [this] {
+        return isOpen() && (list()->isCheckingPath() || list()->diskQuestion()->isBusy());
+    };
     for (int check = 0; check < MostChecksInARow && isOpen(); ++check) {
-        (void)waitFor([this] { return !isOpen() || !list()->isCheckingPath(); });
+        (void)waitFor([&] { return !isWaiting(); });
         QCoreApplication::processEvents();
-        if (!isOpen() || !list()->isCheckingPath())
+        if (!isWaiting())
             break;
     }
 }

@@ -19,6 +19,9 @@ public:
         return value ? value : renew();
     }
 
+    // Null until the first answer.
+    std::shared_ptr<const T> peek() const { return std::atomic_load(&m_value); }
+
     std::shared_ptr<const T> renew()
     {
         const auto value = std::make_shared<const T>(m_ask());

@@ -8,25 +8,55 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <atomic>
+#include <future>
+#include <memory>
+#include <thread>
+
 namespace VeskFileListUtil {
 namespace {
 
 struct UserFolders
 {
-    QString find(QStandardPaths::StandardLocation location) const
+    // As the desktop names them, in a file below ~/.config.
+    static UserFolders lookUp()
     {
-        const QString path = QDir::cleanPath(QStandardPaths::writableLocation(location));
-        return path == home ? QString() : path;
+        UserFolders folders;
+        const auto find = [&folders](QStandardPaths::StandardLocation location) {
+            const QString path = QDir::cleanPath(QStandardPaths::writableLocation(location));
+            return path == folders.home ? QString() : path;
+        };
+        folders.desktop = find(QStandardPaths::DesktopLocation);
+        folders.documents = find(QStandardPaths::DocumentsLocation);
+        folders.downloads = find(QStandardPaths::DownloadLocation);
+        folders.pictures = find(QStandardPaths::PicturesLocation);
+        folders.music = find(QStandardPaths::MusicLocation);
+        folders.movies = find(QStandardPaths::MoviesLocation);
+        folders.missing = missingOf({folders.desktop, folders.documents});
+        return folders;
     }
 
-    const QString home = QDir::homePath();
-    const QString desktop = find(QStandardPaths::DesktopLocation);
-    const QString documents = find(QStandardPaths::DocumentsLocation);
-    const QString downloads = find(QStandardPaths::DownloadLocation);
-    const QString pictures = find(QStandardPaths::PicturesLocation);
-    const QString music = find(QStandardPaths::MusicLocation);
-    const QString movies = find(QStandardPaths::MoviesLocation);
-    const QStringList missing = missingOf({desktop, documents});
+    // Where they are unless the user has moved them, known without a look at the disk.
+    static UserFolders usual()
+    {
+        UserFolders folders;
+        folders.desktop = folders.home + "/Desktop";
+        folders.documents = folders.home + "/Documents";
+        folders.downloads = folders.home + "/Downloads";
+        folders.pictures = folders.home + "/Pictures";
+        folders.music = folders.home + "/Music";
+        folders.movies = folders.home + "/Videos";
+        return folders;
+    }
+
+    QString home = QDir::homePath();
+    QString desktop;
+    QString documents;
+    QString downloads;
+    QString pictures;
+    QString music;
+    QString movies;
+    QStringList missing;
 
 private:
     // A folder may lead to a disk that has stopped answering, which must not hold up whoever asks.
@@ -44,7 +74,44 @@ private:
     }
 };
 
-Remembered<UserFolders> userFolders([] { return UserFolders(); });
+Remembered<UserFolders> lookedUp(&UserFolders::lookUp);
+
+// The folders' names lie in ~/.config, which may be on a disk that has stopped answering: they are
+// looked up on a thread of its own, one look at a time, and whoever asks meanwhile gets the last
+// answer. A look is waited for no longer than a disk that answers takes, and while one is still
+// out, not at all: an outage costs that wait once, not at every dialog.
+class UserFolderLook
+{
+public:
+    void start()
+    {
+        if (m_looking.exchange(true))
+            return;
+        auto answered = std::make_shared<std::promise<void>>();
+        std::future<void> answer = answered->get_future();
+        std::thread([this, answered] {
+            lookedUp.renew();
+            m_looking = false;
+            answered->set_value();
+        }).detach();
+        answer.wait_for(Patience);
+    }
+
+private:
+    static constexpr std::chrono::milliseconds Patience{20};
+    std::atomic_bool m_looking{false};
+};
+
+UserFolderLook look;
+
+std::shared_ptr<const UserFolders> userFolders()
+{
+    static const auto usual = std::make_shared<const UserFolders>(UserFolders::usual());
+    if (!lookedUp.peek())
+        look.start();
+    const std::shared_ptr<const UserFolders> known = lookedUp.peek();
+    return known ? known : usual;
+}
 
 bool isFolder(const QString &path, const QString &folder)
 {
@@ -76,37 +143,37 @@ QString homeFolderName(const QString &path, const QString &home)
 
 void refreshUserFolders()
 {
-    userFolders.renew();
+    look.start();
 }
 
 QString desktopPath()
 {
-    return userFolders.get()->desktop;
+    return userFolders()->desktop;
 }
 
 QString documentsPath()
 {
-    return userFolders.get()->documents;
+    return userFolders()->documents;
 }
 
 QString downloadsPath()
 {
-    return userFolders.get()->downloads;
+    return userFolders()->downloads;
 }
 
 QString picturesPath()
 {
-    return userFolders.get()->pictures;
+    return userFolders()->pictures;
 }
 
 QString musicPath()
 {
-    return userFolders.get()->music;
+    return userFolders()->music;
 }
 
 QString moviesPath()
 {
-    return userFolders.get()->movies;
+    return userFolders()->movies;
 }
 
 bool isDesktopPath(const QString &path)
@@ -131,12 +198,12 @@ bool isDocumentsPathNative(const QString &path)
 
 bool isHomeFolder(const QString &path)
 {
-    return isFolder(path, userFolders.get()->home);
+    return isFolder(path, userFolders()->home);
 }
 
 QString userFolderDisplayName(const QString &path)
 {
-    const auto folders = userFolders.get();
+    const auto folders = userFolders();
     if (isFolder(path, folders->downloads))
         return QObject::tr("download");
     if (isFolder(path, folders->documents))
@@ -154,7 +221,7 @@ QString userFolderDisplayName(const QString &path)
 
 QString knownFolderDisplayName(const QString &name, const QString &path)
 {
-    const auto folders = userFolders.get();
+    const auto folders = userFolders();
     if (isFolder(path, folders->desktop))
         return QCoreApplication::translate("VeskFileListUtil", "Desktop");
     if (isFolder(path, folders->documents))
@@ -179,7 +246,7 @@ namespace VeskFileListUtil {
 
 bool isMissingUserFolder(const QString &path)
 {
-    return userFolders.get()->missing.contains(path);
+    return userFolders()->missing.contains(path);
 }
 
 } // namespace VeskFileListUtil

@@ -6,7 +6,8 @@
 // folder that is switched off, which the desktop notes as the home folder, has an empty path.
 namespace VeskFileListUtil {
 
-// Looks them up again; done once for each dialog.
+// Looks them up again, on a thread of its own; done once for each dialog. Until the answer comes,
+// the last one holds, and before the first the folders' usual places.
 void refreshUserFolders();
 
 QString desktopPath();

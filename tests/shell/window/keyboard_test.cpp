@@ -72,8 +72,9 @@ TEST_F(Keyboard, TheMenuKeyOpensTheMenuAtTheCurrentRow)
         QContextMenuEvent key(QContextMenuEvent::Keyboard, row);
         QApplication::sendEvent(view, &key);
 
+        // Once a worker has looked at the row's file.
+        ASSERT_TRUE(test::waitFor([] { return QApplication::activePopupWidget(); }));
         QWidget *menu = QApplication::activePopupWidget();
-        ASSERT_TRUE(menu);
         EXPECT_LT((menu->pos() - view->viewport()->mapToGlobal(row)).manhattanLength(), 50);
         menu->close();
     });

@@ -5,6 +5,7 @@
 
 #include "veskfilelist/veskfileview/models/veskfilelistcontentmodel.h"
 #include "veskfilelist/veskfileview/sources/veskrecentfileproxy.h"
+#include "veskfilelist/veskfileview/tasks/diskquestion.h"
 #include "widgets/vesktoastmanager.h"
 
 #include <QAbstractButton>
@@ -141,10 +142,12 @@ protected:
         settle();
     }
 
-    // A folder that is opened is looked at on a worker first.
+    // A folder that is opened is looked at on a worker first, and so is what an action needs of
+    // the disk.
     void settle()
     {
-        EXPECT_TRUE(test::waitFor([this] { return !pane.isCheckingPath(); }));
+        EXPECT_TRUE(test::waitFor(
+            [this] { return !pane.isCheckingPath() && !pane.diskQuestion()->isBusy(); }));
     }
 
     // Replaces what the open editor has selected.
@@ -154,6 +157,7 @@ protected:
         auto *editor = view->findChild<QPlainTextEdit *>();
         QTest::keyClicks(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
+        settle();
     }
 
     void rename(const QString &name, const QString &text)
@@ -188,6 +192,7 @@ protected:
             click(name);
         QContextMenuEvent event(QContextMenuEvent::Mouse, pointOn(name));
         QApplication::sendEvent(view->viewport(), &event);
+        settle();
         chooseFromMenu(text);
         settle();
     }

@@ -31,12 +31,22 @@ TEST_F(PaneRenaming, RenameNeverReplacesASiblingAndCaseTellsLocalNamesApart)
     rename("b.txt", "A");
     EXPECT_EQ(test::readFile("w/A.txt"), "b.txt");
 
-    // Neither the list nor the editor knew of this one.
+    // The list did not know of this one, nor of a hidden file or a link that leads nowhere; the
+    // disk does, and the user may try another name.
     test::writeFile("w/late.txt", "late");
-    emit view->renamingRequest(row("a.txt"), "late.txt", false);
+    test::writeFile("w/.hidden", "hidden");
+    test::makeLink("w/dangling.txt", "nowhere");
+    for (const char *taken : {"late.txt", ".hidden", "dangling.txt"}) {
+        SCOPED_TRACE(taken);
+        boxTexts.clear();
+        emit view->renamingRequest(row("a.txt"), taken, false);
+        settle();
+        EXPECT_THAT(boxTexts, Contains("Duplicate Filenames"));
+        EXPECT_THAT(names(), Contains("a.txt"));
+    }
     EXPECT_EQ(test::readFile("w/late.txt"), "late");
-    EXPECT_THAT(names(), Contains("a.txt"));
-    EXPECT_EQ(toast(), "The item could not be renamed.");
+    EXPECT_EQ(test::readFile("w/.hidden"), "hidden");
+    EXPECT_EQ(test::readFile("w/a.txt"), "a.txt");
 }
 
 TEST_F(PaneRenaming, TheClickThatConfirmsANameNeverTakesTheRowThatSlidUnderIt)
@@ -47,6 +57,7 @@ TEST_F(PaneRenaming, TheClickThatConfirmsANameNeverTakesTheRowThatSlidUnderIt)
     press(Qt::Key_F2);
     QTest::keyClicks(view->findChild<QPlainTextEdit *>(), "z");
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, pointOn("b.txt"));
+    settle();
     EXPECT_THAT(names(), ElementsAre("b.txt", "c.txt", "z.txt"));
     EXPECT_THAT(selectedNames(), ElementsAre("z.txt"));
 
@@ -71,6 +82,7 @@ TEST_F(PaneRenaming, ACloudFolderThatWasNeverMadeCannotBeEntered)
 {
     openCloud();
     pane.onNewFolder();
+    settle();
     QTest::keyClick(view->findChild<QPlainTextEdit *>(), Qt::Key_Escape);
     doubleClick("NewFolder");
     EXPECT_EQ(location(), MyDocuments);
@@ -114,11 +126,13 @@ TEST_F(PaneRenaming, ANewLocalFolderExistsAtOnceAndTakesItsName)
     openFolder("w");
     QTest::mouseClick(view->viewport(), Qt::RightButton);
     chooseFromMenu("new folder");
+    settle();
     EXPECT_THAT(view->pageTexts(), IsEmpty());
     ASSERT_TRUE(view->isRenaming());
     QTest::keyClick(view->findChild<QPlainTextEdit *>(), Qt::Key_Escape);
 
     pane.onNewFolder();
+    settle();
     EXPECT_THAT(test::namesIn("w"), ElementsAre("NewFolder", "NewFolder(1)"));
     typeName("Mine");
     EXPECT_THAT(test::namesIn("w"), ElementsAre("Mine", "NewFolder"));
@@ -131,6 +145,7 @@ TEST_F(PaneRenaming, AFolderThatCannotBeMadeGetsNoRow)
     open(test::homePath("missing"), {});
     answerWith("none of its buttons");
     pane.onNewFolder();
+    settle();
     EXPECT_THAT(boxTexts, Contains("Failed to create folder, please check your operation-rights."));
     EXPECT_THAT(names(), IsEmpty());
 }
@@ -140,6 +155,7 @@ TEST_F(PaneRenaming, ANewCloudFolderIsMadeOnceItHasItsName)
     cloud.addFile("my/a.docx");
     openCloud();
     pane.onNewFolder();
+    settle();
     EXPECT_EQ(cloud.requestCount("createFolder"), 0);
     typeName("Mine");
     settleCloud();
@@ -155,6 +171,7 @@ TEST_F(PaneRenaming, ANewCloudFolderIsMadeOnceItHasItsName)
 
     cloud.setFault("createFolder", "fail");
     pane.onNewFolder();
+    settle();
     typeName("Refused");
     EXPECT_NAMES("Mine", "a.docx", "b.docx");
     EXPECT_NE(toast(), "");

@@ -1,6 +1,7 @@
 #include "support/listmodel.h"
 #include "support/testing.h"
 #include "veskfilelist/util/dialogflags.h"
+#include "veskfilelist/veskfileview/menus/filemenurules.h"
 #include "veskfilelist/veskfileview/menus/veskfiledirmenu.h"
 #include "veskfilelist/veskfileview/menus/veskfilemenu.h"
 #include "veskfilelist/veskfileview/menus/vesklocationlistmenu.h"
@@ -28,6 +29,9 @@ public:
 // The actions that show, the disabled ones in brackets.
 QString offered(VeskContextMenu &menu)
 {
+    // As the pane has a worker look first.
+    if (auto *files = qobject_cast<VeskFileMenu *>(&menu))
+        files->setExistingPaths(existingAmong(files->pathsToLookAt()));
     QStringList texts;
     if (menu.popupAt({})) {
         for (const QAction *action : menu.actions()) {
@@ -113,6 +117,7 @@ TEST(FileMenu, SignalsTheProxysRowsThatStillExistAndLetsThemGo)
     QObject::connect(&menu, &VeskFileMenu::sigActionDelete, record);
     const auto popUp = [&] {
         menu.setIndexes(model.all(), model.index(1));
+        menu.setExistingPaths(existingAmong(menu.pathsToLookAt()));
         menu.popupAt({});
     };
 

@@ -118,8 +118,6 @@ TEST(Rename, ForbiddenCharactersNeverReachTheName)
 
 TEST(Rename, ARefusedNameStartsTheEditingOver)
 {
-    test::writeFile("A.docx");
-    test::makeLink("dangling.docx", "nowhere");
     const struct
     {
         QString typed;
@@ -130,8 +128,6 @@ TEST(Rename, ARefusedNameStartsTheEditingOver)
         {".docx", QMessageBox::Ok, "Filename cannot be empty"},
         {"..", QMessageBox::Ok, "Filename cannot be empty"},
         {QString(84, u'会') + ".docx", QMessageBox::Ok, "Target path is too long"},
-        {"A.docx", QMessageBox::Yes, "Duplicate Filenames"},
-        {"dangling.docx", QMessageBox::Yes, "Duplicate Filenames"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(qPrintable(c.typed));
@@ -148,7 +144,6 @@ TEST(Rename, ARefusedNameStartsTheEditingOver)
 
 TEST(Rename, EscapeAnEmptyTextAndGivingUpRenameNothing)
 {
-    test::writeFile("b.txt");
     RenameRig rig({itemAtHome("a.txt")});
     QSignalSpy cancels(rig.view, &VeskFileListView::renamingCancel);
     QSignalSpy keys(rig.view, &VeskFileListView::keyPressed);
@@ -158,12 +153,9 @@ TEST(Rename, EscapeAnEmptyTextAndGivingUpRenameNothing)
     QTest::keyClick(rig.edit(), Qt::Key_Escape);
     EXPECT_EQ(cancels.size(), 1);
 
-    rig.answer = QMessageBox::No;
-    for (const QString text : {"", "b.txt"}) {
-        rig.open(0);
-        rig.confirm(text);
-        EXPECT_FALSE(rig.view->isRenaming());
-    }
+    rig.open(0);
+    rig.confirm("");
+    EXPECT_FALSE(rig.view->isRenaming());
     EXPECT_EQ(rig.requests, QStringList());
     EXPECT_EQ(keys.size(), 0);
 }

@@ -9,7 +9,8 @@
 #include "veskfilelist/util/localpaths.h"
 #include "veskfilelist/util/userfolders.h"
 
-#include <optional>
+#include <algorithm>
+#include <iterator>
 
 using namespace VeskFileListUtil;
 
@@ -19,9 +20,10 @@ namespace {
 class ItemRules
 {
 public:
-    explicit ItemRules(const QModelIndex &item)
+    ItemRules(const QModelIndex &item, const QSet<QString> &existing)
         : m_item(item)
         , m_kind(item.data(KindRole).toInt())
+        , m_existing(existing)
     {}
 
     bool allowsOpen()
@@ -96,12 +98,7 @@ private:
     bool isGroup() const { return m_item.data(OriginTypeRole).toString() == "group"; }
 
     // For a cloud file: whether it is in the cache.
-    bool exists()
-    {
-        if (!m_exists)
-            m_exists = pathExists(path());
-        return *m_exists;
-    }
+    bool exists() const { return m_existing.contains(path()); }
 
     bool hasState(std::initializer_list<int> states) const
     {
@@ -128,18 +125,33 @@ private:
 
     const QModelIndex m_item;
     const int m_kind;
-    std::optional<bool> m_exists;
+    const QSet<QString> &m_existing;
 };
 
 } // namespace
 
-FileMenuActions applyItemRules(FileMenuActions actions, const QModelIndex &item)
+FileMenuActions applyItemRules(FileMenuActions actions, const QModelIndex &item,
+                               const QSet<QString> &existing)
 {
-    ItemRules rules(item);
+    ItemRules rules(item, existing);
     FileMenuActions allowed;
     allowed.setFlag(ActionOpen, (actions & ActionOpen) && rules.allowsOpen());
     allowed.setFlag(ActionRename, (actions & ActionRename) && rules.allowsRename());
     allowed.setFlag(ActionDeleteRecord, (actions & ActionDeleteRecord) && rules.allowsDelete());
     allowed.setFlag(ActionPinOftenUse, (actions & ActionPinOftenUse) && rules.allowsPin());
     return allowed;
+}
+
+QString pathAskedAbout(const QModelIndex &item)
+{
+    const int kind = item.data(KindRole).toInt();
+    const bool asks = kind == LocalFolderKind || kind == LocalFileKind || kind == CloudFileKind;
+    return asks ? item.data(FilePathRole).toString() : QString();
+}
+
+QStringList existingAmong(const QStringList &paths)
+{
+    QStringList existing;
+    std::copy_if(paths.begin(), paths.end(), std::back_inserter(existing), pathExists);
+    return existing;
 }

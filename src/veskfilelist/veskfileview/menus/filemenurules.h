@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFlags>
+#include <QSet>
+#include <QStringList>
 
 class QModelIndex;
 
@@ -13,6 +15,12 @@ enum EnumFileMenuAction {
 Q_DECLARE_FLAGS(FileMenuActions, EnumFileMenuAction)
 Q_DECLARE_OPERATORS_FOR_FLAGS(FileMenuActions)
 
-// Those of the actions that the item allows. It asks the disk at most once, and only if one of them
-// depends on the answer.
-FileMenuActions applyItemRules(FileMenuActions actions, const QModelIndex &item);
+// Those of the actions that the item allows. Where one depends on whether the item's path exists,
+// the answer is in `existing`, which a worker has looked at.
+FileMenuActions applyItemRules(FileMenuActions actions, const QModelIndex &item,
+                               const QSet<QString> &existing);
+
+// The path whose existence the rules ask about; empty where they ask nothing.
+QString pathAskedAbout(const QModelIndex &item);
+// Those of the paths that exist. Blocks for as long as the file system does; any thread.
+QStringList existingAmong(const QStringList &paths);

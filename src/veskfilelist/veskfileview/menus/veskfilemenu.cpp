@@ -45,6 +45,21 @@ VeskFileMenu::VeskFileMenu(QWidget *parent)
     m_deleteAction = addAction(tr("delete record"), this, &VeskFileMenu::onDeleteAction);
 }
 
+QStringList VeskFileMenu::pathsToLookAt() const
+{
+    QStringList paths;
+    for (int i = 0; i < targets().size() && i < MostTargetsProbed; ++i) {
+        if (const QString path = pathAskedAbout(targets().at(i)); !path.isEmpty())
+            paths.append(path);
+    }
+    return paths;
+}
+
+void VeskFileMenu::setExistingPaths(const QStringList &paths)
+{
+    m_existingPaths = QSet<QString>(paths.begin(), paths.end());
+}
+
 void VeskFileMenu::applyActionStates()
 {
     FileMenuActions allowed = ActionOpen | ActionDeleteRecord;
@@ -52,7 +67,8 @@ void VeskFileMenu::applyActionStates()
         allowed |= ActionRename | ActionPinOftenUse;
     for (int i = 0; i < targets().size() && allowed; ++i) {
         const FileMenuActions presumed = i < MostTargetsProbed ? FileMenuActions() : ActionOpen;
-        allowed = applyItemRules(allowed & ~presumed, targets().at(i)) | (allowed & presumed);
+        allowed = applyItemRules(allowed & ~presumed, targets().at(i), m_existingPaths)
+                  | (allowed & presumed);
     }
 
     // The last target decides whether the actions are enabled.

@@ -10,6 +10,11 @@ class VeskFileMenu final : public VeskItemMenu
 public:
     explicit VeskFileMenu(QWidget *parent = nullptr);
 
+    // What the rules of the targets ask of the disk, and, once a worker has looked, what of it
+    // exists. A popup offers what the last answer allows.
+    QStringList pathsToLookAt() const;
+    void setExistingPaths(const QStringList &paths);
+
 signals:
     // One folder, or the files with the current target first.
     void sigActionOpen(const QModelIndexList &indexes);
@@ -35,4 +40,5 @@ private:
     QAction *m_renameAction;
     QAction *m_pinAction = nullptr; // only where locations can be pinned
     QAction *m_deleteAction;
+    QSet<QString> m_existingPaths;
 };

@@ -5,6 +5,11 @@
 #include <memory>
 
 LocalQueryTask::LocalQueryTask(VThreadTaskPoster *poster, Query query)
+    : LocalQueryTask(poster,
+                     [query = std::move(query)](const platform::CancelTest &) { return query(); })
+{}
+
+LocalQueryTask::LocalQueryTask(VThreadTaskPoster *poster, CancellableQuery query)
     : VeskFileListAsyncTask(poster)
     , m_query(std::move(query))
 {}
@@ -12,7 +17,9 @@ LocalQueryTask::LocalQueryTask(VThreadTaskPoster *poster, Query query)
 void LocalQueryTask::doRun(bool)
 {
     const auto answer = std::make_shared<QVariant>();
-    const auto ask = [answer, query = m_query](const platform::CancelTest &) { *answer = query(); };
+    const auto ask = [answer, query = m_query](const platform::CancelTest &isCancelled) {
+        *answer = query(isCancelled);
+    };
     m_answered = platform::runUnlessStuck(ask, [this] { return isCancelled(); });
     if (m_answered)
         m_answer = *answer;

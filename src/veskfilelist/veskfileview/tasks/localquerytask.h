@@ -2,6 +2,8 @@
 
 #include "veskfilelistasynctask.h"
 
+#include <platform/blocking.h>
+
 #include <QVariant>
 
 #include <functional>
@@ -15,9 +17,12 @@ class LocalQueryTask final : public VeskFileListAsyncTask
 
 public:
     using Query = std::function<QVariant()>;
+    // One that acts asks the test before each step that changes the disk.
+    using CancellableQuery = std::function<QVariant(const platform::CancelTest &isCancelled)>;
 
     // The query must own all that it reads.
     LocalQueryTask(VThreadTaskPoster *poster, Query query);
+    LocalQueryTask(VThreadTaskPoster *poster, CancellableQuery query);
 
 signals:
     // Unless cancelled.
@@ -27,7 +32,7 @@ private:
     void doRun(bool) override;
     void emitResult() override;
 
-    Query m_query;
+    CancellableQuery m_query;
     QVariant m_answer;
     bool m_answered = false;
 };

@@ -75,12 +75,6 @@ bool RenameRules::isTooLong(const QString &text) const
                    : pathOf(text).size() + m_suffix.size() > MaxCloudPathLength;
 }
 
-bool RenameRules::isTaken(const QString &text) const
-{
-    return m_local && !m_location.isEmpty() && nameOf(text) != m_name
-           && platform::isNameTaken(pathOf(text));
-}
-
 QString RenameRules::forbiddenCharacters()
 {
     return QStringLiteral("\\/:*?\"<>|");

@@ -33,8 +33,6 @@ public:
     Length length(const QString &text) const;
     // What is refused in the end.
     bool isTooLong(const QString &text) const;
-    // By another local item, be it a dangling link.
-    bool isTaken(const QString &text) const;
 
     // Those that the user is told of; line breaks and tabs are removed as well.
     static QString forbiddenCharacters();

@@ -185,8 +185,6 @@ VeskItemRenamingEditor::Verdict VeskItemRenamingEditor::judge(const QString &tex
                 "filename and try again, or try a location with a shorter path"));
         return m_rules.isLocal() ? Verdict::EditAgain : Verdict::GiveUp;
     }
-    if (m_rules.isTaken(text))
-        return offerAnotherTry() ? Verdict::EditAgain : Verdict::GiveUp;
     return Verdict::Accept;
 }
 
@@ -200,11 +198,12 @@ bool VeskItemRenamingEditor::confirmSuffixChange()
     return box.exec() == QMessageBox::Ok;
 }
 
-bool VeskItemRenamingEditor::offerAnotherTry()
+bool VeskItemRenamingEditor::offerAnotherTry(QWidget *parent)
 {
     VeskMessageDlg box(
         QMessageBox::NoIcon, tr("Duplicate Filenames"),
-        tr("A file with the same name already exists in this location, please rename again"), this);
+        tr("A file with the same name already exists in this location, please rename again"),
+        parent);
     box.addButton(QMessageBox::Yes, true);
     box.addButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

@@ -27,6 +27,10 @@ public:
     // Closes without a signal, even while it waits for the answer to a question.
     void abandon();
 
+    // Whether the user tries another name in place of one that the disk has taken. Only the disk
+    // knows, so the pane asks this once it has looked.
+    static bool offerAnotherTry(QWidget *parent);
+
 signals:
     // The first and the last are emitted once it has closed.
     void sigComplete(const QString &location, const QString &newName);
@@ -49,7 +53,6 @@ private:
 
     Verdict judge(const QString &text);
     bool confirmSuffixChange();
-    bool offerAnotherTry();
     void warn(const QString &title, const QString &text);
 
     void showInitialText();

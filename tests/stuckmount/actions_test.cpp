@@ -1,0 +1,267 @@
+// Whatever the user does waits on no file system: with the folder's mount no longer answering,
+// each action keeps the window fluid and shows that it waits, Escape returns to the host at once,
+// and after a few seconds the user is told that the folder does not answer. Nothing is handed
+// back, nothing on the disk changes, and an answer that comes later is dropped.
+
+#include "stuckmount.h"
+
+#include "support/testdialog.h"
+
+#include "shell/veskfiledialog.h"
+#include "veskfilelist/veskcontentwidget.h"
+#include "veskfilelist/veskfileview/tasks/diskquestion.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <functional>
+
+using test::Dialog;
+
+namespace {
+
+// How long the event loop may go without a turn, and how long Escape may take. The sanitizers
+// slow all of the window's work down.
+constexpr qint64 LongestStallMs = 50 * STUCKMOUNT_SLOWDOWN;
+constexpr qint64 EscapeMs = 1000;
+// How long the window is watched as it waits.
+constexpr int WatchMs = 400;
+const int DeadlineMs = int(DiskQuestion::AnswerDeadline.count());
+
+const char NotAnswering[] = "does not answer";
+
+// The longest time the event loop went without a turn since the beat began.
+class Heartbeat final
+{
+public:
+    Heartbeat()
+    {
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         [this] { m_longest = std::max(m_longest, m_clock.restart()); });
+        m_clock.start();
+        m_timer.start();
+    }
+
+    qint64 longestStallMs() const { return std::max(m_longest, m_clock.elapsed()); }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_longest = 0;
+};
+
+struct StuckAction
+{
+    const char *name;
+    bool isSave = false;
+    const char *folder = "ok"; // in the mount
+    DialogParams options;
+    // While the mount still answers.
+    std::function<void(Dialog &)> prepare = [](Dialog &) {};
+    // Once it has stopped.
+    std::function<void(Dialog &)> act;
+};
+
+using Step = std::function<void(Dialog &)>;
+
+Step pressing(Qt::Key key)
+{
+    return [key](Dialog &dialog) { dialog.press(key); };
+}
+
+Step clicking(const char *button)
+{
+    return [button](Dialog &dialog) { dialog.clickButton(button); };
+}
+
+StuckAction saving(const char *name, DialogParams options, Step prepare, Step act)
+{
+    return {name, true, "ok", std::move(options), std::move(prepare), std::move(act)};
+}
+
+StuckAction opening(const char *name, const char *folder, DialogParams options, Step prepare,
+                    Step act)
+{
+    return {name, false, folder, std::move(options), std::move(prepare), std::move(act)};
+}
+
+const DialogParams NoOptions;
+const Step Nothing = [](Dialog &) {};
+
+// "partly" never ends its listing: the status of one of its files never comes.
+const char Partly[] = "partly";
+
+void waitForPartlyListed(Dialog &dialog)
+{
+    ASSERT_TRUE(test::waitFor([&] {
+        return dialog.rows().contains("first.txt") && dialog.rows().contains("second.txt");
+    }));
+}
+
+const StuckAction actions[] = {
+    saving(
+        "ASave", NoOptions, [](Dialog &dialog) { dialog.typeName("new.txt"); },
+        pressing(Qt::Key_Return)),
+    saving(
+        "ASaveThatWouldReplace", {{"IsConfirmOverwrite", "true"}},
+        [](Dialog &dialog) { dialog.clickRow("a.txt"); }, clicking("save")),
+    opening(
+        "ARename", "ok", NoOptions,
+        [](Dialog &dialog) {
+            dialog.clickRow("a.txt");
+            dialog.press(Qt::Key_F2);
+            dialog.type("renamed");
+        },
+        pressing(Qt::Key_Return)),
+    opening(
+        "ADelete", "ok", NoOptions,
+        [](Dialog &dialog) {
+            dialog.clickRow("a.txt");
+            dialog.answerNextBox("Yes");
+        },
+        pressing(Qt::Key_Delete)),
+    saving("TheDocumentsOriginalLocation", {{"isSaveAs", "1"}}, Nothing,
+           clicking("document original location")),
+    opening("ANewFolder", "ok", NoOptions, Nothing, clicking("New Directory")),
+    opening(
+        "AnOpenOfANameNotListedYet", Partly, NoOptions,
+        [](Dialog &dialog) {
+            waitForPartlyListed(dialog);
+            dialog.typeName("later.txt");
+        },
+        pressing(Qt::Key_Return)),
+    opening(
+        "AnOpenOfTwoFiles", Partly, {{"AllowMultiSel", "true"}},
+        [](Dialog &dialog) {
+            waitForPartlyListed(dialog);
+            dialog.clickRow("first.txt");
+            dialog.clickRow("second.txt", Qt::ControlModifier);
+        },
+        clicking("open")),
+    opening("AFolderPick", "ok", {{"IsOpenDirDialog", "1"}}, Nothing, pressing(Qt::Key_Return)),
+    opening(
+        "TheMenuOfARow", "ok", NoOptions, [](Dialog &dialog) { dialog.clickRow("a.txt"); },
+        [](Dialog &dialog) {
+            QAbstractItemView *view = dialog.fileView();
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard,
+                                      view->visualRect(view->currentIndex()).center());
+            QApplication::sendEvent(view, &menuKey);
+        }),
+};
+
+class StuckActionTest : public testing::TestWithParam<StuckAction>
+{
+protected:
+    void SetUp() override
+    {
+        VESK_SKIP_WITHOUT(test::StuckMount);
+        ASSERT_TRUE(mount.mount());
+        before = everything();
+    }
+
+    // Runs the action in a dialog that shows its folder, with the mount answering no more.
+    test::DialogOutcome runStuck(const std::function<void()> &whileStuck)
+    {
+        const StuckAction &action = GetParam();
+        const DialogParams input = Dialog::in(mount.path(action.folder), action.options);
+        dialog.waitsForFirstListing = QString(action.folder) != Partly;
+        const auto script = [&] {
+            action.prepare(dialog);
+            dialog.settlesAfterInput = false;
+            mount.stopAnswering();
+            QElapsedTimer handling;
+            handling.start();
+            action.act(dialog);
+            EXPECT_LT(handling.elapsed(), EscapeMs) << "the action waited";
+            whileStuck();
+        };
+        return action.isSave ? dialog.save(input, script) : dialog.open(input, script);
+    }
+
+    bool showsWaiting() const
+    {
+        return dialog.list()->cursor().shape() == Qt::WaitCursor
+               && dialog.list()->diskQuestion()->isBusy();
+    }
+
+    bool toldNotAnswering()
+    {
+        m_messages += dialog.takeMessages();
+        return !m_messages.filter(NotAnswering).isEmpty();
+    }
+
+    void escape()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        dialog.press(Qt::Key_Escape);
+        EXPECT_TRUE(test::waitFor([this] { return !dialog.isOpen(); }, EscapeMs));
+        EXPECT_LT(clock.elapsed(), EscapeMs);
+    }
+
+    // What the folders of the actions and the trash hold, once the mount answers again. A look
+    // into "partly" would hang.
+    QStringList everything()
+    {
+        QStringList found = test::namesIn(test::homePath(".local/share/Trash/files"));
+        for (const char *folder : {"", "ok", "stuck"}) {
+            for (const QString &name : test::namesIn(mount.path(folder)))
+                found.append(QString("%1/%2").arg(folder, name));
+        }
+        return found;
+    }
+
+    void expectNothingChanged(const test::DialogOutcome &outcome)
+    {
+        EXPECT_FALSE(outcome.accepted);
+        EXPECT_THAT(outcome.files, testing::IsEmpty());
+        EXPECT_TRUE(outcome["SaveFileName"].isEmpty());
+        mount.answerAgain();
+        EXPECT_EQ(everything(), before);
+    }
+
+    test::StuckMount mount;
+    Dialog dialog;
+    QStringList before;
+    QStringList m_messages;
+};
+
+TEST_P(StuckActionTest, EscapeLeavesTheWaitAtOnce)
+{
+    const test::DialogOutcome outcome = runStuck([&] {
+        Heartbeat beat;
+        QTest::qWait(WatchMs);
+        EXPECT_TRUE(showsWaiting()) << testing::PrintToString(dialog.takeMessages());
+        EXPECT_LT(beat.longestStallMs(), LongestStallMs);
+        escape();
+    });
+    expectNothingChanged(outcome);
+}
+
+TEST_P(StuckActionTest, AFolderThatDoesNotAnswerIsSaidSoAndItsLateAnswerIsDropped)
+{
+    const test::DialogOutcome outcome = runStuck([&] {
+        Heartbeat beat;
+        EXPECT_TRUE(test::waitFor([&] { return toldNotAnswering(); }, DeadlineMs + EscapeMs));
+        EXPECT_LT(beat.longestStallMs(), LongestStallMs);
+        EXPECT_TRUE(dialog.isOpen());
+        EXPECT_FALSE(showsWaiting());
+
+        mount.answerAgain();
+        QTest::qWait(WatchMs);
+        EXPECT_TRUE(dialog.isOpen()) << "a late answer was acted on";
+        escape();
+    });
+    expectNothingChanged(outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, StuckActionTest, testing::ValuesIn(actions),
+                         [](const testing::TestParamInfo<StuckAction> &info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
