@@ -2,6 +2,8 @@
 
 #include "posix.h"
 
+#include <platform/mounts.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -97,24 +99,42 @@ ReadEntry readEntry(int folderFd, const QString &folder, const FoundName &found)
     return {entry, entry.linkTarget.isEmpty() ? link : entry.linkTarget};
 }
 
-// Where the links lead, looked at on the lanes of the mounts that their targets lie in
-// (fileFactsWithin): however many links lead into a mount that has stopped answering, it holds at
-// most one thread, and once that look has outlasted LookPatience, the links into it are handed
-// over at once. A link whose target has not answered in time stays of unknown kind.
-void follow(std::vector<ReadEntry *> links)
+// The mount that the path names, by its text alone.
+QString mountOf(const QString &path)
 {
+    const std::optional<Mount> mount = mountContaining(path);
+    return mount ? mount->path : QStringLiteral("/");
+}
+
+void take(FolderEntry &entry, const FileFacts &facts)
+{
+    entry.kind = facts.kind;
+    if (entry.kind != FileKind::Missing && entry.kind != FileKind::Unknown)
+        entry.lastRead = facts.lastRead;
+}
+
+// Where the links lead. One within the folder's own mount is followed at once, as its entry was
+// read. One into another mount is looked at on that mount's lane (fileFactsWithin): however many
+// links lead into a mount that has stopped answering, it holds at most one thread, and once that
+// look has outlasted LookPatience, the links into it are handed over at once, of unknown kind.
+void follow(const std::vector<ReadEntry *> &links, const QString &ownMount)
+{
+    std::vector<ReadEntry *> across;
     QStringList targets;
-    for (const ReadEntry *link : links)
-        targets.append(link->lookAt);
+    for (ReadEntry *link : links) {
+        if (mountOf(link->lookAt) == ownMount) {
+            take(*link->entry, fileFacts(link->lookAt));
+        } else {
+            across.push_back(link);
+            targets.append(link->lookAt);
+        }
+    }
+    if (targets.isEmpty())
+        return;
     const QVector<std::optional<FileFacts>> found = fileFactsWithin(targets, LookPatience);
-    for (size_t i = 0; i < links.size(); ++i) {
-        const std::optional<FileFacts> &facts = found[int(i)];
-        FolderEntry &entry = *links[i]->entry;
-        if (!facts)
-            continue;
-        entry.kind = facts->kind;
-        if (entry.kind != FileKind::Missing && entry.kind != FileKind::Unknown)
-            entry.lastRead = facts->lastRead;
+    for (size_t i = 0; i < across.size(); ++i) {
+        if (const std::optional<FileFacts> &facts = found[int(i)])
+            take(*across[i]->entry, *facts);
     }
 }
 
@@ -151,8 +171,9 @@ Names readNames(DIR *handle, const ListOptions &options, size_t count, bool &fai
 // A short folder: its entries are read in turn by one thread at a time, while the calling thread
 // watches. When the look at one entry outlasts LookPatience, another thread goes on with those
 // after it. The one that hangs keeps only its own entry, which it hands over should it ever answer.
-// A link's target is looked at on its mount's lane (follow), which answers within LookPatience, so
-// the reader that waits for it comes back on its own.
+// A link within the folder's mount is followed as part of its entry's look; one into another mount
+// is looked at on that mount's lane (follow), which answers within LookPatience, so the reader that
+// waits for it comes back on its own.
 // The listing ends once every entry is in, or when it is cancelled: from then on nothing reaches
 // the receiver, since the threads that are left behind may outlive it. Each thread reads through a
 // handle of the folder of its own, which it closes as it ends.
@@ -170,6 +191,7 @@ public:
 
     RelayListing(const QString &folder, Names names, const ListOptions &options)
         : m_folder(folder)
+        , m_mount(mountOf(folder))
         , m_names(std::move(names))
         , m_options(options)
         , m_stages(m_names.size(), Stage::Waiting)
@@ -233,11 +255,11 @@ private:
             }
             ReadEntry read = readEntry(folderFd, m_folder, m_names[index]);
             if (!read.lookAt.isEmpty()) {
-                {
+                if (mountOf(read.lookAt) != m_mount) {
                     const std::lock_guard lock(m_lock);
                     m_stages[index] = Stage::Following;
                 }
-                follow({&read});
+                follow({&read}, m_mount);
             }
             const std::lock_guard lock(m_lock);
             m_stages[index] = Stage::Done;
@@ -257,6 +279,7 @@ private:
     }
 
     const QString m_folder;
+    const QString m_mount; // that holds the folder
     const Names m_names;
     const ListOptions m_options; // a copy, as the threads may outlive the caller's
 
@@ -289,6 +312,7 @@ public:
         : m_handle(handle)
         , m_folderFd(dirfd(handle))
         , m_folder(folder)
+        , m_mount(mountOf(folder))
         , m_options(options)
         , m_receiver(receiver)
     {}
@@ -382,7 +406,7 @@ private:
         std::vector<ReadEntry *> pointers;
         for (ReadEntry &link : links)
             pointers.push_back(&link);
-        follow(pointers);
+        follow(pointers, m_mount);
         for (ReadEntry &link : links) {
             if (!hand(link.entry))
                 return false;
@@ -421,6 +445,7 @@ private:
     DIR *const m_handle;
     const int m_folderFd;
     const QString &m_folder;
+    const QString m_mount;
     const ListOptions &m_options;
     const Receiver &m_receiver;
 

@@ -44,9 +44,10 @@ struct ListOptions
 // entries then come in no particular order. Either way the receiver is called on any of the
 // listing's threads, one call at a time, and never once the listing has returned.
 //
-// A link's target is looked at through fileFactsWithin, with the same patience: one whose mount
-// does not answer in time, or is known not to answer, comes of unknown kind, and however many links
-// lead into that mount, no further thread waits in it.
+// A link within the folder's own mount is followed as its entry is read. The target of one that
+// leads into another mount is looked at through fileFactsWithin, with the same patience: one whose
+// mount does not answer in time, or is known not to answer, comes of unknown kind, and however many
+// links lead into that mount, no further thread waits in it.
 // How long the look at one entry may take before a short folder's listing goes on without it.
 constexpr std::chrono::milliseconds LookPatience(300);
 
