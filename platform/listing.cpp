@@ -171,9 +171,9 @@ Names readNames(DIR *handle, const ListOptions &options, size_t count, bool &fai
 // A short folder: its entries are read in turn by one thread at a time, while the calling thread
 // watches. When the look at one entry outlasts LookPatience, another thread goes on with those
 // after it. The one that hangs keeps only its own entry, which it hands over should it ever answer.
-// A link within the folder's mount is followed as part of its entry's look; one into another mount
-// is looked at on that mount's lane (follow), which answers within LookPatience, so the reader that
-// waits for it comes back on its own.
+// A link within the folder's mount whose target does not answer in time is handed over at once,
+// of unknown kind; one into another mount is looked at on that mount's lane (follow), which
+// answers within LookPatience, so the reader that waits for it comes back on its own.
 // The listing ends once every entry is in, or when it is cancelled: from then on nothing reaches
 // the receiver, since the threads that are left behind may outlive it. Each thread reads through a
 // handle of the folder of its own, which it closes as it ends.
@@ -198,7 +198,8 @@ public:
     {}
 
 private:
-    enum class Stage { Waiting, Looking, Following, Done };
+    // A link is followed either here, in its folder's mount, or on another mount's lane.
+    enum class Stage { Waiting, Looking, FollowingHere, FollowingAcross, Done };
     static constexpr std::chrono::milliseconds PollInterval{10};
 
     bool watch(const std::shared_ptr<RelayListing> &self, int folderFd, const Receiver &receiver)
@@ -221,15 +222,22 @@ private:
     // Each entry is passed over once at most, and only where there is something to go on with.
     bool isCurrentLate() const
     {
-        return m_stages[m_current] == Stage::Looking && m_next < m_names.size()
-               && m_current != m_passed
+        const Stage stage = m_stages[m_current];
+        const bool mayGoOn =
+            stage == Stage::FollowingHere || (stage == Stage::Looking && m_next < m_names.size());
+        return mayGoOn && m_current != m_passed
                && std::chrono::steady_clock::now() - m_lookStarted > LookPatience;
     }
 
-    // The entry is left to its thread.
+    // A link that waits for its target is shown without it; any other entry is left to its
+    // thread.
     void passOver(const std::shared_ptr<RelayListing> &self, int folderFd)
     {
         m_passed = m_current;
+        if (m_stages[m_current] == Stage::FollowingHere) {
+            m_stages[m_current] = Stage::Done;
+            hand(std::move(m_unfollowed));
+        }
         startReader(self, folderFd);
     }
 
@@ -254,19 +262,28 @@ private:
                 m_lookStarted = std::chrono::steady_clock::now();
             }
             ReadEntry read = readEntry(folderFd, m_folder, m_names[index]);
-            if (!read.lookAt.isEmpty()) {
-                if (mountOf(read.lookAt) != m_mount) {
-                    const std::lock_guard lock(m_lock);
-                    m_stages[index] = Stage::Following;
-                }
-                follow({&read}, m_mount);
-            }
+            if (!read.lookAt.isEmpty())
+                beginFollowing(index, read);
             const std::lock_guard lock(m_lock);
-            m_stages[index] = Stage::Done;
-            hand(std::move(read.entry));
+            if (m_stages[index] != Stage::Done) {
+                m_stages[index] = Stage::Done;
+                hand(std::move(read.entry));
+            }
         }
         if (folderFd >= 0)
             close(folderFd);
+    }
+
+    void beginFollowing(size_t index, ReadEntry &link)
+    {
+        {
+            const std::lock_guard lock(m_lock);
+            const bool isHere = mountOf(link.lookAt) == m_mount;
+            m_stages[index] = isHere ? Stage::FollowingHere : Stage::FollowingAcross;
+            m_unfollowed = *link.entry;
+            m_lookStarted = std::chrono::steady_clock::now();
+        }
+        follow({&link}, m_mount);
     }
 
     // Under the lock.
@@ -293,6 +310,7 @@ private:
     size_t m_doneCount = 0;
     unsigned m_reader = 0;
     std::chrono::steady_clock::time_point m_lookStarted;
+    FolderEntry m_unfollowed; // of the current entry, while its link is followed
 };
 
 unsigned statusThreadCount()
