@@ -1,4 +1,5 @@
-// What the model and its proxy cost the GUI thread, for lists of 10,000 and 100,000 rows.
+// What the model and its proxy cost the GUI thread, for lists of 10,000 and 100,000 rows (and a
+// million, where a look-up is to cost what it costs in a short list).
 
 #include "support/listmodel.h"
 #include "veskfilelist/veskfileview/models/vesksortfilterproxymodel.h"
@@ -175,6 +176,33 @@ void clear(benchmark::State &state)
     measureOnFullList(state, [](List &list) { list.model.clearItems(); });
 }
 
+// The rows of ten edits made during a listing, found as a listing that ends finds them: in a list
+// installed by the proxy, which follows its paths, and in one that came by a reset, which does not
+// and is searched row by row.
+void findTenEditedRows(benchmark::State &state, bool installed)
+{
+    const FileInfoList items = preparedListing(state.range());
+    List list;
+    if (installed) {
+        bool done = false;
+        list.model.replaceItems(items, [&] { done = true; });
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    } else {
+        list.fill(items);
+    }
+    QStringList paths;
+    for (int edit = 0; edit < 10; ++edit)
+        paths.append(items.at(items.size() / 10 * edit + 7).filePath());
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        for (const QString &path : std::as_const(paths))
+            benchmark::DoNotOptimize(list.model.rowsOfPath(path));
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+}
+
 void sizes(benchmark::internal::Benchmark *benchmark)
 {
     benchmark->Arg(10'000)->Arg(100'000)->Iterations(5)->UseManualTime();
@@ -194,3 +222,5 @@ BENCHMARK(changeFilter)->Apply(sizes);
 BENCHMARK(changeThousandRows)->Apply(sizes);
 BENCHMARK(removeShownRows)->Apply(sizes);
 BENCHMARK(clear)->Apply(sizes);
+BENCHMARK_CAPTURE(findTenEditedRows, byLookup, true)->Apply(sizes)->Arg(1'000'000);
+BENCHMARK_CAPTURE(findTenEditedRows, byPass, false)->Apply(sizes)->Arg(1'000'000);

@@ -1,6 +1,7 @@
 #include "menulook.h"
 
 #include "iconsizes.h"
+#include "scaledint.h"
 #include "shadow.h"
 
 #include <brulite/vdrawhelper.h>
@@ -26,7 +27,7 @@ constexpr int IconColumn = IconEdge + 8;
 
 int dpi(int value)
 {
-    return VLiteStyle::dpiScaledInt(value);
+    return brulite::scaledInt(value);
 }
 
 // The check mark or the arrow to a sub-menu, at the right of the content.

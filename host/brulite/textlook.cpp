@@ -1,5 +1,7 @@
 #include "textlook.h"
 
+#include "themeprobe.h"
+
 #include <brulite/vdrawhelper.h>
 
 #include <QEvent>

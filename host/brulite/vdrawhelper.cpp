@@ -1,7 +1,9 @@
 #include <brulite/vdrawhelper.h>
 
+#include "scaledint.h"
 #include "theme/iconstore.h"
 #include "theme/theme.h"
+#include "themeprobe.h"
 
 #include <brulite/vlitestyle.h>
 
@@ -64,7 +66,7 @@ QColor colorForState(const theme::StateColors *colors, const QStyleOption *optio
 int effectiveRadius(const QString &themeClass, int radius)
 {
     return radius == ThemeRadius
-               ? VLiteStyle::dpiScaledInt(getHintFromTheme(themeClass, Prop_BorderRadius))
+               ? brulite::scaledInt(getHintFromTheme(themeClass, Prop_BorderRadius))
                : radius;
 }
 
@@ -170,7 +172,7 @@ QFont getFontFromTheme(const QString &themeClass, const QString &key, const QFon
     if (!entry)
         return fallback;
     QFont font;
-    font.setPixelSize(qMax(1, VLiteStyle::dpiScaledInt(entry->pixelSize)));
+    font.setPixelSize(qMax(1, brulite::scaledInt(entry->pixelSize)));
     font.setWeight(entry->weight);
     return font;
 }
@@ -268,7 +270,7 @@ void drawBorder(QPainter *painter, const QRect &rect, const QString &themeClass,
     const QColor color = getStateColorFromTheme(themeClass, key, option);
     if (!isVisible(color))
         return;
-    const int width = VLiteStyle::dpiScaledInt(getHintFromTheme(themeClass, Prop_BorderWidth, 1));
+    const int width = brulite::scaledInt(getHintFromTheme(themeClass, Prop_BorderWidth, 1));
     radius = effectiveRadius(themeClass, radius);
     QPainterPath ring = getBoundPath(rect, radius, corners);
     ring.addPath(

@@ -1,6 +1,8 @@
 #include <brulite/vlitebutton.h>
 
 #include "iconsizes.h"
+#include "scaledint.h"
+#include "themeprobe.h"
 
 #include <brulite/vdrawhelper.h>
 #include <brulite/vlitestyle.h>
@@ -39,7 +41,7 @@ void drawFocusRing(QPainter *painter, const VStyleOptionLiteButton &option)
 {
     static const QString ringKey = QStringLiteral("focus-ring");
     const auto hint = [&](const QString &key) {
-        return VLiteStyle::dpiScaledInt(VDrawHelper::getHintFromTheme(option.themeClass, key));
+        return brulite::scaledInt(VDrawHelper::getHintFromTheme(option.themeClass, key));
     };
     const QString themeClass = VDrawHelper::hasColor(option.themeClass, ringKey)
                                    ? option.themeClass
@@ -54,7 +56,7 @@ void drawFocusRing(QPainter *painter, const VStyleOptionLiteButton &option)
 
 VLiteButton::VLiteButton(QWidget *parent, VLiteThemeSupports::SizeType sizeType)
     : QAbstractButton(parent)
-    , m_spacing(VLiteStyle::dpiScaledInt(IconSpacing))
+    , m_spacing(brulite::scaledInt(IconSpacing))
     , m_arrowSize(smallIconSize())
 {
     setAttribute(Qt::WA_Hover);
@@ -76,11 +78,6 @@ void VLiteButton::applyThemeClass(const QString &themeClass)
 {
     setProperty(VDrawHelper::ObjectThemeClassName, themeClass);
     relayOut();
-}
-
-void VLiteButton::setPlainText(const QString &text)
-{
-    setText(QString(text).replace('&', QLatin1String("&&")));
 }
 
 void VLiteButton::setAlignment(Qt::Alignment alignment)

@@ -1,5 +1,6 @@
 #include <brulite/vlitecheckbox.h>
 
+#include "scaledint.h"
 #include "textlook.h"
 
 #include <brulite/vdrawhelper.h>
@@ -19,7 +20,7 @@ VLiteCheckBox::VLiteCheckBox(QWidget *parent, VLiteThemeSupports::SizeType sizeT
     : QCheckBox(parent)
 {
     setMinimumHeight(
-        VLiteStyle::dpiScaledInt(sizeType == VLiteThemeSupports::Small ? SmallHeight : Height));
+        brulite::scaledInt(sizeType == VLiteThemeSupports::Small ? SmallHeight : Height));
     brulite::applyTextLook(this, themeClassName(), VDrawHelper::Prop_Text);
 }
 

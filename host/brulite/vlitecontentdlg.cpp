@@ -1,5 +1,7 @@
 #include <brulite/vlitecontentdlg.h>
 
+#include "scaledint.h"
+
 #include <brulite/vdrawhelper.h>
 #include <brulite/vlitebutton.h>
 #include <brulite/vliteiconwidget.h>
@@ -54,7 +56,7 @@ VLiteContentDlg::VLiteContentDlg(QWidget *parent, IconType iconType)
     , m_leftButton(createButton(this, tr("OK"), "VLitePrimaryButton"))
     , m_rightButton(createButton(this, tr("Cancel"), "VLitePushButton"))
 {
-    setMinimumWidth(VLiteStyle::dpiScaledInt(MinimumWidth));
+    setMinimumWidth(brulite::scaledInt(MinimumWidth));
     m_textLabel->setWordWrap(true);
     m_leftButton->setDefault(true);
     connect(m_leftButton, &VLiteButton::clicked, this, &VLiteContentDlg::onLeftButtonClicked);
@@ -127,7 +129,7 @@ void VLiteContentDlg::initContentArea()
 {
     auto *row = new QHBoxLayout(m_contentArea);
     row->setContentsMargins({});
-    row->setSpacing(VLiteStyle::dpiScaledInt(IconSpacing));
+    row->setSpacing(brulite::scaledInt(IconSpacing));
     if (m_iconType != NoIcon) {
         auto *icon = new VLiteIconWidget(m_contentArea);
         icon->setIconSize(VLiteStyle::dpiScaledSize(IconEdge, IconEdge));

@@ -1,5 +1,7 @@
 #include <brulite/vlitedialog.h>
 
+#include "scaledint.h"
+
 #include <brulite/vdrawhelper.h>
 #include <brulite/vlitebutton.h>
 #include <brulite/vlitelabel.h>
@@ -24,7 +26,7 @@ VLiteDialog::VLiteDialog(QWidget *parent)
 {
     const QString themeClass = staticMetaObject.className();
     const auto hint = [&](const QString &key) {
-        return VLiteStyle::dpiScaledInt(VDrawHelper::getHintFromTheme(themeClass, key));
+        return brulite::scaledInt(VDrawHelper::getHintFromTheme(themeClass, key));
     };
     QPalette colors = palette();
     colors.setColor(QPalette::Window,
@@ -47,7 +49,7 @@ VLiteDialog::VLiteDialog(QWidget *parent)
     titleRow->addWidget(closeButton);
     m_bodyLayout->setContentsMargins(
         VLiteStyle::dpiScaledMargins(VDrawHelper::getMarginsFromTheme(themeClass)));
-    m_bodyLayout->setSpacing(VLiteStyle::dpiScaledInt(BodySpacing));
+    m_bodyLayout->setSpacing(brulite::scaledInt(BodySpacing));
     m_bodyLayout->addLayout(titleRow);
 }
 

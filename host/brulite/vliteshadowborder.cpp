@@ -1,5 +1,6 @@
 #include <brulite/vliteshadowborder.h>
 
+#include "scaledint.h"
 #include "shadow.h"
 #include "translucency.h"
 
@@ -41,7 +42,7 @@ VLiteShadowBorder::VLiteShadowBorder(QWidget *window, bool resizable, int shadow
     , m_resizable(resizable)
     , m_translucent(translucency::isSupported())
     , m_shadowWidth(shadowWidth)
-    , m_radius(VLiteStyle::dpiScaledInt(
+    , m_radius(brulite::scaledInt(
           VDrawHelper::getHintFromTheme("VLiteShadowBorder", VDrawHelper::Prop_BorderRadius)))
 {
     setMouseTracking(resizable);
@@ -98,7 +99,7 @@ void VLiteShadowBorder::paintEvent(QPaintEvent *)
     painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
     painter.fillPath(outside, Qt::black);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
-    const int line = VLiteStyle::dpiScaledInt(1);
+    const int line = brulite::scaledInt(1);
     painter.fillPath(
         VDrawHelper::getBoundPath(body.adjusted(-line, -line, line, line), m_radius + line),
         themeColor(VDrawHelper::Prop_Border));
@@ -140,14 +141,14 @@ bool VLiteShadowBorder::fillsScreen() const
 
 void VLiteShadowBorder::followWindow()
 {
-    const int frame = m_translucent ? m_shadowWidth : VLiteStyle::dpiScaledInt(1);
+    const int frame = m_translucent ? m_shadowWidth : brulite::scaledInt(1);
     parentWidget()->setContentsMargins(fillsScreen() ? QMargins() : QMargins() + frame);
     setVisible(!fillsScreen());
     setGeometry(parentWidget()->rect());
     raise();
 
     // The mask leaves the body, but for its corners, to the window's other children.
-    const int edge = m_translucent ? frame : VLiteStyle::dpiScaledInt(PlainGripWidth);
+    const int edge = m_translucent ? frame : brulite::scaledInt(PlainGripWidth);
     const int corner = m_translucent ? m_radius : 0;
     const QRect body = rect() - (QMargins() + edge);
     setMask(QRegion(rect()) - body.adjusted(corner, 0, -corner, 0)
@@ -156,7 +157,7 @@ void VLiteShadowBorder::followWindow()
 
 Qt::Edges VLiteShadowBorder::edgesAt(const QPoint &pos) const
 {
-    const int reach = VLiteStyle::dpiScaledInt(CornerGripLength);
+    const int reach = brulite::scaledInt(CornerGripLength);
     Qt::Edges edges;
     edges.setFlag(Qt::LeftEdge, pos.x() < reach);
     edges.setFlag(Qt::RightEdge, pos.x() >= width() - reach);

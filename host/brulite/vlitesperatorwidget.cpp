@@ -1,5 +1,7 @@
 #include <brulite/vlitesperatorwidget.h>
 
+#include "scaledint.h"
+
 #include <brulite/vdrawhelper.h>
 #include <brulite/vlitestyle.h>
 
@@ -9,9 +11,9 @@ VLiteSperatorWidget::VLiteSperatorWidget(Qt::Orientation orientation, QWidget *p
     : QWidget(parent)
 {
     if (orientation == Qt::Horizontal)
-        setFixedHeight(VLiteStyle::dpiScaledInt(1));
+        setFixedHeight(brulite::scaledInt(1));
     else
-        setFixedWidth(VLiteStyle::dpiScaledInt(1));
+        setFixedWidth(brulite::scaledInt(1));
 }
 
 void VLiteSperatorWidget::paintEvent(QPaintEvent *)

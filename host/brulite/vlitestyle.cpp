@@ -1,6 +1,7 @@
 #include <brulite/vlitestyle.h>
 
 #include "menulook.h"
+#include "scaledint.h"
 #include "theme/theme.h"
 #include "translucency.h"
 
@@ -75,7 +76,7 @@ void VLiteStyle::applyToApplication()
     const theme::Theme &theme = theme::Theme::instance();
     QFont font(theme.fontFamily());
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(dpiScaledInt(theme.fontPixelSize()));
+    font.setPixelSize(brulite::scaledInt(theme.fontPixelSize()));
     QApplication::setFont(font);
 
     styleToolTips();
@@ -104,11 +105,6 @@ double VLiteStyle::dpiScaled(double value)
     return value * scaleFactor();
 }
 
-int VLiteStyle::dpiScaledInt(double value)
-{
-    return int(dpiScaled(value));
-}
-
 QSize VLiteStyle::dpiScaledSize(const QSize &size)
 {
     return dpiScaledSize(size.width(), size.height());
@@ -116,7 +112,7 @@ QSize VLiteStyle::dpiScaledSize(const QSize &size)
 
 QSize VLiteStyle::dpiScaledSize(int width, int height)
 {
-    return {dpiScaledInt(width), dpiScaledInt(height)};
+    return {brulite::scaledInt(width), brulite::scaledInt(height)};
 }
 
 QPoint VLiteStyle::dpiScaledPoint(const QPoint &point)
@@ -126,7 +122,7 @@ QPoint VLiteStyle::dpiScaledPoint(const QPoint &point)
 
 QPoint VLiteStyle::dpiScaledPoint(int x, int y)
 {
-    return {dpiScaledInt(x), dpiScaledInt(y)};
+    return {brulite::scaledInt(x), brulite::scaledInt(y)};
 }
 
 QMargins VLiteStyle::dpiScaledMargins(const QMargins &margins)
@@ -136,7 +132,8 @@ QMargins VLiteStyle::dpiScaledMargins(const QMargins &margins)
 
 QMargins VLiteStyle::dpiScaledMargins(int left, int top, int right, int bottom)
 {
-    return {dpiScaledInt(left), dpiScaledInt(top), dpiScaledInt(right), dpiScaledInt(bottom)};
+    return {brulite::scaledInt(left), brulite::scaledInt(top), brulite::scaledInt(right),
+            brulite::scaledInt(bottom)};
 }
 
 void VLiteStyle::stylizePopup(QMenu *menu, bool dropShadow)
@@ -212,16 +209,16 @@ int VLiteStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
     switch (metric) {
     case PM_IndicatorWidth:
     case PM_IndicatorHeight:
-        return dpiScaledInt(IndicatorEdge);
+        return brulite::scaledInt(IndicatorEdge);
     case PM_CheckBoxLabelSpacing:
-        return dpiScaledInt(CheckBoxLabelSpacing);
+        return brulite::scaledInt(CheckBoxLabelSpacing);
     case PM_ToolTipLabelFrameWidth:
     case PM_MenuHMargin:
     case PM_MenuVMargin:
-        return dpiScaledInt(FrameMargin);
+        return brulite::scaledInt(FrameMargin);
     case PM_MenuPanelWidth:
         if (const auto *menu = qobject_cast<const QMenu *>(widget))
-            return menulook::shadowWidth(menu) + dpiScaledInt(1);
+            return menulook::shadowWidth(menu) + brulite::scaledInt(1);
         break;
     default:
         break;

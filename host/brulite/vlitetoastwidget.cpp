@@ -1,6 +1,7 @@
 #include <brulite/vlitetoastwidget.h>
 
 #include "iconsizes.h"
+#include "scaledint.h"
 #include "translucency.h"
 
 #include <brulite/vdrawhelper.h>
@@ -123,7 +124,7 @@ void VLiteToastWidget::init()
         icon->setIconSize(m_defaultIconSize);
         m_layout->addWidget(icon);
     }
-    const int maxWidth = VLiteStyle::dpiScaledInt(MaxTextWidth);
+    const int maxWidth = brulite::scaledInt(MaxTextWidth);
     if (m_textLabel->sizeHint().width() > maxWidth) {
         m_textLabel->setWordWrap(true);
         m_textLabel->setFixedSize(maxWidth, m_textLabel->heightForWidth(maxWidth));

@@ -1,5 +1,7 @@
 #include "veskcloudintrowidget.h"
 
+#include "widgets/dpiscaling.h"
+
 #include <brulite/vdrawhelper.h>
 #include <brulite/vlitestyle.h>
 
@@ -54,17 +56,17 @@ void VeskCloudIntroWidget::setContent(const QIcon &icon, const QString &title, c
 
 void VeskCloudIntroWidget::useCompactLayout()
 {
-    m_titleLabel->setFixedHeight(VLiteStyle::dpiScaledInt(CompactTitleHeight));
-    m_textLabel->setFixedHeight(VLiteStyle::dpiScaledInt(CompactTextHeight));
+    m_titleLabel->setFixedHeight(dpiScaledInt(CompactTitleHeight));
+    m_textLabel->setFixedHeight(dpiScaledInt(CompactTextHeight));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(0);
     layout->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_iconLabel, 0, Qt::AlignCenter);
-    layout->addSpacing(VLiteStyle::dpiScaledInt(CompactIconGap));
+    layout->addSpacing(dpiScaledInt(CompactIconGap));
     layout->addWidget(m_titleLabel, 0, Qt::AlignCenter);
-    layout->addSpacing(VLiteStyle::dpiScaledInt(CompactTitleGap));
+    layout->addSpacing(dpiScaledInt(CompactTitleGap));
     layout->addWidget(m_textLabel, 0, Qt::AlignCenter);
 }
 
@@ -88,11 +90,10 @@ void VeskCloudIntroWidget::useVerticalLayout()
     layout->setContentsMargins({});
     layout->setSpacing(0);
     layout->addWidget(m_iconLabel, 0, Qt::AlignCenter);
-    layout->addSpacing(VLiteStyle::dpiScaledInt(TallIconGap));
+    layout->addSpacing(dpiScaledInt(TallIconGap));
     layout->addWidget(m_titleLabel);
     // The texts of all cards start at one height, whether or not a title has wrapped.
-    layout->addSpacing(
-        std::max(0, VLiteStyle::dpiScaledInt(TallTitleRoom) - m_titleLabel->height()));
+    layout->addSpacing(std::max(0, dpiScaledInt(TallTitleRoom) - m_titleLabel->height()));
     layout->addWidget(m_textLabel);
     layout->addStretch();
 }

@@ -2,6 +2,7 @@
 
 #include "veskcloudintrowidget.h"
 #include "veskcloudproxy.h"
+#include "widgets/dpiscaling.h"
 #include "widgets/veskcustompushbutton.h"
 #include "widgets/vesktoastmanager.h"
 
@@ -41,7 +42,7 @@ QColor themeColor(const QString &key, const QColor &fallback)
 void setPixelSize(QWidget *widget, int designPixels)
 {
     QFont font = widget->font();
-    font.setPixelSize(VLiteStyle::dpiScaledInt(designPixels));
+    font.setPixelSize(dpiScaledInt(designPixels));
     widget->setFont(font);
 }
 
@@ -56,13 +57,13 @@ void fitCards(const QList<VeskCloudIntroWidget *> &cards)
 
     int height = 0;
     for (VeskCloudIntroWidget *card : cards) {
-        card->setFixedWidth(VLiteStyle::dpiScaledInt(TallCardSize.width()));
+        card->setFixedWidth(dpiScaledInt(TallCardSize.width()));
         card->useVerticalLayout();
         height = std::max(height, card->layout()->minimumSize().height());
     }
 
     // The blank foot of a tall card gives way in a low window.
-    const int tallHeight = overseas ? VLiteStyle::dpiScaledInt(TallCardSize.height()) : 0;
+    const int tallHeight = overseas ? dpiScaledInt(TallCardSize.height()) : 0;
     for (VeskCloudIntroWidget *card : cards) {
         card->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
         card->setMinimumHeight(height);
@@ -78,13 +79,13 @@ VeskCloudLoginWidget::VeskCloudLoginWidget(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setAlignment(Qt::AlignCenter);
     layout->addLayout(createHeader());
-    layout->addSpacing(VLiteStyle::dpiScaledInt(CardsGap));
+    layout->addSpacing(dpiScaledInt(CardsGap));
     layout->addLayout(createCards());
     if (vyn::product::isOverseasVersion()) {
         layout->setContentsMargins(VLiteStyle::dpiScaledMargins(OverseasMargins));
         layout->addStretch();
     } else {
-        layout->addSpacing(VLiteStyle::dpiScaledInt(ButtonGap));
+        layout->addSpacing(dpiScaledInt(ButtonGap));
     }
     layout->addWidget(createLoginButton(), 0, Qt::AlignCenter);
 }
@@ -96,7 +97,7 @@ QLayout *VeskCloudLoginWidget::createHeader()
     icon->setPixmap(VDrawHelper::loadIcon("esk_cloud_loginIcon").pixmap(icon->size()));
 
     auto *title = new QLabel(tr("Login to TEV and save to cloud document"), this);
-    title->setFixedHeight(VLiteStyle::dpiScaledInt(TitleHeight));
+    title->setFixedHeight(dpiScaledInt(TitleHeight));
     setPixelSize(title, TitleTextSize);
     QPalette colors = title->palette();
     colors.setColor(QPalette::WindowText, themeColor(VDrawHelper::Prop_Text, Qt::black));
@@ -104,10 +105,10 @@ QLayout *VeskCloudLoginWidget::createHeader()
 
     auto *row = new QHBoxLayout;
     row->setContentsMargins({});
-    row->setSpacing(VLiteStyle::dpiScaledInt(HeaderSpacing));
+    row->setSpacing(dpiScaledInt(HeaderSpacing));
     row->setAlignment(Qt::AlignCenter);
     row->addWidget(icon, 0, Qt::AlignCenter);
-    row->addSpacing(VLiteStyle::dpiScaledInt(HeaderSpacing));
+    row->addSpacing(dpiScaledInt(HeaderSpacing));
     row->addWidget(title, 0, Qt::AlignCenter);
     return row;
 }
@@ -119,7 +120,7 @@ QLayout *VeskCloudLoginWidget::createCards()
                                 : vyn::product::getTEVDriveDisplayName();
 
     auto *row = new QHBoxLayout;
-    row->setSpacing(VLiteStyle::dpiScaledInt(CardSpacing));
+    row->setSpacing(dpiScaledInt(CardSpacing));
     const auto addCard = [&](const QString &icon, const QString &title, const QString &text) {
         row->addWidget(createIntroWidget(this, VDrawHelper::loadIcon(icon), title, text));
     };

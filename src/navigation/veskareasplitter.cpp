@@ -1,7 +1,8 @@
 #include "veskareasplitter.h"
 
+#include "widgets/dpiscaling.h"
+
 #include <brulite/vdrawhelper.h>
-#include <brulite/vlitestyle.h>
 
 #include <QPainter>
 #include <QStyleOption>
@@ -13,8 +14,9 @@ const QString SeparatorKey = QStringLiteral("separator");
 
 QBrush separatorBrush()
 {
-    if (VDrawHelper::hasColor(ThemeClass, SeparatorKey))
-        return VDrawHelper::getColorFromTheme(ThemeClass, SeparatorKey);
+    const QColor color = VDrawHelper::getColorFromTheme(ThemeClass, SeparatorKey, QColor());
+    if (color.isValid())
+        return color;
     const QGradient gradient = VDrawHelper::getGradientFromTheme(ThemeClass, SeparatorKey);
     return gradient.type() == QGradient::NoGradient ? QBrush(QColor("#e5e5e5")) : QBrush(gradient);
 }
@@ -39,7 +41,7 @@ VeskAreaSplitter::VeskAreaSplitter(QWidget *parent)
     : QSplitter(Qt::Horizontal, parent)
 {
     setChildrenCollapsible(false);
-    setHandleWidth(VLiteStyle::dpiScaledInt(1));
+    setHandleWidth(dpiScaledInt(1));
     setContentsMargins({});
     setAttribute(Qt::WA_NoSystemBackground);
     setProperty("qtspyName", "qs_pn_VeskAreaSplitter");

@@ -17,6 +17,7 @@
 #include "veskfilelist/util/localpaths.h"
 #include "veskfilelist/veskfilelistservice.h"
 #include "vesknavigationtreebottomwidget.h"
+#include "widgets/dpiscaling.h"
 #include "widgets/veskmessagedlg.h"
 #include "widgets/veskscrollbarstyle.h"
 #include "widgets/vesktitlemenubar.h"
@@ -77,7 +78,7 @@ void VeskNavigationTree::init()
 {
     if (m_model)
         return;
-    setMinimumWidth(VLiteStyle::dpiScaledInt(MinimumWidth));
+    setMinimumWidth(dpiScaledInt(MinimumWidth));
     m_userId = VeskCloudProxy::currentUserId();
     m_originPath = param(DialogKey::InitialDir).toString();
 
@@ -210,7 +211,7 @@ void VeskNavigationTree::initModel()
 void VeskNavigationTree::initUi()
 {
     auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(VLiteStyle::dpiScaledInt(Spacing));
+    layout->setSpacing(dpiScaledInt(Spacing));
     layout->setContentsMargins(VLiteStyle::dpiScaledMargins(Margins));
     layout->addWidget(new VeskTitleMenuBar(this, dialogTitle()));
 
@@ -235,7 +236,7 @@ void VeskNavigationTree::initListView()
     m_listView->setFrameStyle(QFrame::NoFrame);
     m_listView->setContextMenuPolicy(Qt::CustomContextMenu);
     m_listView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_listView->setSpacing(VLiteStyle::dpiScaledInt(EntrySpacing));
+    m_listView->setSpacing(dpiScaledInt(EntrySpacing));
     m_listView->viewport()->setAutoFillBackground(false);
     m_listView->setModel(m_model);
 
@@ -243,7 +244,7 @@ void VeskNavigationTree::initListView()
     scrollBarStyle->setParent(this);
     scrollBarStyle->setTransparentBackground();
     m_listView->verticalScrollBar()->setStyle(scrollBarStyle);
-    m_listView->setOverlayScrollBar(true, VLiteStyle::dpiScaledInt(ScrollBarShift), true);
+    m_listView->setOverlayScrollBar(true, dpiScaledInt(ScrollBarShift), true);
 
     auto *delegate = new VeskLocationListDelegate(m_model);
     using namespace LocationIdentifier;
@@ -258,7 +259,7 @@ void VeskNavigationTree::initBottomWidget()
 {
     m_bottomWidget = new VeskNavigationTreeBottomWidget(this);
     m_bottomWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_bottomWidget->setFixedHeight(VLiteStyle::dpiScaledInt(BottomHeight));
+    m_bottomWidget->setFixedHeight(dpiScaledInt(BottomHeight));
     layout()->addWidget(m_bottomWidget);
     m_bottomWidget->setOriginVisible(!isDocCenterMode() && m_isSaveAs && !m_originPath.isEmpty()
                                      && !isSecretFolderPath(m_originPath));

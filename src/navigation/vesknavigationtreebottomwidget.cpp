@@ -1,5 +1,6 @@
 #include "vesknavigationtreebottomwidget.h"
 
+#include "widgets/dpiscaling.h"
 #include "widgets/iconsizes.h"
 #include "widgets/vesklitebutton.h"
 
@@ -32,8 +33,8 @@ void styleButton(VeskLiteButton *button)
     button->setIconSize(smallIconSize());
     button->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    button->setFixedHeight(VLiteStyle::dpiScaledInt(ButtonHeight));
-    button->setSpacing(VLiteStyle::dpiScaledInt(
+    button->setFixedHeight(dpiScaledInt(ButtonHeight));
+    button->setSpacing(dpiScaledInt(
         VDrawHelper::getHintFromTheme(themeClass, VDrawHelper::Prop_Spacing, DefaultIconSpacing)));
 }
 
@@ -67,7 +68,7 @@ void VeskNavigationTreeBottomWidget::resizeEvent(QResizeEvent *)
 {
     if (!vyn::product::isOverseasVersion())
         return;
-    const int room = m_lastSaveButton->width() - VLiteStyle::dpiScaledInt(IconShare);
+    const int room = m_lastSaveButton->width() - dpiScaledInt(IconShare);
     m_lastSaveButton->setText(m_lastSaveButton->fontMetrics().elidedText(tr("last saved position"),
                                                                          Qt::ElideRight, room));
 }

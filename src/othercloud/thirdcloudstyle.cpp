@@ -1,5 +1,7 @@
 #include "thirdcloudstyle.h"
 
+#include "widgets/dpiscaling.h"
+
 #include <brulite/vlitestyle.h>
 
 #include <QBoxLayout>
@@ -55,7 +57,7 @@ QString accentFocusSheet()
 
 void addSpacing(QBoxLayout *layout, int size)
 {
-    layout->addSpacing(VLiteStyle::dpiScaledInt(size));
+    layout->addSpacing(dpiScaledInt(size));
 }
 
 QBoxLayout *tight(QBoxLayout *layout)

@@ -1,6 +1,7 @@
 #include "vthirdcloudconfirmdialog.h"
 
 #include "thirdcloudstyle.h"
+#include "widgets/dpiscaling.h"
 
 #include <brulite/vliteshadowborder.h>
 #include <brulite/vlitestyle.h>
@@ -44,7 +45,7 @@ VThirdCloudConfirmDialog::VThirdCloudConfirmDialog(QWidget *parent)
 
 void VThirdCloudConfirmDialog::mousePressEvent(QMouseEvent *event)
 {
-    if (event->y() < contentsRect().top() + VLiteStyle::dpiScaledInt(DragStripHeight))
+    if (event->y() < contentsRect().top() + dpiScaledInt(DragStripHeight))
         m_lastDragPos = event->globalPos();
     QDialog::mousePressEvent(event);
 }
@@ -104,14 +105,14 @@ QWidget *VThirdCloudConfirmDialog::createButtons()
     const auto add = [box](const QString &text, const QString &sheet,
                            QDialogButtonBox::ButtonRole role) {
         QPushButton *button = createButton(text, sheet);
-        button->setFixedHeight(VLiteStyle::dpiScaledInt(ButtonHeight));
+        button->setFixedHeight(dpiScaledInt(ButtonHeight));
         button->setAutoDefault(true);
         box->addButton(button, role);
         return button;
     };
     add(tr("Yes"), scaledSheet(YesSheet) + accentFocusSheet(), QDialogButtonBox::AcceptRole);
     m_noButton = add(tr("No"), scaledSheet(NoSheet), QDialogButtonBox::RejectRole);
-    box->layout()->setSpacing(VLiteStyle::dpiScaledInt(ButtonSpacing));
+    box->layout()->setSpacing(dpiScaledInt(ButtonSpacing));
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
     return box;

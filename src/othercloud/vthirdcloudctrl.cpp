@@ -6,6 +6,7 @@
 #include "vthirdcloudinitpage.h"
 #include "vthirdcloudipc.h"
 #include "vthirdcloudloadingpage.h"
+#include "widgets/dpiscaling.h"
 
 #include "veskfilelist/util/dialogflags.h"
 #include "widgets/plaintext.h"
@@ -360,8 +361,8 @@ void VThirdCloudCtrl::updateTitle(const QString &path)
     const QString title =
         providerName(m_source) + (path.isEmpty() ? QStringLiteral("/") : shownName(path));
     m_titleLabel->ensurePolished();
-    m_titleLabel->setText(m_titleLabel->fontMetrics().elidedText(
-        title, Qt::ElideMiddle, VLiteStyle::dpiScaledInt(MaxTitleWidth)));
+    m_titleLabel->setText(m_titleLabel->fontMetrics().elidedText(title, Qt::ElideMiddle,
+                                                                 dpiScaledInt(MaxTitleWidth)));
     m_parentFolderButton->setEnabled(!path.isEmpty());
     m_lastFolderButton->setEnabled(!m_listPage->isHistoryEmpty());
 }

@@ -1,6 +1,7 @@
 #include "vthirdclouderrorpage.h"
 
 #include "thirdcloudstyle.h"
+#include "widgets/dpiscaling.h"
 
 #include <brulite/vlitestyle.h>
 
@@ -30,7 +31,7 @@ VThirdCloudErrorPage::VThirdCloudErrorPage(QWidget *parent)
     , m_image(new QLabel)
 {
     m_image->setFixedSize(VLiteStyle::dpiScaledSize(ImageSize));
-    m_message->setMinimumHeight(VLiteStyle::dpiScaledInt(MessageHeight));
+    m_message->setMinimumHeight(dpiScaledInt(MessageHeight));
     connect(m_button, &QPushButton::clicked, this, &VThirdCloudErrorPage::onRetryButtonClicked);
 
     QBoxLayout *layout = tight(new QVBoxLayout(this));

@@ -2,6 +2,7 @@
 
 #include "thirdcloudrules.h"
 #include "vthirdcloudfiletablemodel.h"
+#include "widgets/dpiscaling.h"
 #include "widgets/plaintext.h"
 
 #include <brulite/vlitestyle.h>
@@ -43,7 +44,7 @@ constexpr KindLook Looks[] = {
 
 void drawCellText(QPainter *painter, const QRect &rect, const QString &text, QRgb color)
 {
-    const QRect area = rect.adjusted(VLiteStyle::dpiScaledInt(TextIndent), 0, 0, 0);
+    const QRect area = rect.adjusted(dpiScaledInt(TextIndent), 0, 0, 0);
     painter->setPen(QColor(color));
     painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                       painter->fontMetrics().elidedText(text, Qt::ElideRight, area.width()));
@@ -93,7 +94,7 @@ void VThirdCloudFileListDelegate::paint(QPainter *painter, const QStyleOptionVie
 {
     painter->save();
     QFont font = painter->font();
-    font.setPixelSize(VLiteStyle::dpiScaledInt(TextSize));
+    font.setPixelSize(dpiScaledInt(TextSize));
     painter->setFont(font);
 
     if (option.state & QStyle::State_Selected)
@@ -133,7 +134,7 @@ void VThirdCloudFileListDelegate::onEntered(const QModelIndex &index)
 // The cells of a row share one frame, so only the outer ones have a side.
 QMargins VThirdCloudFileListDelegate::rowFrame(int column)
 {
-    const int line = VLiteStyle::dpiScaledInt(1);
+    const int line = dpiScaledInt(1);
     return {column == Model::NameColumn ? line : 0, line, column == Model::SizeColumn ? line : 0,
             line};
 }

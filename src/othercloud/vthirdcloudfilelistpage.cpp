@@ -4,6 +4,7 @@
 #include "thirdcloudstyle.h"
 #include "vthirdcloudconfirmdialog.h"
 #include "vthirdcloudfiletableview.h"
+#include "widgets/dpiscaling.h"
 #include "widgets/plaintext.h"
 
 #include <brulite/vlitestyle.h>
@@ -170,8 +171,8 @@ void VThirdCloudFileListPage::initUi()
 
     auto *bottom = new QGridLayout;
     bottom->setContentsMargins(VLiteStyle::dpiScaledMargins(0, TableGap, RightMargin, 0));
-    bottom->setHorizontalSpacing(VLiteStyle::dpiScaledInt(ButtonGap));
-    bottom->setVerticalSpacing(VLiteStyle::dpiScaledInt(RowGap));
+    bottom->setHorizontalSpacing(dpiScaledInt(ButtonGap));
+    bottom->setVerticalSpacing(dpiScaledInt(RowGap));
 
     QBoxLayout *layout = tight(new QVBoxLayout(this));
     layout->addWidget(m_view);

@@ -1,6 +1,6 @@
 #include "vthirdcloudfiletableheaderview.h"
 
-#include <brulite/vlitestyle.h>
+#include "widgets/dpiscaling.h"
 
 #include <QPainter>
 
@@ -30,7 +30,7 @@ void VThirdCloudFileTableHeaderView::paintSection(QPainter *painter, const QRect
     font.setBold(true);
     painter->setFont(font);
     painter->setPen(QColor(TextColor));
-    const QRect area = rect.adjusted(VLiteStyle::dpiScaledInt(TextIndent), 0, 0, 0);
+    const QRect area = rect.adjusted(dpiScaledInt(TextIndent), 0, 0, 0);
     const QString title = model()->headerData(logicalIndex, orientation()).toString();
     painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
                       painter->fontMetrics().elidedText(title, Qt::ElideRight, area.width()));

@@ -5,8 +5,7 @@
 #include "vthirdcloudfilelistdelegate.h"
 #include "vthirdcloudfiletableheaderview.h"
 #include "vthirdcloudfiletableproxymodel.h"
-
-#include <brulite/vlitestyle.h>
+#include "widgets/dpiscaling.h"
 
 #include <QScrollBar>
 
@@ -112,7 +111,7 @@ void VThirdCloudFileTableView::leaveEvent(QEvent *event)
 void VThirdCloudFileTableView::initUi()
 {
     verticalHeader()->setMinimumSectionSize(0);
-    verticalHeader()->setDefaultSectionSize(VLiteStyle::dpiScaledInt(RowHeight));
+    verticalHeader()->setDefaultSectionSize(dpiScaledInt(RowHeight));
     verticalHeader()->hide();
     setHorizontalHeader(new VThirdCloudFileTableHeaderView(this));
     setSelectionBehavior(SelectRows);
@@ -128,7 +127,7 @@ void VThirdCloudFileTableView::initUi()
     m_proxy->setSourceModel(m_model);
     setModel(m_proxy);
     for (int column = 0; column < VThirdCloudFileTableModel::ColumnCount; ++column)
-        setColumnWidth(column, VLiteStyle::dpiScaledInt(ColumnWidths[column]));
+        setColumnWidth(column, dpiScaledInt(ColumnWidths[column]));
 }
 
 void VThirdCloudFileTableView::clearHover()

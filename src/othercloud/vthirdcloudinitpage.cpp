@@ -1,6 +1,7 @@
 #include "vthirdcloudinitpage.h"
 
 #include "thirdcloudstyle.h"
+#include "widgets/dpiscaling.h"
 
 #include <brulite/vlitestyle.h>
 
@@ -38,7 +39,7 @@ VThirdCloudInitPage::VThirdCloudInitPage(QWidget *parent)
     text->setWordWrap(true);
     // Its lines stand under the centred picture and button.
     text->setAlignment(Qt::AlignHCenter);
-    text->setFixedWidth(VLiteStyle::dpiScaledInt(TextWidth));
+    text->setFixedWidth(dpiScaledInt(TextWidth));
 
     QPushButton *button =
         createButton(tr("Authorize"), scaledSheet(ButtonSheet) + accentFocusSheet());

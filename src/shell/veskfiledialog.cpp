@@ -18,6 +18,7 @@
 #include "veskfilelist/veskfileview/tasks/veskfilelistlocaldirloadasynctask.h"
 #include "veskfilterwidget.h"
 #include "vwnetaddconnectionhandler.h"
+#include "widgets/dpiscaling.h"
 #include "widgets/veskcustomtooltips.h"
 #include "widgets/vesktoastmanager.h"
 #include "windowgeometry.h"
@@ -319,7 +320,7 @@ void VeskFileDialog::_restoreGeometry()
 
     int treeWidth = qMax(stored.treeWidth, m_tree->minimumWidth());
     if (treeWidth > m_tree->maximumWidth())
-        treeWidth = VLiteStyle::dpiScaledInt(FallbackTreeWidth);
+        treeWidth = dpiScaledInt(FallbackTreeWidth);
     if (treeWidth > 0) {
         m_splitter->setSizes(
             {treeWidth, m_splitter->width() - m_splitter->handleWidth() - treeWidth});

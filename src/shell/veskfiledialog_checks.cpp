@@ -1,6 +1,7 @@
 // The checks before a save, and the window's message boxes. A check that fails has told the user.
 
 #include "veskfiledialog.h"
+#include "widgets/dpiscaling.h"
 
 #include "common/dialogkeys.h"
 #include "common/paths.h"
@@ -40,7 +41,7 @@ QString elided(const VeskMessageDlg &box, const QString &text, Qt::TextElideMode
 
 void setWideContent(VeskMessageDlg &box, const QString &title, const QString &content)
 {
-    box.setFixedWidth(VLiteStyle::dpiScaledInt(WideBoxWidth));
+    box.setFixedWidth(dpiScaledInt(WideBoxWidth));
     box.setTitle(title);
     box.setWrappedContent(content);
 }

@@ -1,6 +1,7 @@
 // Building the window from the caller's options.
 
 #include "veskfiledialog.h"
+#include "widgets/dpiscaling.h"
 
 #include "cloud/veskcloudutil.h"
 #include "common/callsources.h"
@@ -45,8 +46,7 @@ constexpr int OverseasMinimumTreeWidth = 174;
 
 int VeskFileDialog::themeLength(const QString &key, int fallback)
 {
-    return VLiteStyle::dpiScaledInt(
-        VDrawHelper::getHintFromTheme(staticMetaObject.className(), key, fallback));
+    return dpiScaledInt(VDrawHelper::getHintFromTheme(staticMetaObject.className(), key, fallback));
 }
 
 // The children read these as they are built.
@@ -110,7 +110,7 @@ void VeskFileDialog::initFrame()
 
 QWidget *VeskFileDialog::createOtherCloudPages()
 {
-    m_tree->setMinimumWidth(VLiteStyle::dpiScaledInt(OverseasMinimumTreeWidth));
+    m_tree->setMinimumWidth(dpiScaledInt(OverseasMinimumTreeWidth));
     m_otherCloud = new VThirdCloudCtrl(this);
     m_otherCloud->setDownloadMode(!m_isSave);
     m_otherCloud->setFileTypeFilters(textOption(Filters),

@@ -16,9 +16,9 @@
 #include "veskfilelist/veskfileview/bars/veskrecentfiltertoolbar.h"
 #include "veskfilelist/veskfileview/tasks/diskquestion.h"
 #include "veskfilterwidget.h"
+#include "widgets/dpiscaling.h"
 #include "widgets/veskmenubar.h"
 
-#include <brulite/vlitestyle.h>
 #include <vyn/product.h>
 
 #include <QAbstractProxyModel>
@@ -70,7 +70,7 @@ EnumRecentFilter recentFilterOf(const QString &appType)
 void setBarHeight(QWidget *bar, int height)
 {
     bar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    bar->setFixedHeight(VLiteStyle::dpiScaledInt(height));
+    bar->setFixedHeight(dpiScaledInt(height));
 }
 
 } // namespace
@@ -99,7 +99,7 @@ void VeskFileDialogContentWidget::buildUi()
     m_recentFilterBar->hide();
 
     auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(VLiteStyle::dpiScaledInt(Spacing));
+    layout->setSpacing(dpiScaledInt(Spacing));
     layout->setContentsMargins({});
     for (QWidget *child :
          QWidgetList{m_menuBar, m_toolBar, m_recentFilterBar, m_contentWidget, m_filterWidget})

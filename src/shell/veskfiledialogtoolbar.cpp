@@ -3,6 +3,7 @@
 #include "navigation/locationbar/vesklocnavigationbar.h"
 #include "veskfilelist/veskfileview/bars/veskswitchviewbutton.h"
 #include "veskfilelist/veskfileview/searchfields/vesksearchlineeditwidget.h"
+#include "widgets/dpiscaling.h"
 
 #include <brulite/vdrawhelper.h>
 #include <brulite/vlitestyle.h>
@@ -37,7 +38,7 @@ void VeskFileDialogToolBar::initUi()
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(VLiteStyle::dpiScaledMargins(BarMargins));
-    layout->setSpacing(VLiteStyle::dpiScaledInt(BarSpacing));
+    layout->setSpacing(dpiScaledInt(BarSpacing));
     for (QWidget *child :
          QWidgetList{m_locationBar, m_newFolderButton, m_viewModeButton, m_searchEdit})
         layout->addWidget(child, 0, Qt::AlignVCenter);
@@ -55,8 +56,7 @@ void VeskFileDialogToolBar::initNewFolderButton()
         VLiteStyle::dpiScaledMargins(getMarginsFromTheme(themeClass, ButtonMargins)));
     button->setToolTip(tr("New Directory"));
     button->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    button->setSpacing(
-        VLiteStyle::dpiScaledInt(getHintFromTheme(themeClass, Prop_Spacing, ButtonSpacing)));
+    button->setSpacing(dpiScaledInt(getHintFromTheme(themeClass, Prop_Spacing, ButtonSpacing)));
     button->setFixedSize(VLiteStyle::dpiScaledSize(ButtonSize));
     button->setIconSize(VLiteStyle::dpiScaledSize(ButtonIconSize));
     button->setIcon(loadIcon("esk_toolbar_createfolder_normal;esk_toolbar_createfolder_hover;"

@@ -9,6 +9,7 @@
 #include "veskfilelist/util/dialogflags.h"
 #include "veskfilelist/util/itemtexts.h"
 #include "veskfilelist/util/localpaths.h"
+#include "widgets/dpiscaling.h"
 #include "widgets/plaintext.h"
 #include "widgets/skinchange.h"
 #include "widgets/veskcombobox.h"
@@ -67,7 +68,7 @@ void VeskFilterWidget::initUi()
     slot_skinChanged();
 
     m_gridLayout = new QGridLayout(this);
-    m_gridLayout->setVerticalSpacing(VLiteStyle::dpiScaledInt(RowSpacing));
+    m_gridLayout->setVerticalSpacing(dpiScaledInt(RowSpacing));
     if (isOpenDirDialog()) {
         hideNameAndTypeBoxes();
         m_gridLayout->setContentsMargins(VLiteStyle::dpiScaledMargins(FolderPickGridMargins));
@@ -152,8 +153,8 @@ void VeskFilterWidget::createButtons()
 QLayout *VeskFilterWidget::createOptionsRow()
 {
     auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, isOpenDirDialog() ? 0 : VLiteStyle::dpiScaledInt(RowSpacing), 0, 0);
-    row->setSpacing(VLiteStyle::dpiScaledInt(OptionSpacing));
+    row->setContentsMargins(0, isOpenDirDialog() ? 0 : dpiScaledInt(RowSpacing), 0, 0);
+    row->setSpacing(dpiScaledInt(OptionSpacing));
     for (QWidget *option : std::initializer_list<QWidget *>{
              m_maintainCmptCheckBox, m_openSavedFileCheckBox, m_encryptButton, m_cloudSyncButton}) {
         if (option)
@@ -179,8 +180,7 @@ void VeskFilterWidget::layOutButtons(bool offerDriveSync)
 
     while (QLayoutItem *item = m_buttonsLayout->takeAt(0))
         delete item;
-    m_buttonsLayout->setSpacing(
-        VLiteStyle::dpiScaledInt(offerDriveSync ? DriveSyncSpacing : OptionSpacing));
+    m_buttonsLayout->setSpacing(dpiScaledInt(offerDriveSync ? DriveSyncSpacing : OptionSpacing));
     const QWidgetList buttons = offerDriveSync
                                     ? QWidgetList{m_cancelButton, m_okButton, m_driveSyncButton}
                                     : QWidgetList{m_okButton, m_cancelButton};

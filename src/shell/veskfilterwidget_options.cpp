@@ -1,6 +1,7 @@
 // The options beside OK and Cancel, and what they leave in the parameter store.
 
 #include "veskfilterwidget.h"
+#include "widgets/dpiscaling.h"
 
 #include "cloud/veskcloudproxy.h"
 #include "cloud/veskcloudutil.h"
@@ -125,7 +126,7 @@ void VeskFilterWidget::initCloudSyncButton()
         || !brulite::isSupported(brulite::CloudSyncLoginFeature) || VeskCloudUtil::isLogined())
         return;
     m_cloudSyncButton = new VeskCustomPushButton(this);
-    m_cloudSyncButton->setFixedHeight(VLiteStyle::dpiScaledInt(CloudSyncHeight));
+    m_cloudSyncButton->setFixedHeight(dpiScaledInt(CloudSyncHeight));
     m_cloudSyncButton->setText(tr("Cloud Sync"));
     connect(m_cloudSyncButton, &QAbstractButton::clicked, this,
             &VeskFilterWidget::onOldIntranetLogin);
@@ -180,8 +181,7 @@ void VeskFilterWidget::initDriveSyncButton()
     m_driveSyncButton = new VeskCustomPushButton(this);
     m_driveSyncButton->setHighlight(true);
     m_driveSyncButton->setText(tr("enable drive sync and save"));
-    m_driveSyncButton->setFixedWidth(VLiteStyle::dpiScaledInt(DriveSyncPadding)
-                                     + textWidth(m_driveSyncButton));
+    m_driveSyncButton->setFixedWidth(dpiScaledInt(DriveSyncPadding) + textWidth(m_driveSyncButton));
     connect(m_driveSyncButton, &QAbstractButton::clicked, this,
             [this] { accept(AcceptKind::WithDriveSync); });
 }

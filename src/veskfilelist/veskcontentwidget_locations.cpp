@@ -259,7 +259,8 @@ void VeskContentWidget::onContentModelItemsAdd(const VeskAbstractListContentMode
     if (m_proxy->rowCount() == 0)
         writeLogInfo("onContentModelItemsAdd", __LINE__, "sort proxy model is empty");
     showRowsOrEmptyContent();
-    if (m_selectAfterLoad && isFolderListShown())
+    // Rows that a reload kept keep the user's selection and scroll as they are.
+    if (m_selectAfterLoad && isFolderListShown() && !currentIndex().isValid())
         revealRow(m_proxy->mapFromSource(m_contentModel->pendingSelectionIndex()));
     notifyFileNameList();
 }

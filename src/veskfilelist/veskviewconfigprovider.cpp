@@ -1,5 +1,7 @@
 #include "veskviewconfigprovider.h"
 
+#include "widgets/dpiscaling.h"
+
 #include <brulite/vlitestyle.h>
 
 namespace provider {
@@ -39,14 +41,14 @@ ViewConfig::ViewConfig(int viewMode)
         return;
 
     iconSize = VLiteStyle::dpiScaledSize(extent, extent);
-    spacing2 = VLiteStyle::dpiScaledInt(LineHeight);
+    spacing2 = dpiScaledInt(LineHeight);
     if (mode == DetailsMode) {
-        spacing1 = VLiteStyle::dpiScaledInt(DetailsNameLines);
+        spacing1 = dpiScaledInt(DetailsNameLines);
         margins1 = VLiteStyle::dpiScaledMargins(DetailsContentMargins);
         return;
     }
-    spacing1 = VLiteStyle::dpiScaledInt(TileNameLines);
-    spacing3 = VLiteStyle::dpiScaledInt(TileIconTextSpacing);
+    spacing1 = dpiScaledInt(TileNameLines);
+    spacing3 = dpiScaledInt(TileIconTextSpacing);
     margins1 = VLiteStyle::dpiScaledMargins(TileContentMargins);
     margins2 = VLiteStyle::dpiScaledMargins(TileBackgroundMargins);
     margins3 = VLiteStyle::dpiScaledMargins(TileGroupTitleMargins);

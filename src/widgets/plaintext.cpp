@@ -81,6 +81,11 @@ QString plainToolTip(const QString &text)
     return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text.toHtmlEscaped());
 }
 
+QString plainButtonText(const QString &text)
+{
+    return QString(text).replace('&', QLatin1String("&&"));
+}
+
 namespace {
 
 // Calls the function with each code point of the text and where it starts, until it says true.

@@ -9,6 +9,10 @@ class QFontMetricsF;
 // What to give QToolTip or QWidget::setToolTip so that the text shows as it is.
 QString plainToolTip(const QString &text);
 
+// What to give a button's or a menu entry's setText so that every "&" shows as itself and none
+// marks a mnemonic.
+QString plainButtonText(const QString &text);
+
 // A name as it is drawn, on one line: every character that would break the line, hide itself or
 // turn the order of the others around is shown as a visible mark, so that no name can pass for
 // another. Control characters become their pictures, "\n" "␊"; the direction controls, the

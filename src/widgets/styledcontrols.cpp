@@ -1,6 +1,7 @@
 #include "styledcontrols.h"
 
 #include "buttonvariants.h"
+#include "dpiscaling.h"
 #include "veskcustompushbutton.h"
 #include "veskrecentfilteritem.h"
 
@@ -23,7 +24,7 @@ constexpr int HeaderLabelIndent = 5;
 
 int dpi(int value)
 {
-    return VLiteStyle::dpiScaledInt(value);
+    return dpiScaledInt(value);
 }
 
 QString classOf(const QWidget *widget)

@@ -1,9 +1,11 @@
 #include "toastlinkwidgets.h"
 
+#include "dpiscaling.h"
+#include "plaintext.h"
+
 #include <brulite/vlitebutton.h>
 #include <brulite/vliteiconwidget.h>
 #include <brulite/vlitelabel.h>
-#include <brulite/vlitestyle.h>
 
 #include <QBoxLayout>
 
@@ -17,7 +19,7 @@ QBoxLayout *createLayout(QWidget *widget, QBoxLayout::Direction direction, int s
 {
     auto *layout = new QBoxLayout(direction, widget);
     layout->setContentsMargins({});
-    layout->setSpacing(VLiteStyle::dpiScaledInt(spacing));
+    layout->setSpacing(dpiScaledInt(spacing));
     return layout;
 }
 
@@ -39,7 +41,7 @@ VLiteButton *createLink(const QString &text)
 {
     auto *link = new VLiteButton(nullptr, VLiteThemeSupports::Medium);
     link->applyThemeClass("VeskToastLink");
-    link->setPlainText(text);
+    link->setText(plainButtonText(text));
     link->setContentsMargins({});
     link->setCursor(Qt::PointingHandCursor);
     return link;
@@ -90,7 +92,7 @@ QWidget *VToastMultiExtLinkWidget::createItem(const ToastLinkEntry &entry, int i
     // Stacked texts line up, so there an item without an icon keeps the room for one.
     if (const QIcon icon = toastIcon(entry.type); !icon.isNull() || m_stacked) {
         row->addWidget(createIcon(icon));
-        row->addSpacing(VLiteStyle::dpiScaledInt(PartSpacing));
+        row->addSpacing(dpiScaledInt(PartSpacing));
     }
     if (!entry.text.isEmpty())
         row->addWidget(createLabel(entry.text));
@@ -98,7 +100,7 @@ QWidget *VToastMultiExtLinkWidget::createItem(const ToastLinkEntry &entry, int i
         VLiteButton *link = createLink(entry.linkText);
         link->setProperty(IndexProperty, index);
         connect(link, &VLiteButton::clicked, this, &VToastMultiExtLinkWidget::onLinkBtnClicked);
-        row->addSpacing(VLiteStyle::dpiScaledInt(PartSpacing));
+        row->addSpacing(dpiScaledInt(PartSpacing));
         row->addWidget(link);
     }
     return item;

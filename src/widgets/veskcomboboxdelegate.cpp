@@ -1,5 +1,6 @@
 #include "veskcomboboxdelegate.h"
 
+#include "dpiscaling.h"
 #include "itemtextoption.h"
 #include "plaintext.h"
 
@@ -57,7 +58,7 @@ void VeskComboBoxDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
 
 QSize VeskComboBoxDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
 {
-    return {option.rect.width(), VLiteStyle::dpiScaledInt(RowHeight)};
+    return {option.rect.width(), dpiScaledInt(RowHeight)};
 }
 
 bool VeskComboBoxDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,

@@ -1,5 +1,6 @@
 #include "veskcomboboxview.h"
 
+#include "dpiscaling.h"
 #include "veskcomboboxdelegate.h"
 #include "veskscrollbarstyle.h"
 
@@ -26,7 +27,7 @@ VeskComboPopupList::VeskComboPopupList(const QString &backgroundClass, QWidget *
     : VeskListView(parent)
     , m_backgroundClass(backgroundClass)
 {
-    setSpacing(VLiteStyle::dpiScaledInt(RowSpacing));
+    setSpacing(dpiScaledInt(RowSpacing));
     setUniformItemSizes(true);
     setLayoutMode(Batched);
     setBatchSize(RowsInOneStep);
@@ -39,7 +40,7 @@ VeskComboPopupList::VeskComboPopupList(const QString &backgroundClass, QWidget *
     barStyle->setParent(this);
     barStyle->setTransparentBackground();
     verticalScrollBar()->setStyle(barStyle);
-    setOverlayScrollBar(true, VLiteStyle::dpiScaledInt(ScrollBarOffset), true);
+    setOverlayScrollBar(true, dpiScaledInt(ScrollBarOffset), true);
 }
 
 void VeskComboPopupList::paintEvent(QPaintEvent *event)

@@ -1,5 +1,7 @@
 #include "veskcustompushbutton.h"
 
+#include "dpiscaling.h"
+
 #include <brulite/vlitestyle.h>
 #include <vyn/product.h>
 
@@ -14,8 +16,8 @@ constexpr int TextIndent = 10; // on either side
 VeskCustomPushButton::VeskCustomPushButton(QWidget *parent)
     : VLiteButton(parent, VLiteThemeSupports::Medium)
 {
-    setFixedHeight(VLiteStyle::dpiScaledInt(Height));
-    setMinimumWidth(VLiteStyle::dpiScaledInt(MinimumWidth));
+    setFixedHeight(dpiScaledInt(Height));
+    setMinimumWidth(dpiScaledInt(MinimumWidth));
     setContentsMargins(VLiteStyle::dpiScaledMargins(TextIndent, 0, TextIndent, 0));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     applyLook();

@@ -1,5 +1,6 @@
 #include "veskcustomtooltips.h"
 
+#include "dpiscaling.h"
 #include "veskpopupbubblewidget.h"
 
 #include <brulite/vdrawhelper.h>
@@ -34,7 +35,7 @@ VeskCustomToolTips::VeskCustomToolTips()
 
     m_textLabel->setTextFormat(Qt::PlainText);
     m_textLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_textLabel->setFixedHeight(VLiteStyle::dpiScaledInt(TextHeight));
+    m_textLabel->setFixedHeight(dpiScaledInt(TextHeight));
     m_textLabel->setFont(VDrawHelper::getFontFromThemeWithDpi(themeClass, VDrawHelper::Prop_Text));
     QPalette colors = m_textLabel->palette();
     colors.setColor(QPalette::WindowText,
@@ -44,7 +45,7 @@ VeskCustomToolTips::VeskCustomToolTips()
     auto *content = new QWidget(this);
     auto *row = new QHBoxLayout(content);
     row->setContentsMargins({});
-    row->setSpacing(VLiteStyle::dpiScaledInt(IconTextSpacing));
+    row->setSpacing(dpiScaledInt(IconTextSpacing));
     row->addWidget(m_iconLabel);
     row->addWidget(m_textLabel);
     m_bubble->setContentWidget(content);

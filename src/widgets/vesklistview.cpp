@@ -123,8 +123,12 @@ QColor VeskListView::themeBackgroundColor() const
 {
     for (const QWidget *widget = this; widget; widget = widget->parentWidget()) {
         const QString themeClass = QLatin1String(widget->metaObject()->className());
-        if (VDrawHelper::hasColor(themeClass, VDrawHelper::Prop_Background))
-            return VDrawHelper::getColorFromTheme(themeClass, VDrawHelper::Prop_Background).rgb();
+        if (!VDrawHelper::hasThemeClass(themeClass))
+            continue;
+        const QColor color =
+            VDrawHelper::getColorFromTheme(themeClass, VDrawHelper::Prop_Background, QColor());
+        if (color.isValid())
+            return color.rgb();
     }
     return Qt::white;
 }

@@ -1,5 +1,7 @@
 #include "veskmenu.h"
 
+#include "dpiscaling.h"
+
 #include <brulite/vlitestyle.h>
 
 namespace {
@@ -11,7 +13,7 @@ constexpr int MinimumWidth = 120;
 VeskMenu::VeskMenu(QWidget *parent)
     : QMenu(parent)
 {
-    setMinimumWidth(VLiteStyle::dpiScaledInt(MinimumWidth));
+    setMinimumWidth(dpiScaledInt(MinimumWidth));
     VLiteStyle::stylizePopup(this);
 }
 

@@ -1,5 +1,6 @@
 #include "veskmenubar.h"
 
+#include "dpiscaling.h"
 #include "veskiconbutton.h"
 
 #include <brulite/vdrawhelper.h>
@@ -34,7 +35,7 @@ VeskMenuBar::VeskMenuBar(QWidget *parent)
     connect(m_closeButton, &QAbstractButton::clicked, this, &VeskMenuBar::closeBtnClicked);
 
     auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(VLiteStyle::dpiScaledInt(ButtonSpacing));
+    buttons->setSpacing(dpiScaledInt(ButtonSpacing));
     buttons->setContentsMargins(VLiteStyle::dpiScaledMargins(ButtonRowMargins));
     buttons->setAlignment(Qt::AlignTop);
     for (VeskIconButton *button : {m_maxButton, m_restoreButton, m_closeButton})
@@ -50,7 +51,7 @@ VeskMenuBar::VeskMenuBar(QWidget *parent)
 
 QSize VeskMenuBar::sizeHint() const
 {
-    return {width(), VLiteStyle::dpiScaledInt(BarHeight)};
+    return {width(), dpiScaledInt(BarHeight)};
 }
 
 void VeskMenuBar::onMaxBtnClicked()

@@ -1,5 +1,6 @@
 #include "veskmessagedlg.h"
 
+#include "dpiscaling.h"
 #include "plaintext.h"
 #include "veskcustompushbutton.h"
 #include "veskiconbutton.h"
@@ -30,7 +31,7 @@ constexpr QSize MinimumSize{420, 158};
 
 int dpi(int value)
 {
-    return VLiteStyle::dpiScaledInt(value);
+    return dpiScaledInt(value);
 }
 
 int scaledHint(const QString &key, int fallback)

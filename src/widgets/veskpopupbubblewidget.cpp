@@ -1,5 +1,6 @@
 #include "veskpopupbubblewidget.h"
 
+#include "dpiscaling.h"
 #include "translucency.h"
 
 #include <brulite/vdrawhelper.h>
@@ -16,7 +17,7 @@ const QString ThemeClass = QStringLiteral("VeskPopupBubbleWidget");
 
 int scaledHint(const QString &key)
 {
-    return VLiteStyle::dpiScaledInt(VDrawHelper::getHintFromTheme(ThemeClass, key));
+    return dpiScaledInt(VDrawHelper::getHintFromTheme(ThemeClass, key));
 }
 
 int arrowHeight()

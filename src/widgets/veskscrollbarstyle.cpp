@@ -1,9 +1,9 @@
 #include "veskscrollbarstyle.h"
 
+#include "dpiscaling.h"
 #include "skinchange.h"
 
 #include <brulite/vdrawhelper.h>
-#include <brulite/vlitestyle.h>
 
 #include <QPainter>
 #include <QStyleOptionSlider>
@@ -18,7 +18,7 @@ constexpr int MinimumSliderLength = 30;
 
 VeskScrollBarStyle::VeskScrollBarStyle(QStyle *baseStyle, int thickness)
     : QProxyStyle(baseStyle)
-    , m_thickness(VLiteStyle::dpiScaledInt(thickness))
+    , m_thickness(dpiScaledInt(thickness))
 {
     VeskScrollBarStyle::reloadThemeColors();
     connectToSkinChange(this, &VeskScrollBarStyle::slot_skinChanged);
@@ -81,9 +81,9 @@ int VeskScrollBarStyle::pixelMetric(PixelMetric metric, const QStyleOption *opti
     case PM_MaximumDragDistance:
         return -1;
     case PM_ScrollBarExtent:
-        return VLiteStyle::dpiScaledInt(ScrollBarExtent);
+        return dpiScaledInt(ScrollBarExtent);
     case PM_ScrollBarSliderMin:
-        return VLiteStyle::dpiScaledInt(MinimumSliderLength);
+        return dpiScaledInt(MinimumSliderLength);
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }

@@ -1,6 +1,7 @@
 #include "veskstyle.h"
 
 #include "buttonvariants.h"
+#include "dpiscaling.h"
 #include "styledcontrols.h"
 #include "veskcombobox.h"
 #include "veskcustompushbutton.h"
@@ -187,7 +188,7 @@ QRect VeskStyle::subControlRect(ComplexControl control, const QStyleOptionComple
         if (subControl == SC_ComboBoxEditField)
             return option->rect - VLiteStyle::dpiScaledMargins(ComboTextMargins);
         if (subControl == SC_ComboBoxArrow) {
-            const int width = VLiteStyle::dpiScaledInt(ComboArrowWidth);
+            const int width = dpiScaledInt(ComboArrowWidth);
             return {option->rect.width() - width, 0, width, option->rect.height()};
         }
     }
@@ -204,9 +205,9 @@ int VeskStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
     if (metric == PM_MaximumDragDistance)
         return -1;
     if (metric == PM_ScrollBarExtent)
-        return VLiteStyle::dpiScaledInt(ScrollBarExtent);
+        return dpiScaledInt(ScrollBarExtent);
     if (metric == PM_ScrollBarSliderMin)
-        return VLiteStyle::dpiScaledInt(MinimumSliderLength);
+        return dpiScaledInt(MinimumSliderLength);
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 

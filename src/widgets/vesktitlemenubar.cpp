@@ -1,5 +1,6 @@
 #include "vesktitlemenubar.h"
 
+#include "dpiscaling.h"
 #include "plaintext.h"
 
 #include <brulite/vdrawhelper.h>
@@ -45,7 +46,7 @@ QFont VeskTitleLabel::titleFont() const
 {
     QFont font = VDrawHelper::getFontFromTheme(m_titleClass, VDrawHelper::Prop_Text);
     if (const int size = VDrawHelper::getHintFromTheme(m_titleClass, "title-size"); size > 0)
-        font.setPixelSize(VLiteStyle::dpiScaledInt(size));
+        font.setPixelSize(dpiScaledInt(size));
     font.setBold(VDrawHelper::getHintFromTheme(m_titleClass, "title-bold") != 0);
     return font;
 }
@@ -56,7 +57,7 @@ VeskTitleMenuBar::VeskTitleMenuBar(QWidget *parent, const QString &title)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     auto *label = new VeskTitleLabel(title, staticMetaObject.className(), this);
-    label->setFixedHeight(VLiteStyle::dpiScaledInt(LabelHeight));
+    label->setFixedHeight(dpiScaledInt(LabelHeight));
     label->setContentsMargins(VLiteStyle::dpiScaledMargins(LabelMargins));
     if (vyn::product::isOverseasVersion())
         label->setToolTip(plainToolTip(title));
@@ -69,7 +70,7 @@ VeskTitleMenuBar::VeskTitleMenuBar(QWidget *parent, const QString &title)
 
 QSize VeskTitleMenuBar::sizeHint() const
 {
-    return {width(), VLiteStyle::dpiScaledInt(RowHeight)};
+    return {width(), dpiScaledInt(RowHeight)};
 }
 
 void VeskTitleMenuBar::mousePressEvent(QMouseEvent *event)

@@ -1,5 +1,6 @@
 #include "vesktoast.h"
 
+#include "dpiscaling.h"
 #include "toastlinkwidgets.h"
 #include "translucency.h"
 
@@ -33,7 +34,7 @@ VeskToast::VeskToast(QWidget *parent, const QString &text, int type, Qt::WindowF
     : VLiteToastWidget(parent, flags)
     , m_text(text)
     , m_type(type)
-    , m_shadowWidth(VLiteStyle::dpiScaledInt(ShadowWidth))
+    , m_shadowWidth(dpiScaledInt(ShadowWidth))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAnchorOffset(VLiteStyle::dpiScaledPoint(0, AnchorDrop));
@@ -129,7 +130,7 @@ void VeskToast::initTextContent()
     setDefaultIcon(toastIcon(m_type));
     setDefaultIconSize(VLiteStyle::dpiScaledSize(IconSize, IconSize));
     setDefaultText(m_text);
-    setIconTextSpacing(VLiteStyle::dpiScaledInt(IconTextSpacing));
+    setIconTextSpacing(dpiScaledInt(IconTextSpacing));
     defaultTextLabel()->applyThemeClass(themeClassName());
     init();
 }

@@ -159,3 +159,28 @@ TEST_F(SlowListingTest, ARenameGoesOnWhileTheFolderIsReloaded)
 }
 
 } // namespace
+
+namespace {
+
+// While batches come the list says below them that it goes on loading, and says "Now Loading" in
+// place of rows while none of those that came is of the chosen type; once the listing ends it says
+// neither.
+TEST_F(SlowListingTest, RowsThatComeInBatchesShowThatTheListingGoesOn)
+{
+    dialog.open(Dialog::in(folder), [&] {
+        waitForFirstBatch();
+        EXPECT_TRUE(view()->showsListingGoesOn());
+        waitForAllRows();
+        EXPECT_FALSE(view()->showsListingGoesOn());
+    });
+    dialog.open(Dialog::in(folder, {{"Filters", "Word|*.docx"}}), [&] {
+        ASSERT_TRUE(test::waitFor([&] { return dialog.list()->folderItems().size() > 0; }));
+        ASSERT_TRUE(isListing());
+        EXPECT_THAT(dialog.rows(), testing::IsEmpty());
+        EXPECT_EQ(view()->pageTexts(), QStringList{"Now Loading"});
+        ASSERT_TRUE(test::waitFor([&] { return !isListing(); }, 10'000));
+        EXPECT_NE(view()->pageTexts(), QStringList{"Now Loading"});
+    });
+}
+
+} // namespace

@@ -1,7 +1,8 @@
 #include "veskprogressbar.h"
 
+#include "widgets/dpiscaling.h"
+
 #include <brulite/vdrawhelper.h>
-#include <brulite/vlitestyle.h>
 
 #include <QPainter>
 #include <QVariant>
@@ -22,7 +23,7 @@ VeskProgressBar::VeskProgressBar(QWidget *parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setProperty(VDrawHelper::ObjectThemeClassName, "VeskProgressBar");
-    setFixedHeight(VLiteStyle::dpiScaledInt(Height));
+    setFixedHeight(dpiScaledInt(Height));
     setRange(0, Complete);
 }
 

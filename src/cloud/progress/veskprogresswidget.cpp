@@ -1,6 +1,7 @@
 #include "veskprogresswidget.h"
 
 #include "veskprogressbar.h"
+#include "widgets/dpiscaling.h"
 
 #include <brulite/vlitestyle.h>
 
@@ -29,7 +30,7 @@ void VeskProgressWidget::initUi()
 {
     m_bar = new VeskProgressBar(this);
     auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(VLiteStyle::dpiScaledInt(Spacing));
+    layout->setSpacing(dpiScaledInt(Spacing));
     layout->setContentsMargins(VLiteStyle::dpiScaledMargins(Margins));
     layout->addWidget(m_bar);
     updateBar();

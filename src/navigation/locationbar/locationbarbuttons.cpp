@@ -1,6 +1,7 @@
 #include "locationbarbuttons.h"
 
 #include "veskfilelist/util/userfolders.h"
+#include "widgets/dpiscaling.h"
 #include "widgets/iconsizes.h"
 #include "widgets/plaintext.h"
 
@@ -35,8 +36,8 @@ VeskLocNavButton::VeskLocNavButton(QWidget *parent)
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // As high as the bar allows, not as the font would like.
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
-    setMaximumWidth(VLiteStyle::dpiScaledInt(
-        vyn::product::isOverseasVersion() ? MaxOverseasLevelWidth : MaxLevelWidth));
+    setMaximumWidth(
+        dpiScaledInt(vyn::product::isOverseasVersion() ? MaxOverseasLevelWidth : MaxLevelWidth));
 }
 
 void VeskLocNavButton::setNavItem(const VeskLocNavItem &item)
@@ -51,9 +52,9 @@ void VeskLocNavButton::elideItemText(int width)
     const int room = qMin(width, maximumWidth()) - margins.left() - margins.right();
     const QString name =
         shownName(VeskFileListUtil::knownFolderDisplayName(m_item.name, m_item.path));
-    const QString shown = fontMetrics().elidedText(
-        name, Qt::ElideRight, qMax(room, VLiteStyle::dpiScaledInt(MinTextWidth)));
-    setPlainText(shown);
+    const QString shown =
+        fontMetrics().elidedText(name, Qt::ElideRight, qMax(room, dpiScaledInt(MinTextWidth)));
+    setText(plainButtonText(shown));
     setToolTip(shown == name ? QString() : plainToolTip(shownName(m_item.name)));
 }
 

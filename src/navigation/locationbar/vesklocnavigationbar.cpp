@@ -4,9 +4,9 @@
 #include "veskfilelist/veskfileview/searchfields/vesksearchtipseditwidget.h"
 #include "vesklocnavigationbuttonedit.h"
 #include "vesklocnavigationlineedit.h"
+#include "widgets/dpiscaling.h"
 
 #include <brulite/vdrawhelper.h>
-#include <brulite/vlitestyle.h>
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -24,12 +24,12 @@ constexpr int ButtonSpacing = 4; // also before the path
 VeskLocNavigationBar::VeskLocNavigationBar(QWidget *parent)
     : QWidget(parent)
 {
-    setFixedHeight(VLiteStyle::dpiScaledInt(BarHeight));
+    setFixedHeight(dpiScaledInt(BarHeight));
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins({});
-    layout->setSpacing(VLiteStyle::dpiScaledInt(ButtonSpacing));
+    layout->setSpacing(dpiScaledInt(ButtonSpacing));
 
     m_returnButton = createButton("esk_toolbar_back_normal;esk_toolbar_back_hover;"
                                   "esk_toolbar_back_click;esk_toolbar_back_disabled",
@@ -49,7 +49,7 @@ VeskLocNavigationBar::VeskLocNavigationBar(QWidget *parent)
     m_staticText->setEnabled(false);
 
     m_pages = new QStackedLayout;
-    layout->addSpacing(VLiteStyle::dpiScaledInt(ButtonSpacing));
+    layout->addSpacing(dpiScaledInt(ButtonSpacing));
     layout->addLayout(m_pages);
     m_pages->addWidget(m_breadcrumb);
     m_pages->addWidget(m_editor);

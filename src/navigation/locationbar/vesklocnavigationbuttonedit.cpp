@@ -2,6 +2,7 @@
 
 #include "locationbarbuttons.h"
 #include "veskfilelist/locationidentifiers.h"
+#include "widgets/dpiscaling.h"
 #include "widgets/plaintext.h"
 #include "widgets/veskmenu.h"
 
@@ -32,9 +33,8 @@ QString normalizedPath(const QString &path, const QString &id)
 // In a menu "&" would mark a mnemonic, and a tab would start the shortcut's column.
 QString menuText(const QString &name, const QFontMetrics &metrics)
 {
-    return metrics
-        .elidedText(shownName(name), Qt::ElideRight, VLiteStyle::dpiScaledInt(MaxMenuTextWidth))
-        .replace('&', QLatin1String("&&"));
+    return plainButtonText(
+        metrics.elidedText(shownName(name), Qt::ElideRight, dpiScaledInt(MaxMenuTextWidth)));
 }
 
 } // namespace
@@ -72,7 +72,7 @@ void VeskLocNavigationButtonEdit::buildNavItems(const QString &path, const QStri
 
 QSize VeskLocNavigationButtonEdit::sizeHint() const
 {
-    return {VLiteStyle::dpiScaledInt(PreferredWidth), QWidget::sizeHint().height()};
+    return {dpiScaledInt(PreferredWidth), QWidget::sizeHint().height()};
 }
 
 void VeskLocNavigationButtonEdit::paintEvent(QPaintEvent *)
@@ -110,7 +110,7 @@ void VeskLocNavigationButtonEdit::organizeNavButtons()
 int VeskLocNavigationButtonEdit::availableWidth() const
 {
     const QMargins margins = layout()->contentsMargins();
-    return width() - VLiteStyle::dpiScaledInt(ChainSlack) - margins.left() - margins.right()
+    return width() - dpiScaledInt(ChainSlack) - margins.left() - margins.right()
            - m_overflowButton->sizeHint().width() - m_tailButton->sizeHint().width();
 }
 

@@ -7,6 +7,7 @@
 #include "veskfilelist/util/cloudpaths.h"
 #include "veskfilelist/util/dialogflags.h"
 #include "veskfilelist/util/itemtexts.h"
+#include "widgets/dpiscaling.h"
 #include "widgets/plaintext.h"
 #include "widgets/veskcustomtooltips.h"
 
@@ -49,7 +50,7 @@ constexpr int DefaultDotRadius = 3;
 
 int scaled(int length)
 {
-    return VLiteStyle::dpiScaledInt(length);
+    return dpiScaledInt(length);
 }
 
 QString nameOf(const QModelIndex &index)

@@ -28,13 +28,6 @@ TEST(VLiteButton, ReturnClicksTheFocusedElseTheDefaultButton)
     EXPECT_EQ(otherClicks.count(), 1);
 }
 
-TEST(VLiteButton, AmpersandInAPlainTextIsNoMnemonic)
-{
-    VLiteButton button;
-    button.setPlainText("R&D");
-    EXPECT_TRUE(button.shortcut().isEmpty());
-}
-
 TEST(VLiteMenu, ChoosingACompositeEntryTogglesThatEntryAlone)
 {
     VLiteMenu menu;

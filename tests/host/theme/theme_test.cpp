@@ -101,7 +101,6 @@ TEST(Theme, IconsAreRenderedAtTheDevicesResolution)
 
 TEST(Theme, WhatIsMissingIsLoggedOnceUnlessOnlyProbed)
 {
-    EXPECT_FALSE(hasColor("VLiteButton", "nothing"));
     EXPECT_TRUE(loadFileIconBySuffix("docx").isNull());
     EXPECT_FALSE(loadIcon(QFileInfo("name.unknown")).isNull());
 

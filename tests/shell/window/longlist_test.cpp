@@ -10,6 +10,8 @@
 
 #include <future>
 
+using testing::UnorderedElementsAre;
+
 namespace {
 
 // Keeps the one worker of the application's pool, on which long lists are put in order, busy until
@@ -62,6 +64,13 @@ protected:
     QString currentName() const
     {
         return dialog.fileView()->currentIndex().data(DisplayNameRole).toString();
+    }
+    QStringList selectedNames() const
+    {
+        QStringList names;
+        for (const QModelIndex &index : dialog.fileView()->selectionModel()->selectedIndexes())
+            names.append(index.data(DisplayNameRole).toString());
+        return names;
     }
     void waitForOrder() const
     {
@@ -196,31 +205,85 @@ TEST_F(LongList, ALongDeleteKeepsTheNextRowCurrentAndTheScroll)
         EXPECT_NEAR(view->verticalScrollBar()->value(), scrolled, rowsGone);
         waitForOrder();
         EXPECT_EQ(currentName(), name(First + Deleted));
-        EXPECT_FALSE(QFile::exists(path(name(First))));
+        // The trash answers on a worker, after the rows have gone.
+        EXPECT_TRUE(test::waitFor([&] { return !QFile::exists(path(name(First))); }));
     });
 }
 
-// A reload of a long list shows its rows by a reset once they are in order, which takes the rename
-// editor with the rows: the keys meant for the editor accept nothing.
-TEST_F(LongList, AnEditorThatAReloadClosesLetsNoKeyAcceptTheDialog)
+// A reload of a long list shows its rows in their order once a worker has worked it out, while the
+// user goes on: the rows that stay keep the editor, the selection, the current row and their place
+// on screen, although files came and went above them.
+TEST_F(LongList, AReloadKeepsTheEditorTheSelectionAndTheScrollOnTheSameFiles)
 {
-    const DialogOutcome outcome = dialog.open(Dialog::in(folder), [&] {
-        dialog.clickRow(chosen);
+    constexpr int First = 10'000;
+    const QString renamed = name(First + 1);
+    const DialogOutcome outcome = dialog.open(Dialog::in(folder, {{"AllowMultiSel", "true"}}), [&] {
+        auto *view = static_cast<VeskFileListView *>(dialog.fileView());
+        dialog.clickRow(name(First));
+        dialog.clickRow(renamed, Qt::ControlModifier);
+        ASSERT_THAT(selectedNames(), UnorderedElementsAre(name(First), renamed));
+        const int top = view->visualRect(view->currentIndex()).top();
+        ASSERT_GT(view->verticalScrollBar()->value(), 0);
+        test::writeFile(path("e.docx"));
+        test::writeFile(path("e2.docx"));
+        QFile::remove(path("a.docx"));
+
         HeldWorkers workers;
         dialog.press(Qt::Key_F5);
         ASSERT_TRUE(test::waitFor([&] { return rows().isOrdering(); }));
         dialog.press(Qt::Key_F2);
-        auto *view = static_cast<VeskFileListView *>(dialog.fileView());
         ASSERT_TRUE(view->isRenaming());
         dialog.type("renam");
-
+        const QStringList selected = selectedNames();
         workers.release();
+        dialog.waitForListing();
         waitForOrder();
-        ASSERT_FALSE(view->isRenaming());
+
+        ASSERT_EQ(rows().rowCount(), Files + 5);
+        ASSERT_TRUE(view->isRenaming());
+        EXPECT_EQ(currentName(), renamed);
+        EXPECT_EQ(selectedNames(), selected);
+        EXPECT_EQ(view->visualRect(view->currentIndex()).top(), top);
         dialog.type("ed");
         dialog.press(Qt::Key_Return);
+        ASSERT_TRUE(test::waitFor([&] { return QFile::exists(path("renamed.docx")); }));
         EXPECT_TRUE(dialog.isOpen());
+        EXPECT_FALSE(QFile::exists(path(renamed)));
     });
     EXPECT_TRUE(outcome.stayedOpen);
     EXPECT_THAT(outcome.files, IsEmpty());
+}
+
+// What the user renames and makes while a reload is put in order stays done in the rows that it
+// shows, which are found by their paths.
+TEST_F(LongList, AReloadKeepsWhatWasRenamedAndMadeWhileItWasOrdered)
+{
+    dialog.open(Dialog::in(folder), [&] {
+        auto *view = static_cast<VeskFileListView *>(dialog.fileView());
+        HeldWorkers workers;
+        dialog.fileView()->setFocus();
+        dialog.press(Qt::Key_F5);
+        ASSERT_TRUE(test::waitFor([&] { return rows().isOrdering(); }));
+
+        dialog.clickRow(chosen);
+        dialog.press(Qt::Key_F2);
+        ASSERT_TRUE(view->isRenaming());
+        dialog.type("renamed");
+        dialog.press(Qt::Key_Return);
+        ASSERT_TRUE(test::waitFor([&] { return QFile::exists(path("renamed.docx")); }));
+        dialog.clickButton("New Directory");
+        ASSERT_TRUE(test::waitFor([&] { return view->isRenaming(); }));
+        dialog.type("made");
+        dialog.press(Qt::Key_Return);
+        ASSERT_TRUE(test::waitFor([&] { return QFileInfo(path("made")).isDir(); }));
+        ASSERT_TRUE(rows().isOrdering()) << "the reload was shown before the changes were made";
+
+        workers.release();
+        waitForOrder();
+        const QStringList shown = dialog.rows();
+        EXPECT_EQ(shown.count("renamed.docx"), 1);
+        EXPECT_EQ(shown.count("made"), 1);
+        EXPECT_FALSE(shown.contains(chosen));
+        EXPECT_EQ(shown.size(), Files + 5);
+    });
 }

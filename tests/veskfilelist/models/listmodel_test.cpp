@@ -295,3 +295,56 @@ TEST(FileInfoOrder, NamesAreRankedNaturallyUntilTheyChange)
     EXPECT_FALSE(hasNameRank(items[0]));
     EXPECT_TRUE(hasNameRank(items[1]));
 }
+
+namespace {
+
+// What a pass over the rows finds.
+QVector<int> rowsByPass(const test::ListModel &model, const QString &path)
+{
+    QVector<int> rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (model.m_rows.at(row).hasFilePath(path))
+            rows.append(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+// The rows of a path are found by a look-up that follows every change made while a folder lists:
+// batches, a worker's list, rows that come, go or take another path in the middle, and duplicates.
+TEST(ListModelPaths, TheRowsOfAPathFollowEveryChange)
+{
+    test::ListModel model;
+    QStringList paths;
+    const auto expectAllFound = [&](const char *step) {
+        SCOPED_TRACE(step);
+        for (const QString &path : std::as_const(paths))
+            EXPECT_EQ(model.rowsOfPath(path), rowsByPass(model, path)) << qPrintable(path);
+    };
+    const auto batch = [&](const QStringList &names) {
+        const FileInfoList rows = test::items(names);
+        for (const FileInfo &row : rows)
+            paths.append(row.filePath());
+        return rows;
+    };
+
+    model.appendBatch(batch({"a", "b", "c", "d"}));
+    expectAllFound("a batch");
+    const FileInfoList worked = batch({"e", "f", "b", "g"});
+    model.appendBatch(worked, PlainRows::Unknown, PathLookup::of(worked));
+    expectAllFound("a batch with the worker's lookup, with a duplicate");
+    model.insertItemSorted(batch({"0"}).first(), false);
+    expectAllFound("a row in the middle");
+    ASSERT_TRUE(model.removeItems({2, 5}));
+    expectAllFound("rows gone in the middle");
+    ASSERT_TRUE(model.updateItem(batch({"renamed"}).first(), model.index(1)));
+    expectAllFound("a row under another path");
+    model.appendBatch(batch({"h", "a"}));
+    expectAllFound("a batch after them");
+    ASSERT_TRUE(model.removeItems({0, model.rowCount() - 1}));
+    expectAllFound("the first and the last row gone");
+    model.clearItems();
+    model.appendBatch(batch({"i", "j"}));
+    expectAllFound("a batch after all rows went");
+}

@@ -456,16 +456,24 @@ FileInfoList completeListing(const FileInfoList &rows)
 
 } // namespace
 
-TEST_F(LongList, ACompleteListingShowsInOrderByOneResetWhileTheFirstBatchStays)
+// The rows that the user sees stay until the listing is in order, and a persistent index (a
+// selection, an editor) stays on its file.
+TEST_F(LongList, ACompleteListingShowsInOrderByOneLayoutChangeWhileTheFirstBatchStays)
 {
     const FileInfoList listing = completeListing(model.items());
     model.clearItems();
     model.appendItemsByReset(listing.mid(0, 2'000));
+    const QPersistentModelIndex kept = proxy.index(1'500, 0);
+    const QString keptPath = proxy.itemAt(kept.row()).filePath();
     int fewestRows = proxy.rowCount();
     int resets = 0;
+    int layouts = 0;
     const auto count = [&] { fewestRows = std::min(fewestRows, proxy.rowCount()); };
     QObject::connect(&proxy, &QAbstractItemModel::rowsRemoved, count);
-    QObject::connect(&proxy, &QAbstractItemModel::layoutChanged, count);
+    QObject::connect(&proxy, &QAbstractItemModel::layoutChanged, [&] {
+        ++layouts;
+        count();
+    });
     QObject::connect(&proxy, &QAbstractItemModel::modelReset, [&] {
         ++resets;
         count();
@@ -482,8 +490,11 @@ TEST_F(LongList, ACompleteListingShowsInOrderByOneResetWhileTheFirstBatchStays)
     ASSERT_TRUE(test::waitFor([&] { return installed == 1; }));
 
     EXPECT_FALSE(proxy.isOrdering());
-    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(layouts, 1);
     EXPECT_EQ(fewestRows, 2'000);
+    ASSERT_TRUE(kept.isValid());
+    EXPECT_EQ(proxy.itemAt(kept.row()).filePath(), keptPath);
     EXPECT_EQ(nameAt(0), "a.doc");
     EXPECT_TRUE(isInOrder());
     for (int row = 0; row < model.rowCount(); row += 997)

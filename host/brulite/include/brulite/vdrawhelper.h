@@ -56,10 +56,9 @@ bool hasThemeClass(const QString &themeClass);
 // else the fallback.
 QString getObjectThemeClassName(const QObject *object, const QString &fallback = {});
 
-// A missing colour is logged. Where a colour is optional, ask hasColor() first.
+// A missing colour is logged, so the theme holds every colour that is asked for.
 QColor getColorFromTheme(const QString &themeClass, const QString &key,
                          const QColor &fallback = {});
-bool hasColor(const QString &themeClass, const QString &key);
 // The variant of a colour for the option's state: "KEY-disable", "-down", "-selected-hover",
 // "-selected", "-focus" or "-hover", or the nearest one that the theme has.
 QColor getStateColorFromTheme(const QString &themeClass, const QString &key,

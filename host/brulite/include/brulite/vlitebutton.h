@@ -33,9 +33,6 @@ public:
     virtual QString themeClassName() const;
     void applyThemeClass(const QString &themeClass);
 
-    // Shows the text as it is: "&" is no mnemonic. For names of files and folders.
-    void setPlainText(const QString &text);
-
     Qt::Alignment alignment() const { return m_alignment; }
     void setAlignment(Qt::Alignment alignment);
     // Between icon and text.

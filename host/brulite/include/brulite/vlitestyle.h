@@ -24,8 +24,6 @@ public:
     static void setScaleFactor(double factor);
 
     static double dpiScaled(double value);
-    // dpiScaled() cut to whole pixels.
-    static int dpiScaledInt(double value);
     static QSize dpiScaledSize(const QSize &size);
     static QSize dpiScaledSize(int width, int height);
     static QPoint dpiScaledPoint(const QPoint &point);

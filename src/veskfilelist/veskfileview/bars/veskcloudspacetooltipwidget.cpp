@@ -1,5 +1,6 @@
 #include "veskcloudspacetooltipwidget.h"
 
+#include "widgets/dpiscaling.h"
 #include "widgets/iconsizes.h"
 #include "widgets/veskiconbutton.h"
 #include "widgets/vesktextbutton.h"
@@ -38,7 +39,7 @@ VeskCloudSpaceToolTipWidget::VeskCloudSpaceToolTipWidget(QWidget *parent)
     icon->setIcon(VDrawHelper::loadIcon("esk_reminder_surface_warning"));
 
     auto *row = new QHBoxLayout(this);
-    row->setSpacing(VLiteStyle::dpiScaledInt(RowSpacing));
+    row->setSpacing(dpiScaledInt(RowSpacing));
     row->setContentsMargins(VLiteStyle::dpiScaledMargins(RowMargins));
     row->addWidget(icon);
     row->addWidget(m_messageLabel, 1);

@@ -1,6 +1,7 @@
 #include "veskrecentfiltertoolbar.h"
 
 #include "veskswitchviewbutton.h"
+#include "widgets/dpiscaling.h"
 #include "widgets/veskrecentfilteritem.h"
 
 #include <brulite/vlitesperatorwidget.h>
@@ -105,8 +106,8 @@ void VeskRecentFilterToolBar::addViewModeButton(QHBoxLayout *row)
     connect(m_viewModeButton, &VeskSwitchViewButton::sig_ViewModeChange, this,
             &VeskRecentFilterToolBar::sig_ViewModeChange);
 
-    row->addSpacing(VLiteStyle::dpiScaledInt(SeparatorGapBefore));
+    row->addSpacing(dpiScaledInt(SeparatorGapBefore));
     row->addWidget(separator);
-    row->addSpacing(VLiteStyle::dpiScaledInt(SeparatorGapAfter));
+    row->addSpacing(dpiScaledInt(SeparatorGapAfter));
     row->addWidget(m_viewModeButton);
 }

@@ -1,5 +1,6 @@
 #include "veskswitchviewbutton.h"
 
+#include "widgets/dpiscaling.h"
 #include "widgets/iconsizes.h"
 
 #include <brulite/vdrawhelper.h>
@@ -75,7 +76,7 @@ void VeskSwitchViewButton::slot_showMenu()
 {
     auto *menu = new VLiteMenu(this, VLiteMenu::SoftDropShadow);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->setFixedWidth(VLiteStyle::dpiScaledInt(MenuWidth));
+    menu->setFixedWidth(dpiScaledInt(MenuWidth));
     menu->setNoReplayFor(this);
     addModeAction(menu, provider::DetailsMode, tr("list"));
     addModeAction(menu, provider::CoverMode, tr("cover"));

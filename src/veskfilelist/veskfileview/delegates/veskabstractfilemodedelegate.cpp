@@ -8,6 +8,7 @@
 #include "veskfilelist/util/itemtexts.h"
 #include "veskfilelist/util/rowqueries.h"
 #include "veskfilelist/veskfileview/models/plainrows.h"
+#include "widgets/dpiscaling.h"
 #include "widgets/iconsizes.h"
 
 #include <brulite/vdrawhelper.h>
@@ -132,14 +133,13 @@ VeskAbstractFileModeDelegate::calcGroupTitleRects(const QRect &rect, const QMode
         return {};
 
     const QRect area = rect - groupTitleMargins();
-    const int padding = VLiteStyle::dpiScaledInt(GroupTitlePadding);
+    const int padding = dpiScaledInt(GroupTitlePadding);
     const bool heading = isListHeading(index);
     const QFontMetrics metrics(themeFont(heading ? "recent-title" : "grouptitle"));
     const int width = metrics.horizontalAdvance(index.data(FileNameRole).toString()) + 2 * padding;
 
     GroupTitleRects rects;
-    rects.title =
-        vuiopt::calcCenterRect(area, {width, VLiteStyle::dpiScaledInt(GroupTitleTextHeight)});
+    rects.title = vuiopt::calcCenterRect(area, {width, dpiScaledInt(GroupTitleTextHeight)});
     rects.title.moveLeft(heading ? area.left() - padding
                                  : rect.left() + backgroundMargins().left());
     rects.title.setRight(qMin(rects.title.right(), rect.right()));
@@ -333,12 +333,12 @@ QSize VeskAbstractFileModeDelegate::iconSize() const
 
 int VeskAbstractFileModeDelegate::itemSpacing() const
 {
-    return VLiteStyle::dpiScaledInt(ItemSpacing);
+    return dpiScaledInt(ItemSpacing);
 }
 
 int VeskAbstractFileModeDelegate::iconTextSpacing() const
 {
-    return VLiteStyle::dpiScaledInt(IconTextSpacing);
+    return dpiScaledInt(IconTextSpacing);
 }
 
 void VeskAbstractFileModeDelegate::calcStateBadgeRect(const QModelIndex &index,
@@ -410,7 +410,7 @@ bool VeskAbstractFileModeDelegate::isListHeading(const QModelIndex &index)
 // The marks overlap.
 int VeskAbstractFileModeDelegate::colorMarkStep()
 {
-    return smallIconSize().width() * 3 / 4 + VLiteStyle::dpiScaledInt(-ColorMarkOverlap);
+    return smallIconSize().width() * 3 / 4 + dpiScaledInt(-ColorMarkOverlap);
 }
 
 // During a drag only what would take the drop looks hovered.
@@ -437,6 +437,6 @@ bool VeskAbstractFileModeDelegate::isRenameClick(const QPoint &pos,
 
     const TextRects rects = calcTextRects(nullptr, textRect, index);
     return rects.name.contains(pos)
-           || (rects.cell.width() >= VLiteStyle::dpiScaledInt(MinimumRenameCellWidth)
+           || (rects.cell.width() >= dpiScaledInt(MinimumRenameCellWidth)
                && rects.cell.contains(pos));
 }

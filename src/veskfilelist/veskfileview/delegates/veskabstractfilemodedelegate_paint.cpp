@@ -1,4 +1,5 @@
 #include "veskabstractfilemodedelegate.h"
+#include "widgets/dpiscaling.h"
 
 #include "thumbnailplacement.h"
 #include "veskfilelist/fileinfo.h"
@@ -101,7 +102,7 @@ QIcon typeIcon(const QStyleOptionViewItem &option, const QSize &size)
 // It grows with icons that are much larger than itself, on which it would be lost.
 void drawLinkMark(QPainter *painter, const QRect &iconRect)
 {
-    const int extent = qMax(VLiteStyle::dpiScaledInt(LinkMarkSize), iconRect.width() / 4);
+    const int extent = qMax(dpiScaledInt(LinkMarkSize), iconRect.width() / 4);
     loadIcon(QStringLiteral("esk_shortcut_mark_10x10"))
         .paint(painter,
                vuiopt::calcSubRect(iconRect, {extent, extent}, Qt::AlignLeft | Qt::AlignBottom));
@@ -166,13 +167,13 @@ void VeskAbstractFileModeDelegate::drawGroupTitle(QPainter *painter,
         QStyleOptionViewItem title = withThemeFont(option, heading ? "recent-title" : "grouptitle");
         title.text = index.data(FileNameRole).toString();
         title.textElideMode = Qt::ElideNone;
-        const int padding = VLiteStyle::dpiScaledInt(GroupTitlePadding);
+        const int padding = dpiScaledInt(GroupTitlePadding);
         drawElidedText(
             painter, title, rects.title.adjusted(padding, 0, -padding, 0),
             getColorFromTheme(themeClass(), heading ? "recent-title-text" : "grouptitle"));
     }
     if (rects.line.isValid()) {
-        painter->fillRect(vuiopt::calcVCenterRect(rects.line, VLiteStyle::dpiScaledInt(1)),
+        painter->fillRect(vuiopt::calcVCenterRect(rects.line, dpiScaledInt(1)),
                           getColorFromTheme(themeClass(), "grouptitle-seperator"));
     }
     if (rects.title.isValid() && isPartHovered(option, GroupTitlePart))
@@ -204,8 +205,8 @@ void VeskAbstractFileModeDelegate::drawIconOrThumbnail(QPainter *painter,
     if (thumbnail.isNull()) {
         drawTypeIcon(painter, option, box);
     } else {
-        drawThumbnail(painter, option, thumbnail, iconRect,
-                      VLiteStyle::dpiScaledInt(ThumbnailInset), iconTextSpacing(), true);
+        drawThumbnail(painter, option, thumbnail, iconRect, dpiScaledInt(ThumbnailInset),
+                      iconTextSpacing(), true);
     }
 }
 
@@ -383,13 +384,14 @@ void VeskAbstractFileModeDelegate::drawThumbnailFrame(QPainter *painter,
 void VeskAbstractFileModeDelegate::fillThumbnailPlate(QPainter *painter, const QRect &rect,
                                                       const QString &colorKey) const
 {
-    if (!hasColor(themeClass(), colorKey))
+    const QColor color = getColorFromTheme(themeClass(), colorKey, QColor());
+    if (!color.isValid())
         return;
-    const int radius = VLiteStyle::dpiScaledInt(
-        getHintFromTheme(themeClass(), QStringLiteral("thumbnail-radius")));
+    const int radius =
+        dpiScaledInt(getHintFromTheme(themeClass(), QStringLiteral("thumbnail-radius")));
     const PainterGuard guard(painter);
     painter->setRenderHint(QPainter::Antialiasing, radius != 0);
-    painter->fillPath(getBoundPath(rect, radius), getColorFromTheme(themeClass(), colorKey));
+    painter->fillPath(getBoundPath(rect, radius), color);
 }
 
 void VeskAbstractFileModeDelegate::drawThemedBackground(QPainter *painter,

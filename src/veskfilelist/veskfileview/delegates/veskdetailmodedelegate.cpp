@@ -10,6 +10,7 @@
 #include "veskfilelist/veskfileview/models/veskabstractlistcontentmodel.h"
 #include "veskfilelist/veskfileview/views/veskfilelistview.h"
 #include "veskfilelist/veskfileview/views/veskfilelistviewheader.h"
+#include "widgets/dpiscaling.h"
 #include "widgets/plaintext.h"
 
 #include <brulite/vdrawhelper.h>
@@ -64,11 +65,10 @@ QSize VeskDetailModeDelegate::sizeHint(const QStyleOptionViewItem &option,
         if (takesNoRoom(*item))
             return {0, 0};
         if (item->grouped)
-            return {smallIconSizeHint().width(), VLiteStyle::dpiScaledInt(GroupTitleHeight)};
+            return {smallIconSizeHint().width(), dpiScaledInt(GroupTitleHeight)};
     }
     const VeskFileListViewHeader *header = headerOf(option);
-    return {qMax(option.rect.width(), header ? header->length() : 0),
-            VLiteStyle::dpiScaledInt(RowHeight)};
+    return {qMax(option.rect.width(), header ? header->length() : 0), dpiScaledInt(RowHeight)};
 }
 
 VeskDetailModeDelegate::ItemRects
@@ -80,13 +80,13 @@ VeskDetailModeDelegate::calcItemRects(const QRect &rect, const QModelIndex &inde
     QMargins background = backgroundMargins();
     background.setRight(0);
     QMargins content = contentMargins();
-    content.setLeft(VLiteStyle::dpiScaledInt(IconIndent));
+    content.setLeft(dpiScaledInt(IconIndent));
 
     ItemRects rects;
     rects.text = rect - background - content;
     rects.icon = vuiopt::calcSubRect(rects.text, smallIconSizeHint(), Qt::AlignLeft);
     rects.text.setLeft((index.column() == 0 ? rects.icon.right() : rects.text.left())
-                       + VLiteStyle::dpiScaledInt(IconTextSpacing));
+                       + dpiScaledInt(IconTextSpacing));
     return rects;
 }
 
@@ -104,7 +104,7 @@ VeskDetailModeDelegate::calcTextRects(const QHeaderView *header, const QRect &te
     const int nameWidth = QFontMetrics(themeFont(VDrawHelper::Prop_Title))
                               .horizontalAdvance(index.data(DisplayNameRole).toString());
     QRect name = cell;
-    name.setWidth(qMin(cell.width(), nameWidth + VLiteStyle::dpiScaledInt(NameExtent)));
+    name.setWidth(qMin(cell.width(), nameWidth + dpiScaledInt(NameExtent)));
     return {name, cell};
 }
 
@@ -116,12 +116,12 @@ VeskDetailModeDelegate::ButtonRects VeskDetailModeDelegate::calcButtonRects(cons
     QMargins background = backgroundMargins();
     background.setLeft(0);
     QMargins content = contentMargins();
-    content.setRight(VLiteStyle::dpiScaledInt(ButtonsRightMargin));
+    content.setRight(dpiScaledInt(ButtonsRightMargin));
     QRect area = cell - background - content;
 
     // Right-aligned where there is room; in a narrow cell the two end up on top of each other.
     const QSize size = smallIconSizeHint();
-    const int gap = VLiteStyle::dpiScaledInt(ButtonSpacing);
+    const int gap = dpiScaledInt(ButtonSpacing);
     area.setLeft(qMax(area.left(), area.right() - gap - 2 * size.width()));
     const QRect pin = vuiopt::calcSubRect(area, size, Qt::AlignLeft);
     if (area.left() + size.width() + gap <= area.right())
@@ -146,7 +146,7 @@ VeskDetailModeDelegate::TitleStyle VeskDetailModeDelegate::titleStyle(const QRec
     };
     const int width = qBound(widthOfChars("renameeditor-min"), titleRect.width(),
                              widthOfChars("renameeditor-max"));
-    return {{width, qMax(metrics.height(), VLiteStyle::dpiScaledInt(MinimumTitleHeight))}, font};
+    return {{width, qMax(metrics.height(), dpiScaledInt(MinimumTitleHeight))}, font};
 }
 
 QString VeskDetailModeDelegate::cellText(const QModelIndex &index, int role)
@@ -239,7 +239,7 @@ QMargins VeskDetailModeDelegate::groupTitleMargins() const
 
 int VeskDetailModeDelegate::itemSpacing() const
 {
-    return VLiteStyle::dpiScaledInt(ItemSpacing);
+    return dpiScaledInt(ItemSpacing);
 }
 
 void VeskDetailModeDelegate::drawBackground(QPainter *painter,

@@ -1,10 +1,10 @@
 #include "vesktilemodedelegate.h"
 
 #include "veskfilelist/veskfileview/models/veskabstractlistcontentmodel.h"
+#include "widgets/dpiscaling.h"
 #include "widgets/plaintext.h"
 
 #include <brulite/vdrawhelper.h>
-#include <brulite/vlitestyle.h>
 #include <brulite/vuiopt.h>
 
 #include <QAbstractItemView>
@@ -42,9 +42,9 @@ QSize VeskTileModeDelegate::sizeHint(const QStyleOptionViewItem &option,
     if (!item || takesNoRoom(*item))
         return {0, 0};
     if (item->grouped && option.widget)
-        return {option.widget->width(), VLiteStyle::dpiScaledInt(GroupTitleHeight)};
+        return {option.widget->width(), dpiScaledInt(GroupTitleHeight)};
 
-    const int width = iconSize().width() + 2 * VLiteStyle::dpiScaledInt(NameOverhang);
+    const int width = iconSize().width() + 2 * dpiScaledInt(NameOverhang);
     int lines = item->details->cloudMark > 0 && addsLineForColorMarks() ? 1 : 0;
     if (VeskFileListDrawingProps *props = drawingProps())
         lines += props->lineCount(themeClass(), NameFont, shownName(item->displayName), width,
@@ -62,7 +62,7 @@ qreal VeskTileModeDelegate::wheelScrollFactor() const
 // A short tile leaves that much of its row empty.
 QMargins VeskTileModeDelegate::visibleAreaMargins() const
 {
-    const int gap = VLiteStyle::dpiScaledInt(ShortTileGap) + (maxLines() - 1) * lineHeight();
+    const int gap = dpiScaledInt(ShortTileGap) + (maxLines() - 1) * lineHeight();
     return {0, gap, 0, gap};
 }
 
@@ -78,16 +78,14 @@ VeskTileModeDelegate::ItemRects VeskTileModeDelegate::calcItemRects(const QRect 
 
     ItemRects rects;
     if (outer.width() > iconSize().width()) {
-        const QPoint corner(content.right() + 1 - small.width(),
-                            content.top() - VLiteStyle::dpiScaledInt(1));
+        const QPoint corner(content.right() + 1 - small.width(), content.top() - dpiScaledInt(1));
         calcStateBadgeRect(index, corner, BadgeDirection::Downward, 0, rects);
         rects.button = {};
     }
     rects.cancel = QRect({}, small);
     rects.cancel.moveCenter(
         content.topLeft()
-        + QPoint(small.width() / 2,
-                 small.height() * 5 / 2 - VLiteStyle::dpiScaledInt(CancelButtonRaise)));
+        + QPoint(small.width() / 2, small.height() * 5 / 2 - dpiScaledInt(CancelButtonRaise)));
     rects.icon = vuiopt::cutRectTop(content, iconSize());
     rects.text = content.adjusted(0, iconGap(), 0, 0);
     return rects;

@@ -13,6 +13,10 @@
 
 namespace {
 
+// Rows that come at once beyond these, without a lookup made by a worker, leave the rows to be
+// searched by a pass; see PathLookup.
+constexpr int MostPathsFollowedAtOnce = 10'000;
+
 // A proxy pays for all its rows with every gap that a removal leaves in it, and any row may leave
 // a gap of its own. Beyond this many rows one reset is cheaper.
 constexpr int MostRowsRemovedInPlace = 64;
@@ -92,6 +96,7 @@ VeskAbstractListContentModel::VeskAbstractListContentModel(
 void VeskAbstractListContentModel::watchPlainRows()
 {
     connect(this, &QAbstractItemModel::modelReset, this, [this] { m_plainRows.reset(); });
+    watchPaths();
     connect(this, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex &, int first, int last) {
                 m_plainRows.inserted(first, last,
@@ -101,6 +106,50 @@ void VeskAbstractListContentModel::watchPlainRows()
             [this](const QModelIndex &, int first, int last) {
                 m_plainRows.aboutToBeRemoved(first, last);
             });
+}
+
+// The lookup follows each change of few rows; after any other it is dropped, unless no row is
+// left, or the change itself brings one for all rows.
+void VeskAbstractListContentModel::watchPaths()
+{
+    const auto dropPaths = [this] {
+        m_paths = {};
+        m_pathsFollowRows = false;
+    };
+    const auto startPaths = [this] {
+        if (m_rows.isEmpty())
+            followAllPaths({});
+    };
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, dropPaths);
+    connect(this, &QAbstractItemModel::modelReset, this, startPaths);
+    connect(this, &QAbstractItemModel::layoutAboutToBeChanged, this, dropPaths);
+    connect(this, &QAbstractItemModel::layoutChanged, this, startPaths);
+    connect(this, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int last) { followInsertedPaths(first, last); });
+    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex &, int first, int last) {
+                m_paths.rowsRemoved(first, last - first + 1);
+            });
+    connect(this, &QAbstractItemModel::rowsRemoved, this, startPaths);
+}
+
+// A long batch that brings no lookup of its own would cost a pass over it here.
+void VeskAbstractListContentModel::followInsertedPaths(int first, int last)
+{
+    if (!m_pathsFollowRows)
+        return;
+    const int count = last - first + 1;
+    const bool appended = last == m_rows.size() - 1;
+    if (!appended)
+        m_paths.rowsInserted(first, count);
+    if (m_insertedPaths) {
+        m_paths.add(*std::exchange(m_insertedPaths, std::nullopt));
+    } else if (count <= MostPathsFollowedAtOnce) {
+        m_paths.add(PathLookup::of(m_rows, first, last));
+    } else {
+        m_paths = {};
+        m_pathsFollowRows = false;
+    }
 }
 
 VeskAbstractListContentModel::~VeskAbstractListContentModel()
@@ -252,13 +301,18 @@ void VeskAbstractListContentModel::appendItemsByReset(const FileInfoList &items)
 
 // A long batch is not copied row by row: the few rows that are there go in front of it, and the
 // list takes its place.
-void VeskAbstractListContentModel::appendBatch(FileInfoList items, int otherRows)
+void VeskAbstractListContentModel::appendBatch(FileInfoList items, int otherRows,
+                                               std::optional<PathLookup> paths)
 {
     if (items.isEmpty())
         return;
     FileInfoList ranked = rankedByName(std::move(items));
     const int first = m_rows.size();
     m_insertedOtherRows = otherRows;
+    if (paths) {
+        paths->shift(first);
+        m_insertedPaths = std::move(paths);
+    }
     beginInsertRows({}, first, first + ranked.size() - 1);
     if (ranked.size() > first) {
         for (int row = first - 1; row >= 0; --row)
@@ -269,6 +323,7 @@ void VeskAbstractListContentModel::appendBatch(FileInfoList items, int otherRows
         m_rows += ranked;
     }
     endInsertRows();
+    m_insertedPaths.reset();
 }
 
 void VeskAbstractListContentModel::takeRanks(const BatchRanks &ranks)
@@ -296,11 +351,12 @@ void VeskAbstractListContentModel::replaceItems(const FileInfoList &items,
     if (m_orderingProxy && VeskSortFilterProxyModel::ordersOnWorker(fixed + ranked.size())) {
         FileInfoList rows = fixed == 0 ? std::move(ranked) : m_rows.mid(0, fixed) + ranked;
         // The proxy holds what it calls back with; it drops the call when this model goes.
-        m_orderingProxy->prepareRows(std::move(rows), [this, installed = std::move(installed)](
-                                                          FileInfoList rows, int otherRows) {
-            installRows(std::move(rows), otherRows);
-            installed();
-        });
+        m_orderingProxy->prepareRows(std::move(rows),
+                                     [this, installed = std::move(installed)](
+                                         FileInfoList rows, int otherRows, PathLookup paths) {
+                                         installRows(std::move(rows), otherRows, std::move(paths));
+                                         installed();
+                                     });
         return;
     }
     clearItems();
@@ -376,16 +432,55 @@ void VeskAbstractListContentModel::dropPendingItems()
         m_orderingProxy->dropPreparedRows();
 }
 
-// As clearItems() and appendItemsByReset() would leave them, by one reset.
-void VeskAbstractListContentModel::installRows(FileInfoList rows, int otherRows)
+// As clearItems() and appendItemsByReset() would leave them.
+void VeskAbstractListContentModel::installRows(FileInfoList rows, int otherRows, PathLookup paths)
 {
-    beginResetModel();
-    releaseRows(m_rows);
-    m_rows = std::move(rows);
-    endResetModel();
+    if (m_orderingProxy && m_orderingProxy->rowCount() > 0 && !rows.isEmpty()) {
+        installByLayoutChange(std::move(rows), std::move(paths));
+    } else {
+        beginResetModel();
+        releaseRows(m_rows);
+        m_rows = std::move(rows);
+        endResetModel();
+        followAllPaths(std::move(paths));
+    }
     // After the reset, which leaves them to be counted.
     m_plainRows.reset(otherRows);
     announceRefresh();
+}
+
+// The proxy that watches moves its own persistent indexes, asking rowAfterInstall().
+void VeskAbstractListContentModel::installByLayoutChange(FileInfoList rows, PathLookup paths)
+{
+    m_installing = {&rows, &paths};
+    emit layoutAboutToBeChanged();
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex &index : from) {
+        const int row = rowAfterInstall(index.row());
+        to.append(row >= 0 ? createIndex(row, index.column()) : QModelIndex());
+    }
+    m_installing = {};
+    releaseRows(m_rows);
+    m_rows = std::move(rows);
+    changePersistentIndexList(from, to);
+    emit layoutChanged();
+    followAllPaths(std::move(paths));
+}
+
+void VeskAbstractListContentModel::followAllPaths(PathLookup paths)
+{
+    m_paths = std::move(paths);
+    m_pathsFollowRows = true;
+}
+
+int VeskAbstractListContentModel::rowAfterInstall(int row) const
+{
+    const auto [rows, paths] = m_installing;
+    if (!rows || row < 0 || row >= m_rows.size() || !(m_rows.at(row).kind & LocalMask))
+        return -1;
+    return paths->rowOf(*rows, m_rows.at(row).filePath());
 }
 
 void VeskAbstractListContentModel::insertItemSorted(const FileInfo &item, bool refresh)
@@ -401,6 +496,8 @@ void VeskAbstractListContentModel::insertItemSorted(const FileInfo &item, bool r
 
 QVector<int> VeskAbstractListContentModel::rowsOfPath(const QString &path) const
 {
+    if (m_pathsFollowRows)
+        return m_paths.rowsOf(m_rows, path);
     QVector<int> rows;
     for (int row = 0; row < m_rows.size(); ++row) {
         if ((m_rows.at(row).kind & LocalMask) && m_rows.at(row).hasFilePath(path))
@@ -425,6 +522,8 @@ bool VeskAbstractListContentModel::updateItem(const FileInfo &item, const QModel
         return false;
     m_plainRows.changed(isPlainRow(m_rows.at(index.row())), isPlainRow(item));
     m_rows[index.row()] = item;
+    if (m_pathsFollowRows)
+        m_paths.add(PathLookup::of(m_rows, index.row(), index.row()));
     notifyItemChanged(index);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plainrows.h"
+#include "veskfilelist/pathlookup.h"
 
 #include "veskfilelist/fileinfo.h"
 #include "veskfilelist/fileinfoorder.h"
@@ -11,6 +12,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 class VeskSortFilterProxyModel;
 
@@ -67,16 +69,19 @@ public:
     // the scroll) stays. `otherRows` counts those that are not plain, when a worker has counted
     // them (otherRowsIn()). A long list is taken over without a copy of each row, when this is
     // its only holder.
-    void appendBatch(FileInfoList items, int otherRows = PlainRows::Unknown);
+    // `paths`, made by a worker, finds the rows of the batch.
+    void appendBatch(FileInfoList items, int otherRows = PlainRows::Unknown,
+                     std::optional<PathLookup> paths = std::nullopt);
     // The rows that the ranks name take them, before a batch ranked in that series joins them: the
     // order that they are shown in stays, and no signal goes.
     void takeRanks(const BatchRanks &ranks);
     // Replaces all but the fixed rows by the items, then calls `installed`. The proxy that watches
     // works out the order of a long list first, while the rows shown until then stay, and shows the
-    // new rows in that order by one reset; without one they are installed at once. A later call,
-    // dropPendingItems() or a reset in the meantime drops a list that waits, and its `installed` is
-    // never called. Rows that come, go or change meanwhile are replaced with the others: the
-    // caller keeps what it changed itself.
+    // new rows in that order by one layout change, in which each persistent index moves to the new
+    // row of its path (by one reset when none is shown); without one they are installed at once. A
+    // later call, dropPendingItems() or a reset in the meantime drops a list that waits, and its
+    // `installed` is never called. Rows that come, go or change meanwhile are replaced with the
+    // others: the caller keeps what it changed itself.
     void replaceItems(const FileInfoList &items, std::function<void()> installed);
     void dropPendingItems();
     // Whether mergeItems() would take this many rows, which it does in a pass over them.
@@ -90,8 +95,13 @@ public:
     void setOrderingProxy(VeskSortFilterProxyModel *proxy);
     // Inserts before the rows that compare equal.
     virtual void insertItemSorted(const FileInfo &item, bool refresh);
-    // The rows of this local path, in increasing order.
+    // The rows of this local path, in increasing order: by a look-up, unless more rows came at
+    // once than it follows without a worker's help (see appendBatch()), or went in one reset or
+    // layout change; then by a pass over the rows until none is left.
     QVector<int> rowsOfPath(const QString &path) const;
+    // Within the layout change that installs a long list: the row that the row of this path will
+    // be, or -1.
+    int rowAfterInstall(int row) const;
     // By identity: a local item's filePath, a cloud folder's itemKey, a cloud file's fileId.
     virtual bool removeItem(const FileInfo &item);
     virtual bool containsItem(const FileInfo &item) const;
@@ -182,8 +192,12 @@ private:
     void removeInOneLayoutChange(const QVector<int> &sortedRows);
     void appendRankedByReset(FileInfoList ranked);
     // Rows that are not plain, when they have been counted; see PlainRows.
-    void installRows(FileInfoList rows, int otherRows);
+    void installRows(FileInfoList rows, int otherRows, PathLookup paths);
+    void installByLayoutChange(FileInfoList rows, PathLookup paths);
     void watchPlainRows();
+    void watchPaths();
+    void followInsertedPaths(int first, int last);
+    void followAllPaths(PathLookup paths);
 
     const int m_sortMode;
     bool m_silent = false;
@@ -191,4 +205,14 @@ private:
     QPointer<VeskSortFilterProxyModel> m_orderingProxy;
     PlainRows m_plainRows{m_rows};
     int m_insertedOtherRows = PlainRows::Unknown; // of the insertion under way, when counted
+    // Of m_rows while no row has come or gone since a long list was installed; of the list being
+    // installed within installByLayoutChange().
+    PathLookup m_paths;
+    bool m_pathsFollowRows = true;             // else m_paths is empty
+    std::optional<PathLookup> m_insertedPaths; // of the insertion under way, when made
+    struct Installing
+    {
+        const FileInfoList *rows = nullptr;
+        const PathLookup *paths = nullptr;
+    } m_installing;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "veskfilelist/pathlookup.h"
 #include "plainrows.h"
 #include "rowpass.h"
 
@@ -24,9 +25,10 @@ class VeskAbstractListContentModel;
 // come, go or change a few at a time are placed one by one, by binary search.
 //
 // A long list that is to replace all the source's rows is ordered before the source takes it, so
-// that the rows shown until then stay until the new ones can be shown in their order, in one
-// reset. The worker reads that list itself: nothing writes to it before it is installed. GUI
-// thread only.
+// that the rows shown until then stay until the new ones can be shown in their order: in one
+// layout change over rows that are shown, which keeps each persistent index (the selection, the
+// current row, an editor's row) on the row of the same path, and in one reset over none. The
+// worker reads that list itself: nothing writes to it before it is installed. GUI thread only.
 class VeskSortFilterProxyModel final : public QAbstractProxyModel
 {
     Q_OBJECT
@@ -77,13 +79,14 @@ public:
     // Whether a list of this many rows is ordered on a worker.
     static bool ordersOnWorker(int rows) { return rows >= SynchronousRows; }
     // Works out the order of rows that are to replace all the source's, then calls `install`,
-    // which is to put exactly these rows into the source by one reset: the proxy shows them in
-    // the order worked out. It is also told how many of them are not plain (otherRowsIn()),
-    // counted on the same worker. A later call, dropPreparedRows(), a reset of the source or
+    // which is to put exactly these rows into the source by one reset, or by one layout change
+    // while the source tells rowAfterInstall(): the proxy shows them in the order worked out. It
+    // is also told how many of them are not plain (otherRowsIn()) and where each path is,
+    // worked out on the same worker. A later call, dropPreparedRows(), a reset of the source or
     // another source drops them, and `install` is never called; rows that come, go or change in
     // the source meanwhile do not, since these are to replace them. A pass over the shown rows
     // that was asked for before is run once the prepared rows are dropped.
-    using Installer = std::function<void(FileInfoList rows, int otherRows)>;
+    using Installer = std::function<void(FileInfoList rows, int otherRows, PathLookup paths)>;
     void prepareRows(FileInfoList rows, Installer install);
     void dropPreparedRows();
     // The source's next layout change takes rows away and nothing else: each row's row after it,
@@ -104,6 +107,9 @@ signals:
     // Around the layout change that shows an order worked out on a worker.
     void orderAboutToBeApplied();
     void orderApplied();
+    // Around the layout change that shows rows prepared to replace those shown.
+    void rowsAboutToBeReplaced();
+    void rowsReplaced();
 
 private:
     using Self = VeskSortFilterProxyModel;
@@ -183,10 +189,12 @@ private:
     void startWorker();
     void startPreparedWorker();
     static void post(const std::shared_ptr<Mailbox> &mailbox, quint64 pass, RowPermutation answer,
-                     int otherRows = PlainRows::Unknown);
-    void installPrepared(RowPermutation answer, int otherRows);
+                     int otherRows = PlainRows::Unknown, PathLookup paths = {});
+    void installPrepared(RowPermutation answer, int otherRows, PathLookup paths);
     void rowsChangedUnderPass(int first, int last);
-    void takeAnswer(quint64 pass, RowPermutation answer, int otherRows);
+    void takeAnswer(quint64 pass, RowPermutation answer, int otherRows, PathLookup paths);
+    void beginAdoptionByLayout();
+    void endAdoptionByLayout();
     void apply(RowPermutation answer, const RowOrder &order, const RowFilter &filter);
     // Whether the shown rows are all that pass the filter asked for, in the order asked for. A pass
     // that is dropped without an answer is asked for again while they are not.
@@ -217,6 +225,10 @@ private:
 
     std::unique_ptr<Pass> m_pass;
     std::optional<Adoption> m_adoption; // within the reset that installs prepared rows
+    // Within the layout change that installs them: each persistent index and its row after it.
+    QModelIndexList m_adoptedIndexes;
+    QVector<int> m_adoptedSourceRows;
+    bool m_adoptingByLayout = false;
     std::shared_ptr<Mailbox> m_mailbox;
     quint64 m_passCount = 0;
 };

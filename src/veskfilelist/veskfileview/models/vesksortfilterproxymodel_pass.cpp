@@ -73,9 +73,10 @@ void VeskSortFilterProxyModel::startPreparedWorker()
                                           id = m_pass->id]() mutable {
         RowPermutation answer = orderRows(RowSnapshot::of(rows, order, filter));
         const int otherRows = otherRowsIn(rows);
+        PathLookup paths = PathLookup::of(rows);
         // The GUI thread is to hold the only reference once it installs the rows.
         rows = {};
-        post(mailbox, id, std::move(answer), otherRows);
+        post(mailbox, id, std::move(answer), otherRows, std::move(paths));
     });
 }
 
@@ -135,26 +136,28 @@ void VeskSortFilterProxyModel::startWorker()
 
 // On the worker.
 void VeskSortFilterProxyModel::post(const std::shared_ptr<Mailbox> &mailbox, quint64 pass,
-                                    RowPermutation answer, int otherRows)
+                                    RowPermutation answer, int otherRows, PathLookup paths)
 {
     const QMutexLocker lock(&mailbox->mutex);
     if (VeskSortFilterProxyModel *proxy = mailbox->proxy) {
         QMetaObject::invokeMethod(
             proxy,
-            [proxy, pass, answer = std::move(answer), otherRows]() mutable {
-                proxy->takeAnswer(pass, std::move(answer), otherRows);
+            [proxy, pass, answer = std::move(answer), otherRows,
+             paths = std::move(paths)]() mutable {
+                proxy->takeAnswer(pass, std::move(answer), otherRows, std::move(paths));
             },
             Qt::QueuedConnection);
     }
 }
 
 // A stale answer is worked out again; the rows it would show are no longer these.
-void VeskSortFilterProxyModel::takeAnswer(quint64 pass, RowPermutation answer, int otherRows)
+void VeskSortFilterProxyModel::takeAnswer(quint64 pass, RowPermutation answer, int otherRows,
+                                          PathLookup paths)
 {
     if (!m_pass || m_pass->id != pass)
         return;
     if (m_pass->isPrepared()) {
-        installPrepared(std::move(answer), otherRows);
+        installPrepared(std::move(answer), otherRows, std::move(paths));
         return;
     }
     if (m_pass->stale || answer.positions.size() != sourceRowCount()) {
@@ -171,14 +174,16 @@ void VeskSortFilterProxyModel::takeAnswer(quint64 pass, RowPermutation answer, i
     emit rowsOrdered();
 }
 
-// The source's reset that installs the rows shows them in this order; see endResetWithRows().
-void VeskSortFilterProxyModel::installPrepared(RowPermutation answer, int otherRows)
+// The source's reset or layout change that installs the rows shows them in this order; see
+// endResetWithRows() and endAdoptionByLayout().
+void VeskSortFilterProxyModel::installPrepared(RowPermutation answer, int otherRows,
+                                               PathLookup paths)
 {
     FileInfoList rows = std::exchange(m_pass->prepared, {});
     const Installer install = std::exchange(m_pass->install, {});
     m_adoption = Adoption{std::move(answer), m_pass->preparedOrder, m_pass->preparedFilter};
     dropPass();
-    install(std::move(rows), otherRows);
+    install(std::move(rows), otherRows, std::move(paths));
     m_adoption.reset();
 }
 

@@ -76,6 +76,10 @@ void VeskSortFilterProxyModel::sourceRowsAboutToGo(QVector<int> rowNow)
 
 void VeskSortFilterProxyModel::onSourceLayoutAboutToBeChanged()
 {
+    if (m_adoption && m_sourceRowNow.isEmpty()) {
+        beginAdoptionByLayout();
+        return;
+    }
     if (m_sourceRowNow.isEmpty()) {
         onSourceAboutToBeReset();
         return;
@@ -84,9 +88,61 @@ void VeskSortFilterProxyModel::onSourceLayoutAboutToBeChanged()
     emit layoutAboutToBeChanged();
 }
 
+// The source still holds the rows shown; it tells where each of those that its persistent indexes
+// name is to be.
+void VeskSortFilterProxyModel::beginAdoptionByLayout()
+{
+    dropPass();
+    emit rowsAboutToBeReplaced();
+    emit layoutAboutToBeChanged();
+    m_adoptingByLayout = true;
+    m_adoptedIndexes = persistentIndexList();
+    m_adoptedSourceRows.clear();
+    m_adoptedSourceRows.reserve(m_adoptedIndexes.size());
+    for (const QModelIndex &index : std::as_const(m_adoptedIndexes)) {
+        const int sourceRow = m_shown.value(index.row(), -1);
+        m_adoptedSourceRows.append(sourceRow >= 0 ? m_source->rowAfterInstall(sourceRow) : -1);
+    }
+}
+
+// A permutation that is not of these rows cannot be, since the source installs exactly the rows
+// that it was worked out for; were it, the rows are ordered as after a reset, with no index kept.
+void VeskSortFilterProxyModel::endAdoptionByLayout()
+{
+    m_adoptingByLayout = false;
+    const QModelIndexList from = std::exchange(m_adoptedIndexes, {});
+    const QVector<int> sourceRows = std::exchange(m_adoptedSourceRows, {});
+    const bool fits = m_adoption->permutation.positions.size() == sourceRowCount();
+    if (!fits) {
+        qWarning("A prepared order does not fit the rows that it was worked out for");
+        m_adoption = Adoption{orderRows(RowSnapshot::of(sourceItems(), m_order, m_filter)), m_order,
+                              m_filter};
+    }
+    m_shown = std::move(m_adoption->permutation.shown);
+    m_positions = std::move(m_adoption->permutation.positions);
+    m_positionsStale = false;
+    m_shownOrder = m_adoption->order;
+    m_shownFilter = m_adoption->filter;
+    m_showsAllRows = true;
+    m_adoption.reset();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (int i = 0; i < from.size(); ++i) {
+        const int row = fits && sourceRows.at(i) >= 0 ? positionOf(sourceRows.at(i)) : -1;
+        to.append(row >= 0 ? index(row, from.at(i).column()) : QModelIndex());
+    }
+    changePersistentIndexList(from, to);
+    emit layoutChanged();
+    emit rowsReplaced();
+}
+
 // One pass over the shown rows, in linear time however many go.
 void VeskSortFilterProxyModel::onSourceLayoutChanged()
 {
+    if (m_adoptingByLayout) {
+        endAdoptionByLayout();
+        return;
+    }
     if (m_sourceRowNow.isEmpty()) {
         endResetWithRows();
         return;

@@ -12,9 +12,8 @@ void applyFieldColors(QLineEdit *field)
     QPalette colors = field->palette();
     colors.setColor(QPalette::Base, Qt::transparent);
     colors.setColor(QPalette::Text, getColorFromTheme(themeClass, Prop_Text, Qt::black));
-    if (hasColor(themeClass, Prop_PlaceholderText)) {
-        colors.setColor(QPalette::PlaceholderText,
-                        getColorFromTheme(themeClass, Prop_PlaceholderText));
-    }
+    colors.setColor(QPalette::PlaceholderText,
+                    getColorFromTheme(themeClass, Prop_PlaceholderText,
+                                      colors.color(QPalette::PlaceholderText)));
     field->setPalette(colors);
 }

@@ -20,6 +20,7 @@
 #include <platform/network.h>
 
 #include <QDir>
+#include <QSet>
 #include <QTimer>
 
 #include <utility>
@@ -211,7 +212,8 @@ void VeskContentModelLocalLogic::onDataSourceLocalItemsArrived(const QString &pa
         const auto *task = qobject_cast<const VeskFileListLocalDirLoadAsyncTask *>(sender());
         if (task)
             m_model->takeRanks(task->batchRanks());
-        appendRest(items, complete, task ? task->otherRows() : PlainRows::Unknown);
+        appendRest(items, complete, task ? task->otherRows() : PlainRows::Unknown,
+                   task ? task->paths() : PathLookup());
     } else {
         showItems(items, complete);
     }
@@ -219,15 +221,18 @@ void VeskContentModelLocalLogic::onDataSourceLocalItemsArrived(const QString &pa
 
 // In a turn of its own, once the task has let go of the rows, so that a long list is taken over
 // without a copy of each of its rows.
-void VeskContentModelLocalLogic::appendRest(const FileInfoList &items, bool complete, int otherRows)
+void VeskContentModelLocalLogic::appendRest(const FileInfoList &items, bool complete, int otherRows,
+                                            PathLookup paths)
 {
     m_rest = items;
-    QTimer::singleShot(0, this, [this, complete, otherRows, listing = m_listing] {
-        if (listing != m_listing)
-            return;
-        m_model->appendBatch(std::exchange(m_rest, {}), otherRows);
-        finishListing({}, complete);
-    });
+    QTimer::singleShot(
+        0, this,
+        [this, complete, otherRows, paths = std::move(paths), listing = m_listing]() mutable {
+            if (listing != m_listing)
+                return;
+            m_model->appendBatch(std::exchange(m_rest, {}), otherRows, std::move(paths));
+            finishListing({}, complete);
+        });
 }
 
 void VeskContentModelLocalLogic::slot_rootDirAssemble(FileInfoList items,
@@ -281,24 +286,39 @@ void VeskContentModelLocalLogic::forgetDeletes()
 }
 
 // Each path that went has no row, and each row that came is there once, whether the listing read
-// the folder before or after the change.
+// the folder before or after the change. The rows are all found before any goes, by a look-up
+// each.
 void VeskContentModelLocalLogic::applyEdits()
 {
+    if (m_edits.isEmpty())
+        return;
+    QHash<QString, FileInfo> came; // the last change of a path is what stands
+    QSet<QString> gone;
     for (const Edit &edit : std::as_const(m_edits)) {
         if (!edit.gonePath.isEmpty()) {
-            if (const QVector<int> gone = m_model->rowsOfPath(edit.gonePath); !gone.isEmpty())
-                m_model->removeItems(gone);
+            came.remove(edit.gonePath);
+            gone.insert(edit.gonePath);
         }
-        if (edit.cameRow.kind == NoKind)
-            continue;
-        QVector<int> came = m_model->rowsOfPath(edit.cameRow.filePath());
-        if (came.isEmpty()) {
-            m_model->insertItemSorted(edit.cameRow, false);
-        } else if (came.size() > 1) {
-            came.removeFirst();
-            m_model->removeItems(came);
+        if (edit.cameRow.kind != NoKind) {
+            gone.remove(edit.cameRow.filePath());
+            came.insert(edit.cameRow.filePath(), edit.cameRow);
         }
     }
+    QVector<int> removed;
+    for (const QString &path : std::as_const(gone))
+        removed += m_model->rowsOfPath(path);
+    FileInfoList missing;
+    for (auto row = came.cbegin(); row != came.cend(); ++row) {
+        const QVector<int> rows = m_model->rowsOfPath(row.key());
+        if (rows.isEmpty())
+            missing.append(row.value());
+        else
+            removed += rows.mid(1);
+    }
+    if (!removed.isEmpty())
+        m_model->removeItems(removed);
+    for (const FileInfo &row : std::as_const(missing))
+        m_model->insertItemSorted(row, false);
 }
 
 // The cloud source may have filled the model since.

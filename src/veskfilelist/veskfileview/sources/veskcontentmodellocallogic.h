@@ -1,6 +1,7 @@
 #pragma once
 
 #include "veskfilelist/fileinfo.h"
+#include "veskfilelist/pathlookup.h"
 #include "veskfilelist/veskfileview/tasks/vesklocalrootloadasynctask.h"
 
 #include <QObject>
@@ -66,7 +67,7 @@ private:
                                        bool complete);
     void slot_rootDirAssemble(FileInfoList items, const DriveInfoMap &driveMap);
     void showItems(const FileInfoList &items, bool complete = true);
-    void appendRest(const FileInfoList &items, bool complete, int otherRows);
+    void appendRest(const FileInfoList &items, bool complete, int otherRows, PathLookup paths);
     void finishListing(const FileInfoList &items, bool complete);
     void applyEdits();
     void cancelTask();

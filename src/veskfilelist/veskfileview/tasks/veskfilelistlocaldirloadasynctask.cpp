@@ -193,8 +193,10 @@ void VeskFileListLocalDirLoadAsyncTask::doRun(bool)
     if (isLong)
         platform::releaseFreedMemory();
     m_items = m_builder->build(folder, std::move(entries));
-    if (!handedOver.isEmpty())
+    if (!handedOver.isEmpty()) {
         takeOutHandedOver(handedOver);
+        m_paths = PathLookup::of(m_items);
+    }
     m_otherRows = otherRowsIn(m_items);
     // What the rows were built from lay in the workers' pools, out of reach of the GUI thread that
     // now sorts and lays them out.

@@ -2,6 +2,7 @@
 
 #include "localrowbuilder.h"
 #include "veskfilelist/fileinfoorder.h"
+#include "veskfilelist/pathlookup.h"
 #include "veskfilelistasynctask.h"
 
 #include <platform/listing.h>
@@ -59,6 +60,9 @@ public:
     const BatchRanks &batchRanks() const { return m_batchRanks; }
     // How many of the rows of sigLocalDirLoaded() are not plain, counted on the worker.
     int otherRows() const { return m_otherRows; }
+    // Where each path is among the rows of sigLocalDirLoaded(), made on the worker when they come
+    // after batches: the receiver adds them to rows that the user may be changing.
+    const PathLookup &paths() const { return m_paths; }
 
 signals:
     // While the listing runs: the rows of the entries read since the last batch.
@@ -104,6 +108,7 @@ private:
     size_t m_handedOver = 0; // entries, by batches; on the worker
     BatchRanks m_batchRanks;
     int m_otherRows = -1;
+    PathLookup m_paths;
 
     // Of an early listing, on the GUI thread.
     bool m_keeping = false; // what it signals until release()

@@ -7,9 +7,8 @@
 #include "veskfilelist/veskviewconfigprovider.h"
 #include "veskfilelistview.h"
 #include "veskfilelistviewwithheader.h"
+#include "widgets/dpiscaling.h"
 #include "widgets/veskscrollbarstyle.h"
-
-#include <brulite/vlitestyle.h>
 
 #include <QScrollBar>
 
@@ -40,7 +39,7 @@ void setUpFileListView(const FileListViewParts &parts, VeskSortFilterProxyModel 
     view->viewport()->setAutoFillBackground(false);
 
     makeScrollBarThin(view->verticalScrollBar(), parts.window);
-    view->setOverlayScrollBar(true, VLiteStyle::dpiScaledInt(OverlayScrollBarOffset), true);
+    view->setOverlayScrollBar(true, dpiScaledInt(OverlayScrollBarOffset), true);
     makeScrollBarThin(view->horizontalScrollBar(), parts.window);
     view->horizontalScrollBar()->setTracking(true);
     view->horizontalScrollBar()->setAttribute(Qt::WA_OpaquePaintEvent, false);

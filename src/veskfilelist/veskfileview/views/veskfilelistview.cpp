@@ -4,15 +4,18 @@
 
 #include "veskfilelist/veskfileview/delegates/veskabstractfilemodedelegate.h"
 #include "veskfilelist/veskfileview/models/veskfilelistrecentmodel.h"
+#include "veskfilelist/veskfileview/models/vesksortfilterproxymodel.h"
 #include "veskfilelist/veskfileview/sources/veskeverythingsearchwrapper.h"
 #include "veskitemrenamingeditor.h"
-
-#include <brulite/vlitestyle.h>
+#include "widgets/dpiscaling.h"
 
 #include <QAbstractProxyModel>
 #include <QScrollBar>
 
 namespace {
+
+// See rememberRowInView().
+constexpr int MostSelectedRowsCarried = 1000;
 
 constexpr int LoadingPageDelayMs = 500;
 
@@ -28,7 +31,7 @@ VeskFileListView::VeskFileListView(QWidget *parent)
 {
     setSelectionRectVisible(true);
     setDropIndicatorShown(false);
-    setAutoScrollMargin(VLiteStyle::dpiScaledInt(AutoScrollMargin));
+    setAutoScrollMargin(dpiScaledInt(AutoScrollMargin));
     setEditTriggers(NoEditTriggers);
     setMovement(Static);
     enableDragAndDrop();
@@ -73,6 +76,46 @@ void VeskFileListView::setProxyModel(QAbstractProxyModel *proxy)
     connect(proxy, &QAbstractItemModel::rowsRemoved, &m_modelWatcher, check);
     connect(proxy, &QAbstractItemModel::layoutChanged, &m_modelWatcher, check);
     connect(proxy, &QAbstractItemModel::modelReset, &m_modelWatcher, check);
+    if (const auto *sorting = qobject_cast<const VeskSortFilterProxyModel *>(proxy)) {
+        connect(sorting, &VeskSortFilterProxyModel::rowsAboutToBeReplaced, &m_modelWatcher,
+                [this] { rememberRowInView(); });
+        connect(sorting, &VeskSortFilterProxyModel::rowsReplaced, &m_modelWatcher,
+                [this] { keepRowInView(); });
+    }
+}
+
+// The current row while it is on screen, else the one in the middle. Qt would carry each row of a
+// large selection by a persistent index of its own, which the new rows would then look up one by
+// one; such a selection goes, as it did when the rows were replaced by a reset.
+void VeskFileListView::rememberRowInView()
+{
+    int selectedRows = 0;
+    for (const QItemSelectionRange &range : selectionModel()->selection())
+        selectedRows += range.height();
+    if (selectedRows > MostSelectedRowsCarried)
+        selectionModel()->clearSelection();
+
+    const QRect shown = viewport()->rect();
+    QModelIndex row = currentIndex();
+    if (!row.isValid() || !shown.intersects(visualRect(row)))
+        row = indexAt(shown.center());
+    m_keptRow.reset();
+    if (row.isValid())
+        m_keptRow = KeptRow{row, visualRect(row).top()};
+}
+
+void VeskFileListView::keepRowInView()
+{
+    const std::optional<KeptRow> kept = std::exchange(m_keptRow, std::nullopt);
+    if (!kept || !kept->index.isValid())
+        return;
+    executeDelayedItemsLayout();
+    if (isStillToBeLaidOut(kept->index)) {
+        scrollTo(kept->index, PositionAtCenter);
+        return;
+    }
+    QScrollBar *bar = verticalScrollBar();
+    bar->setValue(bar->value() + visualRect(kept->index).top() - kept->top);
 }
 
 void VeskFileListView::setDelegate(VeskAbstractFileModeDelegate *delegate, bool relayout)
@@ -146,14 +189,12 @@ void VeskFileListView::rowsAboutToBeRemoved(const QModelIndex &parent, int first
 
 void VeskFileListView::scrollBitsForward()
 {
-    verticalScrollBar()->setValue(verticalScrollBar()->value()
-                                  + VLiteStyle::dpiScaledInt(ScrollBit));
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + dpiScaledInt(ScrollBit));
 }
 
 void VeskFileListView::scrollBitsBackward()
 {
-    verticalScrollBar()->setValue(verticalScrollBar()->value()
-                                  - VLiteStyle::dpiScaledInt(ScrollBit));
+    verticalScrollBar()->setValue(verticalScrollBar()->value() - dpiScaledInt(ScrollBit));
 }
 
 void VeskFileListView::selectionChanged(const QItemSelection &selected,
@@ -187,7 +228,7 @@ void VeskFileListView::onVerticalScrollChanged(int value)
     if (value == verticalScrollBar()->maximum())
         requestContentExtension();
 
-    const int threshold = VLiteStyle::dpiScaledInt(ScrollDistanceThreshold);
+    const int threshold = dpiScaledInt(ScrollDistanceThreshold);
     if (m_scrollDistanceDetected ? value < threshold : grew && value > threshold) {
         m_scrollDistanceDetected = !m_scrollDistanceDetected;
         emit scrollDistanceDetectStatus(m_scrollDistanceDetected);

@@ -216,6 +216,9 @@ private:
     QRect renamedNameRect() const;
     void followRenamedItem();
     void abandonRenamingIfItemIsGone();
+    // The row that the user looks at stays where it is on screen through new rows above it.
+    void rememberRowInView();
+    void keepRowInView();
     // Closes the editor for a cause that is not the user's own Enter or Escape.
     void loseRenameEditor();
     bool isKeyForLostEditor(const QKeyEvent *event);
@@ -254,6 +257,14 @@ private:
 
     // Until its row is reached by a layout in steps.
     std::optional<PendingScroll> m_pendingScroll;
+    // While new rows of the folder replace those shown: the row that the user looks at, and where
+    // its top was in the viewport.
+    struct KeptRow
+    {
+        QPersistentModelIndex index;
+        int top = 0;
+    };
+    std::optional<KeptRow> m_keptRow;
     // Of a layout in steps, as the last step that was timed suggests; 0 before the first.
     int m_tilesInOneStep = 0;
     int m_plainRowsInOneStep = 0;

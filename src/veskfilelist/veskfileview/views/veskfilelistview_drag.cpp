@@ -1,12 +1,11 @@
 // Dragging out of the list and dropping onto it. Neither moves or removes a file here.
 
 #include "veskfilelistview.h"
+#include "widgets/dpiscaling.h"
 
 #include "dragimage.h"
 #include "veskfilelist/veskfileview/delegates/veskabstractfilemodedelegate.h"
 #include "veskfilelist/veskfileview/models/veskabstractlistcontentmodel.h"
-
-#include <brulite/vlitestyle.h>
 
 #include <QAbstractProxyModel>
 #include <QDrag>
@@ -68,7 +67,7 @@ void VeskFileListView::startDrag(Qt::DropActions supportedActions)
     auto *drag = new QDrag(this);
     drag->setMimeData(data);
     drag->setPixmap(image);
-    drag->setHotSpot({size.width() / 2, size.height() - VLiteStyle::dpiScaledInt(HotSpotRise)});
+    drag->setHotSpot({size.width() / 2, size.height() - dpiScaledInt(HotSpotRise)});
     m_pressPoint.reset(); // the drag swallows the release
     drag->exec(supportedActions, Qt::IgnoreAction);
 }

@@ -2,12 +2,11 @@
 // only when it must be.
 
 #include "veskfilelistview.h"
+#include "widgets/dpiscaling.h"
 
 #include "veskfilelist/veskfileview/delegates/veskabstractfilemodedelegate.h"
 #include "veskfilelist/veskfileview/models/veskabstractlistcontentmodel.h"
 #include "veskitemrenamingeditor.h"
-
-#include <brulite/vlitestyle.h>
 
 #include <QElapsedTimer>
 #include <QResizeEvent>
@@ -170,7 +169,7 @@ void VeskFileListView::updateGeometries()
         bar->setValue(value);
     }
     if (verticalScrollBar()->singleStep() == 0)
-        verticalScrollBar()->setSingleStep(VLiteStyle::dpiScaledInt(ScrollStep));
+        verticalScrollBar()->setSingleStep(dpiScaledInt(ScrollStep));
 }
 
 void VeskFileListView::resizeEvent(QResizeEvent *event)

@@ -1,6 +1,7 @@
 // What the view shows in place of its rows.
 
 #include "veskfilelistview.h"
+#include "widgets/dpiscaling.h"
 
 #include "pagelayout.h"
 
@@ -133,12 +134,12 @@ void VeskFileListView::paintListingSign()
     painter.setFont(VDrawHelper::getFontFromTheme(ThemeClass, VDrawHelper::Prop_Text));
     const QString text = tr("Now Loading");
     const QSize iconSize = VLiteStyle::dpiScaledSize(SignIconSize);
-    const int padding = VLiteStyle::dpiScaledInt(SignPadding);
+    const int padding = dpiScaledInt(SignPadding);
     const int textWidth = painter.fontMetrics().horizontalAdvance(text);
     const int height = std::max(iconSize.height(), painter.fontMetrics().height()) + 2 * padding;
     QRect sign(0, 0, iconSize.width() + padding + textWidth + 2 * padding, height);
     sign.moveCenter(viewport()->rect().center());
-    sign.moveBottom(viewport()->rect().bottom() - VLiteStyle::dpiScaledInt(SignMargin));
+    sign.moveBottom(viewport()->rect().bottom() - dpiScaledInt(SignMargin));
 
     painter.setPen(palette().color(QPalette::Mid));
     painter.setBrush(palette().color(QPalette::Base));
@@ -211,10 +212,8 @@ void VeskFileListView::paintPage(const Page &page)
     QPainter painter(viewport());
     painter.setFont(VDrawHelper::getFontFromTheme(ThemeClass, VDrawHelper::Prop_Text));
     const QIcon icon = VDrawHelper::loadIcon(page.iconName);
-    PageMetrics metrics{{},
-                        VLiteStyle::dpiScaledInt(LineHeight),
-                        VLiteStyle::dpiScaledInt(LeastTop),
-                        VLiteStyle::dpiScaledInt(IconTextGap)};
+    PageMetrics metrics{
+        {}, dpiScaledInt(LineHeight), dpiScaledInt(LeastTop), dpiScaledInt(IconTextGap)};
     if (!icon.isNull())
         metrics.iconSize = VLiteStyle::dpiScaledSize(page.animated ? AnimationBox : IconBox);
     const PageLayout layout =
@@ -239,7 +238,7 @@ void VeskFileListView::paintPage(const Page &page)
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         VDrawHelper::drawBorder(
             &painter, (drawn + VLiteStyle::dpiScaledMargins(FocusRingMargins)) & viewport()->rect(),
-            ThemeClass, nullptr, VDrawHelper::AllCorners, VLiteStyle::dpiScaledInt(FocusRingRadius),
+            ThemeClass, nullptr, VDrawHelper::AllCorners, dpiScaledInt(FocusRingRadius),
             QStringLiteral("focus-ring"));
     }
 }

@@ -1,13 +1,12 @@
 // Opening the rename editor, and keeping it on its item.
 
 #include "veskfilelistview.h"
+#include "widgets/dpiscaling.h"
 
 #include "veskfilelist/util/itemtexts.h"
 #include "veskfilelist/veskfileview/delegates/veskabstractfilemodedelegate.h"
 #include "veskfilelistviewheader.h"
 #include "veskitemrenamingeditor.h"
-
-#include <brulite/vlitestyle.h>
 
 #include <QApplication>
 #include <QEvent>
@@ -106,7 +105,7 @@ bool VeskFileListView::eventFilter(QObject *watched, QEvent *event)
     const int overflow = m_renameEditor->geometry().right() - viewport()->rect().right();
     if (event->type() == QEvent::Show && overflow > 0) {
         const QScopedValueRollback enlarging(m_enlarging, true);
-        emit enlargeAreaRequest({overflow + VLiteStyle::dpiScaledInt(EditorRoom), 0});
+        emit enlargeAreaRequest({overflow + dpiScaledInt(EditorRoom), 0});
     }
     return false;
 }

@@ -1,11 +1,11 @@
 #include "veskfilelistviewheader.h"
 
 #include "veskfilelistviewheadermodel.h"
+#include "widgets/dpiscaling.h"
 #include "widgets/skinchange.h"
 #include "widgets/veskstyle.h"
 
 #include <brulite/vdrawhelper.h>
-#include <brulite/vlitestyle.h>
 #include <vyn/product.h>
 
 #include <QMouseEvent>
@@ -37,8 +37,8 @@ VeskFileListViewHeader::VeskFileListViewHeader(Qt::Orientation orientation, QWid
     setStyle(VeskStyle::sharedInstance());
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::StrongFocus);
-    setFixedHeight(VLiteStyle::dpiScaledInt(Height));
-    setMinimumSectionSize(VLiteStyle::dpiScaledInt(ButtonsWidth));
+    setFixedHeight(dpiScaledInt(Height));
+    setMinimumSectionSize(dpiScaledInt(ButtonsWidth));
     applyTheme();
 
     setModel(new VeskFileListViewHeaderModel(this));
@@ -150,8 +150,7 @@ void VeskFileListViewHeader::useColumns(const QVector<Column> &columns)
 
     setSectionResizeMode(Interactive);
     for (int section = 0; section < columns.size(); ++section) {
-        resizeSection(section,
-                      sectionWidth(section, VLiteStyle::dpiScaledInt(columns[section].width)));
+        resizeSection(section, sectionWidth(section, dpiScaledInt(columns[section].width)));
     }
     fitNameSection();
 
@@ -168,8 +167,8 @@ void VeskFileListViewHeader::fitNameSection()
     if (!m_sectionWidths.isEmpty())
         return;
     const QScopedValueRollback arranging(m_arranging, true);
-    const int others = length() - sectionSize(0) + VLiteStyle::dpiScaledInt(ScrollBarRoom);
-    resizeSection(0, qMax(width() - others, VLiteStyle::dpiScaledInt(LeastFittedNameWidth)));
+    const int others = length() - sectionSize(0) + dpiScaledInt(ScrollBarRoom);
+    resizeSection(0, qMax(width() - others, dpiScaledInt(LeastFittedNameWidth)));
 }
 
 bool VeskFileListViewHeader::isButtonsSection(int section) const

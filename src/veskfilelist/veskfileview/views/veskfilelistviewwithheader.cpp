@@ -2,6 +2,7 @@
 
 #include "veskfilelistview.h"
 #include "veskfilelistviewheader.h"
+#include "widgets/dpiscaling.h"
 
 #include "veskfilelist/veskfileview/models/vesksortfilterproxymodel.h"
 
@@ -84,7 +85,7 @@ VeskFileListViewWithHeader::VeskFileListViewWithHeader(QWidget *parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(VLiteStyle::dpiScaledMargins(HeaderIndent, 0, 0, 0));
-    layout->setSpacing(VLiteStyle::dpiScaledInt(HeaderSpacing));
+    layout->setSpacing(dpiScaledInt(HeaderSpacing));
     layout->addWidget(m_header);
 }
 

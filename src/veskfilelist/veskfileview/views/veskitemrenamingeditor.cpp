@@ -1,6 +1,7 @@
 #include "veskitemrenamingeditor.h"
 
 #include "veskitemrenamingtextedit.h"
+#include "widgets/dpiscaling.h"
 #include "widgets/plaintext.h"
 #include "widgets/veskmessagedlg.h"
 
@@ -74,7 +75,7 @@ void VeskItemRenamingEditor::placeAt(const QPoint &scrollOffset)
 
     // Lines in a fallback font can be higher than the editor's own.
     const int lineHeight = m_textEdit->fontMetrics().height();
-    const int spare = VLiteStyle::dpiScaledInt(SpareHeight);
+    const int spare = dpiScaledInt(SpareHeight);
     const int height =
         qMax(m_lineSize.height() + (m_lineCount - 1) * lineHeight + spare, text.height + 1);
     setGeometry(QRect(m_anchor - scrollOffset, QSize(m_lineSize.width(), height))

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "veskfilelist/fileinfo.h"
+
+#include <QVector>
+
+#include <utility>
+
+// Finds the rows of local paths in a list by a binary search over the paths' hashes, at eight bytes
+// a row. It is made of runs: one for the list it was made for (in one pass, on a worker for a long
+// list), one for each batch appended to it and one for each row put in or changed in its middle.
+// A row that comes or goes in the middle is noted, and each row that a run names is moved past
+// those noted after the run was made; every row found is checked against the list.
+class PathLookup final
+{
+public:
+    PathLookup() = default;
+    static PathLookup of(const FileInfoList &rows);
+    // For rows first to last of `rows`.
+    static PathLookup of(const FileInfoList &rows, int first, int last);
+    // For the same rows, put after this many others; before any move is noted.
+    void shift(int rows);
+
+    bool isEmpty() const { return m_runs.isEmpty(); }
+    // The rows of `rows`, the list that this follows, with this local path, in increasing order.
+    QVector<int> rowsOf(const FileInfoList &rows, const QString &path) const;
+    int rowOf(const FileInfoList &rows, const QString &path) const;
+
+    // What the list went through; the rows that came must then be added().
+    void add(PathLookup &&other);
+    void rowsInserted(int first, int count) { note(first, count); }
+    void rowsRemoved(int first, int count) { note(first, -count); }
+
+private:
+    struct Run
+    {
+        QVector<std::pair<uint, int>> entries; // the hash of a row's path and the row, in order
+        int offset = 0;                        // of the rows named
+        int moves = 0;                         // noted before the run was made
+    };
+    struct Move
+    {
+        int first;
+        int count; // below 0 for rows that went
+    };
+
+    void note(int first, int count);
+    int rowNow(const Run &run, int row) const;
+
+    QVector<Run> m_runs;
+    QVector<Move> m_moves;
+};
