@@ -37,7 +37,7 @@ struct Values
     QHash<QString, Entry> entries;
     int pendingCount = 0;
     bool isWriteQueued = false;
-    // Reads the file once for all the keys that a dialog reads, made with the first of them.
+    // Reads the file once for all the keys that a dialog reads, made as the dialog starts.
     std::unique_ptr<QSettings> reader;
 };
 
@@ -109,13 +109,16 @@ public:
         return reader(stored, file).childGroups().contains(group);
     }
 
-    void forgetRead()
+    // Both files are read here, as the dialog starts: a read in the middle of the dialog, as
+    // when the cloud is opened, then asks the disk nothing.
+    void readAfresh()
     {
         const std::lock_guard locker(m_lock);
-        for (Values &stored : m_files) {
+        for (const SettingsFile file : {SettingsFile::Common, SettingsFile::CloudAccount}) {
+            Values &stored = values(file);
             if (stored.pendingCount == 0) {
                 stored.entries.clear();
-                stored.reader.reset();
+                stored.reader = hostSettings(file);
             }
         }
     }
@@ -181,5 +184,5 @@ bool hasStoredGroup(SettingsFile file, const QString &group)
 
 void rereadStoredSettings()
 {
-    store().forgetRead();
+    store().readAfresh();
 }

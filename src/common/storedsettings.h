@@ -20,6 +20,6 @@ void storeSetting(SettingsFile file, const QString &key, const QVariant &value);
 // Whether the settings have the top-level group.
 bool hasStoredGroup(SettingsFile file, const QString &group);
 
-// Called as a dialog starts: what is read from now on is read afresh from the host's settings,
-// where others may have changed it, except in files that the writer has still to write.
+// Called as a dialog starts: the host's settings are read afresh, where others may have changed
+// them, except in files that the writer has still to write. Reads from then on ask no disk.
 void rereadStoredSettings();

@@ -279,7 +279,8 @@ bool VeskFileDialog::_startBatchOpen(const QModelIndexList &files, const QString
 // The service may take up to the request's deadline to answer, and nothing else shows meanwhile.
 void VeskFileDialog::_showDownloadWait()
 {
-    list()->setBusyCursor(m_batchOpen && m_batchOpen->isAwaitingReply());
+    list()->setBusyCursor(VeskContentWidget::Wait::DownloadReply,
+                          m_batchOpen && m_batchOpen->isAwaitingReply());
 }
 
 void VeskFileDialog::slot_batchOpenFiles(const QJsonObject &result)

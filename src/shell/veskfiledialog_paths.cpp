@@ -53,9 +53,10 @@ void VeskFileDialog::_acceptTypedTextLater()
     disconnect(m_afterPathCheck);
     m_afterPathCheck = connect(
         list(), &VeskContentWidget::pathCheckEnded, this,
-        [this] {
+        [this](bool givenUp) {
             disconnect(m_afterPathCheck);
-            if (isVisible())
+            // The folder that the press was for has not come; the user has been told so.
+            if (isVisible() && !givenUp)
                 _acceptTypedText();
         },
         Qt::QueuedConnection);

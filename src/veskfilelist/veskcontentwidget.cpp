@@ -71,6 +71,7 @@ VeskContentWidget::VeskContentWidget(QWidget *parent)
     , m_iconDelegate(new VeskIconModeDelegate(m_listView))
     , m_keyPredictor(new VeskKeyPredictor(this))
     , m_diskQuestion(new DiskQuestion(this))
+    , m_pathQuestion(new DiskQuestion(this))
 {
     // For queued connections and spies of the selection's signal.
     qRegisterMetaType<SelectedIndexes>();
@@ -82,6 +83,10 @@ VeskContentWidget::VeskContentWidget(QWidget *parent)
     setUpListView();
     connectListView();
     connectDataSources();
+    connect(m_diskQuestion, &DiskQuestion::busyChanged, this,
+            [this](bool busy) { setBusyCursor(Wait::DiskAnswer, busy); });
+    connect(m_pathQuestion, &DiskQuestion::busyChanged, this,
+            [this](bool busy) { setBusyCursor(Wait::PathLook, busy); });
 
     m_stack->addWidget(m_viewWithHeader);
     // Until the first location is there, which may take a file system's while.
@@ -311,10 +316,14 @@ bool VeskContentWidget::isListPageCurrent() const
 }
 
 // The view sets the pointer over its rows itself, so the rows get the busy one of their own.
-void VeskContentWidget::setBusyCursor(bool busy)
+void VeskContentWidget::setBusyCursor(Wait wait, bool busy)
 {
+    const bool wasBusy = m_waits != 0;
+    m_waits = busy ? m_waits | int(wait) : m_waits & ~int(wait);
+    if (wasBusy == (m_waits != 0))
+        return;
     for (QWidget *widget : {static_cast<QWidget *>(this), m_listView->viewport()}) {
-        if (busy)
+        if (m_waits)
             widget->setCursor(Qt::BusyCursor);
         else
             widget->unsetCursor();

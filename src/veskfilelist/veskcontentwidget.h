@@ -15,7 +15,6 @@
 #include <vector>
 
 class DiskQuestion;
-class LocalQueryTask;
 class QStackedWidget;
 class RemovalPlan;
 class ShownNamesModel;
@@ -62,8 +61,10 @@ public:
     void refresh(bool selectAfterLoad, bool keepSelection, bool roamingFlag);
     // A file that the list names has been found gone: the recent list looks at its records again.
     void recheckVanishedRecords();
-    // While the window waits for an answer that the list cannot show.
-    void setBusyCursor(bool busy);
+    // What the window may wait for, each on its own, with an answer that the list cannot show.
+    enum class Wait { DiskAnswer = 0x1, DownloadReply = 0x2, PathLook = 0x4 };
+    // The pointer is busy while any wait is on, whatever order they end in.
+    void setBusyCursor(Wait wait, bool busy);
 
     // Ignores a value that is no provider::ViewMode.
     void setViewMode(int mode);
@@ -101,7 +102,7 @@ public:
     using PathsAnswer = std::function<void(const QVector<LocalPathFacts> &)>;
     // Looks at a local path on a worker, while the list shows that it is loading. The answer comes
     // on the GUI thread, unless another location or another check has been asked for first; a
-    // file system that does not answer is left behind, and the wait ends with the next request.
+    // file system that does not answer in time is left behind, and the user is told so.
     void checkLocalPath(const QString &path, const PathAnswer &answer);
     // The same for several, answered in their order.
     void checkLocalPaths(const QStringList &paths, const PathsAnswer &answer);
@@ -166,8 +167,9 @@ signals:
     void listingFinished(bool ok);
     // A network folder, which the window must connect to first.
     void sig_goToLocation(const QString &path, const QString &id);
-    // A look at a local path has ended, answered or not, just before its answer is acted on.
-    void pathCheckEnded();
+    // A look at a local path has ended, answered or not, just before its answer is acted on; or
+    // it has been given up on, the folder not answering in time.
+    void pathCheckEnded(bool givenUp);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -231,7 +233,7 @@ private:
     bool isCheckingPath(const QString &path) const;
     bool isShownListLoading() const;
     void cancelPathCheck();
-    void endPathCheck();
+    void endPathCheck(bool givenUp = false);
 
     // Selection, opening, menus, pins and keys
     void onCurrentSelectionChanged(const QItemSelection &selected);
@@ -274,6 +276,7 @@ private:
     void forgetItem(const RemovedItem &item);
     void deleteItems(const std::vector<RemovedItem> &items);
     void trashLocalPaths(const QStringList &paths, bool inBackground);
+    void trashInBackground(const QStringList &paths);
     void onAsyncLocalRemoveActionComplete(bool ok, const QString &folder);
     void reportTrashFailure();
     void putBackUntrashed();
@@ -307,6 +310,7 @@ private:
     VeskAbstractFileModeDelegate *const m_iconDelegate;
     VeskKeyPredictor *const m_keyPredictor;
     DiskQuestion *const m_diskQuestion;
+    int m_waits = 0; // of Wait
     QTimer m_searchTimer;
     QTimer m_nameListTimer;
 
@@ -334,6 +338,8 @@ private:
     ListingState m_listingState = Loading;
     bool m_selectAfterLoad = true;
     bool m_listedDuringRemoval = false; // the rows may hold files that have gone since
-    QPointer<LocalQueryTask> m_pathCheck;
+    // The look at a location's path, which the next location asked for takes the place of; kept
+    // apart from the actions' question, which no location drops.
+    DiskQuestion *const m_pathQuestion;
     QString m_checkedPath;
 };

@@ -2,9 +2,8 @@
 
 #include "veskcontentwidget.h"
 
-#include "veskfilelistservice.h"
+#include "veskfileview/tasks/diskquestion.h"
 #include "veskfileview/tasks/localpathfacts.h"
-#include "veskfileview/tasks/localquerytask.h"
 #include "veskfileview/views/veskfilelistview.h"
 
 void VeskContentWidget::checkLocalPath(const QString &path, const PathAnswer &answer)
@@ -18,25 +17,24 @@ void VeskContentWidget::checkLocalPaths(const QStringList &paths, const PathsAns
     m_listView->setLoading(true);
     m_checkedPath = paths.value(0);
 
-    const auto describeAll = [paths] {
+    const auto describeAll = [paths](const platform::CancelTest &) {
         QVector<LocalPathFacts> facts;
         for (const QString &path : paths)
             facts.append(describeLocalPath(path));
         return QVariant::fromValue(facts);
     };
-    m_pathCheck =
-        new LocalQueryTask(VeskFileListService::instance()->threadTaskPoster(), describeAll);
-    connect(m_pathCheck, &LocalQueryTask::sig_answered, this,
-            [this, answer](const QVariant &facts) {
-                endPathCheck();
-                answer(facts.value<QVector<LocalPathFacts>>());
-            });
-    m_pathCheck->execute();
+    m_pathQuestion->ask(
+        describeAll,
+        [this, answer](const QVariant &facts) {
+            endPathCheck();
+            answer(facts.value<QVector<LocalPathFacts>>());
+        },
+        [this] { endPathCheck(true); });
 }
 
 bool VeskContentWidget::isCheckingPath() const
 {
-    return !m_pathCheck.isNull();
+    return m_pathQuestion->isBusy();
 }
 
 bool VeskContentWidget::isCheckingPath(const QString &path) const
@@ -51,12 +49,11 @@ VeskContentWidget::ListingState VeskContentWidget::listingState() const
 }
 
 // The list goes back to what it showed before; a location that follows says otherwise.
-void VeskContentWidget::endPathCheck()
+void VeskContentWidget::endPathCheck(bool givenUp)
 {
-    m_pathCheck.clear();
     m_checkedPath.clear();
     m_listView->setLoading(isShownListLoading());
-    emit pathCheckEnded();
+    emit pathCheckEnded(givenUp);
 }
 
 // The folder listing's state is the folder's alone: the recent list has none, and a search has
@@ -70,9 +67,8 @@ bool VeskContentWidget::isShownListLoading() const
 
 void VeskContentWidget::cancelPathCheck()
 {
-    if (!m_pathCheck)
+    if (!m_pathQuestion->isBusy())
         return;
-    m_pathCheck->disconnect(this);
-    m_pathCheck->cancel();
+    m_pathQuestion->cancel();
     endPathCheck();
 }

@@ -227,37 +227,43 @@ void VeskContentWidget::deleteItems(const std::vector<RemovedItem> &items)
         trashLocalPaths(paths, hasFolder || paths.size() > MostFilesTrashedAtOnce);
 }
 
+// The rows have left the list; should the trash not answer, the listing puts back what is still
+// there. The look first finds a file system that has stopped answering before anything is moved,
+// so that a delete given up on is not done once it answers again. A long delete, of a folder or of
+// many files, goes on in the background once the disk has answered the look.
 void VeskContentWidget::trashLocalPaths(const QStringList &paths, bool inBackground)
 {
-    if (inBackground) {
-        using Task = VeskFileListLocalRemoveAsyncTask;
-        auto *task = new Task(VeskFileListService::instance()->threadTaskPoster(), paths,
-                              !isRecentModelActive());
-        connect(task, &Task::actionComplete, this,
-                &VeskContentWidget::onAsyncLocalRemoveActionComplete);
-        m_listedDuringRemoval = false;
-        task->execute();
-        return;
-    }
-    // The rows have left the list; should the trash not answer, the listing puts back what is
-    // still there. The look first finds a file system that has stopped answering before anything
-    // is moved, so that a delete given up on is not done once it answers again.
     const bool asked = m_diskQuestion->ask(
-        [paths](const platform::CancelTest &isCancelled) {
+        [paths, inBackground](const platform::CancelTest &isCancelled) {
             const bool anyThere = std::any_of(paths.begin(), paths.end(), pathExists);
-            return anyThere && !isCancelled() && removeFiles(paths);
+            if (!anyThere || isCancelled())
+                return false;
+            return inBackground || removeFiles(paths);
         },
-        [this](const QVariant &trashed) {
-            if (trashed.toBool()) {
-                m_listView->scheduleDelayedUpdate();
-            } else {
+        [this, paths, inBackground](const QVariant &trashed) {
+            if (!trashed.toBool()) {
                 reportTrashFailure();
                 putBackUntrashed();
+            } else if (inBackground) {
+                trashInBackground(paths);
+            } else {
+                m_listView->scheduleDelayedUpdate();
             }
         },
         [this] { putBackUntrashed(); });
     if (!asked)
         putBackUntrashed();
+}
+
+void VeskContentWidget::trashInBackground(const QStringList &paths)
+{
+    using Task = VeskFileListLocalRemoveAsyncTask;
+    auto *task = new Task(VeskFileListService::instance()->threadTaskPoster(), paths,
+                          !isRecentModelActive());
+    connect(task, &Task::actionComplete, this,
+            &VeskContentWidget::onAsyncLocalRemoveActionComplete);
+    m_listedDuringRemoval = false;
+    task->execute();
 }
 
 void VeskContentWidget::putBackUntrashed()

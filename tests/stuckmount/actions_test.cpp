@@ -118,6 +118,22 @@ const StuckAction actions[] = {
         },
         pressing(Qt::Key_Return)),
     opening(
+        "ADeleteOfAFolder", "", NoOptions,
+        [](Dialog &dialog) {
+            dialog.clickRow("ok");
+            dialog.answerNextBox("Yes");
+        },
+        pressing(Qt::Key_Delete)),
+    opening(
+        "AnOpenOfAFile", "ok", NoOptions, [](Dialog &dialog) { dialog.clickRow("a.txt"); },
+        pressing(Qt::Key_Return)),
+    opening("EnteringAFolder", "", NoOptions, Nothing,
+            [](Dialog &dialog) { dialog.doubleClickRow("ok"); }),
+    opening(
+        "ATypedPath", "ok", NoOptions,
+        [](Dialog &dialog) { dialog.typeName(dialog.location() + "/a.txt"); },
+        pressing(Qt::Key_Return)),
+    opening(
         "ADelete", "ok", NoOptions,
         [](Dialog &dialog) {
             dialog.clickRow("a.txt");
@@ -184,8 +200,10 @@ protected:
 
     bool showsWaiting() const
     {
-        return dialog.list()->cursor().shape() == Qt::WaitCursor
-               && dialog.list()->diskQuestion()->isBusy();
+        const VeskContentWidget *list = dialog.list();
+        return list->cursor().shape() == Qt::BusyCursor
+               && dialog.fileView()->viewport()->cursor().shape() == Qt::BusyCursor
+               && (list->diskQuestion()->isBusy() || list->isCheckingPath());
     }
 
     bool toldNotAnswering()

@@ -507,6 +507,17 @@ TEST_F(StuckProfileTest, OpenReturnsTheFileToTheHostWhileTheProfileHangs)
     EXPECT_TRUE(writesWait());
 }
 
+// The settings that the cloud's page reads were read as the dialog started, and the cloud, which
+// lies in the profile too, is listed behind the window.
+TEST_F(StuckProfileTest, TheCloudOpensFluidlyWhileTheProfileHangs)
+{
+    dialog.open(Dialog::in(folder), [&] {
+        mount.stopAnswering();
+        dialog.settlesAfterInput = false;
+        expectFluidWaitAfter([&] { dialog.clickPlace(LocationIdentifier::CloudRoot); });
+    });
+}
+
 // Nothing can be written to this profile, yet the next dialog comes back as the last one left it.
 TEST_F(StuckProfileTest, TheNextDialogGetsTheViewModeAndHistoryThatTheLastOneLeft)
 {

@@ -35,7 +35,6 @@ bool DiskQuestion::ask(Query query, Answer answer, std::function<void()> givenUp
                 end();
                 answer(reply);
             });
-    m_busyWidget->setCursor(Qt::WaitCursor);
     m_deadline.start();
     emit busyChanged(true);
     m_task->execute();
@@ -66,6 +65,5 @@ void DiskQuestion::end()
     m_task.clear();
     m_givenUp = {};
     m_deadline.stop();
-    m_busyWidget->unsetCursor();
     emit busyChanged(false);
 }

@@ -16,8 +16,8 @@ class QWidget;
 // The window's one way to ask the local file system anything: what a path is, whether a name is
 // taken, or to rename, trash or make a folder. Any such call can hang for as long as a disk or a
 // server does not answer, so the question runs on a worker and its answer comes back on the GUI
-// thread; meanwhile the window stays fluid and shows that it waits (the wait cursor on the pane,
-// and busyChanged() for the buttons that would start a second action).
+// thread; meanwhile the window stays fluid and shows that it waits: on busyChanged() the pane
+// makes its pointer busy, and the buttons that would start a second action are disabled.
 //
 // One question at a time: while one is out, ask() refuses the next, so that no save, rename,
 // delete or new folder is started twice. An answer that has not come by AnswerDeadline is given
@@ -39,7 +39,7 @@ public:
     // A few seconds: a disk answers in far less, and a user waits no longer for a box to come.
     static constexpr std::chrono::milliseconds AnswerDeadline{3000};
 
-    // The wait cursor goes on busyWidget, which is also the parent and where the message shows.
+    // busyWidget is the parent, and where the message shows.
     explicit DiskQuestion(QWidget *busyWidget);
     ~DiskQuestion() override;
 
