@@ -45,9 +45,14 @@ struct Look
 struct Lane
 {
     std::deque<Look> queued;
+    std::condition_variable grew;
     bool isServed = false;
     bool isAnswering = true;
 };
+
+// How long a lane's thread waits for the next look before it ends. A listing asks for its links one
+// after another, and a thread for each would cost more than the looks.
+constexpr std::chrono::milliseconds LaneLinger(50);
 
 std::mutex lanesLock;
 std::map<QString, Lane> lanes; // by mount point
@@ -65,10 +70,10 @@ void serve(const QString &mount)
     for (;;) {
         Look look;
         {
-            const std::lock_guard locker(lanesLock);
+            std::unique_lock locker(lanesLock);
             Lane &lane = lanes[mount];
             lane.isAnswering = true;
-            if (lane.queued.empty()) {
+            if (!lane.grew.wait_for(locker, LaneLinger, [&] { return !lane.queued.empty(); })) {
                 lane.isServed = false;
                 return;
             }
@@ -88,7 +93,9 @@ bool queue(Look look)
     if (!lane.isAnswering)
         return false;
     lane.queued.push_back(std::move(look));
-    if (!lane.isServed) {
+    if (lane.isServed) {
+        lane.grew.notify_one();
+    } else {
         lane.isServed = true;
         std::thread(serve, mount).detach();
     }

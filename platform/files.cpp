@@ -58,8 +58,8 @@ FileFacts fileFacts(const QString &path)
 {
     struct stat status;
     if (stat(nativePath(path).constData(), &status) != 0)
-        return {kindOfError(errno), 0};
-    return {kindOfMode(status.st_mode), qint64(status.st_mtime)};
+        return {kindOfError(errno), 0, 0};
+    return {kindOfMode(status.st_mode), qint64(status.st_mtime), qint64(status.st_atime)};
 }
 
 bool isNameTaken(const QString &path)

@@ -2,6 +2,8 @@
 
 #include "posix.h"
 
+#include <platform/mounts.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -61,51 +63,79 @@ QString decodedName(const char *bytes)
     return QFile::encodeName(name) == bytes ? name : QString();
 }
 
-void followLink(int folderFd, const char *name, FolderEntry &entry)
+// An entry as the folder holds it. A link's target is looked at apart, as it may lie in another
+// mount: `lookAt` is then the path whose look tells what the link leads to.
+struct ReadEntry
 {
-    struct stat target;
-    if (fstatat(folderFd, name, &target, AT_NO_AUTOMOUNT) != 0) {
-        entry.kind = kindOfError(errno);
-        return;
-    }
-    entry.kind = kindOfMode(target.st_mode);
-    entry.lastRead = target.st_atime;
-}
+    std::optional<FolderEntry> entry;
+    QString lookAt;
+};
 
-// Called with what is known of a link before its target is looked at.
-using BeforeFollow = std::function<void(const FolderEntry &)>;
-
-std::optional<FolderEntry> readEntry(int folderFd, const QString &folder, const FoundName &found,
-                                     const BeforeFollow &beforeFollow = {})
+ReadEntry readEntry(int folderFd, const QString &folder, const FoundName &found)
 {
     FolderEntry entry;
     entry.name = decodedName(found.bytes.constData());
     if (entry.name.isEmpty())
-        return std::nullopt;
+        return {};
 
     struct stat status;
     if (fstatat(folderFd, found.bytes.constData(), &status, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT)
         != 0) {
         if (errno == ENOENT)
-            return std::nullopt;
+            return {};
         entry.kind = found.isFolder ? FileKind::Folder : FileKind::Unknown;
-        return entry;
+        return {entry, {}};
     }
 
     entry.size = status.st_size;
     entry.lastModified = status.st_mtime;
     entry.lastRead = status.st_atime;
     entry.kind = kindOfMode(status.st_mode);
-    if (S_ISLNK(status.st_mode)) {
-        entry.linkTarget = linkTarget(folder + '/' + entry.name);
-        if (beforeFollow) {
-            FolderEntry unfollowed = entry;
-            unfollowed.kind = FileKind::Unknown;
-            beforeFollow(unfollowed);
+    if (!S_ISLNK(status.st_mode))
+        return {entry, {}};
+    const QString link = folder + '/' + entry.name;
+    entry.linkTarget = linkTarget(link);
+    entry.kind = FileKind::Unknown;
+    return {entry, entry.linkTarget.isEmpty() ? link : entry.linkTarget};
+}
+
+// The mount that the path names, by its text alone.
+QString mountOf(const QString &path)
+{
+    const std::optional<Mount> mount = mountContaining(path);
+    return mount ? mount->path : QStringLiteral("/");
+}
+
+void take(FolderEntry &entry, const FileFacts &facts)
+{
+    entry.kind = facts.kind;
+    if (entry.kind != FileKind::Missing && entry.kind != FileKind::Unknown)
+        entry.lastRead = facts.lastRead;
+}
+
+// Where the links lead. One within the folder's own mount is followed at once, as its entry was
+// read. One into another mount is looked at on that mount's lane (fileFactsWithin): however many
+// links lead into a mount that has stopped answering, it holds at most one thread, and once that
+// look has outlasted LookPatience, the links into it are handed over at once, of unknown kind.
+void follow(const std::vector<ReadEntry *> &links, const QString &ownMount)
+{
+    std::vector<ReadEntry *> across;
+    QStringList targets;
+    for (ReadEntry *link : links) {
+        if (mountOf(link->lookAt) == ownMount) {
+            take(*link->entry, fileFacts(link->lookAt));
+        } else {
+            across.push_back(link);
+            targets.append(link->lookAt);
         }
-        followLink(folderFd, found.bytes.constData(), entry);
     }
-    return entry;
+    if (targets.isEmpty())
+        return;
+    const QVector<std::optional<FileFacts>> found = fileFactsWithin(targets, LookPatience);
+    for (size_t i = 0; i < across.size(); ++i) {
+        if (const std::optional<FileFacts> &facts = found[int(i)])
+            take(*across[i]->entry, *facts);
+    }
 }
 
 bool isCancelled(const ListOptions &options)
@@ -140,8 +170,10 @@ Names readNames(DIR *handle, const ListOptions &options, size_t count, bool &fai
 
 // A short folder: its entries are read in turn by one thread at a time, while the calling thread
 // watches. When the look at one entry outlasts LookPatience, another thread goes on with those
-// after it. The one that hangs keeps only its own entry, which it hands over should it ever answer;
-// a link whose target does not answer in time is handed over at once, as a link of unknown kind.
+// after it. The one that hangs keeps only its own entry, which it hands over should it ever answer.
+// A link within the folder's mount whose target does not answer in time is handed over at once,
+// of unknown kind; one into another mount is looked at on that mount's lane (follow), which
+// answers within LookPatience, so the reader that waits for it comes back on its own.
 // The listing ends once every entry is in, or when it is cancelled: from then on nothing reaches
 // the receiver, since the threads that are left behind may outlive it. Each thread reads through a
 // handle of the folder of its own, which it closes as it ends.
@@ -159,13 +191,15 @@ public:
 
     RelayListing(const QString &folder, Names names, const ListOptions &options)
         : m_folder(folder)
+        , m_mount(mountOf(folder))
         , m_names(std::move(names))
         , m_options(options)
         , m_stages(m_names.size(), Stage::Waiting)
     {}
 
 private:
-    enum class Stage { Waiting, Looking, Following, Done };
+    // A link is followed either here, in its folder's mount, or on another mount's lane.
+    enum class Stage { Waiting, Looking, FollowingHere, FollowingAcross, Done };
     static constexpr std::chrono::milliseconds PollInterval{10};
 
     bool watch(const std::shared_ptr<RelayListing> &self, int folderFd, const Receiver &receiver)
@@ -190,7 +224,7 @@ private:
     {
         const Stage stage = m_stages[m_current];
         const bool mayGoOn =
-            stage == Stage::Following || (stage == Stage::Looking && m_next < m_names.size());
+            stage == Stage::FollowingHere || (stage == Stage::Looking && m_next < m_names.size());
         return mayGoOn && m_current != m_passed
                && std::chrono::steady_clock::now() - m_lookStarted > LookPatience;
     }
@@ -200,7 +234,7 @@ private:
     void passOver(const std::shared_ptr<RelayListing> &self, int folderFd)
     {
         m_passed = m_current;
-        if (m_stages[m_current] == Stage::Following) {
+        if (m_stages[m_current] == Stage::FollowingHere) {
             m_stages[m_current] = Stage::Done;
             hand(std::move(m_unfollowed));
         }
@@ -227,22 +261,29 @@ private:
                 m_stages[index] = Stage::Looking;
                 m_lookStarted = std::chrono::steady_clock::now();
             }
-            const auto beforeFollow = [&](const FolderEntry &unfollowed) {
-                const std::lock_guard lock(m_lock);
-                m_stages[index] = Stage::Following;
-                m_unfollowed = unfollowed;
-                m_lookStarted = std::chrono::steady_clock::now();
-            };
-            std::optional<FolderEntry> entry =
-                readEntry(folderFd, m_folder, m_names[index], beforeFollow);
+            ReadEntry read = readEntry(folderFd, m_folder, m_names[index]);
+            if (!read.lookAt.isEmpty())
+                beginFollowing(index, read);
             const std::lock_guard lock(m_lock);
             if (m_stages[index] != Stage::Done) {
                 m_stages[index] = Stage::Done;
-                hand(std::move(entry));
+                hand(std::move(read.entry));
             }
         }
         if (folderFd >= 0)
             close(folderFd);
+    }
+
+    void beginFollowing(size_t index, ReadEntry &link)
+    {
+        {
+            const std::lock_guard lock(m_lock);
+            const bool isHere = mountOf(link.lookAt) == m_mount;
+            m_stages[index] = isHere ? Stage::FollowingHere : Stage::FollowingAcross;
+            m_unfollowed = *link.entry;
+            m_lookStarted = std::chrono::steady_clock::now();
+        }
+        follow({&link}, m_mount);
     }
 
     // Under the lock.
@@ -255,6 +296,7 @@ private:
     }
 
     const QString m_folder;
+    const QString m_mount; // that holds the folder
     const Names m_names;
     const ListOptions m_options; // a copy, as the threads may outlive the caller's
 
@@ -288,6 +330,7 @@ public:
         : m_handle(handle)
         , m_folderFd(dirfd(handle))
         , m_folder(folder)
+        , m_mount(mountOf(folder))
         , m_options(options)
         , m_receiver(receiver)
     {}
@@ -362,12 +405,36 @@ private:
         if (!takeTurn(nullptr))
             return;
         for (Names share = nextShare(); !share.empty(); share = nextShare()) {
+            std::vector<ReadEntry> links;
             for (const FoundName &name : share) {
-                std::optional<FolderEntry> entry = readEntry(m_folderFd, m_folder, name);
-                if (!takeTurn(isWanted(entry, m_options) ? &*entry : nullptr))
+                ReadEntry read = readEntry(m_folderFd, m_folder, name);
+                if (!read.lookAt.isEmpty())
+                    links.push_back(std::move(read));
+                else if (!hand(read.entry))
                     return;
             }
+            if (!links.empty() && !handFollowed(links))
+                return;
         }
+    }
+
+    // The links of a share are followed together, so that their mounts' lanes are asked once.
+    bool handFollowed(std::vector<ReadEntry> &links)
+    {
+        std::vector<ReadEntry *> pointers;
+        for (ReadEntry &link : links)
+            pointers.push_back(&link);
+        follow(pointers, m_mount);
+        for (ReadEntry &link : links) {
+            if (!hand(link.entry))
+                return false;
+        }
+        return true;
+    }
+
+    bool hand(std::optional<FolderEntry> &entry)
+    {
+        return takeTurn(isWanted(entry, m_options) ? &*entry : nullptr);
     }
 
     // Hands the entry over and asks whether to go on. False once cancelled.
@@ -396,6 +463,7 @@ private:
     DIR *const m_handle;
     const int m_folderFd;
     const QString &m_folder;
+    const QString m_mount;
     const ListOptions &m_options;
     const Receiver &m_receiver;
 

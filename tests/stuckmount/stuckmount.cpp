@@ -112,9 +112,24 @@ void StuckMount::stopAnswering()
     command(m_root, ".stop-answering");
 }
 
+// A signal, since a look-up that hangs may hold up a command's look-up in the same folder. It has
+// been taken once the server no longer has it pending.
 void StuckMount::answerAgain()
 {
-    command(m_root, ".answer-again");
+    ::kill(m_server, SIGUSR1);
+    const QString status = QString("/proc/%1/status").arg(m_server);
+    const quint64 pendingBit = quint64(1) << (SIGUSR1 - 1);
+    const bool taken = waitFor([&] {
+        QFile file(status);
+        if (!file.open(QIODevice::ReadOnly))
+            return true;
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            if (line.startsWith("ShdPnd:"))
+                return (line.mid(7).trimmed().toULongLong(nullptr, 16) & pendingBit) == 0;
+        }
+        return true;
+    });
+    EXPECT_TRUE(taken) << "the file system did not take the signal to answer again";
 }
 
 // Detached first, so that no one new comes in; a call that hangs in it fails once the server has

@@ -12,9 +12,9 @@ namespace test {
 
 // The file system of fixtures/stuckfs.cpp, mounted for one test in a mount table that only this
 // process and its children see. Its folder "stuck" and, later, the whole mount can be made to stop
-// answering. However the test ends, the mount and its server go with it; and should the code under
-// test hang the thread that would end them, a watchdog kills the server after a while, which makes
-// every call that hangs in the mount fail.
+// answering, and to answer again. However the test ends, the mount and its server go with it; and
+// should the code under test hang the thread that would end them, a watchdog kills the server after
+// a while, which makes every call that hangs in the mount fail.
 class StuckMount final
 {
 public:
@@ -30,10 +30,10 @@ public:
     QString root() const { return m_root; }
     QString path(const QString &relative) const { return m_root + '/' + relative; }
 
-    // Each answers at once, and holds from then on.
+    // Each answers at once, and holds until answerAgain(), which lets the calls that hang answer
+    // as a server that is back does. The entry of "partly" that hangs never answers.
     void blockStuckFolder();
     void stopAnswering();
-    // What hangs since stopAnswering() goes on.
     void answerAgain();
 
 private:

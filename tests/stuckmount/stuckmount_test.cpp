@@ -17,6 +17,7 @@
 #include "veskfilelist/veskfileview/views/veskfilelistview.h"
 #include "veskfilelist/veskviewconfigprovider.h"
 
+#include <platform/files.h>
 #include <platform/mounts.h>
 #include <vyn/profile.h>
 
@@ -229,17 +230,23 @@ TEST_F(StuckMountTest, AConfigurationFolderThatStopsAnsweringNeverHoldsUpTheWind
     });
 }
 
-// The threads of this process that wait for an answer from a FUSE file system.
-int threadsWaitingInFuse()
+// The threads of this process that wait in a file system: for an answer from FUSE, or, asleep
+// where nothing wakes them, for a look-up that another thread has asked of it.
+int threadsStuckInAFileSystem()
 {
     int count = 0;
-    const QStringList tasks = QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString &task : tasks) {
-        QFile wchan("/proc/self/task/" + task + "/wchan");
-        if (!wchan.open(QIODevice::ReadOnly))
+    const QString tasks = "/proc/self/task/";
+    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile wchan(tasks + task + "/wchan");
+        QFile status(tasks + task + "/stat");
+        if (!wchan.open(QIODevice::ReadOnly) || !status.open(QIODevice::ReadOnly))
             continue;
         const QByteArray waitsIn = wchan.readAll();
-        if (waitsIn.contains("fuse") || waitsIn.contains("request_wait_answer"))
+        // "pid (name) state ...", where the name may hold blanks and parentheses.
+        const QByteArray line = status.readAll();
+        const bool isUninterruptible = line.mid(line.lastIndexOf(')') + 2, 1) == "D";
+        if (waitsIn.contains("fuse") || waitsIn.contains("request_wait_answer")
+            || isUninterruptible)
             ++count;
     }
     return count;
@@ -292,7 +299,7 @@ TEST_F(StuckMountTest, TwentyDialogsBesideADeadMountLeaveOneThreadInIt)
             another.press(Qt::Key_Escape);
         });
     }
-    EXPECT_EQ(threadsWaitingInFuse(), 1);
+    EXPECT_EQ(threadsStuckInAFileSystem(), 1);
 }
 
 TEST(StuckMountTable, AMountThatDoesNotAnswerIsKeptAsAFolder)
@@ -311,6 +318,29 @@ TEST(StuckMountTable, AMountThatDoesNotAnswerIsKeptAsAFolder)
     EXPECT_TRUE(std::any_of(folders.begin(), folders.end(), [&](const platform::Mount &found) {
         return found.path == mount.root();
     }));
+}
+
+// Once the look that hung has come back, the mount's paths are looked at again, and answer.
+TEST(StuckMountTable, AMountThatAnswersAgainIsLookedAtAfresh)
+{
+    VESK_SKIP_WITHOUT(test::StuckMount);
+    test::StuckMount mount;
+    ASSERT_TRUE(mount.mount());
+    constexpr std::chrono::milliseconds Patience(100);
+    const QStringList paths{mount.path("ok"), mount.path("ok/a.txt")};
+    mount.stopAnswering();
+    const auto kinds = [&] { return platform::fileKindsWithin(paths, Patience); };
+    const QVector<std::optional<platform::FileKind>> none(paths.size());
+    EXPECT_EQ(kinds(), none);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(kinds(), none);
+    EXPECT_LT(clock.elapsed(), Patience.count()) << "a mount known not to answer was waited for";
+
+    mount.answerAgain();
+    const QVector<std::optional<platform::FileKind>> answered{platform::FileKind::Folder,
+                                                              platform::FileKind::Regular};
+    EXPECT_TRUE(test::waitFor([&] { return kinds() == answered; }));
 }
 
 // The entries that answer are shown while the one that does not holds up the rest, which this
@@ -366,6 +396,66 @@ TEST_F(StuckMountTest, ALinkIntoAFolderThatHangsHoldsBackNoOtherEntry)
         EXPECT_FALSE(dialog.list()->findChild<VeskFileListView *>()->showsListingGoesOn());
         expectFluidUntilEscape(beat);
     });
+}
+
+// Once the look at one link's target hangs, the other links into that mount are shown at once, of
+// unknown kind, and no further thread waits in it: neither for this listing nor for the next.
+TEST_F(StuckMountTest, ManyLinksIntoAFolderThatHangsLeaveOneThreadInIt)
+{
+    constexpr int Links = 20;
+    const QString folder = test::makeFolder("desktop");
+    test::writeFile("desktop/a.txt");
+    for (int i = 0; i < Links; ++i)
+        test::makeLink(QString("desktop/share%1").arg(i, 2, 10, QChar('0')), mount.path("stuck"));
+    mount.blockStuckFolder();
+    for (int i = 0; i < 2; ++i) {
+        Dialog another;
+        another.waitsForFirstListing = false;
+        QElapsedTimer listing;
+        listing.start();
+        another.open(Dialog::in(folder), [&] {
+            EXPECT_TRUE(test::waitFor(
+                [&] { return another.list()->listingState() == VeskContentWidget::Listed; }));
+            EXPECT_LT(listing.elapsed(), EscapeMs * STUCKMOUNT_SLOWDOWN);
+            EXPECT_THAT(another.rows(), testing::SizeIs(Links + 1));
+            EXPECT_THAT(another.rows(), testing::Contains("share19"));
+            another.press(Qt::Key_Escape);
+        });
+        EXPECT_EQ(threadsStuckInAFileSystem(), 1);
+    }
+}
+
+// What is remembered of a mount that did not answer holds only until it answers again: the next
+// dialog finds the links' target a folder.
+TEST_F(StuckMountTest, ALinkIntoAFolderThatAnswersAgainIsShownAsAFolderByTheNextDialog)
+{
+    const QString folder = test::makeFolder("desktop");
+    test::makeLink("desktop/share", mount.path("stuck"));
+    test::makeLink("desktop/other", mount.path("stuck"));
+    mount.blockStuckFolder();
+    // The kinds of the links' rows, once the folder is listed.
+    const auto kindsOfLinks = [&] {
+        QList<int> kinds;
+        Dialog another;
+        another.waitsForFirstListing = false;
+        another.open(Dialog::in(folder), [&] {
+            ASSERT_TRUE(test::waitFor(
+                [&] { return another.list()->listingState() == VeskContentWidget::Listed; }));
+            const QAbstractItemModel *rows = another.fileView()->model();
+            for (const char *name : {"share", "other"}) {
+                const QModelIndexList found =
+                    rows->match(rows->index(0, 0), FileNameRole, name, 1, Qt::MatchExactly);
+                kinds.append(found.isEmpty() ? 0 : found.first().data(KindRole).toInt());
+            }
+            another.press(Qt::Key_Escape);
+        });
+        return kinds;
+    };
+    EXPECT_THAT(kindsOfLinks(), testing::Each(testing::Ne(LocalFolderKind)));
+
+    mount.answerAgain();
+    ASSERT_TRUE(test::waitFor([] { return threadsStuckInAFileSystem() == 0; }));
+    EXPECT_THAT(kindsOfLinks(), testing::ElementsAre(LocalFolderKind, LocalFolderKind));
 }
 
 // The host's profile lies in the mount: what the window leaves there, its settings, its log lines

@@ -32,6 +32,7 @@ struct FileFacts
 {
     FileKind kind = FileKind::Unknown;
     qint64 lastModified = 0; // seconds since the epoch; 0 for what is missing or will not say
+    qint64 lastRead = 0;
 };
 
 // What the path leads to, and when that was last changed.
