@@ -1,8 +1,8 @@
 #pragma once
 
-#include "veskfilelist/pathlookup.h"
 #include "plainrows.h"
 #include "rowpass.h"
+#include "veskfilelist/pathlookup.h"
 
 #include <QAbstractProxyModel>
 #include <QMutex>
