@@ -33,27 +33,6 @@ const int DeadlineMs = int(DiskQuestion::AnswerDeadline.count());
 
 const char NotAnswering[] = "does not answer";
 
-// The longest time the event loop went without a turn since the beat began.
-class Heartbeat final
-{
-public:
-    Heartbeat()
-    {
-        m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout,
-                         [this] { m_longest = std::max(m_longest, m_clock.restart()); });
-        m_clock.start();
-        m_timer.start();
-    }
-
-    qint64 longestStallMs() const { return std::max(m_longest, m_clock.elapsed()); }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_longest = 0;
-};
-
 struct StuckAction
 {
     const char *name;
@@ -251,7 +230,7 @@ protected:
 TEST_P(StuckActionTest, EscapeLeavesTheWaitAtOnce)
 {
     const test::DialogOutcome outcome = runStuck([&] {
-        Heartbeat beat;
+        test::Heartbeat beat;
         QTest::qWait(WatchMs);
         EXPECT_TRUE(showsWaiting()) << testing::PrintToString(dialog.takeMessages());
         EXPECT_LT(beat.longestStallMs(), LongestStallMs);
@@ -263,7 +242,7 @@ TEST_P(StuckActionTest, EscapeLeavesTheWaitAtOnce)
 TEST_P(StuckActionTest, AFolderThatDoesNotAnswerIsSaidSoAndItsLateAnswerIsDropped)
 {
     const test::DialogOutcome outcome = runStuck([&] {
-        Heartbeat beat;
+        test::Heartbeat beat;
         EXPECT_TRUE(test::waitFor([&] { return toldNotAnswering(); }, DeadlineMs + EscapeMs));
         EXPECT_LT(beat.longestStallMs(), LongestStallMs);
         EXPECT_TRUE(dialog.isOpen());

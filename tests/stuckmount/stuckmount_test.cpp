@@ -41,27 +41,6 @@ constexpr qint64 EscapeMs = 1000;
 // How long each test watches the window wait.
 constexpr int WatchMs = 400;
 
-// The longest time the event loop went without a turn since the beat began.
-class Heartbeat final
-{
-public:
-    Heartbeat()
-    {
-        m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout,
-                         [this] { m_longest = std::max(m_longest, m_clock.restart()); });
-        m_clock.start();
-        m_timer.start();
-    }
-
-    qint64 longestStallMs() const { return std::max(m_longest, m_clock.elapsed()); }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_longest = 0;
-};
-
 class StuckMountTest : public testing::Test
 {
 protected:
@@ -88,13 +67,13 @@ protected:
         action();
         EXPECT_LT(handling.elapsed(), EscapeMs) << "the action waited";
 
-        Heartbeat beat;
+        test::Heartbeat beat;
         QTest::qWait(WatchMs);
         EXPECT_TRUE(isWaiting ? isWaiting() : showsLoading());
         expectFluidUntilEscape(beat);
     }
 
-    void expectFluidUntilEscape(Heartbeat &beat)
+    void expectFluidUntilEscape(test::Heartbeat &beat)
     {
         EXPECT_LT(beat.longestStallMs(), LongestStallMs);
         QElapsedTimer escape;
@@ -206,7 +185,7 @@ TEST_F(StuckMountTest, AMountThatStopsAnsweringIsListedAndNeverWaitedFor)
             EscapeMs));
         EXPECT_THAT(dialog.rows().filter(mount.root()), testing::SizeIs(1));
         EXPECT_THAT(dialog.rows(), testing::Contains("Pictures"));
-        Heartbeat beat;
+        test::Heartbeat beat;
         QTest::qWait(WatchMs);
         expectFluidUntilEscape(beat);
     });
@@ -224,7 +203,7 @@ TEST_F(StuckMountTest, AConfigurationFolderThatStopsAnsweringNeverHoldsUpTheWind
     start.start();
     dialog.open(Dialog::in(test::makeFolder("documents")), [&] {
         EXPECT_LT(start.elapsed(), EscapeMs) << "before the window was up";
-        Heartbeat beat;
+        test::Heartbeat beat;
         QTest::qWait(WatchMs);
         expectFluidUntilEscape(beat);
     });
@@ -270,7 +249,7 @@ TEST_F(StuckMountTest, CancelInAFolderThatStopsAnsweringReturnsAtOnce)
             return dialog.location() == mount.path("ok") && dialog.rows().contains("a.txt");
         }));
         mount.stopAnswering();
-        Heartbeat beat;
+        test::Heartbeat beat;
         QElapsedTimer cancel;
         cancel.start();
         dialog.clickButton("Cancel");
@@ -352,7 +331,7 @@ TEST_F(StuckMountTest, TheRowsBeforeAnEntryThatHangsAreShownWhileTheListingWaits
         ASSERT_TRUE(test::waitFor([&] {
             return dialog.rows().contains("first.txt") && dialog.rows().contains("second.txt");
         }));
-        Heartbeat beat;
+        test::Heartbeat beat;
         QTest::qWait(WatchMs);
         EXPECT_FALSE(dialog.rows().contains("later.txt"));
         EXPECT_EQ(dialog.list()->listingState(), VeskContentWidget::Loading);
@@ -368,7 +347,7 @@ TEST_F(StuckMountTest, AListingThatWaitsWithNoRowOfTheChosenTypeSaysThatItIsLoad
     dialog.open(Dialog::in(mount.path("partly"), {{"Filters", "Word|*.docx"}}), [&] {
         auto *view = dialog.list()->findChild<VeskFileListView *>();
         EXPECT_TRUE(test::waitFor([&] { return view->pageTexts() == QStringList{"Now Loading"}; }));
-        Heartbeat beat;
+        test::Heartbeat beat;
         QTest::qWait(WatchMs);
         EXPECT_EQ(view->pageTexts(), QStringList{"Now Loading"});
         EXPECT_THAT(dialog.rows(), testing::IsEmpty());
@@ -388,7 +367,7 @@ TEST_F(StuckMountTest, ALinkIntoAFolderThatHangsHoldsBackNoOtherEntry)
     mount.blockStuckFolder();
     dialog.waitsForFirstListing = false;
     dialog.open(Dialog::in(folder), [&] {
-        Heartbeat beat;
+        test::Heartbeat beat;
         EXPECT_TRUE(test::waitFor(
             [&] { return dialog.list()->listingState() == VeskContentWidget::Listed; }));
         EXPECT_THAT(dialog.rows(), testing::SizeIs(Files + 1));
