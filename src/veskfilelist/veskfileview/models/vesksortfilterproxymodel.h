@@ -182,6 +182,7 @@ private:
     void forwardChange(int first, int last, const QVector<int> &roles);
     void movePersistentIndexes(const QVector<int> &shownBefore,
                                const std::function<int(int)> &sourceRowNow);
+    void showRowsThatStay(const QVector<int> &before, const std::function<int(int)> &sourceRowNow);
 
     // vesksortfilterproxymodel_pass.cpp: passes over all rows.
     void reorder();

@@ -149,15 +149,7 @@ void VeskSortFilterProxyModel::onSourceLayoutChanged()
     }
     const QVector<int> rowNow = std::exchange(m_sourceRowNow, {});
     const auto sourceRowNow = [&rowNow](int row) { return rowNow.value(row, -1); };
-    const QVector<int> before = std::exchange(m_shown, {});
-    m_shown.reserve(before.size());
-    for (const int row : before) {
-        if (const int now = sourceRowNow(row); now >= 0)
-            m_shown.append(now);
-    }
-    m_positionsStale = true;
-    movePersistentIndexes(before, sourceRowNow);
-    emit layoutChanged();
+    showRowsThatStay(std::exchange(m_shown, {}), sourceRowNow);
     if (hasFilteredGroups(0, sourceRowCount() - 1))
         reorder();
 }
@@ -192,6 +184,22 @@ void VeskSortFilterProxyModel::onRowsAboutToBeRemoved(int first, int last)
         removeShownRows(firstShown, lastShown);
 }
 
+// Of the rows shown before some went, those that stay, where they now are in the source, in one
+// layout change.
+void VeskSortFilterProxyModel::showRowsThatStay(const QVector<int> &before,
+                                                const std::function<int(int)> &sourceRowNow)
+{
+    m_shown.clear();
+    m_shown.reserve(before.size());
+    for (const int row : before) {
+        if (const int now = sourceRowNow(row); now >= 0)
+            m_shown.append(now);
+    }
+    m_positionsStale = true;
+    movePersistentIndexes(before, sourceRowNow);
+    emit layoutChanged();
+}
+
 void VeskSortFilterProxyModel::onRowsRemoved(int first, int last)
 {
     const int count = last - first + 1;
@@ -201,15 +209,7 @@ void VeskSortFilterProxyModel::onRowsRemoved(int first, int last)
     if (m_shownBeforeRemoval.isEmpty()) {
         shiftSourceRows(last + 1, -count);
     } else {
-        const QVector<int> before = std::exchange(m_shownBeforeRemoval, {});
-        m_shown.clear();
-        for (const int row : before) {
-            if (const int now = sourceRowNow(row); now >= 0)
-                m_shown.append(now);
-        }
-        m_positionsStale = true;
-        movePersistentIndexes(before, sourceRowNow);
-        emit layoutChanged();
+        showRowsThatStay(std::exchange(m_shownBeforeRemoval, {}), sourceRowNow);
     }
     if (std::exchange(m_removingGroups, false))
         reorder();
