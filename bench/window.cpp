@@ -137,13 +137,17 @@ double longestFreeze(Dialog &dialog, Step step)
     return longestFreezeOf([&] { step(dialog); }, [&] { return isBusy(dialog); });
 }
 
-void act(benchmark::State &state, Step prepare, Step action)
+// What is timed is the action; `isPrepared` tells whether the step before it did its part.
+void act(benchmark::State &state, Step prepare, Step action,
+         const std::function<bool(Dialog &)> &isPrepared = {})
 {
     for ([[maybe_unused]] auto iteration : state) {
         Dialog dialog;
         inLargeFolder(dialog, [&] {
             dialog.list()->setViewMode(provider::DetailsMode);
             longestFreeze(dialog, prepare);
+            if (isPrepared && !isPrepared(dialog))
+                state.SkipWithError("The step before the action did not take");
             state.SetIterationTime(longestFreeze(dialog, action));
         });
     }
@@ -152,16 +156,8 @@ void act(benchmark::State &state, Step prepare, Step action)
 // The same, once the selection has put a name into the box.
 void actOnChosenName(benchmark::State &state, Step choose, Step action)
 {
-    for ([[maybe_unused]] auto iteration : state) {
-        Dialog dialog;
-        inLargeFolder(dialog, [&] {
-            dialog.list()->setViewMode(provider::DetailsMode);
-            longestFreeze(dialog, choose);
-            if (dialog.name().isEmpty())
-                state.SkipWithError("No name was chosen");
-            state.SetIterationTime(longestFreeze(dialog, action));
-        });
-    }
+    act(state, std::move(choose), std::move(action),
+        [](Dialog &dialog) { return !dialog.name().isEmpty(); });
 }
 
 // All the time from the key to the return to the host.

@@ -71,6 +71,16 @@ StuckAction opening(const char *name, const char *folder, DialogParams options, 
 const DialogParams NoOptions;
 const Step Nothing = [](Dialog &) {};
 
+// Selects the row, says yes to the question ahead and deletes it once the mount has stopped.
+StuckAction deleting(const char *name, const char *folder, const char *row)
+{
+    const Step select = [row](Dialog &dialog) {
+        dialog.clickRow(row);
+        dialog.answerNextBox("Yes");
+    };
+    return opening(name, folder, NoOptions, select, pressing(Qt::Key_Delete));
+}
+
 // "partly" never ends its listing: the status of one of its files never comes.
 const char Partly[] = "partly";
 
@@ -96,13 +106,7 @@ const StuckAction actions[] = {
             dialog.type("renamed");
         },
         pressing(Qt::Key_Return)),
-    opening(
-        "ADeleteOfAFolder", "", NoOptions,
-        [](Dialog &dialog) {
-            dialog.clickRow("ok");
-            dialog.answerNextBox("Yes");
-        },
-        pressing(Qt::Key_Delete)),
+    deleting("ADeleteOfAFolder", "", "ok"),
     opening(
         "AnOpenOfAFile", "ok", NoOptions, [](Dialog &dialog) { dialog.clickRow("a.txt"); },
         pressing(Qt::Key_Return)),
@@ -112,13 +116,7 @@ const StuckAction actions[] = {
         "ATypedPath", "ok", NoOptions,
         [](Dialog &dialog) { dialog.typeName(dialog.location() + "/a.txt"); },
         pressing(Qt::Key_Return)),
-    opening(
-        "ADelete", "ok", NoOptions,
-        [](Dialog &dialog) {
-            dialog.clickRow("a.txt");
-            dialog.answerNextBox("Yes");
-        },
-        pressing(Qt::Key_Delete)),
+    deleting("ADelete", "ok", "a.txt"),
     saving("TheDocumentsOriginalLocation", {{"isSaveAs", "1"}}, Nothing,
            clicking("document original location")),
     opening("ANewFolder", "ok", NoOptions, Nothing, clicking("New Directory")),
