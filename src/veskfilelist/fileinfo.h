@@ -186,6 +186,7 @@ struct FileInfo
     bool hasFilePath(const QString &path) const;
     void setFilePath(const QString &path);
     void deriveFilePath() { m_filePathSource = FileNameInPath; }
+    bool derivesFilePath() const { return m_filePathSource == FileNameInPath; }
     void takePathAsFilePath() { m_filePathSource = PathItself; }
     // displayName without its suffix.
     QString baseName() const;

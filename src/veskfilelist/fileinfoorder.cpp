@@ -77,16 +77,24 @@ void takeRanks(FileInfoList &items, const BatchRanks &ranks)
 
 FileInfoList makeSortedByName(const QStringList &displayNames,
                               const std::function<FileInfo(int, const QString &)> &makeItem,
-                              int threads)
+                              int threads, int rankedOnly,
+                              const std::function<void(int, quint32, quint32)> &ranked)
 {
     const quint32 series = newSeries();
     const std::vector<quint32> ranks = VeskFileListUtil::naturalRanks(displayNames);
     std::vector<int> order(ranks.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return ranks[a] < ranks[b]; });
+    if (rankedOnly > 0) {
+        for (int i = 0; i < std::min(rankedOnly, int(ranks.size())); ++i)
+            ranked(i, series, ranks[i]);
+        order.erase(std::remove_if(order.begin(), order.end(),
+                                   [rankedOnly](int i) { return i < rankedOnly; }),
+                    order.end());
+    }
 
     // Only now, on this thread, so that the records take the memory that the collation just freed.
-    const int count = displayNames.size();
+    const int count = int(order.size());
     FileInfoList items;
     items.reserve(count);
     std::fill_n(std::back_inserter(items), count, FileInfo());

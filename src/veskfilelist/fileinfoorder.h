@@ -29,9 +29,14 @@ void rankByName(FileInfoList &items);
 //
 // Most of the time goes into touching fresh memory, which several threads do faster. Each of them
 // takes a stretch of the list and calls a copy of makeItem of its own.
+//
+// The first `rankedOnly` names are ranked with the others but make no record: `ranked(i, series,
+// rank)` is told the rank of each of them instead, so that records made of them before can join
+// these.
 FileInfoList makeSortedByName(const QStringList &displayNames,
                               const std::function<FileInfo(int, const QString &)> &makeItem,
-                              int threads = 1);
+                              int threads = 1, int rankedOnly = 0,
+                              const std::function<void(int, quint32, quint32)> &ranked = {});
 // The ranks by name that some records took in a series of other records, so that they can join
 // those and be ordered with them by ranks alone. By file name.
 struct BatchRanks

@@ -6,10 +6,47 @@
 
 namespace {
 
-// Beyond these a look-up is no longer cheap; the lookup then forgets all, and its owner searches
-// the rows.
+// Beyond these a look-up is no longer cheap.
 constexpr int MostRuns = 256;
 constexpr int MostMoves = 256;
+
+// What follows the last separator of a local path ("\\server\\share" has "\\"). A name that holds a
+// separator is keyed by what follows it alike in the row and in the path asked for, which is all
+// that the look-up needs: every row found is checked against the whole path.
+QStringView lastElement(QStringView path)
+{
+    for (qsizetype at = path.size() - 1; at >= 0; --at) {
+        if (path.at(at) == u'/' || path.at(at) == u'\\')
+            return path.mid(at + 1);
+    }
+    return path;
+}
+
+uint nameKey(QStringView name)
+{
+    return qHash(name);
+}
+
+// Cloud names compare ignoring case.
+uint cloudNameKey(const QString &name)
+{
+    return qHash(name.toCaseFolded());
+}
+
+// The path of a listed row ends in its file name, so its key needs no path made.
+uint pathKey(const FileInfo &row)
+{
+    if (row.derivesFilePath())
+        return nameKey(lastElement(row.fileName));
+    return nameKey(lastElement(row.filePath()));
+}
+
+// A name as the list compares it: exactly in a local row, ignoring case in any other.
+bool isNamed(const FileInfo &row, const QString &rowName, const QString &name)
+{
+    return rowName.compare(name, row.kind & LocalMask ? Qt::CaseSensitive : Qt::CaseInsensitive)
+           == 0;
+}
 
 } // namespace
 
@@ -33,8 +70,20 @@ PathLookup PathLookup::of(const FileInfoList &rows, int first, int last)
     run.offset = first;
     run.entries.reserve(last - first + 1);
     for (int row = first; row <= last; ++row) {
-        if (rows.at(row).kind & LocalMask)
-            run.entries.append({qHash(rows.at(row).filePath()), row - first});
+        const FileInfo &info = rows.at(row);
+        const bool isLocal = info.kind & LocalMask;
+        const bool showsItsName =
+            info.displayName.isSharedWith(info.fileName) || info.displayName == info.fileName;
+        const uint named = isLocal ? nameKey(info.fileName) : cloudNameKey(info.fileName);
+        const uint key = isLocal ? pathKey(info) : named;
+        const uint shown = showsItsName ? named
+                           : isLocal    ? nameKey(info.displayName)
+                                        : cloudNameKey(info.displayName);
+        run.entries.append({key, row - first});
+        if (named != key)
+            run.entries.append({named, row - first});
+        if (shown != key && shown != named)
+            run.entries.append({shown, row - first});
     }
     std::sort(run.entries.begin(), run.entries.end());
     lookup.m_runs.append(std::move(run));
@@ -43,12 +92,16 @@ PathLookup PathLookup::of(const FileInfoList &rows, int first, int last)
 
 void PathLookup::add(PathLookup &&other)
 {
+    if (m_forgotten || other.m_forgotten) {
+        forget();
+        return;
+    }
     for (Run &run : other.m_runs) {
         run.moves = m_moves.size();
         m_runs.append(std::move(run));
     }
     if (m_runs.size() > MostRuns)
-        *this = {};
+        forget();
 }
 
 void PathLookup::note(int first, int count)
@@ -57,7 +110,13 @@ void PathLookup::note(int first, int count)
         return;
     m_moves.append({first, count});
     if (m_moves.size() > MostMoves)
-        *this = {};
+        forget();
+}
+
+void PathLookup::forget()
+{
+    *this = {};
+    m_forgotten = true;
 }
 
 // -1 for a row that went.
@@ -75,22 +134,45 @@ int PathLookup::rowNow(const Run &run, int row) const
     return row;
 }
 
-QVector<int> PathLookup::rowsOf(const FileInfoList &rows, const QString &path) const
+template <typename Matches>
+QVector<int> PathLookup::rowsWhere(const FileInfoList &rows, std::initializer_list<uint> hashes,
+                                   const Matches &matches) const
 {
-    const uint hash = qHash(path);
     QVector<int> found;
-    for (const Run &run : m_runs) {
-        auto entry =
-            std::lower_bound(run.entries.cbegin(), run.entries.cend(), std::pair(hash, -1));
-        for (; entry != run.entries.cend() && entry->first == hash; ++entry) {
-            const int row = rowNow(run, run.offset + entry->second);
-            if (row >= 0 && row < rows.size() && rows.at(row).hasFilePath(path))
-                found.append(row);
+    for (const uint hash : hashes) {
+        for (const Run &run : m_runs) {
+            auto entry =
+                std::lower_bound(run.entries.cbegin(), run.entries.cend(), std::pair(hash, -1));
+            for (; entry != run.entries.cend() && entry->first == hash; ++entry) {
+                const int row = rowNow(run, run.offset + entry->second);
+                if (row >= 0 && row < rows.size() && matches(rows.at(row)))
+                    found.append(row);
+            }
         }
     }
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
+}
+
+QVector<int> PathLookup::rowsOf(const FileInfoList &rows, const QString &path) const
+{
+    return rowsWhere(rows, {nameKey(lastElement(path))}, [&path](const FileInfo &row) {
+        return (row.kind & LocalMask) && row.hasFilePath(path);
+    });
+}
+
+QVector<int> PathLookup::rowsNamed(const FileInfoList &rows, const QString &name) const
+{
+    return rowsWhere(rows, {nameKey(name), cloudNameKey(name)},
+                     [&name](const FileInfo &row) { return isNamed(row, row.fileName, name); });
+}
+
+QVector<int> PathLookup::rowsShownAs(const FileInfoList &rows, const QString &displayName) const
+{
+    return rowsWhere(
+        rows, {nameKey(displayName), cloudNameKey(displayName)},
+        [&displayName](const FileInfo &row) { return isNamed(row, row.displayName, displayName); });
 }
 
 int PathLookup::rowOf(const FileInfoList &rows, const QString &path) const

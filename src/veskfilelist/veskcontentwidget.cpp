@@ -269,7 +269,7 @@ QString VeskContentWidget::currentCloudPath() const
 
 bool VeskContentWidget::isNameFree(const QString &name) const
 {
-    return !name.isEmpty() && !m_contentModel->containsRoleValue(FileNameRole, name);
+    return !name.isEmpty() && !m_contentModel->showsFileName(name);
 }
 
 void VeskContentWidget::setSelectionMode(QAbstractItemView::SelectionMode mode)

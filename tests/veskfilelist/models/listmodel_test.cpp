@@ -348,3 +348,80 @@ TEST(ListModelPaths, TheRowsOfAPathFollowEveryChange)
     model.appendBatch(batch({"i", "j"}));
     expectAllFound("a batch after all rows went");
 }
+
+namespace {
+
+FileInfo listedRow(const QString &name, const QString &shownAs = {})
+{
+    FileInfo info = item(name);
+    info.displayName = shownAs.isEmpty() ? name : shownAs;
+    info.deriveFilePath();
+    return info;
+}
+
+FileInfo cloudRow(const QString &name)
+{
+    FileInfo info = item(name, CloudFileKind);
+    info.path = QStringLiteral("my\\docs");
+    info.setFilePath(info.path + '\\' + name);
+    return info;
+}
+
+// What a pass over the rows finds, comparing as the model does.
+QVector<int> rowsByPass(const test::ListModel &model, int role, const QString &text)
+{
+    QVector<int> rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const bool isLocal = model.m_rows.at(row).kind & LocalMask;
+        const QString shown = model.index(row).data(role).toString();
+        if (shown.compare(text, isLocal ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0)
+            rows.append(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+// Names are found as paths are, by the rule of the row's kind: exactly in a local row, ignoring
+// case in a cloud one. A display name of its own, a "\" in a local name and a path that the row
+// was given are found too, and so is every row after more renames than the look-up keeps.
+TEST(ListModelPaths, TheRowsOfANameAreFoundAsAPassFindsThem)
+{
+    test::ListModel model;
+    const FileInfoList rows = {listedRow("a.txt"),       listedRow("B.txt"),
+                               listedRow("back\\slash"), listedRow("Downloads", "Téléchargements"),
+                               item("given.txt"),        cloudRow("Report.DOCX"),
+                               cloudRow("report.docx"),  listedRow("b.txt")};
+    model.appendBatch(rows);
+    const QStringList texts = {"a.txt",           "A.TXT",       "B.txt",       "b.txt",
+                               "x.txt",           "back\\slash", "slash",       "Downloads",
+                               "Téléchargements", "given.txt",   "REPORT.docx", "missing"};
+    QStringList paths = {"/folder/x.txt"};
+    for (const FileInfo &row : rows) {
+        if (row.kind & LocalMask)
+            paths.append(row.filePath());
+    }
+    const auto expectAllFound = [&](const char *step) {
+        SCOPED_TRACE(step);
+        for (const QString &text : texts) {
+            EXPECT_EQ(model.rowsNamed(text), rowsByPass(model, FileNameRole, text))
+                << qPrintable(text);
+            EXPECT_EQ(model.rowsShownAs(text), rowsByPass(model, DisplayNameRole, text))
+                << qPrintable(text);
+            EXPECT_EQ(model.showsDisplayName(text), model.containsRoleValue(DisplayNameRole, text))
+                << qPrintable(text);
+        }
+        for (const QString &path : std::as_const(paths))
+            EXPECT_EQ(model.rowsOfPath(path), rowsByPass(model, path)) << qPrintable(path);
+    };
+
+    expectAllFound("a batch");
+    for (int rename = 0; rename < 300; ++rename) {
+        const int row = rename % 2;
+        FileInfo renamed = model.m_rows.at(row);
+        renamed.fileName = renamed.displayName = rename % 4 < 2 ? "x.txt" : "a.txt";
+        renamed.setFilePath("/folder/" + renamed.fileName);
+        ASSERT_TRUE(model.updateItem(renamed, model.index(row)));
+    }
+    expectAllFound("after more renames than the look-up keeps");
+}

@@ -108,18 +108,15 @@ void VeskAbstractListContentModel::watchPlainRows()
             });
 }
 
-// The lookup follows each change of few rows; after any other it is dropped, unless no row is
-// left, or the change itself brings one for all rows.
+// The lookup follows each change of few rows; after any other it is dropped, unless the change
+// itself brings one for all rows, or the rows are few enough to be looked up afresh at once.
 void VeskAbstractListContentModel::watchPaths()
 {
     const auto dropPaths = [this] {
         m_paths = {};
         m_pathsFollowRows = false;
     };
-    const auto startPaths = [this] {
-        if (m_rows.isEmpty())
-            followAllPaths({});
-    };
+    const auto startPaths = [this] { followPathsAfresh(); };
     connect(this, &QAbstractItemModel::modelAboutToBeReset, this, dropPaths);
     connect(this, &QAbstractItemModel::modelReset, this, startPaths);
     connect(this, &QAbstractItemModel::layoutAboutToBeChanged, this, dropPaths);
@@ -146,10 +143,24 @@ void VeskAbstractListContentModel::followInsertedPaths(int first, int last)
         m_paths.add(*std::exchange(m_insertedPaths, std::nullopt));
     } else if (count <= MostPathsFollowedAtOnce) {
         m_paths.add(PathLookup::of(m_rows, first, last));
+        followPathsAfresh();
     } else {
         m_paths = {};
         m_pathsFollowRows = false;
+        followPathsAfresh();
     }
+}
+
+// A list that is ordered at once is looked up as fast; a longer one brings a worker's lookup.
+void VeskAbstractListContentModel::followPathsAfresh()
+{
+    if (!hasPathLookup() && !VeskSortFilterProxyModel::ordersOnWorker(m_rows.size()))
+        followAllPaths(PathLookup::of(m_rows));
+}
+
+bool VeskAbstractListContentModel::hasPathLookup() const
+{
+    return m_pathsFollowRows && !m_paths.hasForgotten();
 }
 
 VeskAbstractListContentModel::~VeskAbstractListContentModel()
@@ -199,6 +210,12 @@ bool VeskAbstractListContentModel::setData(const QModelIndex &index, const QVari
     const bool wasPlain = isPlainRow(row);
     const RoleWrite write = setRoleValue(row, role, value);
     m_plainRows.changed(wasPlain, isPlainRow(row));
+    const bool rekeyed = role == FileNameRole || role == DisplayNameRole || role == PathRole
+                         || role == FilePathRole || role == KindRole;
+    if (rekeyed && m_pathsFollowRows && write != RoleWrite::Refused) {
+        m_paths.add(PathLookup::of(m_rows, index.row(), index.row()));
+        followPathsAfresh();
+    }
     if (write == RoleWrite::Stored && !m_silent)
         notifyItemChanged(index);
     return write == RoleWrite::Stored || write == RoleWrite::StoredQuietly;
@@ -381,6 +398,14 @@ bool readsAlike(const FileInfo &row, const FileInfo &listed)
            && row.isLink == listed.isLink && row.linkTarget == listed.linkTarget;
 }
 
+// Whether the lookup finds the new record where it found the old one: a new thumbnail, time or
+// size leaves it as it is.
+bool isKnownAlike(const FileInfo &row, const FileInfo &changed)
+{
+    return row.fileName == changed.fileName && row.displayName == changed.displayName
+           && row.kind == changed.kind && row.filePath() == changed.filePath();
+}
+
 } // namespace
 
 void VeskAbstractListContentModel::mergeItems(const FileInfoList &items)
@@ -496,7 +521,7 @@ void VeskAbstractListContentModel::insertItemSorted(const FileInfo &item, bool r
 
 QVector<int> VeskAbstractListContentModel::rowsOfPath(const QString &path) const
 {
-    if (m_pathsFollowRows)
+    if (hasPathLookup())
         return m_paths.rowsOf(m_rows, path);
     QVector<int> rows;
     for (int row = 0; row < m_rows.size(); ++row) {
@@ -504,6 +529,49 @@ QVector<int> VeskAbstractListContentModel::rowsOfPath(const QString &path) const
             rows.append(row);
     }
     return rows;
+}
+
+QVector<int> VeskAbstractListContentModel::rowsNamed(const QString &name) const
+{
+    if (hasPathLookup())
+        return m_paths.rowsNamed(m_rows, name);
+    QVector<int> rows;
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (hasSameText(m_rows.at(row), m_rows.at(row).fileName, name))
+            rows.append(row);
+    }
+    return rows;
+}
+
+QVector<int> VeskAbstractListContentModel::rowsShownAs(const QString &displayName) const
+{
+    if (hasPathLookup())
+        return m_paths.rowsShownAs(m_rows, displayName);
+    QVector<int> rows;
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (hasSameText(m_rows.at(row), m_rows.at(row).displayName, displayName))
+            rows.append(row);
+    }
+    return rows;
+}
+
+bool VeskAbstractListContentModel::showsFileName(const QString &name) const
+{
+    return isAnyShown(rowsNamed(name));
+}
+
+bool VeskAbstractListContentModel::showsDisplayName(const QString &displayName) const
+{
+    return isAnyShown(rowsShownAs(displayName));
+}
+
+// Past the fixed rows, as indexOfRoleValue() looks.
+bool VeskAbstractListContentModel::isAnyShown(const QVector<int> &rows) const
+{
+    const int first = fixedRowCount();
+    const int end = rowCount();
+    return std::any_of(rows.cbegin(), rows.cend(),
+                       [first, end](int row) { return row >= first && row < end; });
 }
 
 bool VeskAbstractListContentModel::removeItem(const FileInfo &item)
@@ -521,9 +589,12 @@ bool VeskAbstractListContentModel::updateItem(const FileInfo &item, const QModel
     if (!isOwnRow(index))
         return false;
     m_plainRows.changed(isPlainRow(m_rows.at(index.row())), isPlainRow(item));
+    const bool rekeyed = !isKnownAlike(m_rows.at(index.row()), item);
     m_rows[index.row()] = item;
-    if (m_pathsFollowRows)
+    if (m_pathsFollowRows && rekeyed) {
         m_paths.add(PathLookup::of(m_rows, index.row(), index.row()));
+        followPathsAfresh();
+    }
     notifyItemChanged(index);
     return true;
 }

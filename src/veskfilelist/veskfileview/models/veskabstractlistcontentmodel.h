@@ -99,6 +99,13 @@ public:
     // once than it follows without a worker's help (see appendBatch()), or went in one reset or
     // layout change; then by a pass over the rows until none is left.
     QVector<int> rowsOfPath(const QString &path) const;
+    // The rows of any kind with this file name, or this display name, in increasing order, compared
+    // as containsRoleValue() compares texts: in the same way.
+    QVector<int> rowsNamed(const QString &name) const;
+    QVector<int> rowsShownAs(const QString &displayName) const;
+    // Whether a row that containsRoleValue() would look at has this name; in the same way.
+    bool showsFileName(const QString &name) const;
+    bool showsDisplayName(const QString &displayName) const;
     // Within the layout change that installs a long list: the row that the row of this path will
     // be, or -1.
     int rowAfterInstall(int row) const;
@@ -198,6 +205,9 @@ private:
     void watchPaths();
     void followInsertedPaths(int first, int last);
     void followAllPaths(PathLookup paths);
+    void followPathsAfresh();
+    bool hasPathLookup() const;
+    bool isAnyShown(const QVector<int> &rows) const;
 
     const int m_sortMode;
     bool m_silent = false;

@@ -237,13 +237,14 @@ QModelIndex VeskFileListContentModel::pendingSelectionIndex() const
     const Selection &wanted = m_pendingSelection;
     if (wanted.name.isEmpty() && wanted.itemKey.isEmpty() && wanted.selectionKey.isEmpty())
         return {};
-    const auto found = std::find_if(m_rows.cbegin(), m_rows.cend(), [&wanted](const FileInfo &row) {
-        return row.fileName == wanted.name
-               && (wanted.itemKey.isEmpty() || row.details->itemKey == wanted.itemKey)
-               && (wanted.selectionKey.isEmpty()
-                   || row.details->selectionKey == wanted.selectionKey);
-    });
-    return index(int(found - m_rows.cbegin()));
+    for (const int row : rowsNamed(wanted.name)) {
+        const FileInfo &info = m_rows.at(row);
+        if (info.fileName == wanted.name
+            && (wanted.itemKey.isEmpty() || info.details->itemKey == wanted.itemKey)
+            && (wanted.selectionKey.isEmpty() || info.details->selectionKey == wanted.selectionKey))
+            return index(row);
+    }
+    return {};
 }
 
 void VeskFileListContentModel::fillNewItemInfo(FileInfo &record, int kind, const QString &name,
@@ -270,7 +271,7 @@ void VeskFileListContentModel::fillNewItemInfo(FileInfo &record, int kind, const
 
 QString VeskFileListContentModel::uniqueItemName(const QString &name, bool isFolder) const
 {
-    if (name.isEmpty() || !containsRoleValue(DisplayNameRole, name))
+    if (name.isEmpty() || !showsDisplayName(name))
         return name;
 
     // A leading dot hides a file; it starts no suffix.
@@ -279,7 +280,7 @@ QString VeskFileListContentModel::uniqueItemName(const QString &name, bool isFol
     for (int number = 1; number <= HighestNameNumber; ++number) {
         QString candidate = name;
         candidate.insert(numberAt, QStringLiteral("(%1)").arg(number));
-        if (!containsRoleValue(DisplayNameRole, candidate))
+        if (!showsDisplayName(candidate))
             return candidate;
     }
     return {};

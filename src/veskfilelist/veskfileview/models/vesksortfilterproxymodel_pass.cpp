@@ -9,6 +9,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <future>
+
 namespace {
 
 // The last of a snapshot of a long list holds a million shared texts; drop them off the GUI
@@ -71,12 +73,14 @@ void VeskSortFilterProxyModel::startPreparedWorker()
     QThreadPool::globalInstance()->start([mailbox = m_mailbox, rows = m_pass->prepared,
                                           order = m_order, filter = m_filter,
                                           id = m_pass->id]() mutable {
+        // The lookup takes about as long as the order, and needs nothing of it.
+        auto paths = std::async(std::launch::async, [&rows] { return PathLookup::of(rows); });
         RowPermutation answer = orderRows(RowSnapshot::of(rows, order, filter));
         const int otherRows = otherRowsIn(rows);
-        PathLookup paths = PathLookup::of(rows);
+        PathLookup lookup = paths.get();
         // The GUI thread is to hold the only reference once it installs the rows.
         rows = {};
-        post(mailbox, id, std::move(answer), otherRows, std::move(paths));
+        post(mailbox, id, std::move(answer), otherRows, std::move(lookup));
     });
 }
 

@@ -64,7 +64,8 @@ LocalRowBuilder::LocalRowBuilder(bool removable, const QString &folder)
                   "esk_home_public_16");
 }
 
-FileInfoList LocalRowBuilder::build(const QString &folder, LocalEntryInfoList entries)
+FileInfoList LocalRowBuilder::build(const QString &folder, LocalEntryInfoList entries,
+                                    int rankedOnly, BatchRanks *ranks)
 {
     m_folder = folder;
     m_pathPrefix = childPath(folder, {});
@@ -81,7 +82,11 @@ FileInfoList LocalRowBuilder::build(const QString &folder, LocalEntryInfoList en
         return builder.rowOf(entries[i], displayName);
     };
     const int threads = std::clamp(displayNames.size() / RowsPerThread, 1, MostThreads);
-    return makeSortedByName(displayNames, makeRow, threads);
+    const auto rankOf = [&](int i, quint32 series, quint32 rank) {
+        ranks->series = series;
+        ranks->ranks.insert(entries[i].name, {displayNames.at(i), rank});
+    };
+    return makeSortedByName(displayNames, makeRow, threads, ranks ? rankedOnly : 0, rankOf);
 }
 
 QString LocalRowBuilder::displayNameOf(const LocalEntryInfo &entry) const

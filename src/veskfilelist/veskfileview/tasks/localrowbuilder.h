@@ -2,6 +2,7 @@
 
 #include "localentryinfo.h"
 #include "veskfilelist/fileinfo.h"
+#include "veskfilelist/fileinfoorder.h"
 #include "veskfilelist/util/itemtexts.h"
 
 #include <QHash>
@@ -17,7 +18,10 @@ public:
     LocalRowBuilder(bool removable, const QString &folder);
 
     // `folder` is a local folder, or "\\server" for its shares. The entries are freed on return.
-    FileInfoList build(const QString &folder, LocalEntryInfoList entries);
+    // The first `rankedOnly` entries, whose rows were built before, are ranked with the others but
+    // make no row: their ranks go to `ranks`, by file name.
+    FileInfoList build(const QString &folder, LocalEntryInfoList entries, int rankedOnly = 0,
+                       BatchRanks *ranks = nullptr);
 
 private:
     // A folder with an icon of its own.

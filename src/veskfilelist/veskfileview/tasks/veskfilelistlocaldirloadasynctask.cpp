@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QSet>
 
 #include <memory>
 #include <mutex>
@@ -185,18 +184,14 @@ void VeskFileListLocalDirLoadAsyncTask::doRun(bool)
     }
     if (isCancelled() || !awaitBuilder())
         return;
-    QSet<QString> handedOver;
-    for (size_t entry = 0; entry < m_handedOver; ++entry)
-        handedOver.insert(entries[entry].name);
-
     const bool isLong = entries.size() >= LongListSize;
     if (isLong)
         platform::releaseFreedMemory();
-    m_items = m_builder->build(folder, std::move(entries));
-    if (!handedOver.isEmpty()) {
-        takeOutHandedOver(handedOver);
+    // The rows of all entries are ranked as one, so that those that the batches handed over can
+    // take their ranks from the same series as the rest and all be ordered by their ranks alone.
+    m_items = m_builder->build(folder, std::move(entries), int(m_handedOver), &m_batchRanks);
+    if (m_handedOver > 0)
         m_paths = PathLookup::of(m_items);
-    }
     m_otherRows = otherRowsIn(m_items);
     // What the rows were built from lay in the workers' pools, out of reach of the GUI thread that
     // now sorts and lays them out.
@@ -204,20 +199,6 @@ void VeskFileListLocalDirLoadAsyncTask::doRun(bool)
         platform::releaseFreedMemory();
     writeLogInfo("VeskFileListLocalDirLoadAsyncTask::doRun", __LINE__,
                  QStringLiteral("load finished: %1").arg(folder));
-}
-
-// The rows of all entries are ranked as one, so that those handed over can take their ranks from
-// the same series as the rest and all be ordered by their ranks alone.
-void VeskFileListLocalDirLoadAsyncTask::takeOutHandedOver(const QSet<QString> &names)
-{
-    m_batchRanks.series = m_items.isEmpty() ? 0 : m_items.constFirst().nameRank.series;
-    const auto rest = std::remove_if(m_items.begin(), m_items.end(), [&](const FileInfo &row) {
-        if (!names.contains(row.fileName))
-            return false;
-        m_batchRanks.ranks.insert(row.fileName, {row.displayName, row.nameRank.rank});
-        return true;
-    });
-    m_items.erase(rest, m_items.end());
 }
 
 // The task lets go of the rows, or the model would have to copy them all to change one.

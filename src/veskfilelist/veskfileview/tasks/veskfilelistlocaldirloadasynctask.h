@@ -91,7 +91,6 @@ private:
     LocalEntryInfoList listFolder(const QString &folder);
     LocalEntryInfoList listShares(const QString &server);
     void handOverBatch(const QString &folder, Progress &progress);
-    void takeOutHandedOver(const QSet<QString> &names);
     void signalBatch(const FileInfoList &rows);
     bool isListingOf(const QString &path, bool foldersOnly, bool removable) const;
 
