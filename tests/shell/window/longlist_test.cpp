@@ -254,6 +254,36 @@ TEST_F(LongList, AReloadKeepsTheEditorTheSelectionAndTheScrollOnTheSameFiles)
     EXPECT_THAT(outcome.files, IsEmpty());
 }
 
+// A selection of more rows than Qt carries one by one stays on the same files through a reload
+// that puts files above them, less the one that went.
+TEST_F(LongList, AReloadKeepsALargeSelectionOnTheSameFiles)
+{
+    dialog.open(Dialog::in(folder, {{"AllowMultiSel", "true"}}), [&] {
+        dialog.clickRow(name(100));
+        dialog.clickRow(name(5'099), Qt::ShiftModifier);
+        dialog.clickRow(name(200), Qt::ControlModifier);
+        dialog.clickRow(name(9'000), Qt::ControlModifier);
+        QStringList selected = selectedNames();
+        ASSERT_EQ(selected.size(), 5'000);
+        const int shown = rows().rowCount();
+        test::writeFile(path("0.docx"));
+        test::writeFile(path("f05000a.docx"));
+        QFile::remove(path(name(300)));
+        selected.removeOne(name(300));
+        selected.sort();
+
+        dialog.press(Qt::Key_F5);
+        dialog.waitForListing();
+        waitForOrder();
+
+        ASSERT_EQ(rows().rowCount(), shown + 1);
+        QStringList kept = selectedNames();
+        kept.sort();
+        EXPECT_TRUE(kept == selected) << kept.size() << " selected of " << selected.size();
+        EXPECT_EQ(currentName(), name(9'000));
+    });
+}
+
 // What the user renames and makes while a reload is put in order stays done in the rows that it
 // shows, which are found by their paths.
 TEST_F(LongList, AReloadKeepsWhatWasRenamedAndMadeWhileItWasOrdered)

@@ -11,10 +11,14 @@
 
 #include <QAbstractProxyModel>
 #include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace {
 
-// See rememberRowInView().
+// A selection of more rows than these is carried through new rows by the source's lookup; see
+// rememberRowInView().
 constexpr int MostSelectedRowsCarried = 1000;
 
 constexpr int LoadingPageDelayMs = 500;
@@ -84,16 +88,13 @@ void VeskFileListView::setProxyModel(QAbstractProxyModel *proxy)
     }
 }
 
-// The current row while it is on screen, else the one in the middle. Qt would carry each row of a
-// large selection by a persistent index of its own, which the new rows would then look up one by
-// one; such a selection goes, as it did when the rows were replaced by a reset.
+// The current row while it is on screen, else the one in the middle, and a selection too large
+// for Qt, which would carry each of its rows by a persistent index of its own that the new rows
+// would then look up one by one. Called within the layout change that installs the new rows, while
+// the source can still tell where each of its rows goes.
 void VeskFileListView::rememberRowInView()
 {
-    int selectedRows = 0;
-    for (const QItemSelectionRange &range : selectionModel()->selection())
-        selectedRows += range.height();
-    if (selectedRows > MostSelectedRowsCarried)
-        selectionModel()->clearSelection();
+    m_carriedSelection = takeLargeSelection();
 
     const QRect shown = viewport()->rect();
     QModelIndex row = currentIndex();
@@ -106,6 +107,8 @@ void VeskFileListView::rememberRowInView()
 
 void VeskFileListView::keepRowInView()
 {
+    if (const std::optional<QVector<int>> carried = std::exchange(m_carriedSelection, {}))
+        selectSourceRows(*carried);
     const std::optional<KeptRow> kept = std::exchange(m_keptRow, std::nullopt);
     if (!kept || !kept->index.isValid())
         return;
@@ -116,6 +119,57 @@ void VeskFileListView::keepRowInView()
     }
     QScrollBar *bar = verticalScrollBar();
     bar->setValue(bar->value() + visualRect(kept->index).top() - kept->top);
+}
+
+// The source rows that the selected rows are to be, each found by the source's lookup of the new
+// rows; the selection is cleared quietly meanwhile.
+std::optional<QVector<int>> VeskFileListView::takeLargeSelection()
+{
+    const QItemSelection selection = selectionModel()->selection();
+    int selectedRows = 0;
+    for (const QItemSelectionRange &range : selection)
+        selectedRows += range.height();
+    const VeskAbstractListContentModel *source = sourceModel();
+    if (selectedRows <= MostSelectedRowsCarried || !source || !m_proxy)
+        return std::nullopt;
+
+    QVector<int> rowsAfter;
+    rowsAfter.reserve(selectedRows);
+    for (const QItemSelectionRange &range : selection) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            const int sourceRow = m_proxy->mapToSource(m_proxy->index(row, 0)).row();
+            if (const int after = source->rowAfterInstall(sourceRow); after >= 0)
+                rowsAfter.append(after);
+        }
+    }
+    const QSignalBlocker quiet(selectionModel());
+    selectionModel()->clearSelection();
+    return rowsAfter;
+}
+
+// In as few ranges as the new order allows. Nobody is told unless a selected file went.
+void VeskFileListView::selectSourceRows(const QVector<int> &sourceRows)
+{
+    QVector<int> rows;
+    rows.reserve(sourceRows.size());
+    for (const int sourceRow : sourceRows) {
+        const QModelIndex shown = m_proxy->mapFromSource(sourceModel()->index(sourceRow));
+        if (shown.isValid())
+            rows.append(shown.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    QItemSelection selection;
+    for (int first = 0; first < rows.size();) {
+        int last = first;
+        while (last + 1 < rows.size() && rows.at(last + 1) == rows.at(last) + 1)
+            ++last;
+        selection.append({m_proxy->index(rows.at(first), 0), m_proxy->index(rows.at(last), 0)});
+        first = last + 1;
+    }
+    const bool lostRows = rows.size() < sourceRows.size();
+    const QSignalBlocker quiet(lostRows ? nullptr : selectionModel());
+    selectionModel()->select(selection, QItemSelectionModel::Select);
+    viewport()->update();
 }
 
 void VeskFileListView::setDelegate(VeskAbstractFileModeDelegate *delegate, bool relayout)

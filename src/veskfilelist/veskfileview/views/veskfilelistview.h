@@ -219,6 +219,8 @@ private:
     // The row that the user looks at stays where it is on screen through new rows above it.
     void rememberRowInView();
     void keepRowInView();
+    std::optional<QVector<int>> takeLargeSelection();
+    void selectSourceRows(const QVector<int> &sourceRows);
     // Closes the editor for a cause that is not the user's own Enter or Escape.
     void loseRenameEditor();
     bool isKeyForLostEditor(const QKeyEvent *event);
@@ -265,6 +267,7 @@ private:
         int top = 0;
     };
     std::optional<KeptRow> m_keptRow;
+    std::optional<QVector<int>> m_carriedSelection; // the selected rows' source rows after them
     // Of a layout in steps, as the last step that was timed suggests; 0 before the first.
     int m_tilesInOneStep = 0;
     int m_plainRowsInOneStep = 0;
