@@ -213,7 +213,11 @@ void VeskContentModelCloudLogic::onLoadCloudDirFinished(bool ok, const QString &
 {
     if (key.isEmpty() || key != m_requestedKey)
         return;
-    if (!incremental)
+    // A new listing of the folder shown is merged with its rows, so that the row that the user
+    // chose, and the name that it put in the box, stay while its item does.
+    const bool relisting =
+        !incremental && ok && isShown(key) && m_model->mergesAtOnce(int(items.size()));
+    if (!incremental && !relisting)
         m_model->clearItems();
     if (!ok) {
         settleChangesInDoubt(false);
@@ -231,9 +235,20 @@ void VeskContentModelCloudLogic::onLoadCloudDirFinished(bool ok, const QString &
     const FileInfoList rows = collectFileInfos(folder, incremental ? notShownYet(items) : items);
     if (incremental && rows.isEmpty())
         return;
-    m_model->appendItems(rows, false);
+    if (relisting)
+        m_model->mergeItems(rows);
+    else
+        m_model->appendItems(rows, false);
+    m_shownKey = key;
     emit itemsAdded(rows);
     requestImageThumbnails();
+}
+
+// The model may have been filled by another source since.
+bool VeskContentModelCloudLogic::isShown(const QString &key) const
+{
+    const FileInfoList &rows = m_model->items();
+    return key == m_shownKey && !rows.isEmpty() && (rows.constLast().kind & CloudMask);
 }
 
 VeskCloudFileItemInfoList

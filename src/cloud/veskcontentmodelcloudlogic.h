@@ -150,6 +150,7 @@ private:
     FileInfoList collectFileInfos(const VeskCloudFileItemInfo &folder,
                                   const VeskCloudFileItemInfoList &items) const;
     VeskCloudFileItemInfoList notShownYet(const VeskCloudFileItemInfoList &items) const;
+    bool isShown(const QString &key) const;
     void reportAction(bool ok);
     void reportCompanyAnswer();
 
@@ -182,6 +183,7 @@ private:
     QList<Change> m_changesInDoubt;
     QTimer m_doubtTimer; // a listing that never shows the change leaves it failed
     QString m_requestedKey;
+    QString m_shownKey; // of the folder whose listing was shown last
     bool m_companyListDone = true;
     bool m_specialGroupDone = true;
     VReferencedTimer *const m_downloadEffectTimer;

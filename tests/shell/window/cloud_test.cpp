@@ -802,3 +802,31 @@ TEST_F(CloudFiles, AMessageBreaksItsLinesBetweenWords)
     EXPECT_EQ(QString(content).replace('\n', ' '),
               "Open occurs exception, \"" + name + "\"failed to download. ");
 }
+
+// A relisting of the cloud folder shown keeps the row that the user chose, and the name that it put
+// in the box, while its file is still there.
+TEST_F(CloudFiles, ARelistingKeepsTheChosenRowAndItsNameInTheBox)
+{
+    cloud.addFile("my/report.docx");
+    cloud.addFile("my/other.docx");
+    const DialogOutcome outcome = save([&] {
+        dialog.clickRow("report.docx");
+        const QString named = dialog.name();
+        ASSERT_FALSE(named.isEmpty());
+        cloud.addFile("my/news.docx");
+
+        dialog.clickButton("refresh");
+        dialog.waitForListing();
+        settle();
+
+        ASSERT_TRUE(dialog.rows().contains("news.docx"));
+        EXPECT_EQ(dialog.name(), named);
+        EXPECT_EQ(dialog.fileView()->currentIndex().data(DisplayNameRole).toString(),
+                  "report.docx");
+        EXPECT_TRUE(
+            dialog.fileView()->selectionModel()->isSelected(dialog.fileView()->currentIndex()));
+        dialog.answerNextBox("replace the file");
+        dialog.clickButton("save");
+    });
+    EXPECT_THAT(outcome.files, ElementsAre(cloud.cachePath("my") + "/report.docx"));
+}

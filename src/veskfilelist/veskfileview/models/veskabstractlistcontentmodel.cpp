@@ -391,11 +391,35 @@ namespace {
 
 // What a listing reads of an entry; a row that has all of it the same keeps its record, and with
 // it its thumbnail and its hover.
+// What a row is known by from one listing to the next: a local item's path, a cloud folder's
+// itemKey and a cloud file's fileId, as the list compares them; nothing for any other row.
+QString identityOf(const FileInfo &row)
+{
+    switch (row.kind) {
+    case LocalFolderKind:
+    case LocalFileKind:
+        return QLatin1Char('/') + row.filePath();
+    case CloudFolderKind:
+        return row.details->itemKey.isEmpty()
+                   ? QString()
+                   : QLatin1Char('F') + row.details->itemKey.toCaseFolded();
+    case CloudFileKind:
+        return row.details->fileId.isEmpty()
+                   ? QString()
+                   : QLatin1Char('C') + row.details->fileId.toCaseFolded();
+    default:
+        return {};
+    }
+}
+
+// A cloud record holds more than a listing can be compared by (its state, its owners), so the
+// listed one always stands.
 bool readsAlike(const FileInfo &row, const FileInfo &listed)
 {
-    return row.kind == listed.kind && row.size == listed.size && row.modifyTime == listed.modifyTime
-           && row.accessTime == listed.accessTime && row.displayName == listed.displayName
-           && row.isLink == listed.isLink && row.linkTarget == listed.linkTarget;
+    return (row.kind & LocalMask) && row.kind == listed.kind && row.size == listed.size
+           && row.modifyTime == listed.modifyTime && row.accessTime == listed.accessTime
+           && row.displayName == listed.displayName && row.isLink == listed.isLink
+           && row.linkTarget == listed.linkTarget;
 }
 
 // Whether the lookup finds the new record where it found the old one: a new thumbnail, time or
@@ -413,16 +437,19 @@ void VeskAbstractListContentModel::mergeItems(const FileInfoList &items)
     dropPendingItems();
     QHash<QString, int> listed;
     listed.reserve(items.size());
-    for (int item = 0; item < items.size(); ++item)
-        listed.insert(items.at(item).filePath(), item);
+    for (int item = 0; item < items.size(); ++item) {
+        if (const QString identity = identityOf(items.at(item)); !identity.isEmpty())
+            listed.insert(identity, item);
+    }
 
     QVector<bool> kept(items.size(), false);
     QVector<int> gone;
     int firstChanged = -1;
     int lastChanged = -1;
     for (int row = std::min(fixedRowCount(), rowCount()); row < m_rows.size(); ++row) {
-        const int item = listed.value(m_rows.at(row).filePath(), -1);
-        if (item < 0 || kept.at(item) || !(m_rows.at(row).kind & LocalMask)) {
+        const QString identity = identityOf(m_rows.at(row));
+        const int item = identity.isEmpty() ? -1 : listed.value(identity, -1);
+        if (item < 0 || kept.at(item)) {
             gone.append(row);
             continue;
         }
@@ -433,6 +460,10 @@ void VeskAbstractListContentModel::mergeItems(const FileInfoList &items)
         m_rows[row] = items.at(item);
         firstChanged = firstChanged < 0 ? row : firstChanged;
         lastChanged = row;
+    }
+    if (firstChanged >= 0 && m_pathsFollowRows) {
+        m_paths.add(PathLookup::of(m_rows, firstChanged, lastChanged));
+        followPathsAfresh();
     }
     if (firstChanged >= 0)
         emit dataChanged(index(firstChanged), index(lastChanged));

@@ -86,10 +86,11 @@ public:
     void dropPendingItems();
     // Whether mergeItems() would take this many rows, which it does in a pass over them.
     bool mergesAtOnce(int items) const;
-    // Ends with the same rows as replaceItems(), by local path: a row that is there already stays
-    // where it is and takes the new record only where that differs, the others go, and the new
-    // ones come in one insertion. So what the user does with the rows that stay (an editor, the
-    // selection, the current row, the scroll) stays.
+    // Ends with the same rows as replaceItems(), by what each row is known by (a local path, a
+    // cloud folder's key, a cloud file's id): a row that is there already stays where it is and
+    // takes the new record only where that differs, the others go, and the new ones come in one
+    // insertion. So what the user does with the rows that stay (an editor, the selection, the
+    // current row, the scroll) stays.
     void mergeItems(const FileInfoList &items);
     // Set by the proxy whose source this is; see replaceItems().
     void setOrderingProxy(VeskSortFilterProxyModel *proxy);
