@@ -203,6 +203,31 @@ void findTenEditedRows(benchmark::State &state, bool installed)
     }
 }
 
+// Ten names looked for as the first free name and the row to select again look for them: by the
+// lookup of a list that the proxy installed, and by the pass over the rows that it replaces.
+void findTenNames(benchmark::State &state, bool byLookup)
+{
+    const FileInfoList items = preparedListing(state.range());
+    List list;
+    bool done = false;
+    list.model.replaceItems(items, [&] { done = true; });
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QStringList names;
+    for (int name = 0; name < 10; ++name)
+        names.append(items.at(items.size() / 10 * name + 7).displayName + "(1)");
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        for (const QString &name : std::as_const(names)) {
+            benchmark::DoNotOptimize(byLookup
+                                         ? list.model.showsDisplayName(name)
+                                         : list.model.containsRoleValue(DisplayNameRole, name));
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+}
+
 void sizes(benchmark::internal::Benchmark *benchmark)
 {
     benchmark->Arg(10'000)->Arg(100'000)->Iterations(5)->UseManualTime();
@@ -224,3 +249,5 @@ BENCHMARK(removeShownRows)->Apply(sizes);
 BENCHMARK(clear)->Apply(sizes);
 BENCHMARK_CAPTURE(findTenEditedRows, byLookup, true)->Apply(sizes)->Arg(1'000'000);
 BENCHMARK_CAPTURE(findTenEditedRows, byPass, false)->Apply(sizes)->Arg(1'000'000);
+BENCHMARK_CAPTURE(findTenNames, byLookup, true)->Apply(sizes)->Arg(1'000'000);
+BENCHMARK_CAPTURE(findTenNames, byPass, false)->Apply(sizes)->Arg(1'000'000);

@@ -284,6 +284,21 @@ TEST_F(LongList, AReloadKeepsALargeSelectionOnTheSameFiles)
     });
 }
 
+// A long list finds a name by its lookup: a new folder takes the first name that no row shows.
+TEST_F(LongList, ANewFolderTakesTheFirstFreeName)
+{
+    QDir(folder).mkdir("NewFolder");
+    QDir(folder).mkdir("NewFolder(1)");
+    dialog.open(Dialog::in(folder), [&] {
+        auto *view = static_cast<VeskFileListView *>(dialog.fileView());
+        dialog.clickButton("New Directory");
+        ASSERT_TRUE(test::waitFor([&] { return view->isRenaming(); }));
+        dialog.press(Qt::Key_Return);
+        ASSERT_TRUE(test::waitFor([&] { return QFileInfo(path("NewFolder(2)")).isDir(); }));
+        EXPECT_EQ(currentName(), "NewFolder(2)");
+    });
+}
+
 // What the user renames and makes while a reload is put in order stays done in the rows that it
 // shows, which are found by their paths.
 TEST_F(LongList, AReloadKeepsWhatWasRenamedAndMadeWhileItWasOrdered)
