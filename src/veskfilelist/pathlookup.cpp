@@ -3,8 +3,14 @@
 #include <QHash>
 
 #include <algorithm>
+#include <future>
+#include <vector>
 
 namespace {
+
+// Stretches of a long list that are looked up at once.
+constexpr int RowsPerStretch = 50'000;
+constexpr int MostStretches = 4;
 
 // Beyond these a look-up is no longer cheap.
 constexpr int MostRuns = 256;
@@ -33,12 +39,14 @@ uint cloudNameKey(const QString &name)
     return qHash(name.toCaseFolded());
 }
 
-// The path of a listed row ends in its file name, so its key needs no path made.
-uint pathKey(const FileInfo &row)
+// The path of a listed row ends in its file name, so its key needs no path made: most often it is
+// the key of the name itself.
+uint pathKey(const FileInfo &row, uint nameKey)
 {
-    if (row.derivesFilePath())
-        return nameKey(lastElement(row.fileName));
-    return nameKey(lastElement(row.filePath()));
+    if (!row.derivesFilePath())
+        return ::nameKey(lastElement(row.filePath()));
+    const QStringView last = lastElement(row.fileName);
+    return last.size() == row.fileName.size() ? nameKey : ::nameKey(last);
 }
 
 // A name as the list compares it: exactly in a local row, ignoring case in any other.
@@ -50,9 +58,21 @@ bool isNamed(const FileInfo &row, const QString &rowName, const QString &name)
 
 } // namespace
 
+// A long list is looked up in stretches, each by a thread of its own and each a run of its own.
 PathLookup PathLookup::of(const FileInfoList &rows)
 {
-    return of(rows, 0, rows.size() - 1);
+    const int stretches = std::clamp(int(rows.size() / RowsPerStretch), 1, MostStretches);
+    const int length = int(rows.size()) / stretches + 1;
+    std::vector<std::future<PathLookup>> parts;
+    for (int first = length; first < rows.size(); first += length) {
+        const int last = std::min(first + length, int(rows.size())) - 1;
+        parts.push_back(
+            std::async(std::launch::async, [&rows, first, last] { return of(rows, first, last); }));
+    }
+    PathLookup lookup = of(rows, 0, std::min(length, int(rows.size())) - 1);
+    for (std::future<PathLookup> &part : parts)
+        lookup.add(part.get());
+    return lookup;
 }
 
 void PathLookup::shift(int rows)
@@ -75,7 +95,7 @@ PathLookup PathLookup::of(const FileInfoList &rows, int first, int last)
         const bool showsItsName =
             info.displayName.isSharedWith(info.fileName) || info.displayName == info.fileName;
         const uint named = isLocal ? nameKey(info.fileName) : cloudNameKey(info.fileName);
-        const uint key = isLocal ? pathKey(info) : named;
+        const uint key = isLocal ? pathKey(info, named) : named;
         const uint shown = showsItsName ? named
                            : isLocal    ? nameKey(info.displayName)
                                         : cloudNameKey(info.displayName);
