@@ -425,3 +425,20 @@ TEST(ListModelPaths, TheRowsOfANameAreFoundAsAPassFindsThem)
     }
     expectAllFound("after more renames than the look-up keeps");
 }
+
+// A long list is looked up in stretches, each on a thread of its own: a row is found in each.
+TEST(ListModelPaths, EveryStretchOfALongListIsFound)
+{
+    constexpr int Rows = 150'001;
+    FileInfoList rows;
+    rows.reserve(Rows);
+    for (int row = 0; row < Rows; ++row)
+        rows.append(listedRow(QString::number(row)));
+    test::ListModel model;
+    model.appendBatch(rows, PlainRows::Unknown, PathLookup::of(rows));
+
+    for (const int row : {0, 37'500, 37'501, 75'000, 75'002, 112'503, Rows - 1}) {
+        EXPECT_THAT(model.rowsOfPath(rows.at(row).filePath()), ElementsAre(row)) << row;
+        EXPECT_THAT(model.rowsNamed(rows.at(row).fileName), ElementsAre(row)) << row;
+    }
+}
