@@ -42,10 +42,12 @@ void VeskNavigationTree::updateCloudSpaceTip()
 // pointer, and with the message when the folder does not answer.
 DiskQuestion *VeskNavigationTree::folderQuestion()
 {
-    if (m_folderQuestion)
-        return m_folderQuestion;
     VeskContentWidget *pane = m_contentWidget ? asColumn(m_contentWidget)->list() : nullptr;
-    m_folderQuestion = new DiskQuestion(pane ? static_cast<QWidget *>(pane) : this);
+    QWidget *shownOn = pane ? static_cast<QWidget *>(pane) : this;
+    if (m_folderQuestion && m_folderQuestion->parent() == shownOn)
+        return m_folderQuestion;
+    delete m_folderQuestion; // asked before the pane was there, and answered or dropped
+    m_folderQuestion = new DiskQuestion(shownOn);
     if (pane) {
         connect(m_folderQuestion, &DiskQuestion::busyChanged, pane, [pane](bool busy) {
             pane->setBusyCursor(VeskContentWidget::Wait::FolderLook, busy);
