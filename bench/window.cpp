@@ -192,6 +192,7 @@ BENCHMARK_CAPTURE(act, showIcons, nothing, showIcons)->Apply(timing);
 BENCHMARK_CAPTURE(act, resize, nothing, resize)->Apply(timing);
 BENCHMARK_CAPTURE(act, resizeIcons, showIcons, resize)->Apply(timing);
 BENCHMARK_CAPTURE(act, selectAll, nothing, selectAll)->Apply(timing);
+BENCHMARK_CAPTURE(act, reloadWithAllSelected, selectAll, reload)->Apply(timing);
 BENCHMARK_CAPTURE(act, typeALetter, nothing, typeALetter)->Apply(timing);
 BENCHMARK_CAPTURE(actOnChosenName, deselectAChosenFile, chooseAFile, deselectIt)->Apply(timing);
 BENCHMARK_CAPTURE(actOnChosenName, backWithAChosenName, chooseAFileElsewhere, goBack)

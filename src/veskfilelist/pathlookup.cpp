@@ -195,6 +195,24 @@ QVector<int> PathLookup::rowsShownAs(const FileInfoList &rows, const QString &di
         [&displayName](const FileInfo &row) { return isNamed(row, row.displayName, displayName); });
 }
 
+// A listed row is matched by its folder and name, so no path is made for it.
+int PathLookup::rowOf(const FileInfoList &rows, const FileInfo &row) const
+{
+    if (!(row.kind & LocalMask))
+        return -1;
+    if (!row.derivesFilePath())
+        return rowOf(rows, row.filePath());
+    const QVector<int> found =
+        rowsWhere(rows, {pathKey(row, nameKey(row.fileName))}, [&row](const FileInfo &candidate) {
+            if (!(candidate.kind & LocalMask))
+                return false;
+            if (candidate.derivesFilePath())
+                return candidate.fileName == row.fileName && candidate.path == row.path;
+            return candidate.hasFilePath(row.filePath());
+        });
+    return found.isEmpty() ? -1 : found.first();
+}
+
 int PathLookup::rowOf(const FileInfoList &rows, const QString &path) const
 {
     const QVector<int> found = rowsOf(rows, path);

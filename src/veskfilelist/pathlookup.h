@@ -33,6 +33,8 @@ public:
     // The rows of `rows`, the list that this follows, with this local path, in increasing order.
     QVector<int> rowsOf(const FileInfoList &rows, const QString &path) const;
     int rowOf(const FileInfoList &rows, const QString &path) const;
+    // The row of `rows` with the local path of `row`, a row of another list.
+    int rowOf(const FileInfoList &rows, const FileInfo &row) const;
     // The rows of any kind whose file name, or whose display name, is `name`, in increasing order:
     // exactly in a local row, ignoring case in a cloud one.
     QVector<int> rowsNamed(const FileInfoList &rows, const QString &name) const;

@@ -536,7 +536,7 @@ int VeskAbstractListContentModel::rowAfterInstall(int row) const
     const auto [rows, paths] = m_installing;
     if (!rows || row < 0 || row >= m_rows.size() || !(m_rows.at(row).kind & LocalMask))
         return -1;
-    return paths->rowOf(*rows, m_rows.at(row).filePath());
+    return paths->rowOf(*rows, m_rows.at(row));
 }
 
 void VeskAbstractListContentModel::insertItemSorted(const FileInfo &item, bool refresh)
