@@ -203,14 +203,18 @@ int PathLookup::rowOf(const FileInfoList &rows, const FileInfo &row) const
     if (!row.derivesFilePath())
         return rowOf(rows, row.filePath());
     const QVector<int> found =
-        rowsWhere(rows, {pathKey(row, nameKey(row.fileName))}, [&row](const FileInfo &candidate) {
-            if (!(candidate.kind & LocalMask))
-                return false;
-            if (candidate.derivesFilePath())
-                return candidate.fileName == row.fileName && candidate.path == row.path;
-            return candidate.hasFilePath(row.filePath());
-        });
+        rowsWhere(rows, {pathKey(row, nameKey(row.fileName))},
+                  [&row](const FileInfo &candidate) { return haveSamePath(candidate, row); });
     return found.isEmpty() ? -1 : found.first();
+}
+
+bool PathLookup::haveSamePath(const FileInfo &candidate, const FileInfo &row)
+{
+    if (!(candidate.kind & LocalMask) || !(row.kind & LocalMask))
+        return false;
+    if (candidate.derivesFilePath() && row.derivesFilePath())
+        return candidate.fileName == row.fileName && candidate.path == row.path;
+    return candidate.hasFilePath(row.filePath());
 }
 
 int PathLookup::rowOf(const FileInfoList &rows, const QString &path) const

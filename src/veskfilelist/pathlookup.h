@@ -35,6 +35,8 @@ public:
     int rowOf(const FileInfoList &rows, const QString &path) const;
     // The row of `rows` with the local path of `row`, a row of another list.
     int rowOf(const FileInfoList &rows, const FileInfo &row) const;
+    // Whether two local rows have one path; without making it for listed rows.
+    static bool haveSamePath(const FileInfo &candidate, const FileInfo &row);
     // The rows of any kind whose file name, or whose display name, is `name`, in increasing order:
     // exactly in a local row, ignoring case in a cloud one.
     QVector<int> rowsNamed(const FileInfoList &rows, const QString &name) const;

@@ -531,6 +531,42 @@ void VeskAbstractListContentModel::followAllPaths(PathLookup paths)
     m_pathsFollowRows = true;
 }
 
+// A reload shifts most rows by as many as came or went before them, so each row is first looked
+// for where the row before it went, and only then by the lookup. The rows of a folder share their
+// folder's text, so it is compared once.
+QVector<int> VeskAbstractListContentModel::rowsAfterInstall(const QVector<int> &rows) const
+{
+    QVector<int> after;
+    after.reserve(rows.size());
+    const FileInfoList *installed = m_installing.rows;
+    std::pair<const QChar *, const QChar *> sameFolders{};
+    const auto isAt = [&](int row, int guess) {
+        if (!installed || row < 0 || row >= m_rows.size() || guess < 0
+            || guess >= installed->size())
+            return false;
+        const FileInfo &before = m_rows.at(row);
+        const FileInfo &candidate = installed->at(guess);
+        if (!before.derivesFilePath() || !candidate.derivesFilePath())
+            return PathLookup::haveSamePath(candidate, before);
+        if (!(before.kind & LocalMask) || !(candidate.kind & LocalMask)
+            || before.fileName != candidate.fileName)
+            return false;
+        const std::pair folders(before.path.constData(), candidate.path.constData());
+        if (folders != sameFolders && before.path != candidate.path)
+            return false;
+        sameFolders = folders;
+        return true;
+    };
+    int shift = 0;
+    for (const int row : rows) {
+        const int found = isAt(row, row + shift) ? row + shift : rowAfterInstall(row);
+        if (found >= 0)
+            shift = found - row;
+        after.append(found);
+    }
+    return after;
+}
+
 int VeskAbstractListContentModel::rowAfterInstall(int row) const
 {
     const auto [rows, paths] = m_installing;

@@ -110,6 +110,8 @@ public:
     // Within the layout change that installs a long list: the row that the row of this path will
     // be, or -1.
     int rowAfterInstall(int row) const;
+    // The same for many rows, fastest in increasing order.
+    QVector<int> rowsAfterInstall(const QVector<int> &rows) const;
     // By identity: a local item's filePath, a cloud folder's itemKey, a cloud file's fileId.
     virtual bool removeItem(const FileInfo &item);
     virtual bool containsItem(const FileInfo &item) const;

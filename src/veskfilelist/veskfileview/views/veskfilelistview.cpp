@@ -10,6 +10,7 @@
 #include "widgets/dpiscaling.h"
 
 #include <QAbstractProxyModel>
+#include <QBitArray>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -133,40 +134,50 @@ std::optional<QVector<int>> VeskFileListView::takeLargeSelection()
     if (selectedRows <= MostSelectedRowsCarried || !source || !m_proxy)
         return std::nullopt;
 
-    QVector<int> rowsAfter;
-    rowsAfter.reserve(selectedRows);
+    // In increasing order, which the source looks them up fastest in, without a sort.
+    QBitArray selected(source->rowCount());
     for (const QItemSelectionRange &range : selection) {
         for (int row = range.top(); row <= range.bottom(); ++row) {
             const int sourceRow = m_proxy->mapToSource(m_proxy->index(row, 0)).row();
-            if (const int after = source->rowAfterInstall(sourceRow); after >= 0)
-                rowsAfter.append(after);
+            if (sourceRow >= 0 && sourceRow < selected.size())
+                selected.setBit(sourceRow);
         }
+    }
+    QVector<int> sourceRows;
+    sourceRows.reserve(selectedRows);
+    for (int row = 0; row < selected.size(); ++row) {
+        if (selected.testBit(row))
+            sourceRows.append(row);
     }
     const QSignalBlocker quiet(selectionModel());
     selectionModel()->clearSelection();
-    return rowsAfter;
+    return source->rowsAfterInstall(sourceRows);
 }
 
 // In as few ranges as the new order allows. Nobody is told unless a selected file went.
 void VeskFileListView::selectSourceRows(const QVector<int> &sourceRows)
 {
-    QVector<int> rows;
-    rows.reserve(sourceRows.size());
+    QBitArray selected(m_proxy->rowCount());
+    int found = 0;
     for (const int sourceRow : sourceRows) {
-        const QModelIndex shown = m_proxy->mapFromSource(sourceModel()->index(sourceRow));
-        if (shown.isValid())
-            rows.append(shown.row());
+        const QModelIndex shown =
+            sourceRow < 0 ? QModelIndex() : m_proxy->mapFromSource(sourceModel()->index(sourceRow));
+        if (shown.isValid()) {
+            selected.setBit(shown.row());
+            ++found;
+        }
     }
-    std::sort(rows.begin(), rows.end());
     QItemSelection selection;
-    for (int first = 0; first < rows.size();) {
-        int last = first;
-        while (last + 1 < rows.size() && rows.at(last + 1) == rows.at(last) + 1)
-            ++last;
-        selection.append({m_proxy->index(rows.at(first), 0), m_proxy->index(rows.at(last), 0)});
-        first = last + 1;
+    for (int row = 0, first = -1; row <= selected.size(); ++row) {
+        const bool isSelected = row < selected.size() && selected.testBit(row);
+        if (isSelected && first < 0)
+            first = row;
+        if (!isSelected && first >= 0) {
+            selection.append({m_proxy->index(first, 0), m_proxy->index(row - 1, 0)});
+            first = -1;
+        }
     }
-    const bool lostRows = rows.size() < sourceRows.size();
+    const bool lostRows = found < sourceRows.size();
     const QSignalBlocker quiet(lostRows ? nullptr : selectionModel());
     selectionModel()->select(selection, QItemSelectionModel::Select);
     viewport()->update();

@@ -267,7 +267,8 @@ private:
         int top = 0;
     };
     std::optional<KeptRow> m_keptRow;
-    std::optional<QVector<int>> m_carriedSelection; // the selected rows' source rows after them
+    // The selected rows' source rows after new rows come, -1 for one that went.
+    std::optional<QVector<int>> m_carriedSelection;
     // Of a layout in steps, as the last step that was timed suggests; 0 before the first.
     int m_tilesInOneStep = 0;
     int m_plainRowsInOneStep = 0;
