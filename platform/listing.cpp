@@ -318,50 +318,136 @@ unsigned statusThreadCount()
     return std::clamp(std::thread::hardware_concurrency(), FewestStatusThreads, MostStatusThreads);
 }
 
-// A long folder: the calling thread reads the names and queues them in shares, which the status
-// threads take one by one. The status threads take turns at the receiver and at the cancel test,
-// which may read what the receiver writes: each asks that test after each of its entries, in the
-// same turn. One that hangs in its status call keeps back only the names of its own share.
+// A long folder: a thread of its own reads the names and queues them in shares, which the status
+// threads take one by one, while the calling thread watches them as the relay does. Each status
+// thread notes when it began the look at its current entry; the watcher looks at those times every
+// PollInterval, and where one has outlasted LookPatience, it cuts the rest of that thread's share
+// off and starts another thread on it, so that as many threads read as before. The thread that
+// hangs keeps only its own entry, which it hands over should it ever answer, and then ends. A link
+// within the folder's mount whose target does not answer in time is handed over at once, of
+// unknown kind. Those into another mount are followed on their mounts' lanes at the end of a share,
+// which answer within LookPatience.
+// The status threads take turns at the receiver and at the cancel test, which may read what the
+// receiver writes: each asks that test after each of its entries, in the same turn, and the
+// watcher asks it too, in its turn, so that a cancel stops the listing while every thread waits.
+// The listing ends once every entry is in, or when it is cancelled: from then on nothing reaches
+// the receiver, since the threads that are left behind may outlive it, and with them the state
+// below, which they share.
 class ParallelListing
 {
+    using Clock = std::chrono::steady_clock;
+    using Share = std::shared_ptr<const Names>;
+    static constexpr std::chrono::milliseconds PollInterval{10};
+
+    // One status thread's part of a share, under its own lock, which only it and the watcher take.
+    struct alignas(64) Reader // apart from the others' in the cache
+    {
+        std::mutex lock;
+        Share share;
+        size_t next = 0;
+        size_t end = 0;
+        Clock::time_point lookStarted; // of the current entry; unset between shares
+        bool isPassedOver = false;
+        std::optional<FolderEntry> unfollowed; // the current link, while its target is looked at
+        std::vector<ReadEntry> across;         // links into other mounts, followed at the end
+    };
+    using ReaderPointer = std::shared_ptr<Reader>;
+
 public:
-    ParallelListing(DIR *handle, const QString &folder, const ListOptions &options,
-                    const Receiver &receiver)
-        : m_handle(handle)
-        , m_folderFd(dirfd(handle))
+    static bool run(FolderHandle handle, const QString &folder, const Names &first,
+                    const ListOptions &options, const Receiver &receiver)
+    {
+        const auto listing = std::make_shared<ParallelListing>(std::move(handle), folder, options);
+        return listing->watch(listing, first, receiver);
+    }
+
+    ParallelListing(FolderHandle handle, const QString &folder, const ListOptions &options)
+        : m_handle(std::move(handle))
+        , m_folderFd(dirfd(m_handle.get()))
         , m_folder(folder)
         , m_mount(mountOf(folder))
         , m_options(options)
-        , m_receiver(receiver)
     {}
 
-    // True when the folder was read to its end.
-    bool run(const Names &first)
+private:
+    bool watch(const std::shared_ptr<ParallelListing> &self, const Names &first,
+               const Receiver &receiver)
     {
         for (size_t share = 0; share < first.size(); share += ShareSize) {
             const auto begin = first.cbegin() + qsizetype(share);
             queue({begin, begin + qsizetype(std::min(ShareSize, first.size() - share))});
         }
-        std::vector<std::thread> threads;
+        std::unique_lock turn(m_turn);
+        m_receiver = &receiver;
+        std::thread([self] { self->readAllNames(); }).detach();
         for (unsigned i = statusThreadCount(); i > 0; --i)
-            threads.emplace_back([this] { readStatuses(); });
+            startReader(self, std::make_shared<Reader>());
 
-        bool failed = false;
+        while (!isAllIn()) {
+            m_allIn.wait_for(turn, PollInterval);
+            if (m_isCancelled || isCancelled(m_options))
+                break;
+            passOverLate(self);
+        }
+        const bool complete = isAllIn() && !m_failed;
+        // The options and the receiver are the caller's; nothing reaches them from here on.
+        m_receiver = nullptr;
+        turn.unlock();
+        stop();
+        return complete;
+    }
+
+    // Under the turn.
+    bool isAllIn() const { return m_handedCount == m_nameCount; }
+
+    void startReader(const std::shared_ptr<ParallelListing> &self, const ReaderPointer &reader)
+    {
+        m_readers.push_back(reader);
+        std::thread([self, reader] { self->readStatuses(*reader); }).detach();
+    }
+
+    // Under the turn. Each thread is passed over once at most.
+    void passOverLate(const std::shared_ptr<ParallelListing> &self)
+    {
+        const Clock::time_point now = Clock::now();
+        for (size_t i = 0, count = m_readers.size(); i < count; ++i) {
+            const ReaderPointer reader = m_readers[i];
+            const std::lock_guard lock(reader->lock);
+            const Clock::time_point started = reader->lookStarted;
+            if (reader->isPassedOver || started == Clock::time_point()
+                || now - started <= LookPatience)
+                continue;
+            reader->isPassedOver = true;
+            const auto rest = std::make_shared<Reader>();
+            rest->share = reader->share;
+            rest->next = reader->next;
+            rest->end = std::exchange(reader->end, reader->next);
+            rest->across = std::exchange(reader->across, {});
+            if (reader->unfollowed)
+                handInTurn(std::exchange(reader->unfollowed, std::nullopt));
+            startReader(self, rest);
+        }
+        // Those that have ended hold nothing that the watcher needs.
+        m_readers.erase(
+            std::remove_if(m_readers.begin(), m_readers.end(),
+                           [](const ReaderPointer &reader) { return reader->isPassedOver; }),
+            m_readers.end());
+    }
+
+    void readAllNames()
+    {
         const auto shouldStop = [this] { return m_stopped.load(); };
+        bool failed = false;
         bool atEnd = false;
         while (!atEnd && !shouldStop()) {
-            Names names = readNames(m_handle, m_options, ShareSize, failed, shouldStop);
+            Names names = readNames(m_handle.get(), m_options, ShareSize, failed, shouldStop);
             atEnd = names.size() < ShareSize;
             queue(std::move(names));
         }
+        m_failed = failed;
         finishQueue();
-
-        for (std::thread &thread : threads)
-            thread.join();
-        return !failed;
     }
 
-private:
     // Waits while the status threads are well behind, so that the names of a long folder need
     // not all be held at once.
     void queue(Names names)
@@ -372,7 +458,8 @@ private:
             std::unique_lock lock(m_queueMutex);
             m_queueShrank.wait(lock,
                                [this] { return m_shares.size() < MostQueuedShares || m_stopped; });
-            m_shares.push_back(std::move(names));
+            m_queuedCount += names.size();
+            m_shares.push_back(std::make_shared<const Names>(std::move(names)));
         }
         m_queueGrew.notify_one();
     }
@@ -384,70 +471,136 @@ private:
             m_allQueued = true;
         }
         m_queueGrew.notify_all();
+        const std::lock_guard turn(m_turn);
+        m_nameCount = m_queuedCount;
+        m_allIn.notify_all();
     }
 
-    // Empty once all is read, or the listing has stopped.
-    Names nextShare()
+    // Null once all is read, or the listing has stopped.
+    Share nextShare()
     {
         std::unique_lock lock(m_queueMutex);
         m_queueGrew.wait(lock, [this] { return !m_shares.empty() || m_allQueued || m_stopped; });
         if (m_shares.empty() || m_stopped)
             return {};
-        Names share = std::move(m_shares.front());
+        Share share = std::move(m_shares.front());
         m_shares.pop_front();
         lock.unlock();
         m_queueShrank.notify_one();
         return share;
     }
 
-    void readStatuses()
+    // Reads its part of a share, then further shares, until it is passed over or all is read.
+    void readStatuses(Reader &reader)
     {
-        if (!takeTurn(nullptr))
-            return;
-        for (Names share = nextShare(); !share.empty(); share = nextShare()) {
-            std::vector<ReadEntry> links;
-            for (const FoundName &name : share) {
-                ReadEntry read = readEntry(m_folderFd, m_folder, name);
-                if (!read.lookAt.isEmpty())
-                    links.push_back(std::move(read));
-                else if (!hand(read.entry))
+        for (;;) {
+            const std::optional<size_t> index = nextIndex(reader);
+            if (index) {
+                if (!readStatus(reader, *index))
                     return;
+                continue;
             }
-            if (!links.empty() && !handFollowed(links))
+            if (!handFollowed(reader) || isPassedOver(reader))
                 return;
+            Share share = nextShare();
+            if (!share)
+                return;
+            const std::lock_guard lock(reader.lock);
+            reader.next = 0;
+            reader.end = share->size();
+            reader.share = std::move(share);
         }
     }
 
-    // The links of a share are followed together, so that their mounts' lanes are asked once.
-    bool handFollowed(std::vector<ReadEntry> &links)
+    static bool isPassedOver(Reader &reader)
     {
+        const std::lock_guard lock(reader.lock);
+        return reader.isPassedOver;
+    }
+
+    // Nothing at the end of the reader's part. The look at the entry begins, and counts as going
+    // on until the next: one lock an entry, which only the watcher shares.
+    std::optional<size_t> nextIndex(Reader &reader)
+    {
+        const std::lock_guard lock(reader.lock);
+        if (reader.next == reader.end) {
+            reader.lookStarted = {};
+            return std::nullopt;
+        }
+        reader.lookStarted = Clock::now();
+        return reader.next++;
+    }
+
+    // False once the listing has ended.
+    bool readStatus(Reader &reader, size_t index)
+    {
+        ReadEntry read = readEntry(m_folderFd, m_folder, (*reader.share)[index]);
+        if (!read.lookAt.isEmpty()) {
+            if (mountOf(read.lookAt) != m_mount) {
+                const std::lock_guard lock(reader.lock);
+                reader.across.push_back(std::move(read));
+                return true;
+            }
+            if (!followHere(reader, read))
+                return true;
+        }
+        return hand(std::move(read.entry));
+    }
+
+    // False when the watcher has handed the link over without its target meanwhile.
+    static bool followHere(Reader &reader, ReadEntry &link)
+    {
+        {
+            const std::lock_guard lock(reader.lock);
+            reader.unfollowed = *link.entry;
+            reader.lookStarted = Clock::now();
+        }
+        take(*link.entry, fileFacts(link.lookAt));
+        const std::lock_guard lock(reader.lock);
+        return std::exchange(reader.unfollowed, std::nullopt).has_value();
+    }
+
+    // The links into other mounts of a share are followed together, so that their mounts' lanes
+    // are asked once.
+    bool handFollowed(Reader &reader)
+    {
+        std::vector<ReadEntry> links;
+        {
+            const std::lock_guard lock(reader.lock);
+            links = std::exchange(reader.across, {});
+        }
+        if (links.empty())
+            return true;
         std::vector<ReadEntry *> pointers;
         for (ReadEntry &link : links)
             pointers.push_back(&link);
         follow(pointers, m_mount);
         for (ReadEntry &link : links) {
-            if (!hand(link.entry))
+            if (!hand(std::move(link.entry)))
                 return false;
         }
         return true;
     }
 
-    bool hand(std::optional<FolderEntry> &entry)
+    // Counts a name as in, with the entry that it gave, if any. False once the listing has ended.
+    bool hand(std::optional<FolderEntry> entry)
     {
-        return takeTurn(isWanted(entry, m_options) ? &*entry : nullptr);
+        const std::lock_guard turn(m_turn);
+        if (!m_receiver || m_isCancelled)
+            return false;
+        handInTurn(std::move(entry));
+        return !m_isCancelled;
     }
 
-    // Hands the entry over and asks whether to go on. False once cancelled.
-    bool takeTurn(FolderEntry *entry)
+    // Under the turn. The cancel test is asked after each entry.
+    void handInTurn(std::optional<FolderEntry> entry)
     {
-        const std::lock_guard lock(m_turn);
-        if (m_stopped)
-            return false;
-        if (entry)
-            m_receiver(std::move(*entry));
-        if (isCancelled(m_options))
-            stop();
-        return !m_stopped;
+        ++m_handedCount;
+        if (isWanted(entry, m_options))
+            (*m_receiver)(std::move(*entry));
+        m_isCancelled = isCancelled(m_options);
+        if (m_isCancelled || isAllIn())
+            m_allIn.notify_all();
     }
 
     void stop()
@@ -460,20 +613,27 @@ private:
         m_queueShrank.notify_all();
     }
 
-    DIR *const m_handle;
+    const FolderHandle m_handle; // read by the thread of the names
     const int m_folderFd;
-    const QString &m_folder;
-    const QString m_mount;
-    const ListOptions &m_options;
-    const Receiver &m_receiver;
+    const QString m_folder;
+    const QString m_mount;       // that holds the folder
+    const ListOptions m_options; // a copy, as the threads may outlive the caller's
 
     std::mutex m_turn;
-    std::atomic_bool m_stopped = false;
+    std::condition_variable m_allIn;
+    const Receiver *m_receiver = nullptr; // null once the listing has ended
+    size_t m_handedCount = 0;
+    bool m_isCancelled = false;
+    size_t m_nameCount = std::numeric_limits<size_t>::max(); // known once all is queued
+    std::vector<ReaderPointer> m_readers;                    // the watcher's own
 
+    std::atomic_bool m_stopped = false;
+    std::atomic_bool m_failed = false;
     std::mutex m_queueMutex;
     std::condition_variable m_queueGrew;
     std::condition_variable m_queueShrank;
-    std::deque<Names> m_shares;
+    std::deque<Share> m_shares;
+    size_t m_queuedCount = 0;
     bool m_allQueued = false;
 };
 
@@ -482,7 +642,7 @@ private:
 bool forEachEntry(const QString &folder, const ListOptions &options,
                   const std::function<void(FolderEntry &&)> &receiver)
 {
-    const FolderHandle handle(opendir(nativePath(folder).constData()), closedir);
+    FolderHandle handle(opendir(nativePath(folder).constData()), closedir);
     if (!handle)
         return false;
 
@@ -494,8 +654,8 @@ bool forEachEntry(const QString &folder, const ListOptions &options,
             RelayListing::run(dirfd(handle.get()), folder, std::move(first), options, receiver);
         return complete && !failed && !isCancelled(options);
     }
-    ParallelListing listing(handle.get(), folder, options, receiver);
-    return listing.run(first) && !isCancelled(options);
+    return ParallelListing::run(std::move(handle), folder, first, options, receiver)
+           && !isCancelled(options);
 }
 
 std::optional<QVector<FolderEntry>> listFolder(const QString &folder, const ListOptions &options)

@@ -36,6 +36,8 @@ public:
     // Each answers at once, and holds until answerAgain(), which lets the calls that hang answer
     // as a server that is back does. The entry of "partly" that hangs never answers.
     void blockStuckFolder();
+    void holdLongFolderEntry(); // the status of "long/held.txt"
+
     void stopAnswering();
     void answerAgain();
 
@@ -50,6 +52,10 @@ private:
     bool m_isEnding = false;
     std::thread m_watchdog;
 };
+
+// The threads of this process that wait in a file system: for an answer from FUSE, or, asleep
+// where nothing wakes them, for a look-up that another thread has asked of it.
+int threadsStuckInAFileSystem();
 
 // The longest time the event loop went without a turn since the beat began.
 class Heartbeat final
