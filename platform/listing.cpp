@@ -328,8 +328,10 @@ unsigned statusThreadCount()
 // unknown kind. Those into another mount are followed on their mounts' lanes at the end of a share,
 // which answer within LookPatience.
 // The status threads take turns at the receiver and at the cancel test, which may read what the
-// receiver writes: each asks that test after each of its entries, in the same turn, and the
-// watcher asks it too, in its turn, so that a cancel stops the listing while every thread waits.
+// receiver writes: each hands over what it has gathered in one turn, and asks that test after
+// each entry; the watcher asks it too, in its turn, so that a cancel stops the listing while every
+// thread waits. What a thread has gathered waits GatheredPatience at most: the watcher hands it
+// over for a thread that hangs.
 // The listing ends once every entry is in, or when it is cancelled: from then on nothing reaches
 // the receiver, since the threads that are left behind may outlive it, and with them the state
 // below, which they share.
@@ -338,11 +340,32 @@ class ParallelListing
     using Clock = std::chrono::steady_clock;
     using Share = std::shared_ptr<const Names>;
     static constexpr std::chrono::milliseconds PollInterval{10};
+    // A status thread gathers what it has read and hands it over at once, in one turn, when it has
+    // this many, when the first has waited this long, or at the end of its share.
+    static constexpr size_t MostGathered = 64;
+    static constexpr std::chrono::milliseconds GatheredPatience{20};
+
+    // What a thread has read and not yet handed over: the entries that are wanted, and the number
+    // of names that they stand for.
+    struct Gathered
+    {
+        std::vector<FolderEntry> entries;
+        size_t names = 0;
+    };
+
+    // What the look at one name gave: nothing to count where the entry is counted elsewhere.
+    struct Done
+    {
+        bool counts = false;
+        std::optional<FolderEntry> entry;
+    };
 
     // One status thread's part of a share, under its own lock, which only it and the watcher take.
     struct alignas(64) Reader // apart from the others' in the cache
     {
         std::mutex lock;
+        Gathered gathered;
+        Clock::time_point gatheredSince;
         Share share;
         size_t next = 0;
         size_t end = 0;
@@ -413,6 +436,9 @@ private:
         for (size_t i = 0, count = m_readers.size(); i < count; ++i) {
             const ReaderPointer reader = m_readers[i];
             const std::lock_guard lock(reader->lock);
+            // A thread that hangs holds back nothing that it has read before.
+            if (reader->gathered.names > 0 && now - reader->gatheredSince >= GatheredPatience)
+                handInTurn(std::exchange(reader->gathered, {}));
             const Clock::time_point started = reader->lookStarted;
             if (reader->isPassedOver || started == Clock::time_point()
                 || now - started <= LookPatience)
@@ -424,7 +450,7 @@ private:
             rest->end = std::exchange(reader->end, reader->next);
             rest->across = std::exchange(reader->across, {});
             if (reader->unfollowed)
-                handInTurn(std::exchange(reader->unfollowed, std::nullopt));
+                handInTurn(gatheredOf(std::exchange(reader->unfollowed, std::nullopt)));
             startReader(self, rest);
         }
         // Those that have ended hold nothing that the watcher needs.
@@ -493,11 +519,14 @@ private:
     // Reads its part of a share, then further shares, until it is passed over or all is read.
     void readStatuses(Reader &reader)
     {
+        Done done;
         for (;;) {
-            const std::optional<size_t> index = nextIndex(reader);
+            Gathered due;
+            const std::optional<size_t> index = nextIndex(reader, std::exchange(done, {}), due);
+            if (due.names > 0 && !hand(std::move(due)))
+                return;
             if (index) {
-                if (!readStatus(reader, *index))
-                    return;
+                done = readStatus(reader, *index);
                 continue;
             }
             if (!handFollowed(reader) || isPassedOver(reader))
@@ -518,33 +547,46 @@ private:
         return reader.isPassedOver;
     }
 
-    // Nothing at the end of the reader's part. The look at the entry begins, and counts as going
-    // on until the next: one lock an entry, which only the watcher shares.
-    std::optional<size_t> nextIndex(Reader &reader)
+    // Gathers what the last look gave, and gives what is due to be handed over. Nothing at the
+    // end of the reader's part; else the look at the entry begins, and counts as going on until
+    // the next. One lock an entry, which only the watcher shares.
+    std::optional<size_t> nextIndex(Reader &reader, Done done, Gathered &due)
     {
+        const Clock::time_point now = Clock::now();
         const std::lock_guard lock(reader.lock);
-        if (reader.next == reader.end) {
+        Gathered &gathered = reader.gathered;
+        if (done.counts) {
+            if (gathered.names++ == 0)
+                reader.gatheredSince = now;
+            if (isWanted(done.entry, m_options))
+                gathered.entries.push_back(std::move(*done.entry));
+        }
+        const bool atEnd = reader.next == reader.end;
+        if (gathered.names > 0
+            && (atEnd || gathered.names >= MostGathered
+                || now - reader.gatheredSince >= GatheredPatience))
+            due = std::exchange(gathered, {});
+        if (atEnd) {
             reader.lookStarted = {};
             return std::nullopt;
         }
-        reader.lookStarted = Clock::now();
+        reader.lookStarted = now;
         return reader.next++;
     }
 
-    // False once the listing has ended.
-    bool readStatus(Reader &reader, size_t index)
+    Done readStatus(Reader &reader, size_t index)
     {
         ReadEntry read = readEntry(m_folderFd, m_folder, (*reader.share)[index]);
         if (!read.lookAt.isEmpty()) {
             if (mountOf(read.lookAt) != m_mount) {
                 const std::lock_guard lock(reader.lock);
                 reader.across.push_back(std::move(read));
-                return true;
+                return {};
             }
             if (!followHere(reader, read))
-                return true;
+                return {};
         }
-        return hand(std::move(read.entry));
+        return {true, std::move(read.entry)};
     }
 
     // False when the watcher has handed the link over without its target meanwhile.
@@ -575,30 +617,43 @@ private:
         for (ReadEntry &link : links)
             pointers.push_back(&link);
         follow(pointers, m_mount);
+        Gathered followed;
         for (ReadEntry &link : links) {
-            if (!hand(std::move(link.entry)))
-                return false;
+            ++followed.names;
+            if (isWanted(link.entry, m_options))
+                followed.entries.push_back(std::move(*link.entry));
         }
-        return true;
+        return hand(std::move(followed));
     }
 
-    // Counts a name as in, with the entry that it gave, if any. False once the listing has ended.
-    bool hand(std::optional<FolderEntry> entry)
+    Gathered gatheredOf(std::optional<FolderEntry> entry) const
+    {
+        Gathered gathered{{}, 1};
+        if (isWanted(entry, m_options))
+            gathered.entries.push_back(std::move(*entry));
+        return gathered;
+    }
+
+    // Counts the names as in, with the entries that they gave. False once the listing has ended.
+    bool hand(Gathered gathered)
     {
         const std::lock_guard turn(m_turn);
         if (!m_receiver || m_isCancelled)
             return false;
-        handInTurn(std::move(entry));
+        handInTurn(std::move(gathered));
         return !m_isCancelled;
     }
 
-    // Under the turn. The cancel test is asked after each entry.
-    void handInTurn(std::optional<FolderEntry> entry)
+    // Under the turn. The cancel test is asked after each entry; none goes after a cancel.
+    void handInTurn(Gathered gathered)
     {
-        ++m_handedCount;
-        if (isWanted(entry, m_options))
-            (*m_receiver)(std::move(*entry));
-        m_isCancelled = isCancelled(m_options);
+        m_handedCount += gathered.names;
+        for (FolderEntry &entry : gathered.entries) {
+            (*m_receiver)(std::move(entry));
+            m_isCancelled = isCancelled(m_options);
+            if (m_isCancelled)
+                break;
+        }
         if (m_isCancelled || isAllIn())
             m_allIn.notify_all();
     }
