@@ -2,8 +2,6 @@
 
 #include "posix.h"
 
-#include <platform/mounts.h>
-
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -64,7 +62,7 @@ QString decodedName(const char *bytes)
 }
 
 // An entry as the folder holds it. A link's target is looked at apart, as it may lie in another
-// mount: `lookAt` is then the path whose look tells what the link leads to.
+// mount: `lookAt` is then the link's path.
 struct ReadEntry
 {
     std::optional<FolderEntry> entry;
@@ -96,14 +94,7 @@ ReadEntry readEntry(int folderFd, const QString &folder, const FoundName &found)
     const QString link = folder + '/' + entry.name;
     entry.linkTarget = linkTarget(link);
     entry.kind = FileKind::Unknown;
-    return {entry, entry.linkTarget.isEmpty() ? link : entry.linkTarget};
-}
-
-// The mount that the path names, by its text alone.
-QString mountOf(const QString &path)
-{
-    const std::optional<Mount> mount = mountContaining(path);
-    return mount ? mount->path : QStringLiteral("/");
+    return {entry, link};
 }
 
 void take(FolderEntry &entry, const FileFacts &facts)
@@ -113,28 +104,122 @@ void take(FolderEntry &entry, const FileFacts &facts)
         entry.lastRead = facts.lastRead;
 }
 
-// Where the links lead. One within the folder's own mount is followed at once, as its entry was
-// read. One into another mount is looked at on that mount's lane (fileFactsWithin): however many
-// links lead into a mount that has stopped answering, it holds at most one thread, and once that
-// look has outlasted LookPatience, the links into it are handed over at once, of unknown kind.
-void follow(const std::vector<ReadEntry *> &links, const QString &ownMount)
+// The folder that a thread's last link led into, opened within the folder's mount: the next link
+// into it is looked at there by its name, in one call, unless that name is a link itself.
+struct TargetFolder
 {
-    std::vector<ReadEntry *> across;
-    QStringList targets;
-    for (ReadEntry *link : links) {
-        if (mountOf(link->lookAt) == ownMount) {
-            take(*link->entry, fileFacts(link->lookAt));
-        } else {
-            across.push_back(link);
-            targets.append(link->lookAt);
-        }
+    TargetFolder() = default;
+    ~TargetFolder()
+    {
+        if (fd >= 0)
+            close(fd);
     }
-    if (targets.isEmpty())
-        return;
-    const QVector<std::optional<FileFacts>> found = fileFactsWithin(targets, LookPatience);
-    for (size_t i = 0; i < across.size(); ++i) {
+    Q_DISABLE_COPY_MOVE(TargetFolder)
+
+    QString path;
+    int fd = -1;
+    int error = 0; // why it could not be opened
+};
+
+// The root of the folder's mount, opened once a link asks for it, on any of the listing's threads:
+// a link whose target is named from "/" is followed from there, so that it need not leave the
+// mount when it stays within it.
+class OwnMount final
+{
+public:
+    OwnMount() = default;
+    ~OwnMount()
+    {
+        if (m_root >= 0)
+            close(m_root);
+    }
+    Q_DISABLE_COPY_MOVE(OwnMount)
+
+    // Nothing, with errno set, where the target cannot be looked at: EXDEV where it is not known
+    // to lie within the mount.
+    std::optional<FileFacts> factsOf(int folderFd, const QString &target, TargetFolder &last)
+    {
+        std::call_once(m_opened, [&] { openRoot(folderFd); });
+        const int slash = target.lastIndexOf('/');
+        const QString parent = slash <= 0 ? QStringLiteral("/") : target.left(slash);
+        if (m_root < 0 || !isWithin(target) || !isWithin(parent)) {
+            errno = EXDEV;
+            return std::nullopt;
+        }
+        if (last.path != parent)
+            openFolder(parent, last);
+        if (last.fd < 0) {
+            errno = last.error;
+            return std::nullopt;
+        }
+        struct stat status;
+        const QByteArray name = nativePath(target.mid(slash + 1));
+        if (fstatat(last.fd, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+            return std::nullopt;
+        if (!S_ISLNK(status.st_mode))
+            return FileFacts{kindOfMode(status.st_mode), status.st_mtime, status.st_atime};
+        return factsWithinMount(m_root, relative(target));
+    }
+
+private:
+    void openRoot(int folderFd)
+    {
+        m_path = mountPointOf(folderFd);
+        if (!m_path.isEmpty())
+            m_root = open(nativePath(m_path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    }
+
+    bool isWithin(const QString &path) const
+    {
+        return m_path == QLatin1String("/") || path == m_path || path.startsWith(m_path + '/');
+    }
+
+    QString relative(const QString &path) const
+    {
+        return path.mid(m_path.size()).mid(m_path == QLatin1String("/") ? 0 : 1);
+    }
+
+    void openFolder(const QString &path, TargetFolder &folder) const
+    {
+        if (folder.fd >= 0)
+            close(folder.fd);
+        folder.path = path;
+        folder.fd = openFolderWithinMount(m_root, relative(path));
+        folder.error = errno;
+    }
+
+    std::once_flag m_opened;
+    QString m_path;
+    int m_root = -1;
+};
+
+// Where a link leads, as far as it stays within the folder's mount: followed at once, as its entry
+// was read, by a look that leaves the mount untouched. False where it leads out of the mount, by
+// its own text or through any link or mount on the way.
+bool followHere(int folderFd, ReadEntry &link, OwnMount &ownMount, TargetFolder &last)
+{
+    std::optional<FileFacts> facts = ownMount.factsOf(folderFd, link.entry->linkTarget, last);
+    if (!facts && errno == EXDEV)
+        facts = factsWithinMount(folderFd, link.entry->name);
+    if (!facts && errno == EXDEV)
+        return false;
+    take(*link.entry, facts.value_or(FileFacts{kindOfError(errno), 0, 0}));
+    return true;
+}
+
+// Where links that leave the folder's mount lead, looked at on the lanes of the mounts that they
+// lead through (fileFactsWithin): however many links lead into a mount that has stopped answering,
+// it holds at most one thread, and once that look has outlasted LookPatience, the links into it are
+// handed over at once, of unknown kind.
+void followAcross(const std::vector<ReadEntry *> &links)
+{
+    QStringList paths;
+    for (const ReadEntry *link : links)
+        paths.append(link->lookAt);
+    const QVector<std::optional<FileFacts>> found = fileFactsWithin(paths, LookPatience);
+    for (size_t i = 0; i < links.size(); ++i) {
         if (const std::optional<FileFacts> &facts = found[int(i)])
-            take(*across[i]->entry, *facts);
+            take(*links[i]->entry, *facts);
     }
 }
 
@@ -172,8 +257,8 @@ Names readNames(DIR *handle, const ListOptions &options, size_t count, bool &fai
 // watches. When the look at one entry outlasts LookPatience, another thread goes on with those
 // after it. The one that hangs keeps only its own entry, which it hands over should it ever answer.
 // A link within the folder's mount whose target does not answer in time is handed over at once,
-// of unknown kind; one into another mount is looked at on that mount's lane (follow), which
-// answers within LookPatience, so the reader that waits for it comes back on its own.
+// of unknown kind; one that leads out of it is looked at on the lanes (followAcross), which
+// answer within LookPatience, so the reader that waits for it comes back on its own.
 // The listing ends once every entry is in, or when it is cancelled: from then on nothing reaches
 // the receiver, since the threads that are left behind may outlive it. Each thread reads through a
 // handle of the folder of its own, which it closes as it ends.
@@ -191,7 +276,6 @@ public:
 
     RelayListing(const QString &folder, Names names, const ListOptions &options)
         : m_folder(folder)
-        , m_mount(mountOf(folder))
         , m_names(std::move(names))
         , m_options(options)
         , m_stages(m_names.size(), Stage::Waiting)
@@ -251,6 +335,7 @@ private:
     // Reads entries for as long as it is the relay's reader, then the one that it has begun.
     void read(int folderFd, unsigned reader)
     {
+        TargetFolder targetFolder;
         for (;;) {
             size_t index = 0;
             {
@@ -263,7 +348,7 @@ private:
             }
             ReadEntry read = readEntry(folderFd, m_folder, m_names[index]);
             if (!read.lookAt.isEmpty())
-                beginFollowing(index, read);
+                beginFollowing(index, read, folderFd, targetFolder);
             const std::lock_guard lock(m_lock);
             if (m_stages[index] != Stage::Done) {
                 m_stages[index] = Stage::Done;
@@ -274,16 +359,23 @@ private:
             close(folderFd);
     }
 
-    void beginFollowing(size_t index, ReadEntry &link)
+    void beginFollowing(size_t index, ReadEntry &link, int folderFd, TargetFolder &targetFolder)
     {
         {
             const std::lock_guard lock(m_lock);
-            const bool isHere = mountOf(link.lookAt) == m_mount;
-            m_stages[index] = isHere ? Stage::FollowingHere : Stage::FollowingAcross;
+            m_stages[index] = Stage::FollowingHere;
             m_unfollowed = *link.entry;
             m_lookStarted = std::chrono::steady_clock::now();
         }
-        follow({&link}, m_mount);
+        if (followHere(folderFd, link, m_ownMount, targetFolder))
+            return;
+        {
+            const std::lock_guard lock(m_lock);
+            if (m_stages[index] == Stage::Done)
+                return;
+            m_stages[index] = Stage::FollowingAcross;
+        }
+        followAcross({&link});
     }
 
     // Under the lock.
@@ -296,9 +388,9 @@ private:
     }
 
     const QString m_folder;
-    const QString m_mount; // that holds the folder
     const Names m_names;
     const ListOptions m_options; // a copy, as the threads may outlive the caller's
+    OwnMount m_ownMount;
 
     std::mutex m_lock;
     std::condition_variable m_changed;
@@ -373,6 +465,7 @@ class ParallelListing
         bool isPassedOver = false;
         std::optional<FolderEntry> unfollowed; // the current link, while its target is looked at
         std::vector<ReadEntry> across;         // links into other mounts, followed at the end
+        TargetFolder targetFolder;             // its thread's own
     };
     using ReaderPointer = std::shared_ptr<Reader>;
 
@@ -388,7 +481,6 @@ public:
         : m_handle(std::move(handle))
         , m_folderFd(dirfd(m_handle.get()))
         , m_folder(folder)
-        , m_mount(mountOf(folder))
         , m_options(options)
     {}
 
@@ -577,29 +669,22 @@ private:
     Done readStatus(Reader &reader, size_t index)
     {
         ReadEntry read = readEntry(m_folderFd, m_folder, (*reader.share)[index]);
-        if (!read.lookAt.isEmpty()) {
-            if (mountOf(read.lookAt) != m_mount) {
-                const std::lock_guard lock(reader.lock);
-                reader.across.push_back(std::move(read));
-                return {};
-            }
-            if (!followHere(reader, read))
-                return {};
-        }
-        return {true, std::move(read.entry)};
-    }
-
-    // False when the watcher has handed the link over without its target meanwhile.
-    static bool followHere(Reader &reader, ReadEntry &link)
-    {
+        if (read.lookAt.isEmpty())
+            return {true, std::move(read.entry)};
         {
             const std::lock_guard lock(reader.lock);
-            reader.unfollowed = *link.entry;
+            reader.unfollowed = *read.entry;
             reader.lookStarted = Clock::now();
         }
-        take(*link.entry, fileFacts(link.lookAt));
+        const bool isHere = followHere(m_folderFd, read, m_ownMount, reader.targetFolder);
         const std::lock_guard lock(reader.lock);
-        return std::exchange(reader.unfollowed, std::nullopt).has_value();
+        // The watcher has handed the link over without its target meanwhile.
+        if (!std::exchange(reader.unfollowed, std::nullopt))
+            return {};
+        if (isHere)
+            return {true, std::move(read.entry)};
+        reader.across.push_back(std::move(read));
+        return {};
     }
 
     // The links into other mounts of a share are followed together, so that their mounts' lanes
@@ -616,7 +701,7 @@ private:
         std::vector<ReadEntry *> pointers;
         for (ReadEntry &link : links)
             pointers.push_back(&link);
-        follow(pointers, m_mount);
+        followAcross(pointers);
         Gathered followed;
         for (ReadEntry &link : links) {
             ++followed.names;
@@ -671,8 +756,8 @@ private:
     const FolderHandle m_handle; // read by the thread of the names
     const int m_folderFd;
     const QString m_folder;
-    const QString m_mount;       // that holds the folder
     const ListOptions m_options; // a copy, as the threads may outlive the caller's
+    OwnMount m_ownMount;
 
     std::mutex m_turn;
     std::condition_variable m_allIn;

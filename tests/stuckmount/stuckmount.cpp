@@ -58,8 +58,8 @@ QString StuckMount::obstacle()
     return {};
 }
 
-StuckMount::StuckMount()
-    : m_root(makeFolder("stuckmount"))
+StuckMount::StuckMount(const QString &folder)
+    : m_root(makeFolder(folder))
 {}
 
 StuckMount::~StuckMount()

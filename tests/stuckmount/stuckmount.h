@@ -24,7 +24,8 @@ public:
     // Why it cannot be mounted here; empty when it can.
     static QString obstacle();
 
-    StuckMount();
+    // Mounted on this folder of the test's home.
+    explicit StuckMount(const QString &folder = QStringLiteral("stuckmount"));
     ~StuckMount();
     Q_DISABLE_COPY_MOVE(StuckMount)
 
