@@ -55,20 +55,52 @@ struct Step
     std::optional<FileFacts> facts;
     QString goesOnAt;
     QString lane = {};
+    QString reached = {}; // the path that the facts are of, with no link in it
 };
 
-Step answer(const FileFacts &facts)
+Step answer(const FileFacts &facts, const QString &reached = {})
 {
-    return {facts, {}, {}};
+    return {facts, {}, {}, reached};
+}
+
+// The path of the open file, as the system knows it.
+QString pathOf(int file)
+{
+    char text[PATH_MAX];
+    const ssize_t length = readlink(
+        QByteArray("/proc/self/fd/" + QByteArray::number(file)).constData(), text, sizeof text);
+    return length > 0 ? QFile::decodeName(QByteArray(text, int(length))) : QString();
+}
+
+// The look in one call, where the path stays within the mount. Nothing, with errno set, else.
+std::optional<Step> lookWithin(int root, const QString &relative)
+{
+    const int found = openWithinMount(root, relative);
+    if (found < 0)
+        return std::nullopt;
+    struct stat status;
+    const bool isRead = fstat(found, &status) == 0;
+    const int error = errno;
+    const QString reached = isRead ? pathOf(found) : QString();
+    close(found);
+    errno = error;
+    return isRead ? std::optional(answer(factsOf(status), reached)) : std::nullopt;
+}
+
+// Opens the path, relative to the folder, without crossing into another mount on the way.
+int openUncrossed(int folder, const QString &relative, quint64 flags)
+{
+    open_how how = {};
+    how.flags = flags | O_PATH | O_CLOEXEC;
+    how.resolve = RESOLVE_NO_XDEV;
+    const QByteArray path = nativePath(relative.isEmpty() ? QStringLiteral(".") : relative);
+    return int(syscall(SYS_openat2, folder, path.constData(), &how, sizeof how));
 }
 
 // Opens the name itself, a link or a mount point included, without leaving the mount.
 int openWithin(int root, const QString &relative)
 {
-    open_how how = {};
-    how.flags = O_PATH | O_NOFOLLOW | O_CLOEXEC;
-    how.resolve = RESOLVE_NO_XDEV;
-    return int(syscall(SYS_openat2, root, nativePath(relative).constData(), &how, sizeof how));
+    return openUncrossed(root, relative, O_NOFOLLOW);
 }
 
 // The text of the link that is open, empty for anything else; nothing where it cannot be read.
@@ -126,7 +158,7 @@ Step walkWithin(int root, const QString &mount, const QStringList &names)
     const QByteArray at = nativePath(done.isEmpty() ? QStringLiteral(".") : done.join('/'));
     if (fstatat(root, at.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         return answer(factsOfError(errno));
-    return answer(factsOf(status));
+    return answer(factsOf(status), joined(mount, done.join('/')));
 }
 
 // The look at a path on its mount's lane. Most paths lie within the mount, links and all, and are
@@ -139,13 +171,12 @@ Step stepWithin(const QString &mount, const QString &path)
     const QString relative = path.mid(mount.size());
     const QStringList names = relative.split('/', Qt::SkipEmptyParts);
     Step step;
-    if (const std::optional<FileFacts> facts = factsWithinMount(root, names.join('/'))) {
-        step.facts = facts;
-    } else if (errno == EXDEV) {
+    if (const std::optional<Step> within = lookWithin(root, names.join('/')))
+        step = *within;
+    else if (errno == EXDEV)
         step = walkWithin(root, mount, names);
-    } else {
-        step.facts = factsOfError(errno);
-    }
+    else
+        step = answer(factsOfError(errno));
     close(root);
     return step;
 }
@@ -157,13 +188,15 @@ struct Answers
     std::mutex lock;
     std::condition_variable done;
     std::vector<std::optional<FileFacts>> facts;
+    std::vector<QString> reached;
     std::vector<QString> lanes; // where each look is now, under lanesLock
     size_t count = 0;           // answered, or given up on
 
-    void give(size_t index, std::optional<FileFacts> found)
+    void give(size_t index, std::optional<FileFacts> found, const QString &path = {})
     {
         const std::lock_guard locker(lock);
         facts[index] = found;
+        reached[index] = path;
         ++count;
         done.notify_all();
     }
@@ -212,7 +245,7 @@ void goOn(Look look, const Step &step)
     const std::shared_ptr<Answers> answers = look.answers;
     const size_t index = look.index;
     if (step.facts) {
-        answers->give(index, step.facts);
+        answers->give(index, step.facts, step.reached);
     } else if (++look.links > MostLinks) {
         answers->give(index, factsOfError(ELOOP));
     } else {
@@ -286,22 +319,19 @@ void giveUpOn(Answers &answers, const std::vector<size_t> &unanswered)
 
 } // namespace
 
+int openWithinMount(int folder, const QString &relative)
+{
+    return openUncrossed(folder, relative, 0);
+}
+
 int openFolderWithinMount(int folder, const QString &relative)
 {
-    open_how how = {};
-    how.flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
-    how.resolve = RESOLVE_NO_XDEV;
-    const QByteArray path = nativePath(relative.isEmpty() ? QStringLiteral(".") : relative);
-    return int(syscall(SYS_openat2, folder, path.constData(), &how, sizeof how));
+    return openUncrossed(folder, relative, O_DIRECTORY);
 }
 
 std::optional<FileFacts> factsWithinMount(int folder, const QString &relative)
 {
-    open_how how = {};
-    how.flags = O_PATH | O_CLOEXEC;
-    how.resolve = RESOLVE_NO_XDEV;
-    const QByteArray path = nativePath(relative.isEmpty() ? QStringLiteral(".") : relative);
-    const int found = int(syscall(SYS_openat2, folder, path.constData(), &how, sizeof how));
+    const int found = openWithinMount(folder, relative);
     if (found < 0)
         return std::nullopt;
     struct stat status;
@@ -312,11 +342,14 @@ std::optional<FileFacts> factsWithinMount(int folder, const QString &relative)
     return isRead ? std::optional(factsOf(status)) : std::nullopt;
 }
 
-QVector<std::optional<FileFacts>> fileFactsWithin(const QStringList &paths,
-                                                  std::chrono::milliseconds patience)
+namespace {
+
+// The looks at the paths, once all have answered or the patience has run out.
+std::shared_ptr<Answers> lookAt(const QStringList &paths, std::chrono::milliseconds patience)
 {
     const auto answers = std::make_shared<Answers>();
     answers->facts.resize(size_t(paths.size()));
+    answers->reached.resize(size_t(paths.size()));
     answers->lanes.resize(size_t(paths.size()));
     for (int i = 0; i < paths.size(); ++i) {
         if (!queue({paths[i], answers, size_t(i)}))
@@ -334,8 +367,27 @@ QVector<std::optional<FileFacts>> fileFactsWithin(const QStringList &paths,
         }
     }
     giveUpOn(*answers, unanswered);
+    return answers;
+}
+
+} // namespace
+
+QVector<std::optional<FileFacts>> fileFactsWithin(const QStringList &paths,
+                                                  std::chrono::milliseconds patience)
+{
+    const std::shared_ptr<Answers> answers = lookAt(paths, patience);
     const std::lock_guard locker(answers->lock);
     return QVector<std::optional<FileFacts>>(answers->facts.begin(), answers->facts.end());
+}
+
+std::optional<QString> resolvedPathWithin(const QString &path, std::chrono::milliseconds patience)
+{
+    const std::shared_ptr<Answers> answers = lookAt({path}, patience);
+    const std::lock_guard locker(answers->lock);
+    const std::optional<FileFacts> &facts = answers->facts[0];
+    if (!facts || facts->kind == FileKind::Missing || answers->reached[0].isEmpty())
+        return std::nullopt;
+    return answers->reached[0];
 }
 
 QVector<std::optional<FileKind>> fileKindsWithin(const QStringList &paths,

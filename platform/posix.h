@@ -28,6 +28,10 @@ inline FileKind kindOfError(int error)
     return error == ENOENT || error == ENOTDIR ? FileKind::Missing : FileKind::Unknown;
 }
 
+// Opens what the path, relative to the folder, leads to, as long as the way stays within that
+// folder's mount; -1 with errno set else, EXDEV where it leaves the mount.
+int openWithinMount(int folder, const QString &relative);
+
 // Opens the folder, relative to the given one, as long as the way to it stays within that one's
 // mount; -1 with errno set else, EXDEV where it leaves the mount.
 int openFolderWithinMount(int folder, const QString &relative);

@@ -84,4 +84,17 @@ TEST_F(LinkHopsTest, ALinkThroughALiveMountIntoOneThatHangsHoldsUpOnlyThatOne)
     EXPECT_EQ(test::threadsStuckInAFileSystem(), 1);
 }
 
+// A link's text that steps up out of the folder that hangs names a target that only that folder's
+// mount can tell: the desktop is listed at once all the same, with the link as it reads.
+TEST_F(LinkHopsTest, ALinkThatStepsUpOutOfAFolderThatHangsHoldsUpNoListing)
+{
+    const QString desktop = test::makeFolder("desktop");
+    test::writeFile("desktop/a.txt");
+    test::makeLink("desktop/up", mount.path("stuck/b.txt/../b.txt"));
+
+    const QMap<QString, int> kinds = kindsIn(desktop);
+    EXPECT_EQ(kinds.keys(), QStringList({"a.txt", "up"}));
+    EXPECT_EQ(test::threadsStuckInAFileSystem(), 1);
+}
+
 } // namespace

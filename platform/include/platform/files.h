@@ -50,6 +50,10 @@ QVector<std::optional<FileKind>> fileKindsWithin(const QStringList &paths,
 QVector<std::optional<FileFacts>> fileFactsWithin(const QStringList &paths,
                                                   std::chrono::milliseconds patience);
 
+// The path with every link in it followed, looked at in the same way; nothing where it leads
+// nowhere or does not answer within `patience`.
+std::optional<QString> resolvedPathWithin(const QString &path, std::chrono::milliseconds patience);
+
 // Whether anything has this name, be it a dangling link.
 bool isNameTaken(const QString &path);
 
