@@ -4,6 +4,7 @@
 
 #include <platform/mounts.h>
 
+#include <QDir>
 #include <QStringList>
 
 #include <condition_variable>
@@ -352,7 +353,12 @@ std::shared_ptr<Answers> lookAt(const QStringList &paths, std::chrono::milliseco
     answers->reached.resize(size_t(paths.size()));
     answers->lanes.resize(size_t(paths.size()));
     for (int i = 0; i < paths.size(); ++i) {
-        if (!queue({paths[i], answers, size_t(i)}))
+        // The empty path names nothing; a relative one is taken from the working folder.
+        const QString &path = paths[i];
+        if (path.isEmpty())
+            answers->give(size_t(i), factsOfError(ENOENT));
+        else if (!queue({path.startsWith('/') ? path : QDir::current().absoluteFilePath(path),
+                         answers, size_t(i)}))
             answers->give(size_t(i), std::nullopt);
     }
 
