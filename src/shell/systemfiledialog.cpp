@@ -1,8 +1,8 @@
 #include "systemfiledialog.h"
 
 #include "common/dialogkeys.h"
-#include "common/module.h"
 #include "common/paths.h"
+#include "common/pickersettings.h"
 #include "common/veskdialogexproxy.h"
 #include "filenameerror.h"
 #include "navigation/locationrules.h"
@@ -12,7 +12,6 @@
 #include "veskfilelist/veskfileview/tasks/localquerytask.h"
 #include "widgets/veskmessagedlg.h"
 
-#include <brulite/vsettings.h>
 #include <platform/files.h>
 
 #include <QFileDialog>
@@ -164,9 +163,7 @@ private:
 
 bool readForceShowSysFileDialog()
 {
-    VPluginsSettings settings(QSettings::UserScope);
-    settings.beginGroup(ModuleName);
-    return settings.value("forceShowSysFileDialog", false).toBool();
+    return pluginSetting("forceShowSysFileDialog", false).toBool();
 }
 
 QString hostFiltersToNameFilters(const QString &filters, QString *selectedFilter, int index)
