@@ -79,10 +79,18 @@ void setMode(QFileDialog &dialog, const VeskDialogExProxy &options, bool isOpen,
 // Qt's dialog reads its folders itself. What it is about to hand back is looked at on a worker, as
 // every other pick is, while the dialog stays open: an open takes no FIFO, socket or device, a save
 // only a file that a document can be written to. Qt's own checks follow.
+//
+// It is always Qt's own dialog, never one that a platform theme offers in its place: that one has
+// closed by the time accept() is called, so a pick refused there would leave a modal dialog that
+// nobody sees, and the user's way on would be gone.
 class CheckedFileDialog final : public QFileDialog
 {
 public:
-    using QFileDialog::QFileDialog;
+    CheckedFileDialog(QWidget *parent, const QString &caption, const QString &filter)
+        : QFileDialog(parent, caption, {}, filter)
+    {
+        setOption(DontUseNativeDialog);
+    }
 
     // What was accepted, in the order in which the user chose it.
     QStringList chosenFiles() const { return m_chosen.isEmpty() ? selectedFiles() : m_chosen; }
@@ -187,7 +195,7 @@ QStringList execSystemFileDialog(QWidget *parent, const VeskDialogExProxy &optio
     const int typeIndex = qMax(options.value(DefaultFilterIndex).toInt(), 1) - 1;
     const QString filters = hostFiltersToNameFilters(text(Filters), &selectedFilter, typeIndex);
 
-    CheckedFileDialog dialog(parent, text(Title), {}, filters);
+    CheckedFileDialog dialog(parent, text(Title), filters);
     dialog.selectNameFilter(selectedFilter);
     dialog.setDefaultSuffix(text(DefaultExt));
     setMode(dialog, options, isOpen, isOpenDir);
