@@ -17,7 +17,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QMenu>
@@ -53,17 +52,9 @@ protected:
 
     void moveProfileIntoTheMount() { ASSERT_TRUE(vyn::Profile::instance().open(mount.path("ok"))); }
 
-    void moveConfigurationIntoTheMount(const char *folder = "ok")
+    void moveConfigurationIntoTheMount()
     {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(mount.path(folder)));
-    }
-
-    // Only the settings: the recent list, the cloud and the log stay in the profile, which answers.
-    void moveSettingsIntoTheStuckFolder()
-    {
-        const QString settings = test::profilePath("settings");
-        ASSERT_TRUE(QDir(settings).removeRecursively());
-        ASSERT_TRUE(QFile::link(mount.path("stuck"), settings));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(mount.path("ok")));
     }
 
     // What the user does comes back at once; the window stays fluid, and Escape ends it at once.
@@ -101,11 +92,11 @@ class SettingsStoppedBeforeTheDialog : public StuckSettingsTest,
 
 TEST_P(SettingsStoppedBeforeTheDialog, TheWindowIsUpAtOnceAndLists)
 {
-    moveSettingsIntoTheStuckFolder();
-    moveConfigurationIntoTheMount("stuck");
-    mount.blockStuckFolder();
-    // The stand-in cloud keeps its account's figures in the settings too, so it does not answer:
-    // the window waits for its companies a moment before it lists the folder.
+    moveProfileIntoTheMount();
+    moveConfigurationIntoTheMount();
+    mount.stopAnswering();
+    // The stand-in cloud lies in the profile too, so it does not answer: the window waits for its
+    // companies a moment before it lists the folder.
     dialog.waitsForFirstListing = false;
     QElapsedTimer start;
     start.start();
