@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace SettingsReadings {
 namespace {
@@ -98,7 +99,7 @@ public:
     {
         std::unique_lock locker(m_lock);
         m_answered.wait_until(locker, until, [this] { return !m_isOut; });
-        return std::move(m_answer);
+        return std::exchange(m_answer, nullptr);
     }
 
 private:
