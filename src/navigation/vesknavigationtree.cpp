@@ -16,6 +16,7 @@
 #include "veskfilelist/util/itemtexts.h"
 #include "veskfilelist/util/localpaths.h"
 #include "veskfilelist/veskfilelistservice.h"
+#include "veskfilelist/veskfileview/tasks/diskquestion.h"
 #include "vesknavigationtreebottomwidget.h"
 #include "widgets/dpiscaling.h"
 #include "widgets/veskmessagedlg.h"
@@ -394,26 +395,33 @@ void VeskNavigationTree::openEntry(const QModelIndex &index, const FileInfo &ent
             return hasLast && (lastFolder.isEmpty() || pathExists(lastFolder)) ? LastVisited
                                                                                : Entry;
         },
-        answer);
+        answer,
+        [this] {
+            if (m_previousIndex.isValid())
+                restoreHighlight();
+        });
 }
 
+// givenUp follows the message that the folder does not answer; the answer is dropped then.
 void VeskNavigationTree::askOfFolders(LocalQueryTask::Query query,
-                                      const std::function<void(const QVariant &)> &answer)
+                                      const std::function<void(const QVariant &)> &answer,
+                                      std::function<void()> givenUp)
 {
     dropFolderQuestion();
-    m_folderQuestion =
-        new LocalQueryTask(VeskFileListService::instance()->threadTaskPoster(), std::move(query));
-    connect(m_folderQuestion, &LocalQueryTask::sig_answered, this, answer);
-    m_folderQuestion->execute();
+    folderQuestion()->ask(
+        [query = std::move(query)](const platform::CancelTest &) { return query(); }, answer,
+        std::move(givenUp));
+}
+
+bool VeskNavigationTree::isLookingAtFolders() const
+{
+    return m_folderQuestion && m_folderQuestion->isBusy();
 }
 
 void VeskNavigationTree::dropFolderQuestion()
 {
-    if (!m_folderQuestion)
-        return;
-    m_folderQuestion->disconnect(this);
-    m_folderQuestion->cancel();
-    m_folderQuestion.clear();
+    if (m_folderQuestion)
+        m_folderQuestion->cancel();
 }
 
 // A press has moved the highlight, but the content does not follow.

@@ -14,6 +14,7 @@
 
 #include <string>
 
+class DiskQuestion;
 class VeskDialogExProxy;
 class VeskFileDialogContentWidget;
 class VeskLocationListMenu;
@@ -74,7 +75,7 @@ public slots:
     // Every request that reaches the content, also those that leave the highlight where it is.
     void onContentLocationRequested(const QString &path, const QString &id);
     // Whether the location that comes next waits for a look at its folders, on a worker.
-    bool isLookingAtFolders() const { return !m_folderQuestion.isNull(); }
+    bool isLookingAtFolders() const;
     void onJumpToLastSavePosition(const QString &path, const QString &id);
     void onPinFavoriteLocRequest(const QString &path, const QString &itemKey,
                                  const QString &groupId, const QString &fileId, int kind);
@@ -125,6 +126,9 @@ private:
     Location contentLocation() const;
     bool contentShowsRecentList() const;
     void updateCloudSpaceTip();
+    // These two work without one.
+    DiskQuestion *folderQuestion();
+    DiskQuestion *paneQuestion() const;
 
     // vesknavigationtree_favorites.cpp
     void pinLocalFolder(const QString &path);
@@ -149,7 +153,8 @@ private:
     using FolderStep = void (VeskNavigationTree::*)(const QString &folder);
     void deferForFolderCheck(LocalQueryTask::Query query, FolderStep enter);
     void askOfFolders(LocalQueryTask::Query query,
-                      const std::function<void(const QVariant &)> &answer);
+                      const std::function<void(const QVariant &)> &answer,
+                      std::function<void()> givenUp = {});
     void dropFolderQuestion();
     void enterOpenLocation(const QString &folder);
     void enterSaveFolder(const QString &folder);
@@ -204,7 +209,7 @@ private:
     bool m_userHasNavigated = false;
     bool m_choseWithoutCompanies = false;
     QTimer m_companiesTimer;
-    QPointer<LocalQueryTask> m_folderQuestion; // about the folders of the next location
+    QPointer<DiskQuestion> m_folderQuestion; // about the folders of the next location
     QTimer m_replyTimer;              // runs while the choice waits for another answer of the cloud
     Step m_standIn = nullptr;         // what to enter when that one is overdue
     bool m_originJumpPending = false; // the user waits to be taken to the document's cloud folder

@@ -4,6 +4,7 @@
 
 #include "shell/veskfiledialogcontentwidget.h"
 #include "veskfilelist/veskcontentwidget.h"
+#include "veskfilelist/veskfileview/tasks/diskquestion.h"
 
 namespace {
 
@@ -34,4 +35,28 @@ bool VeskNavigationTree::contentShowsRecentList() const
 void VeskNavigationTree::updateCloudSpaceTip()
 {
     asColumn(m_contentWidget)->updateCloudSpaceTip();
+}
+
+// The looks at the folders of the next location have a question of their own, since the next
+// location asked for takes their place; the pane shows it as it shows its own: with the busy
+// pointer, and with the message when the folder does not answer.
+DiskQuestion *VeskNavigationTree::folderQuestion()
+{
+    VeskContentWidget *pane = m_contentWidget ? asColumn(m_contentWidget)->list() : nullptr;
+    QWidget *shownOn = pane ? static_cast<QWidget *>(pane) : this;
+    if (m_folderQuestion && m_folderQuestion->parent() == shownOn)
+        return m_folderQuestion;
+    delete m_folderQuestion; // asked before the pane was there, and answered or dropped
+    m_folderQuestion = new DiskQuestion(shownOn);
+    if (pane) {
+        connect(m_folderQuestion, &DiskQuestion::busyChanged, pane, [pane](bool busy) {
+            pane->setBusyCursor(VeskContentWidget::Wait::FolderLook, busy);
+        });
+    }
+    return m_folderQuestion;
+}
+
+DiskQuestion *VeskNavigationTree::paneQuestion() const
+{
+    return m_contentWidget ? asColumn(m_contentWidget)->list()->diskQuestion() : nullptr;
 }

@@ -233,13 +233,16 @@ void VeskNavigationTree::enterSaveLocation(const Location &start)
 }
 
 // A folder on a disk that has stopped answering must not keep the window from the user, who may
-// go elsewhere meanwhile.
+// go elsewhere meanwhile. One that does not answer in time is passed over as one that has gone.
 void VeskNavigationTree::deferForFolderCheck(LocalQueryTask::Query query, FolderStep enter)
 {
-    askOfFolders(std::move(query), [this, enter](const QVariant &folder) {
+    const auto enterFolder = [this, enter](const QString &folder) {
         if (!m_userHasNavigated)
-            (this->*enter)(folder.toString());
-    });
+            (this->*enter)(folder);
+    };
+    askOfFolders(
+        std::move(query), [enterFolder](const QVariant &folder) { enterFolder(folder.toString()); },
+        [enterFolder] { enterFolder({}); });
 }
 
 // Asks the cloud where a document of its cache belongs. False when no reply will come.

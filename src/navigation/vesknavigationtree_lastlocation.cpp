@@ -243,8 +243,7 @@ void VeskNavigationTree::enterOriginFolder(const QString &folder)
 void VeskNavigationTree::askOfDisk(LocalQueryTask::Query query,
                                    const std::function<void(const QVariant &)> &answer)
 {
-    DiskQuestion *question =
-        m_contentWidget ? m_contentWidget->findChild<DiskQuestion *>() : nullptr;
+    DiskQuestion *question = paneQuestion();
     if (!question) {
         askOfFolders(std::move(query), answer);
         return;

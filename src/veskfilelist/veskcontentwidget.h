@@ -62,7 +62,7 @@ public:
     // A file that the list names has been found gone: the recent list looks at its records again.
     void recheckVanishedRecords();
     // What the window may wait for, each on its own, with an answer that the list cannot show.
-    enum class Wait { DiskAnswer = 0x1, DownloadReply = 0x2, PathLook = 0x4 };
+    enum class Wait { DiskAnswer = 0x1, DownloadReply = 0x2, PathLook = 0x4, FolderLook = 0x8 };
     // The pointer is busy while any wait is on, whatever order they end in.
     void setBusyCursor(Wait wait, bool busy);
 

@@ -7,7 +7,9 @@
 
 #include "support/testdialog.h"
 
+#include "navigation/vesknavigationtree.h"
 #include "shell/veskfiledialog.h"
+#include "veskfilelist/fileinfo.h"
 #include "veskfilelist/veskcontentwidget.h"
 #include "veskfilelist/veskfileview/tasks/diskquestion.h"
 
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <functional>
@@ -84,6 +87,11 @@ StuckAction deleting(const char *name, const char *folder, const char *row)
 // "partly" never ends its listing: the status of one of its files never comes.
 const char Partly[] = "partly";
 
+VeskNavigationTree *treeOf(const Dialog &dialog)
+{
+    return dialog.window()->findChild<VeskNavigationTree *>();
+}
+
 void waitForPartlyListed(Dialog &dialog)
 {
     ASSERT_TRUE(test::waitFor([&] {
@@ -144,6 +152,13 @@ const StuckAction actions[] = {
                                       view->visualRect(view->currentIndex()).center());
             QApplication::sendEvent(view, &menuKey);
         }),
+    // The mount's root, pinned to the places while it answered.
+    {"APinnedFolder", false, "ok", NoOptions,
+     [](Dialog &dialog) {
+         const QString root = QFileInfo(dialog.location()).path();
+         treeOf(dialog)->onPinFavoriteLocRequest(root, {}, {}, {}, LocalFolderKind);
+     },
+     [](Dialog &dialog) { dialog.clickPlace(QFileInfo(dialog.location()).path()); }},
 };
 
 class StuckActionTest : public testing::TestWithParam<StuckAction>
@@ -180,7 +195,8 @@ protected:
         const VeskContentWidget *list = dialog.list();
         return list->cursor().shape() == Qt::BusyCursor
                && dialog.fileView()->viewport()->cursor().shape() == Qt::BusyCursor
-               && (list->diskQuestion()->isBusy() || list->isCheckingPath());
+               && (list->diskQuestion()->isBusy() || list->isCheckingPath()
+                   || treeOf(dialog)->isLookingAtFolders());
     }
 
     bool toldNotAnswering()

@@ -14,6 +14,7 @@
 #include "shell/veskfiledialog.h"
 #include "veskfilelist/locationidentifiers.h"
 #include "veskfilelist/veskcontentwidget.h"
+#include "veskfilelist/veskfileview/tasks/diskquestion.h"
 #include "veskfilelist/veskfileview/views/veskfilelistview.h"
 #include "veskfilelist/veskviewconfigprovider.h"
 
@@ -162,6 +163,30 @@ TEST_F(StuckMountTest, AFirstFolderThatHangsKeepsTheWindowFluid)
         QTest::qWait(WatchMs);
         EXPECT_LT(settling.elapsed(), 2 * WatchMs);
         expectFluidWaitAfter([] {});
+    });
+}
+
+// The first folder is looked at no longer than any other: the user is told that it does not
+// answer, and the dialog starts where it would have for a folder that has gone.
+TEST_F(StuckMountTest, AFirstFolderThatDoesNotAnswerIsSaidSoAndTheDialogStartsElsewhere)
+{
+    mount.stopAnswering();
+    dialog.waitsForFirstListing = false;
+    dialog.open(Dialog::in(mount.path("ok")), [&] {
+        test::Heartbeat beat;
+        QStringList messages;
+        EXPECT_TRUE(test::waitFor(
+            [&] {
+                messages += dialog.takeMessages();
+                return !messages.filter("does not answer").isEmpty();
+            },
+            int(DiskQuestion::AnswerDeadline.count()) + EscapeMs));
+        EXPECT_TRUE(test::waitFor([&] { return dialog.list()->isRecentModelActive(); }));
+
+        mount.answerAgain();
+        QTest::qWait(WatchMs);
+        EXPECT_TRUE(dialog.list()->isRecentModelActive()) << "a late answer was acted on";
+        expectFluidUntilEscape(beat);
     });
 }
 
