@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QStringList>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <fcntl.h>
@@ -89,13 +90,22 @@ std::optional<Step> lookWithin(int root, const QString &relative)
 }
 
 // Opens the path, relative to the folder, without crossing into another mount on the way.
+// A system too old for that call, or a sandbox that forbids it, is answered as the system opens
+// any path: the look is then right, but may be held up by a mount that its path passes through.
 int openUncrossed(int folder, const QString &relative, quint64 flags)
 {
-    open_how how = {};
-    how.flags = flags | O_PATH | O_CLOEXEC;
-    how.resolve = RESOLVE_NO_XDEV;
+    static std::atomic_bool canStayWithin = true;
     const QByteArray path = nativePath(relative.isEmpty() ? QStringLiteral(".") : relative);
-    return int(syscall(SYS_openat2, folder, path.constData(), &how, sizeof how));
+    if (canStayWithin) {
+        open_how how = {};
+        how.flags = flags | O_PATH | O_CLOEXEC;
+        how.resolve = RESOLVE_NO_XDEV;
+        const int found = int(syscall(SYS_openat2, folder, path.constData(), &how, sizeof how));
+        if (found >= 0 || (errno != ENOSYS && errno != EPERM))
+            return found;
+        canStayWithin = false;
+    }
+    return openat(folder, path.constData(), int(flags) | O_PATH | O_CLOEXEC);
 }
 
 // Opens the name itself, a link or a mount point included, without leaving the mount.
