@@ -391,6 +391,18 @@ namespace {
 
 // What a listing reads of an entry; a row that has all of it the same keeps its record, and with
 // it its thumbnail and its hover.
+// Where no lookup follows the rows.
+template <typename Matches>
+QVector<int> rowsByPass(const FileInfoList &rows, const Matches &matches)
+{
+    QVector<int> found;
+    for (int row = 0; row < rows.size(); ++row) {
+        if (matches(rows.at(row)))
+            found.append(row);
+    }
+    return found;
+}
+
 // What a row is known by from one listing to the next: a local item's path, a cloud folder's
 // itemKey and a cloud file's fileId, as the list compares them; nothing for any other row.
 QString identityOf(const FileInfo &row)
@@ -590,36 +602,26 @@ QVector<int> VeskAbstractListContentModel::rowsOfPath(const QString &path) const
 {
     if (hasPathLookup())
         return m_paths.rowsOf(m_rows, path);
-    QVector<int> rows;
-    for (int row = 0; row < m_rows.size(); ++row) {
-        if ((m_rows.at(row).kind & LocalMask) && m_rows.at(row).hasFilePath(path))
-            rows.append(row);
-    }
-    return rows;
+    return rowsByPass(m_rows, [&path](const FileInfo &row) {
+        return (row.kind & LocalMask) && row.hasFilePath(path);
+    });
 }
 
 QVector<int> VeskAbstractListContentModel::rowsNamed(const QString &name) const
 {
     if (hasPathLookup())
         return m_paths.rowsNamed(m_rows, name);
-    QVector<int> rows;
-    for (int row = 0; row < m_rows.size(); ++row) {
-        if (hasSameText(m_rows.at(row), m_rows.at(row).fileName, name))
-            rows.append(row);
-    }
-    return rows;
+    return rowsByPass(
+        m_rows, [&name](const FileInfo &row) { return hasSameText(row, row.fileName, name); });
 }
 
 QVector<int> VeskAbstractListContentModel::rowsShownAs(const QString &displayName) const
 {
     if (hasPathLookup())
         return m_paths.rowsShownAs(m_rows, displayName);
-    QVector<int> rows;
-    for (int row = 0; row < m_rows.size(); ++row) {
-        if (hasSameText(m_rows.at(row), m_rows.at(row).displayName, displayName))
-            rows.append(row);
-    }
-    return rows;
+    return rowsByPass(m_rows, [&displayName](const FileInfo &row) {
+        return hasSameText(row, row.displayName, displayName);
+    });
 }
 
 bool VeskAbstractListContentModel::showsFileName(const QString &name) const
