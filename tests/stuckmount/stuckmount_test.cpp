@@ -261,6 +261,38 @@ TEST_F(StuckMountTest, AMountThatStopsAnsweringIsListedAndNeverWaitedFor)
     });
 }
 
+// The desktop looks for the drives' icons in the icon themes of the user's data folder too, which
+// may lie on a server, here by a link, and stop answering before the dialog or while it is shown.
+TEST_F(StuckMountTest, TheDrivesIconsWaitForNoIconFolderThatStopsAnswering)
+{
+    const QString icons = test::makeLink(test::homePath(".local/share/icons"), mount.path("stuck"));
+    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << icons);
+    QIcon::setThemeName("hicolor");
+
+    for (const bool beforeTheDialog : {true, false}) {
+        if (beforeTheDialog)
+            mount.blockStuckFolder();
+        Dialog shown;
+        shown.settlesAfterInput = false;
+        shown.open(Dialog::in(test::makeFolder("documents")), [&] {
+            if (!beforeTheDialog)
+                mount.blockStuckFolder();
+            test::Heartbeat beat;
+            shown.clickPlace(LocationIdentifier::LocalRootDir);
+            EXPECT_TRUE(test::waitFor(
+                [&] {
+                    return shown.location() == LocationIdentifier::LocalRootDir
+                           && shown.list()->listingState() == VeskContentWidget::Listed;
+                },
+                EscapeMs))
+                << beforeTheDialog;
+            EXPECT_LT(beat.longestStallMs(), LongestStallMs) << beforeTheDialog;
+            shown.press(Qt::Key_Escape);
+        });
+        mount.answerAgain();
+    }
+}
+
 // The desktop names the user's folders in a file below the configuration folder, which a network
 // home takes along. The host has read its fonts' configuration there long before, for windows of
 // its own.
