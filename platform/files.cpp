@@ -4,6 +4,8 @@
 #include "libraryleaks.h"
 #include "posix.h"
 
+#include <platform/listing.h>
+
 #include <QDir>
 
 #include <climits>
@@ -28,6 +30,8 @@ QString storedLinkText(const QString &path)
 }
 
 // ".." after a link leads to the parent of the link's target, which only the file system knows.
+// It is asked on the lanes of the mounts that the path passes through, as a look at a link's
+// target is: a mount that does not answer leaves the path as it is.
 QString withoutDots(const QString &path)
 {
     const QString upStep = QStringLiteral("/../");
@@ -35,7 +39,8 @@ QString withoutDots(const QString &path)
     if (lastUp < 0)
         return QDir::cleanPath(path);
 
-    const QString head = resolvedPath(path.left(lastUp + upStep.size()));
+    const QString head =
+        resolvedPathWithin(path.left(lastUp + upStep.size()), LookPatience).value_or(QString());
     return head.isEmpty() ? path : QDir::cleanPath(head + '/' + path.mid(lastUp + upStep.size()));
 }
 

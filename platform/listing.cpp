@@ -2,8 +2,6 @@
 
 #include "posix.h"
 
-#include <platform/mounts.h>
-
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -64,7 +62,7 @@ QString decodedName(const char *bytes)
 }
 
 // An entry as the folder holds it. A link's target is looked at apart, as it may lie in another
-// mount: `lookAt` is then the path whose look tells what the link leads to.
+// mount: `lookAt` is then the link's path.
 struct ReadEntry
 {
     std::optional<FolderEntry> entry;
@@ -96,14 +94,7 @@ ReadEntry readEntry(int folderFd, const QString &folder, const FoundName &found)
     const QString link = folder + '/' + entry.name;
     entry.linkTarget = linkTarget(link);
     entry.kind = FileKind::Unknown;
-    return {entry, entry.linkTarget.isEmpty() ? link : entry.linkTarget};
-}
-
-// The mount that the path names, by its text alone.
-QString mountOf(const QString &path)
-{
-    const std::optional<Mount> mount = mountContaining(path);
-    return mount ? mount->path : QStringLiteral("/");
+    return {entry, link};
 }
 
 void take(FolderEntry &entry, const FileFacts &facts)
@@ -113,28 +104,122 @@ void take(FolderEntry &entry, const FileFacts &facts)
         entry.lastRead = facts.lastRead;
 }
 
-// Where the links lead. One within the folder's own mount is followed at once, as its entry was
-// read. One into another mount is looked at on that mount's lane (fileFactsWithin): however many
-// links lead into a mount that has stopped answering, it holds at most one thread, and once that
-// look has outlasted LookPatience, the links into it are handed over at once, of unknown kind.
-void follow(const std::vector<ReadEntry *> &links, const QString &ownMount)
+// The folder that a thread's last link led into, opened within the folder's mount: the next link
+// into it is looked at there by its name, in one call, unless that name is a link itself.
+struct TargetFolder
 {
-    std::vector<ReadEntry *> across;
-    QStringList targets;
-    for (ReadEntry *link : links) {
-        if (mountOf(link->lookAt) == ownMount) {
-            take(*link->entry, fileFacts(link->lookAt));
-        } else {
-            across.push_back(link);
-            targets.append(link->lookAt);
-        }
+    TargetFolder() = default;
+    ~TargetFolder()
+    {
+        if (fd >= 0)
+            close(fd);
     }
-    if (targets.isEmpty())
-        return;
-    const QVector<std::optional<FileFacts>> found = fileFactsWithin(targets, LookPatience);
-    for (size_t i = 0; i < across.size(); ++i) {
+    Q_DISABLE_COPY_MOVE(TargetFolder)
+
+    QString path;
+    int fd = -1;
+    int error = 0; // why it could not be opened
+};
+
+// The root of the folder's mount, opened once a link asks for it, on any of the listing's threads:
+// a link whose target is named from "/" is followed from there, so that it need not leave the
+// mount when it stays within it.
+class OwnMount final
+{
+public:
+    OwnMount() = default;
+    ~OwnMount()
+    {
+        if (m_root >= 0)
+            close(m_root);
+    }
+    Q_DISABLE_COPY_MOVE(OwnMount)
+
+    // Nothing, with errno set, where the target cannot be looked at: EXDEV where it is not known
+    // to lie within the mount.
+    std::optional<FileFacts> factsOf(int folderFd, const QString &target, TargetFolder &last)
+    {
+        std::call_once(m_opened, [&] { openRoot(folderFd); });
+        const int slash = target.lastIndexOf('/');
+        const QString parent = slash <= 0 ? QStringLiteral("/") : target.left(slash);
+        if (m_root < 0 || !isWithin(target) || !isWithin(parent)) {
+            errno = EXDEV;
+            return std::nullopt;
+        }
+        if (last.path != parent)
+            openFolder(parent, last);
+        if (last.fd < 0) {
+            errno = last.error;
+            return std::nullopt;
+        }
+        struct stat status;
+        const QByteArray name = nativePath(target.mid(slash + 1));
+        if (fstatat(last.fd, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+            return std::nullopt;
+        if (!S_ISLNK(status.st_mode))
+            return FileFacts{kindOfMode(status.st_mode), status.st_mtime, status.st_atime};
+        return factsWithinMount(m_root, relative(target));
+    }
+
+private:
+    void openRoot(int folderFd)
+    {
+        m_path = mountPointOf(folderFd);
+        if (!m_path.isEmpty())
+            m_root = open(nativePath(m_path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    }
+
+    bool isWithin(const QString &path) const
+    {
+        return m_path == QLatin1String("/") || path == m_path || path.startsWith(m_path + '/');
+    }
+
+    QString relative(const QString &path) const
+    {
+        return path.mid(m_path.size()).mid(m_path == QLatin1String("/") ? 0 : 1);
+    }
+
+    void openFolder(const QString &path, TargetFolder &folder) const
+    {
+        if (folder.fd >= 0)
+            close(folder.fd);
+        folder.path = path;
+        folder.fd = openFolderWithinMount(m_root, relative(path));
+        folder.error = errno;
+    }
+
+    std::once_flag m_opened;
+    QString m_path;
+    int m_root = -1;
+};
+
+// Where a link leads, as far as it stays within the folder's mount: followed at once, as its entry
+// was read, by a look that leaves the mount untouched. False where it leads out of the mount, by
+// its own text or through any link or mount on the way.
+bool followHere(int folderFd, ReadEntry &link, OwnMount &ownMount, TargetFolder &last)
+{
+    std::optional<FileFacts> facts = ownMount.factsOf(folderFd, link.entry->linkTarget, last);
+    if (!facts && errno == EXDEV)
+        facts = factsWithinMount(folderFd, link.entry->name);
+    if (!facts && errno == EXDEV)
+        return false;
+    take(*link.entry, facts.value_or(FileFacts{kindOfError(errno), 0, 0}));
+    return true;
+}
+
+// Where links that leave the folder's mount lead, looked at on the lanes of the mounts that they
+// lead through (fileFactsWithin): however many links lead into a mount that has stopped answering,
+// it holds at most one thread, and once that look has outlasted LookPatience, the links into it are
+// handed over at once, of unknown kind.
+void followAcross(const std::vector<ReadEntry *> &links)
+{
+    QStringList paths;
+    for (const ReadEntry *link : links)
+        paths.append(link->lookAt);
+    const QVector<std::optional<FileFacts>> found = fileFactsWithin(paths, LookPatience);
+    for (size_t i = 0; i < links.size(); ++i) {
         if (const std::optional<FileFacts> &facts = found[int(i)])
-            take(*across[i]->entry, *facts);
+            take(*links[i]->entry, *facts);
     }
 }
 
@@ -172,8 +257,8 @@ Names readNames(DIR *handle, const ListOptions &options, size_t count, bool &fai
 // watches. When the look at one entry outlasts LookPatience, another thread goes on with those
 // after it. The one that hangs keeps only its own entry, which it hands over should it ever answer.
 // A link within the folder's mount whose target does not answer in time is handed over at once,
-// of unknown kind; one into another mount is looked at on that mount's lane (follow), which
-// answers within LookPatience, so the reader that waits for it comes back on its own.
+// of unknown kind; one that leads out of it is looked at on the lanes (followAcross), which
+// answer within LookPatience, so the reader that waits for it comes back on its own.
 // The listing ends once every entry is in, or when it is cancelled: from then on nothing reaches
 // the receiver, since the threads that are left behind may outlive it. Each thread reads through a
 // handle of the folder of its own, which it closes as it ends.
@@ -191,7 +276,6 @@ public:
 
     RelayListing(const QString &folder, Names names, const ListOptions &options)
         : m_folder(folder)
-        , m_mount(mountOf(folder))
         , m_names(std::move(names))
         , m_options(options)
         , m_stages(m_names.size(), Stage::Waiting)
@@ -251,6 +335,7 @@ private:
     // Reads entries for as long as it is the relay's reader, then the one that it has begun.
     void read(int folderFd, unsigned reader)
     {
+        TargetFolder targetFolder;
         for (;;) {
             size_t index = 0;
             {
@@ -263,7 +348,7 @@ private:
             }
             ReadEntry read = readEntry(folderFd, m_folder, m_names[index]);
             if (!read.lookAt.isEmpty())
-                beginFollowing(index, read);
+                beginFollowing(index, read, folderFd, targetFolder);
             const std::lock_guard lock(m_lock);
             if (m_stages[index] != Stage::Done) {
                 m_stages[index] = Stage::Done;
@@ -274,16 +359,23 @@ private:
             close(folderFd);
     }
 
-    void beginFollowing(size_t index, ReadEntry &link)
+    void beginFollowing(size_t index, ReadEntry &link, int folderFd, TargetFolder &targetFolder)
     {
         {
             const std::lock_guard lock(m_lock);
-            const bool isHere = mountOf(link.lookAt) == m_mount;
-            m_stages[index] = isHere ? Stage::FollowingHere : Stage::FollowingAcross;
+            m_stages[index] = Stage::FollowingHere;
             m_unfollowed = *link.entry;
             m_lookStarted = std::chrono::steady_clock::now();
         }
-        follow({&link}, m_mount);
+        if (followHere(folderFd, link, m_ownMount, targetFolder))
+            return;
+        {
+            const std::lock_guard lock(m_lock);
+            if (m_stages[index] == Stage::Done)
+                return;
+            m_stages[index] = Stage::FollowingAcross;
+        }
+        followAcross({&link});
     }
 
     // Under the lock.
@@ -296,9 +388,9 @@ private:
     }
 
     const QString m_folder;
-    const QString m_mount; // that holds the folder
     const Names m_names;
     const ListOptions m_options; // a copy, as the threads may outlive the caller's
+    OwnMount m_ownMount;
 
     std::mutex m_lock;
     std::condition_variable m_changed;
@@ -318,50 +410,162 @@ unsigned statusThreadCount()
     return std::clamp(std::thread::hardware_concurrency(), FewestStatusThreads, MostStatusThreads);
 }
 
-// A long folder: the calling thread reads the names and queues them in shares, which the status
-// threads take one by one. The status threads take turns at the receiver and at the cancel test,
-// which may read what the receiver writes: each asks that test after each of its entries, in the
-// same turn. One that hangs in its status call keeps back only the names of its own share.
+// A long folder: a thread of its own reads the names and queues them in shares, which the status
+// threads take one by one, while the calling thread watches them as the relay does. Each status
+// thread notes when it began the look at its current entry; the watcher looks at those times every
+// PollInterval, and where one has outlasted LookPatience, it cuts the rest of that thread's share
+// off and starts another thread on it, so that as many threads read as before. The thread that
+// hangs keeps only its own entry, which it hands over should it ever answer, and then ends. A link
+// within the folder's mount whose target does not answer in time is handed over at once, of
+// unknown kind. Those into another mount are followed on their mounts' lanes at the end of a share,
+// which answer within LookPatience.
+// The status threads take turns at the receiver and at the cancel test, which may read what the
+// receiver writes: each hands over what it has gathered in one turn, and asks that test after
+// each entry; the watcher asks it too, in its turn, so that a cancel stops the listing while every
+// thread waits. What a thread has gathered waits GatheredPatience at most: the watcher hands it
+// over for a thread that hangs.
+// The listing ends once every entry is in, or when it is cancelled: from then on nothing reaches
+// the receiver, since the threads that are left behind may outlive it, and with them the state
+// below, which they share.
 class ParallelListing
 {
+    using Clock = std::chrono::steady_clock;
+    using Share = std::shared_ptr<const Names>;
+    static constexpr std::chrono::milliseconds PollInterval{10};
+    // A status thread gathers what it has read and hands it over at once, in one turn, when it has
+    // this many, when the first has waited this long, or at the end of its share.
+    static constexpr size_t MostGathered = 64;
+    static constexpr std::chrono::milliseconds GatheredPatience{20};
+
+    // What a thread has read and not yet handed over: the entries that are wanted, and the number
+    // of names that they stand for.
+    struct Gathered
+    {
+        std::vector<FolderEntry> entries;
+        size_t names = 0;
+    };
+
+    // What the look at one name gave: nothing to count where the entry is counted elsewhere.
+    struct Done
+    {
+        bool counts = false;
+        std::optional<FolderEntry> entry;
+    };
+
+    // One status thread's part of a share, under its own lock, which only it and the watcher take.
+    struct alignas(64) Reader // apart from the others' in the cache
+    {
+        std::mutex lock;
+        Gathered gathered;
+        Clock::time_point gatheredSince;
+        Share share;
+        size_t next = 0;
+        size_t end = 0;
+        Clock::time_point lookStarted; // of the current entry; unset between shares
+        bool isPassedOver = false;
+        std::optional<FolderEntry> unfollowed; // the current link, while its target is looked at
+        std::vector<ReadEntry> across;         // links into other mounts, followed at the end
+        TargetFolder targetFolder;             // its thread's own
+    };
+    using ReaderPointer = std::shared_ptr<Reader>;
+
 public:
-    ParallelListing(DIR *handle, const QString &folder, const ListOptions &options,
-                    const Receiver &receiver)
-        : m_handle(handle)
-        , m_folderFd(dirfd(handle))
+    static bool run(FolderHandle handle, const QString &folder, const Names &first,
+                    const ListOptions &options, const Receiver &receiver)
+    {
+        const auto listing = std::make_shared<ParallelListing>(std::move(handle), folder, options);
+        return listing->watch(listing, first, receiver);
+    }
+
+    ParallelListing(FolderHandle handle, const QString &folder, const ListOptions &options)
+        : m_handle(std::move(handle))
+        , m_folderFd(dirfd(m_handle.get()))
         , m_folder(folder)
-        , m_mount(mountOf(folder))
         , m_options(options)
-        , m_receiver(receiver)
     {}
 
-    // True when the folder was read to its end.
-    bool run(const Names &first)
+private:
+    bool watch(const std::shared_ptr<ParallelListing> &self, const Names &first,
+               const Receiver &receiver)
     {
         for (size_t share = 0; share < first.size(); share += ShareSize) {
             const auto begin = first.cbegin() + qsizetype(share);
             queue({begin, begin + qsizetype(std::min(ShareSize, first.size() - share))});
         }
-        std::vector<std::thread> threads;
+        std::unique_lock turn(m_turn);
+        m_receiver = &receiver;
+        std::thread([self] { self->readAllNames(); }).detach();
         for (unsigned i = statusThreadCount(); i > 0; --i)
-            threads.emplace_back([this] { readStatuses(); });
+            startReader(self, std::make_shared<Reader>());
 
-        bool failed = false;
+        while (!isAllIn()) {
+            m_allIn.wait_for(turn, PollInterval);
+            if (m_isCancelled || isCancelled(m_options))
+                break;
+            passOverLate(self);
+        }
+        const bool complete = isAllIn() && !m_failed;
+        // The options and the receiver are the caller's; nothing reaches them from here on.
+        m_receiver = nullptr;
+        turn.unlock();
+        stop();
+        return complete;
+    }
+
+    // Under the turn.
+    bool isAllIn() const { return m_handedCount == m_nameCount; }
+
+    void startReader(const std::shared_ptr<ParallelListing> &self, const ReaderPointer &reader)
+    {
+        m_readers.push_back(reader);
+        std::thread([self, reader] { self->readStatuses(*reader); }).detach();
+    }
+
+    // Under the turn. Each thread is passed over once at most.
+    void passOverLate(const std::shared_ptr<ParallelListing> &self)
+    {
+        const Clock::time_point now = Clock::now();
+        for (size_t i = 0, count = m_readers.size(); i < count; ++i) {
+            const ReaderPointer reader = m_readers[i];
+            const std::lock_guard lock(reader->lock);
+            // A thread that hangs holds back nothing that it has read before.
+            if (reader->gathered.names > 0 && now - reader->gatheredSince >= GatheredPatience)
+                handInTurn(std::exchange(reader->gathered, {}));
+            const Clock::time_point started = reader->lookStarted;
+            if (reader->isPassedOver || started == Clock::time_point()
+                || now - started <= LookPatience)
+                continue;
+            reader->isPassedOver = true;
+            const auto rest = std::make_shared<Reader>();
+            rest->share = reader->share;
+            rest->next = reader->next;
+            rest->end = std::exchange(reader->end, reader->next);
+            rest->across = std::exchange(reader->across, {});
+            if (reader->unfollowed)
+                handInTurn(gatheredOf(std::exchange(reader->unfollowed, std::nullopt)));
+            startReader(self, rest);
+        }
+        // Those that have ended hold nothing that the watcher needs.
+        m_readers.erase(
+            std::remove_if(m_readers.begin(), m_readers.end(),
+                           [](const ReaderPointer &reader) { return reader->isPassedOver; }),
+            m_readers.end());
+    }
+
+    void readAllNames()
+    {
         const auto shouldStop = [this] { return m_stopped.load(); };
+        bool failed = false;
         bool atEnd = false;
         while (!atEnd && !shouldStop()) {
-            Names names = readNames(m_handle, m_options, ShareSize, failed, shouldStop);
+            Names names = readNames(m_handle.get(), m_options, ShareSize, failed, shouldStop);
             atEnd = names.size() < ShareSize;
             queue(std::move(names));
         }
+        m_failed = failed;
         finishQueue();
-
-        for (std::thread &thread : threads)
-            thread.join();
-        return !failed;
     }
 
-private:
     // Waits while the status threads are well behind, so that the names of a long folder need
     // not all be held at once.
     void queue(Names names)
@@ -372,7 +576,8 @@ private:
             std::unique_lock lock(m_queueMutex);
             m_queueShrank.wait(lock,
                                [this] { return m_shares.size() < MostQueuedShares || m_stopped; });
-            m_shares.push_back(std::move(names));
+            m_queuedCount += names.size();
+            m_shares.push_back(std::make_shared<const Names>(std::move(names)));
         }
         m_queueGrew.notify_one();
     }
@@ -384,70 +589,158 @@ private:
             m_allQueued = true;
         }
         m_queueGrew.notify_all();
+        const std::lock_guard turn(m_turn);
+        m_nameCount = m_queuedCount;
+        m_allIn.notify_all();
     }
 
-    // Empty once all is read, or the listing has stopped.
-    Names nextShare()
+    // Null once all is read, or the listing has stopped.
+    Share nextShare()
     {
         std::unique_lock lock(m_queueMutex);
         m_queueGrew.wait(lock, [this] { return !m_shares.empty() || m_allQueued || m_stopped; });
         if (m_shares.empty() || m_stopped)
             return {};
-        Names share = std::move(m_shares.front());
+        Share share = std::move(m_shares.front());
         m_shares.pop_front();
         lock.unlock();
         m_queueShrank.notify_one();
         return share;
     }
 
-    void readStatuses()
+    // Reads its part of a share, then further shares, until it is passed over or all is read.
+    void readStatuses(Reader &reader)
     {
-        if (!takeTurn(nullptr))
-            return;
-        for (Names share = nextShare(); !share.empty(); share = nextShare()) {
-            std::vector<ReadEntry> links;
-            for (const FoundName &name : share) {
-                ReadEntry read = readEntry(m_folderFd, m_folder, name);
-                if (!read.lookAt.isEmpty())
-                    links.push_back(std::move(read));
-                else if (!hand(read.entry))
-                    return;
-            }
-            if (!links.empty() && !handFollowed(links))
+        Done done;
+        for (;;) {
+            Gathered due;
+            const std::optional<size_t> index = nextIndex(reader, std::exchange(done, {}), due);
+            if (due.names > 0 && !hand(std::move(due)))
                 return;
+            if (index) {
+                done = readStatus(reader, *index);
+                continue;
+            }
+            if (!handFollowed(reader) || isPassedOver(reader))
+                return;
+            Share share = nextShare();
+            if (!share)
+                return;
+            const std::lock_guard lock(reader.lock);
+            reader.next = 0;
+            reader.end = share->size();
+            reader.share = std::move(share);
         }
     }
 
-    // The links of a share are followed together, so that their mounts' lanes are asked once.
-    bool handFollowed(std::vector<ReadEntry> &links)
+    static bool isPassedOver(Reader &reader)
     {
+        const std::lock_guard lock(reader.lock);
+        return reader.isPassedOver;
+    }
+
+    // Gathers what the last look gave, and gives what is due to be handed over. Nothing at the
+    // end of the reader's part; else the look at the entry begins, and counts as going on until
+    // the next. One lock an entry, which only the watcher shares.
+    std::optional<size_t> nextIndex(Reader &reader, Done done, Gathered &due)
+    {
+        const Clock::time_point now = Clock::now();
+        const std::lock_guard lock(reader.lock);
+        Gathered &gathered = reader.gathered;
+        if (done.counts) {
+            if (gathered.names++ == 0)
+                reader.gatheredSince = now;
+            if (isWanted(done.entry, m_options))
+                gathered.entries.push_back(std::move(*done.entry));
+        }
+        const bool atEnd = reader.next == reader.end;
+        if (gathered.names > 0
+            && (atEnd || gathered.names >= MostGathered
+                || now - reader.gatheredSince >= GatheredPatience))
+            due = std::exchange(gathered, {});
+        if (atEnd) {
+            reader.lookStarted = {};
+            return std::nullopt;
+        }
+        reader.lookStarted = now;
+        return reader.next++;
+    }
+
+    Done readStatus(Reader &reader, size_t index)
+    {
+        ReadEntry read = readEntry(m_folderFd, m_folder, (*reader.share)[index]);
+        if (read.lookAt.isEmpty())
+            return {true, std::move(read.entry)};
+        {
+            const std::lock_guard lock(reader.lock);
+            reader.unfollowed = *read.entry;
+            reader.lookStarted = Clock::now();
+        }
+        const bool isHere = followHere(m_folderFd, read, m_ownMount, reader.targetFolder);
+        const std::lock_guard lock(reader.lock);
+        // The watcher has handed the link over without its target meanwhile.
+        if (!std::exchange(reader.unfollowed, std::nullopt))
+            return {};
+        if (isHere)
+            return {true, std::move(read.entry)};
+        reader.across.push_back(std::move(read));
+        return {};
+    }
+
+    // The links into other mounts of a share are followed together, so that their mounts' lanes
+    // are asked once.
+    bool handFollowed(Reader &reader)
+    {
+        std::vector<ReadEntry> links;
+        {
+            const std::lock_guard lock(reader.lock);
+            links = std::exchange(reader.across, {});
+        }
+        if (links.empty())
+            return true;
         std::vector<ReadEntry *> pointers;
         for (ReadEntry &link : links)
             pointers.push_back(&link);
-        follow(pointers, m_mount);
+        followAcross(pointers);
+        Gathered followed;
         for (ReadEntry &link : links) {
-            if (!hand(link.entry))
-                return false;
+            ++followed.names;
+            if (isWanted(link.entry, m_options))
+                followed.entries.push_back(std::move(*link.entry));
         }
-        return true;
+        return hand(std::move(followed));
     }
 
-    bool hand(std::optional<FolderEntry> &entry)
+    Gathered gatheredOf(std::optional<FolderEntry> entry) const
     {
-        return takeTurn(isWanted(entry, m_options) ? &*entry : nullptr);
+        Gathered gathered{{}, 1};
+        if (isWanted(entry, m_options))
+            gathered.entries.push_back(std::move(*entry));
+        return gathered;
     }
 
-    // Hands the entry over and asks whether to go on. False once cancelled.
-    bool takeTurn(FolderEntry *entry)
+    // Counts the names as in, with the entries that they gave. False once the listing has ended.
+    bool hand(Gathered gathered)
     {
-        const std::lock_guard lock(m_turn);
-        if (m_stopped)
+        const std::lock_guard turn(m_turn);
+        if (!m_receiver || m_isCancelled)
             return false;
-        if (entry)
-            m_receiver(std::move(*entry));
-        if (isCancelled(m_options))
-            stop();
-        return !m_stopped;
+        handInTurn(std::move(gathered));
+        return !m_isCancelled;
+    }
+
+    // Under the turn. The cancel test is asked after each entry; none goes after a cancel.
+    void handInTurn(Gathered gathered)
+    {
+        m_handedCount += gathered.names;
+        for (FolderEntry &entry : gathered.entries) {
+            (*m_receiver)(std::move(entry));
+            m_isCancelled = isCancelled(m_options);
+            if (m_isCancelled)
+                break;
+        }
+        if (m_isCancelled || isAllIn())
+            m_allIn.notify_all();
     }
 
     void stop()
@@ -460,20 +753,27 @@ private:
         m_queueShrank.notify_all();
     }
 
-    DIR *const m_handle;
+    const FolderHandle m_handle; // read by the thread of the names
     const int m_folderFd;
-    const QString &m_folder;
-    const QString m_mount;
-    const ListOptions &m_options;
-    const Receiver &m_receiver;
+    const QString m_folder;
+    const ListOptions m_options; // a copy, as the threads may outlive the caller's
+    OwnMount m_ownMount;
 
     std::mutex m_turn;
-    std::atomic_bool m_stopped = false;
+    std::condition_variable m_allIn;
+    const Receiver *m_receiver = nullptr; // null once the listing has ended
+    size_t m_handedCount = 0;
+    bool m_isCancelled = false;
+    size_t m_nameCount = std::numeric_limits<size_t>::max(); // known once all is queued
+    std::vector<ReaderPointer> m_readers;                    // the watcher's own
 
+    std::atomic_bool m_stopped = false;
+    std::atomic_bool m_failed = false;
     std::mutex m_queueMutex;
     std::condition_variable m_queueGrew;
     std::condition_variable m_queueShrank;
-    std::deque<Names> m_shares;
+    std::deque<Share> m_shares;
+    size_t m_queuedCount = 0;
     bool m_allQueued = false;
 };
 
@@ -482,7 +782,7 @@ private:
 bool forEachEntry(const QString &folder, const ListOptions &options,
                   const std::function<void(FolderEntry &&)> &receiver)
 {
-    const FolderHandle handle(opendir(nativePath(folder).constData()), closedir);
+    FolderHandle handle(opendir(nativePath(folder).constData()), closedir);
     if (!handle)
         return false;
 
@@ -494,8 +794,8 @@ bool forEachEntry(const QString &folder, const ListOptions &options,
             RelayListing::run(dirfd(handle.get()), folder, std::move(first), options, receiver);
         return complete && !failed && !isCancelled(options);
     }
-    ParallelListing listing(handle.get(), folder, options, receiver);
-    return listing.run(first) && !isCancelled(options);
+    return ParallelListing::run(std::move(handle), folder, first, options, receiver)
+           && !isCancelled(options);
 }
 
 std::optional<QVector<FolderEntry>> listFolder(const QString &folder, const ListOptions &options)

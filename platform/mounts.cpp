@@ -1,5 +1,7 @@
 #include <platform/mounts.h>
 
+#include "posix.h"
+
 #include <platform/files.h>
 
 #include <QDir>
@@ -51,6 +53,29 @@ std::optional<TableRow> parseRow(const QByteArray &line)
         return std::nullopt;
     return TableRow{unescaped(fields[PathField]), fields[dash + 1], unescaped(fields[dash + 2])};
 }
+
+} // namespace
+
+// By the mount's number, which the kernel gives for the open file, in the table of all mounts,
+// those that mounts() leaves out included.
+QString mountPointOf(int file)
+{
+    constexpr int IdField = 0;
+    constexpr int PathField = 4;
+    const QByteArray info = readSystemFile(QStringLiteral("/proc/self/fdinfo/%1").arg(file));
+    const int at = info.indexOf("mnt_id:");
+    if (at < 0)
+        return {};
+    const QByteArray id = info.mid(at + 7, info.indexOf('\n', at) - at - 7).trimmed();
+    for (const QByteArray &line : readSystemFile("/proc/self/mountinfo").split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() > PathField && fields[IdField] == id)
+            return unescaped(fields[PathField]);
+    }
+    return {};
+}
+
+namespace {
 
 bool isInside(const QString &path, const QString &folder)
 {

@@ -28,4 +28,20 @@ inline FileKind kindOfError(int error)
     return error == ENOENT || error == ENOTDIR ? FileKind::Missing : FileKind::Unknown;
 }
 
+// Opens what the path, relative to the folder, leads to, as long as the way stays within that
+// folder's mount; -1 with errno set else, EXDEV where it leaves the mount.
+int openWithinMount(int folder, const QString &relative);
+
+// Opens the folder, relative to the given one, as long as the way to it stays within that one's
+// mount; -1 with errno set else, EXDEV where it leaves the mount.
+int openFolderWithinMount(int folder, const QString &relative);
+
+// Where the mount that holds the open file is mounted; empty where the system does not tell.
+QString mountPointOf(int file);
+
+// What the path, relative to the folder, leads to, links followed, as long as it stays within the
+// folder's mount. Nothing, with errno set, where it cannot be looked at; EXDEV where it leaves the
+// mount, which is not touched then.
+std::optional<FileFacts> factsWithinMount(int folder, const QString &relative);
+
 } // namespace platform

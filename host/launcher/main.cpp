@@ -11,6 +11,7 @@
 #include <vyn/profile.h>
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -98,6 +99,10 @@ void printResult(const QStringList &files, const DialogParams &output)
 // loop emits aboutToQuit, on which the plug-in lets its background work finish.
 int runDialog(bool isOpen, DialogParams input)
 {
+    // An office program has drawn windows of its own long before it shows a dialog, and so has
+    // read its font configuration and made the font database that all of them share.
+    QFontDatabase().families();
+
     DialogHost host;
     DialogParams output;
     const std::unique_ptr<VeskInputBoxBase> box = createInputBox();

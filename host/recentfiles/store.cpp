@@ -11,12 +11,61 @@
 #include <QSet>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace recentfiles {
 
 namespace {
 
 constexpr int LockTimeoutMs = 3000;
+// How long a reading of the file is waited for: many times what a disk that answers needs.
+constexpr std::chrono::milliseconds ReadPatience(200);
+
+// A missing file is an empty one.
+std::optional<QByteArray> readNow(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return QByteArray();
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+// The one reading that may be out, shared with its thread. Never destroyed: a reading that hangs
+// may come back to it at any time.
+struct Reading
+{
+    std::mutex lock;
+    std::condition_variable answered;
+    bool isOut = false;
+    std::optional<QByteArray> answer;
+};
+
+// The profile may lie on a file system that stops answering, and the calls come on the GUI thread:
+// the file is read on a thread of its own, one reading at a time, and while an earlier reading is
+// still out, not at all. A reading that has not answered in time counts as a file that cannot be
+// read.
+std::optional<QByteArray> readWithin(const QString &path)
+{
+    static auto *const reading = new Reading;
+    std::unique_lock locker(reading->lock);
+    if (reading->isOut)
+        return std::nullopt;
+    reading->isOut = true;
+    std::thread([path] {
+        std::optional<QByteArray> content = readNow(path);
+        const std::lock_guard answering(reading->lock);
+        reading->answer = std::move(content);
+        reading->isOut = false;
+        reading->answered.notify_all();
+    }).detach();
+    if (!reading->answered.wait_for(locker, ReadPatience, [] { return !reading->isOut; }))
+        return std::nullopt;
+    return std::exchange(reading->answer, std::nullopt);
+}
 
 // Sorts them, and keeps only the latest of those that stand for the same thing.
 void normalize(Entries &entries)
@@ -56,11 +105,14 @@ void Store::reread()
         adopt(*content);
 }
 
+// Nothing is locked or written in a profile that does not answer.
 void Store::change(const std::function<void(Entries &)> &apply)
 {
     QLockFile lock(m_file + ".lock");
-    const bool locked = lock.tryLock(LockTimeoutMs);
-    const std::optional<QByteArray> before = readFile();
+    std::optional<QByteArray> before = readFile();
+    const bool locked = before && lock.tryLock(LockTimeoutMs);
+    if (before)
+        before = readFile();
     if (before)
         adopt(*before);
 
@@ -79,15 +131,9 @@ void Store::change(const std::function<void(Entries &)> &apply)
     }
 }
 
-// A missing file is an empty one.
 std::optional<QByteArray> Store::readFile() const
 {
-    QFile file(m_file);
-    if (!file.exists())
-        return QByteArray();
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+    return readWithin(m_file);
 }
 
 void Store::adopt(const QByteArray &content)

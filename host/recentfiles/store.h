@@ -18,7 +18,7 @@ public:
 
     // Takes in what other processes have changed.
     void reread();
-    // When the file cannot be written, the change holds for this process only.
+    // When the file cannot be read in time or written, the change holds for this process only.
     void change(const std::function<void(Entries &)> &apply);
 
 private:

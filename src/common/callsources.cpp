@@ -2,7 +2,7 @@
 
 #include "pickersettings.h"
 
-#include <brulite/vsettings.h>
+#include "storedsettings.h"
 
 bool isOpenFileBusinessFrom(const QString &source)
 {
@@ -40,10 +40,9 @@ bool isSaveFileBusinessFrom(const QString &source)
 
 QString oldFileDialogSources()
 {
-    VCommonSettings settings(QSettings::UserScope);
-    settings.beginGroup(PickerSettingsGroup);
+    const QString key = QString(PickerSettingsGroup) + "/useOldFileDialogSources";
     // QSettings hands back a text that was written with commas as a list.
-    return settings.value("useOldFileDialogSources").toStringList().join(',');
+    return storedSetting(SettingsFile::Common, key).toStringList().join(',');
 }
 
 bool isOldFileDialogSource(const QString &source)

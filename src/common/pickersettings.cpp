@@ -3,8 +3,6 @@
 #include "module.h"
 #include "storedsettings.h"
 
-#include <brulite/vsettings.h>
-
 namespace {
 constexpr int DetailsViewMode = 0x10;
 
@@ -13,6 +11,11 @@ QString viewModeKey()
     return QString(PickerSettingsGroup) + "/pageconfig/viewMode";
 }
 } // namespace
+
+QVariant pluginSetting(const QString &name, const QVariant &fallback)
+{
+    return storedSetting(SettingsFile::Plugins, QString(ModuleName) + '/' + name, fallback);
+}
 
 int loadViewModeSetting()
 {
@@ -26,10 +29,6 @@ void storeViewModeSetting(int mode)
 
 int replyTimeoutSetting()
 {
-    static const int limit = [] {
-        VPluginsSettings settings(QSettings::UserScope);
-        settings.beginGroup(ModuleName);
-        return qMax(0, settings.value("replyTimeoutMs", 0).toInt());
-    }();
+    static const int limit = qMax(0, pluginSetting("replyTimeoutMs", 0).toInt());
     return limit;
 }

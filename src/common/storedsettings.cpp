@@ -1,5 +1,7 @@
 #include "storedsettings.h"
 
+#include "storedsettings_reading.h"
+
 #include "backgroundwriter.h"
 #include "log.h"
 
@@ -16,6 +18,7 @@
 
 namespace {
 
+// Only the files that the module writes.
 std::unique_ptr<QSettings> hostSettings(SettingsFile file)
 {
     if (file == SettingsFile::CloudAccount)
@@ -23,13 +26,14 @@ std::unique_ptr<QSettings> hostSettings(SettingsFile file)
     return std::make_unique<VCommonSettings>(QSettings::UserScope);
 }
 
-// A value read from the host's settings, or stored and perhaps not yet written. An invalid value
-// stands for a key that the settings lack.
+// A value that the module stored, perhaps not yet written. An invalid value stands for a key that
+// was removed.
 struct Entry
 {
     QVariant value;
     std::uint64_t version = 0;
     bool isPending = false;
+    std::uint64_t writtenAt = 0;
 };
 
 struct Values
@@ -37,8 +41,8 @@ struct Values
     QHash<QString, Entry> entries;
     int pendingCount = 0;
     bool isWriteQueued = false;
-    // Reads the file once for all the keys that a dialog reads, made as the dialog starts.
-    std::unique_ptr<QSettings> reader;
+    // The file as it was last read; null until a reading has answered.
+    std::shared_ptr<const SettingsReading> reading;
 };
 
 // Shared by the threads that read and store, mostly the GUI thread, and the writer's thread.
@@ -48,15 +52,13 @@ public:
     QVariant value(SettingsFile file, const QString &key)
     {
         const std::lock_guard locker(m_lock);
-        Values &stored = values(file);
-        auto entry = stored.entries.find(key);
-        if (entry == stored.entries.end())
-            entry = stored.entries.insert(key, {reader(stored, file).value(key), m_version++});
-        return entry->value;
+        const Values &stored = values(file);
+        if (const auto entry = stored.entries.constFind(key); entry != stored.entries.cend())
+            return entry->value;
+        return stored.reading ? stored.reading->values.value(key) : QVariant();
     }
 
-    // The number names this version of the value for the write that takes it. True when no write
-    // of the file is queued yet.
+    // True when no write of the file is queued yet.
     bool store(SettingsFile file, const QString &key, const QVariant &value)
     {
         const std::lock_guard locker(m_lock);
@@ -87,11 +89,13 @@ public:
     {
         const std::lock_guard locker(m_lock);
         Values &stored = values(file);
+        const std::uint64_t now = m_version++;
         for (auto done = written.cbegin(); done != written.cend(); ++done) {
             const auto entry = stored.entries.find(done.key());
             if (entry != stored.entries.end() && entry->isPending
                 && entry->version == done->version) {
                 entry->isPending = false;
+                entry->writtenAt = now;
                 --stored.pendingCount;
             }
         }
@@ -101,40 +105,58 @@ public:
     {
         const QString prefix = group + '/';
         const std::lock_guard locker(m_lock);
-        Values &stored = values(file);
+        const Values &stored = values(file);
         for (auto entry = stored.entries.cbegin(); entry != stored.entries.cend(); ++entry) {
             if (entry.key().startsWith(prefix) && entry->value.isValid())
                 return true;
         }
-        return reader(stored, file).childGroups().contains(group);
+        return stored.reading && stored.reading->groups.contains(group);
     }
 
-    // Both files are read here, as the dialog starts: a read in the middle of the dialog, as
-    // when the cloud is opened, then asks the disk nothing.
-    void readAfresh()
+    QString location(SettingsFile file)
     {
         const std::lock_guard locker(m_lock);
-        for (const SettingsFile file : {SettingsFile::Common, SettingsFile::CloudAccount}) {
-            Values &stored = values(file);
-            if (stored.pendingCount == 0) {
-                stored.entries.clear();
-                stored.reader = hostSettings(file);
-            }
+        const Values &stored = values(file);
+        return stored.reading ? stored.reading->location : QString();
+    }
+
+    // All files are read here, as the dialog starts: a read in the middle of the dialog, as when
+    // the cloud is opened, then asks the disk nothing. The lock is not held meanwhile, since the
+    // writer takes it.
+    void readAfresh()
+    {
+        const SettingsReadings::Answers answers = SettingsReadings::read(count());
+        const std::lock_guard locker(m_lock);
+        for (int file = 0; file < SettingsFileCount; ++file) {
+            if (const auto &answer = answers[std::size_t(file)])
+                take(values(SettingsFile(file)), answer);
         }
     }
 
 private:
     Values &values(SettingsFile file) { return m_files[std::size_t(file)]; }
 
-    static QSettings &reader(Values &stored, SettingsFile file)
+    std::uint64_t count()
     {
-        if (!stored.reader)
-            stored.reader = hostSettings(file);
-        return *stored.reader;
+        const std::lock_guard locker(m_lock);
+        return m_version++;
+    }
+
+    // What was written before the file was asked for is in the reading, unless others have changed
+    // it since; what is still to be written, or was written later, comes first.
+    static void take(Values &stored, const std::shared_ptr<const SettingsReading> &reading)
+    {
+        stored.reading = reading;
+        for (auto entry = stored.entries.begin(); entry != stored.entries.end();) {
+            if (!entry->isPending && entry->writtenAt < reading->askedAt)
+                entry = stored.entries.erase(entry);
+            else
+                ++entry;
+        }
     }
 
     std::mutex m_lock;
-    std::array<Values, 2> m_files;
+    std::array<Values, SettingsFileCount> m_files;
     std::uint64_t m_version = 0;
 };
 
@@ -180,6 +202,11 @@ void storeSetting(SettingsFile file, const QString &key, const QVariant &value)
 bool hasStoredGroup(SettingsFile file, const QString &group)
 {
     return store().hasGroup(file, group);
+}
+
+QString storedSettingsLocation(SettingsFile file)
+{
+    return store().location(file);
 }
 
 void rereadStoredSettings()

@@ -1,9 +1,9 @@
 #include "dialogresources.h"
 
+#include "common/storedsettings.h"
 #include "veskfilelist/util/moduleresources.h"
 #include "widgets/skinchange.h"
 
-#include <brulite/vsettings.h>
 #include <vyn/product.h>
 
 #include <QCoreApplication>
@@ -18,8 +18,8 @@ constexpr int ModuleIconLevel = 2;
 
 void addSkinPackages()
 {
-    const VVersionSettings settings;
-    const QString settingsLocation = settings.fileName() + '/' + settings.group();
+    // The group of a file that is read afresh is the top level.
+    const QString settingsLocation = storedSettingsLocation(SettingsFile::Version) + '/';
     for (VSkin *skin : QCoreApplication::instance()->findChildren<VSkin *>()) {
         if (skin->hasSubPackage(moduleName()))
             continue;

@@ -1,8 +1,8 @@
 #include "systemfiledialog.h"
 
 #include "common/dialogkeys.h"
-#include "common/module.h"
 #include "common/paths.h"
+#include "common/pickersettings.h"
 #include "common/veskdialogexproxy.h"
 #include "filenameerror.h"
 #include "navigation/locationrules.h"
@@ -12,7 +12,6 @@
 #include "veskfilelist/veskfileview/tasks/localquerytask.h"
 #include "widgets/veskmessagedlg.h"
 
-#include <brulite/vsettings.h>
 #include <platform/files.h>
 
 #include <QFileDialog>
@@ -80,10 +79,18 @@ void setMode(QFileDialog &dialog, const VeskDialogExProxy &options, bool isOpen,
 // Qt's dialog reads its folders itself. What it is about to hand back is looked at on a worker, as
 // every other pick is, while the dialog stays open: an open takes no FIFO, socket or device, a save
 // only a file that a document can be written to. Qt's own checks follow.
+//
+// It is always Qt's own dialog, never one that a platform theme offers in its place: that one has
+// closed by the time accept() is called, so a pick refused there would leave a modal dialog that
+// nobody sees, and the user's way on would be gone.
 class CheckedFileDialog final : public QFileDialog
 {
 public:
-    using QFileDialog::QFileDialog;
+    CheckedFileDialog(QWidget *parent, const QString &caption, const QString &filter)
+        : QFileDialog(parent, caption, {}, filter)
+    {
+        setOption(DontUseNativeDialog);
+    }
 
     // What was accepted, in the order in which the user chose it.
     QStringList chosenFiles() const { return m_chosen.isEmpty() ? selectedFiles() : m_chosen; }
@@ -164,9 +171,7 @@ private:
 
 bool readForceShowSysFileDialog()
 {
-    VPluginsSettings settings(QSettings::UserScope);
-    settings.beginGroup(ModuleName);
-    return settings.value("forceShowSysFileDialog", false).toBool();
+    return pluginSetting("forceShowSysFileDialog", false).toBool();
 }
 
 QString hostFiltersToNameFilters(const QString &filters, QString *selectedFilter, int index)
@@ -190,7 +195,7 @@ QStringList execSystemFileDialog(QWidget *parent, const VeskDialogExProxy &optio
     const int typeIndex = qMax(options.value(DefaultFilterIndex).toInt(), 1) - 1;
     const QString filters = hostFiltersToNameFilters(text(Filters), &selectedFilter, typeIndex);
 
-    CheckedFileDialog dialog(parent, text(Title), {}, filters);
+    CheckedFileDialog dialog(parent, text(Title), filters);
     dialog.selectNameFilter(selectedFilter);
     dialog.setDefaultSuffix(text(DefaultExt));
     setMode(dialog, options, isOpen, isOpenDir);

@@ -115,12 +115,12 @@ QStringList VeskExInputBox::showModal(QWidget *parent, int isOpen, DialogCustomi
 {
     if (!m_inParams || !m_outParams)
         return {};
+    rereadStoredSettings();
     if (useOldFileDialog() && isOldFileDialogSource(inputValue(DialogKey::BusinessFrom)))
         return runOldInputBox(parent, isOpen, callback);
 
     // Nothing that an earlier dialog asked for or chose may count for this one.
     clear();
-    rereadStoredSettings();
     readCommonOptions(isOpen);
     const bool isOpenDir = value(DialogKey::IsOpenDirDialog).toBool();
     const bool savesFile = !isOpen && !isOpenDir;

@@ -7,6 +7,7 @@
 #include "cloud/veskcloudutil.h"
 #include "common/dialogkeys.h"
 #include "common/featureswitches.h"
+#include "common/storedsettings.h"
 #include "common/veskdialogexproxy.h"
 #include "rules/filetypefilters.h"
 #include "veskfilelist/util/cloudpaths.h"
@@ -21,7 +22,6 @@
 #include <brulite/vlitecheckbox.h>
 #include <brulite/vlitestyle.h>
 #include <brulite/vmultilanghelper.h>
-#include <brulite/vsettings.h>
 #include <vyn/onlineparams.h>
 #include <vyn/product.h>
 
@@ -207,7 +207,10 @@ bool VeskFilterWidget::isDriveSyncOffered()
         return false;
     const QString user = VeskCloudProxy::currentUserId();
     return user.isEmpty()
-           || VTEVCloudSettings().value(QString("usercenter/%1/roamingmode").arg(user)) != "auto";
+           || storedSetting(SettingsFile::CloudAccount,
+                            QString("usercenter/%1/roamingmode").arg(user))
+                      .toString()
+                  != "auto";
 }
 
 void VeskFilterWidget::OnOkBtnClicked()

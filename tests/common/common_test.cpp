@@ -6,6 +6,7 @@
 #include "common/hostservices.h"
 #include "common/log.h"
 #include "common/pickersettings.h"
+#include "common/storedsettings.h"
 #include "common/veskdialogexproxy.h"
 
 #include <brulite/vsettings.h>
@@ -35,13 +36,40 @@ TEST(CallSources, OldDialogSourcesAreFreeTextReadOnce)
 {
     test::writeFile(test::profilePath("settings/common.ini"),
                     "[EskPicker]\nuseOldFileDialogSources=FD_Tev_OpenFileMenu,FD_Pdf_SaveAs\n");
+    rereadStoredSettings();
     EXPECT_TRUE(isOldFileDialogSource("FD_Pdf_SaveAs"));
     EXPECT_FALSE(isOldFileDialogSource("fd_pdf_saveas"));
     EXPECT_FALSE(isOldFileDialogSource({}));
 
     VCommonSettings().setValue("EskPicker/useOldFileDialogSources", "Other");
+    rereadStoredSettings();
     EXPECT_EQ(oldFileDialogSources(), "Other");
     EXPECT_FALSE(isOldFileDialogSource("Other"));
+}
+
+// Another program may change the host's settings between dialogs, and the module's own writes
+// may come later than its reading.
+TEST(StoredSettings, AreReadAsADialogStartsAndWhatTheModuleStoredComesFirst)
+{
+    const auto common = [](const char *key) {
+        return storedSetting(SettingsFile::Common, key).toString();
+    };
+    VCommonSettings().setValue("EskPicker/theirs", "before");
+    rereadStoredSettings();
+    EXPECT_EQ(common("EskPicker/theirs"), "before");
+    EXPECT_EQ(storedSettingsLocation(SettingsFile::Common), VCommonSettings().fileName());
+
+    VCommonSettings().setValue("EskPicker/theirs", "during");
+    storeSetting(SettingsFile::Common, "EskPicker/mine", "stored");
+    EXPECT_EQ(common("EskPicker/theirs"), "before") << "a dialog asked the disk";
+    rereadStoredSettings();
+    EXPECT_EQ(common("EskPicker/theirs"), "during");
+    EXPECT_EQ(common("EskPicker/mine"), "stored");
+
+    ASSERT_TRUE(BackgroundWriter::waitUntilWritten(std::chrono::minutes(1)));
+    VCommonSettings().setValue("EskPicker/mine", "changed by another");
+    rereadStoredSettings();
+    EXPECT_EQ(common("EskPicker/mine"), "changed by another");
 }
 
 TEST(ViewModeSetting, StartsAsDetailsAndIsKept)

@@ -3,6 +3,7 @@
 #include "support/testing.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QThread>
 
@@ -57,8 +58,8 @@ QString StuckMount::obstacle()
     return {};
 }
 
-StuckMount::StuckMount()
-    : m_root(makeFolder("stuckmount"))
+StuckMount::StuckMount(const QString &folder)
+    : m_root(makeFolder(folder))
 {}
 
 StuckMount::~StuckMount()
@@ -107,6 +108,14 @@ void StuckMount::blockStuckFolder()
     command(m_root, ".block-stuck");
 }
 
+// The name is looked up first, while it answers, so that the kernel keeps it: its status is then
+// asked for alone, and holds up no look-up of another name in its folder.
+void StuckMount::holdLongFolderEntry()
+{
+    command(m_root, "long/held.txt");
+    command(m_root, ".hold-long");
+}
+
 void StuckMount::stopAnswering()
 {
     command(m_root, ".stop-answering");
@@ -142,6 +151,26 @@ void StuckMount::unmount()
         ::waitpid(m_server, nullptr, 0);
     }
     m_server = -1;
+}
+
+int threadsStuckInAFileSystem()
+{
+    int count = 0;
+    const QString tasks = "/proc/self/task/";
+    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile wchan(tasks + task + "/wchan");
+        QFile status(tasks + task + "/stat");
+        if (!wchan.open(QIODevice::ReadOnly) || !status.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray waitsIn = wchan.readAll();
+        // "pid (name) state ...", where the name may hold blanks and parentheses.
+        const QByteArray line = status.readAll();
+        const bool isUninterruptible = line.mid(line.lastIndexOf(')') + 2, 1) == "D";
+        if (waitsIn.contains("fuse") || waitsIn.contains("request_wait_answer")
+            || isUninterruptible)
+            ++count;
+    }
+    return count;
 }
 
 } // namespace test

@@ -24,7 +24,8 @@ public:
     // Why it cannot be mounted here; empty when it can.
     static QString obstacle();
 
-    StuckMount();
+    // Mounted on this folder of the test's home.
+    explicit StuckMount(const QString &folder = QStringLiteral("stuckmount"));
     ~StuckMount();
     Q_DISABLE_COPY_MOVE(StuckMount)
 
@@ -36,6 +37,8 @@ public:
     // Each answers at once, and holds until answerAgain(), which lets the calls that hang answer
     // as a server that is back does. The entry of "partly" that hangs never answers.
     void blockStuckFolder();
+    void holdLongFolderEntry(); // the status of "long/held.txt"
+
     void stopAnswering();
     void answerAgain();
 
@@ -50,6 +53,10 @@ private:
     bool m_isEnding = false;
     std::thread m_watchdog;
 };
+
+// The threads of this process that wait in a file system: for an answer from FUSE, or, asleep
+// where nothing wakes them, for a look-up that another thread has asked of it.
+int threadsStuckInAFileSystem();
 
 // The longest time the event loop went without a turn since the beat began.
 class Heartbeat final

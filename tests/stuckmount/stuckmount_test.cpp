@@ -311,28 +311,6 @@ TEST_F(StuckMountTest, AConfigurationFolderThatStopsAnsweringNeverHoldsUpTheWind
     });
 }
 
-// The threads of this process that wait in a file system: for an answer from FUSE, or, asleep
-// where nothing wakes them, for a look-up that another thread has asked of it.
-int threadsStuckInAFileSystem()
-{
-    int count = 0;
-    const QString tasks = "/proc/self/task/";
-    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile wchan(tasks + task + "/wchan");
-        QFile status(tasks + task + "/stat");
-        if (!wchan.open(QIODevice::ReadOnly) || !status.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray waitsIn = wchan.readAll();
-        // "pid (name) state ...", where the name may hold blanks and parentheses.
-        const QByteArray line = status.readAll();
-        const bool isUninterruptible = line.mid(line.lastIndexOf(')') + 2, 1) == "D";
-        if (waitsIn.contains("fuse") || waitsIn.contains("request_wait_answer")
-            || isUninterruptible)
-            ++count;
-    }
-    return count;
-}
-
 // Whether the dialog ends where it began, in the user's folder, is told by the paths' text: the
 // statistics of a button look at no folder.
 TEST_F(StuckMountTest, CancelInAFolderThatStopsAnsweringReturnsAtOnce)
@@ -380,7 +358,7 @@ TEST_F(StuckMountTest, TwentyDialogsBesideADeadMountLeaveOneThreadInIt)
             another.press(Qt::Key_Escape);
         });
     }
-    EXPECT_EQ(threadsStuckInAFileSystem(), 1);
+    EXPECT_EQ(test::threadsStuckInAFileSystem(), 1);
 }
 
 TEST(StuckMountTable, AMountThatDoesNotAnswerIsKeptAsAFolder)
@@ -502,7 +480,7 @@ TEST_F(StuckMountTest, ManyLinksIntoAFolderThatHangsLeaveOneThreadInIt)
             EXPECT_THAT(another.rows(), testing::Contains("share19"));
             another.press(Qt::Key_Escape);
         });
-        EXPECT_EQ(threadsStuckInAFileSystem(), 1);
+        EXPECT_EQ(test::threadsStuckInAFileSystem(), 1);
     }
 }
 
@@ -535,7 +513,7 @@ TEST_F(StuckMountTest, ALinkIntoAFolderThatAnswersAgainIsShownAsAFolderByTheNext
     EXPECT_THAT(kindsOfLinks(), testing::Each(testing::Ne(LocalFolderKind)));
 
     mount.answerAgain();
-    ASSERT_TRUE(test::waitFor([] { return threadsStuckInAFileSystem() == 0; }));
+    ASSERT_TRUE(test::waitFor([] { return test::threadsStuckInAFileSystem() == 0; }));
     EXPECT_THAT(kindsOfLinks(), testing::ElementsAre(LocalFolderKind, LocalFolderKind));
 }
 

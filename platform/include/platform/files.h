@@ -40,13 +40,19 @@ FileFacts fileFacts(const QString &path);
 
 // The same for each path, as far as they answer within `patience`: nothing for one that has not.
 // The paths of one mount are looked at one at a time, by one thread for the whole process, which
-// a look that hangs keeps. While that look is out, the mount counts as not answering: its paths get
+// a look that hangs keeps. A path that leads on into another mount, by a link or a "..", is looked
+// at there by that mount's thread, as far as it leads; so a look waits only in a mount that it
+// really passes through. While a look is out, its mount counts as not answering: its paths get
 // nothing at once, and no other thread waits in it. Once it comes back, the mount is looked at
 // afresh. Call it on a worker.
 QVector<std::optional<FileKind>> fileKindsWithin(const QStringList &paths,
                                                  std::chrono::milliseconds patience);
 QVector<std::optional<FileFacts>> fileFactsWithin(const QStringList &paths,
                                                   std::chrono::milliseconds patience);
+
+// The path with every link in it followed, looked at in the same way; nothing where it leads
+// nowhere or does not answer within `patience`.
+std::optional<QString> resolvedPathWithin(const QString &path, std::chrono::milliseconds patience);
 
 // Whether anything has this name, be it a dangling link.
 bool isNameTaken(const QString &path);

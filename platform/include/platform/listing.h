@@ -41,14 +41,17 @@ struct ListOptions
 // A short folder comes in the file system's order, but for an entry whose look outlasts
 // LookPatience: the entries after it come meanwhile, and it comes when it answers. A long one is
 // read by several threads at once, which take turns at the receiver and the cancel test: the
-// entries then come in no particular order. Either way the receiver is called on any of the
-// listing's threads, one call at a time, and never once the listing has returned.
+// entries then come in no particular order, and one whose look outlasts LookPatience holds back no
+// other either. Either way the listing returns once every entry is in, or at once when it is
+// cancelled; the receiver is called on any of the listing's threads, one call at a time, and never
+// once the listing has returned.
 //
-// A link within the folder's own mount is followed as its entry is read. The target of one that
-// leads into another mount is looked at through fileFactsWithin, with the same patience: one whose
-// mount does not answer in time, or is known not to answer, comes of unknown kind, and however many
-// links lead into that mount, no further thread waits in it.
-// How long the look at one entry may take before a short folder's listing goes on without it.
+// A link is followed as its entry is read, as far as it stays within the folder's own mount, by a
+// look that refuses to leave it. One that leads out of it, by its text or through a link or a mount
+// on the way, is looked at through fileFactsWithin, with the same patience: one that leads into a
+// mount that does not answer in time, or is known not to answer, comes of unknown kind, and however
+// many links lead into that mount, no further thread waits in it.
+// How long the look at one entry may take before the listing goes on without it.
 constexpr std::chrono::milliseconds LookPatience(300);
 
 bool forEachEntry(const QString &folder, const ListOptions &options,

@@ -1,12 +1,12 @@
 #include "filetypes.h"
 
+#include "common/storedsettings.h"
 #include "dialogflags.h"
 #include "veskfilelist/fileinfo.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QSet>
-#include <QSettings>
 
 #include <algorithm>
 
@@ -56,9 +56,10 @@ QHash<QString, QString> familiesBySuffix()
 
 QStringList readOnlineFormatSuffixes()
 {
-    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "halvoren", "tevcloud");
     QStringList suffixes = words(".tdoc .txls .tppt .h5");
-    suffixes += settings.value("onlineFileFormat").toString().split(';', Qt::SkipEmptyParts);
+    suffixes += storedSetting(SettingsFile::CloudProgram, "onlineFileFormat")
+                    .toString()
+                    .split(';', Qt::SkipEmptyParts);
     suffixes.removeDuplicates();
     return suffixes;
 }

@@ -9,7 +9,6 @@
 
 #include <brulite/vcoreapplication.h>
 #include <brulite/vdcinfoc.h>
-#include <brulite/vsettings.h>
 #include <vyn/product.h>
 
 #include <QPointer>
@@ -57,13 +56,14 @@ void saveLastLocation(const QMap<QString, QString> &info, const QString &busines
 
 bool isRecentFile2020Enabled()
 {
-    return VTEVCloudSettings().value("usercenter/recentFile2020").toString() != "false";
+    return storedSetting(SettingsFile::CloudAccount, "usercenter/recentFile2020").toString()
+           != "false";
 }
 
 bool isTransferAssistanceEnabled()
 {
     return !vyn::product::isSupported("TEVLiteVersion")
-           && VCommonSettings().value("enableTransferAssistance", false).toBool();
+           && storedSetting(SettingsFile::Common, "enableTransferAssistance", false).toBool();
 }
 
 bool isCloudDocsEnabled()

@@ -20,7 +20,7 @@ namespace VeskFileListUtil {
 QMap<QString, QString> loadLastLocation(const QString &businessFrom);
 void saveLastLocation(const QMap<QString, QString> &info, const QString &businessFrom);
 
-// Read on every call.
+// As the dialog's start read them.
 bool isRecentFile2020Enabled();
 bool isTransferAssistanceEnabled();
 bool isCloudDocsEnabled();

@@ -547,6 +547,9 @@ TEST_F(CloudFiles, TheSpaceReminderLeadsToTheHostOrRestsForADay)
 {
     test::setOption("cloud/totalSpace", 30);
     const auto isReminded = [&] { return dialog.button("Managing Storage Space") != nullptr; };
+    // The host's service keeps the figures, which a dialog reads as it starts: a first dialog has
+    // the service started, which measures the space.
+    dialog.open(Dialog::in(folder), [&] { settle(); });
     const DialogOutcome outcome = dialog.open(Dialog::in(folder), [&] {
         settle();
         EXPECT_FALSE(isReminded());

@@ -1,3 +1,4 @@
+#include "common/storedsettings.h"
 #include "support/listmodel.h"
 #include "support/testing.h"
 #include "veskfilelist/util/dialogflags.h"
@@ -39,6 +40,7 @@ TEST(FileTypes, SuffixesIgnoreCase)
 TEST(FileTypes, RowsAreToldByFamilyThenByName)
 {
     QSettings("halvoren", "tevcloud").setValue("onlineFileFormat", ".one;.TWO;");
+    rereadStoredSettings();
     FileInfoList rows = test::items({"a.TEVNOTE", "form", "a.POM", "a.pof", "a.two", "a.h5"});
     rows[3].details.edit().appType = AppType::Writer;
     const test::ListModel model(rows);

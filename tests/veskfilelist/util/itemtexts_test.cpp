@@ -2,6 +2,7 @@
 #include "support/testing.h"
 
 #include "common/backgroundwriter.h"
+#include "common/storedsettings.h"
 #include "veskfilelist/util/dialogflags.h"
 #include "veskfilelist/util/hostsettings.h"
 #include "veskfilelist/util/itemtexts.h"
@@ -112,10 +113,12 @@ TEST(HostSettings, SwitchesAreKeptFromTheirFirstReading)
 {
     VTEVCloudSettings().setValue("usercenter/recentFile2020", "False");
     VCommonSettings().setValue("enableTransferAssistance", true);
+    rereadStoredSettings();
     EXPECT_TRUE(isRecentFile2020() && isTransferAssistanceOn());
 
     VTEVCloudSettings().setValue("usercenter/recentFile2020", "false");
     test::setOption("switches/TEVLiteVersion", true);
+    rereadStoredSettings();
     EXPECT_FALSE(isRecentFile2020Enabled() || isTransferAssistanceEnabled());
     EXPECT_TRUE(isRecentFile2020() && isTransferAssistanceOn());
 }
