@@ -27,6 +27,8 @@
 #include "veskfileview/views/veskkeypredictor.h"
 #include "widgets/vesktoastmanager.h"
 
+#include <platform/icons.h>
+
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -75,6 +77,8 @@ VeskContentWidget::VeskContentWidget(QWidget *parent)
 {
     // For queued connections and spies of the selection's signal.
     qRegisterMetaType<SelectedIndexes>();
+    // So that the first rows of places can have the theme's icons.
+    platform::prepareIcons();
     // An earlier dialog has left its own values.
     setDetailMode(true);
     setFolderSelected(false);

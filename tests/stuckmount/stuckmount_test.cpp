@@ -190,6 +190,51 @@ TEST_F(StuckMountTest, AFirstFolderThatDoesNotAnswerIsSaidSoAndTheDialogStartsEl
     });
 }
 
+// The location bar's buttons stay enabled while the first folder is looked at. Back, Forward and
+// refresh have nowhere to go yet and leave that look alone; Up leaves it for the drives.
+TEST_F(StuckMountTest, TheLocationBarsButtonsWhileTheFirstFolderIsLookedAtStartNoSecondLook)
+{
+    mount.stopAnswering();
+    dialog.waitsForFirstListing = false;
+    dialog.open(Dialog::in(mount.path("ok")), [&] {
+        test::Heartbeat beat;
+        const VeskNavigationTree *tree = dialog.window()->findChild<VeskNavigationTree *>();
+        const auto press = [&](const char *toolTip) {
+            QAbstractButton *found = nullptr;
+            for (auto *button : dialog.window()->findChildren<VeskCleanHoverIconButton *>()) {
+                if (button->toolTip() == toolTip)
+                    found = button;
+            }
+            ASSERT_TRUE(found && found->isEnabled()) << toolTip;
+            QElapsedTimer handling;
+            handling.start();
+            dialog.click(found);
+            EXPECT_LT(handling.elapsed(), EscapeMs) << toolTip;
+        };
+        for (const char *toolTip : {"Return", "Forward", "refresh"}) {
+            press(toolTip);
+            EXPECT_TRUE(tree->isLookingAtFolders()) << toolTip;
+            EXPECT_FALSE(dialog.list()->isCheckingPath()) << toolTip;
+            EXPECT_TRUE(dialog.location().isEmpty()) << toolTip;
+        }
+        EXPECT_THAT(dialog.takeMessages(), testing::IsEmpty());
+
+        press("Go To Parent");
+        EXPECT_TRUE(test::waitFor([&] {
+            return dialog.location() == LocationIdentifier::LocalRootDir
+                   && dialog.rows().contains("Other Position");
+        }));
+        EXPECT_FALSE(dialog.list()->isCheckingPath());
+        QTest::qWait(int(DiskQuestion::AnswerDeadline.count()));
+        EXPECT_THAT(dialog.takeMessages(), testing::IsEmpty()) << "the look left was reported";
+        mount.answerAgain();
+        QTest::qWait(WatchMs);
+        EXPECT_EQ(dialog.location(), LocationIdentifier::LocalRootDir)
+            << "its late answer was acted on";
+        expectFluidUntilEscape(beat);
+    });
+}
+
 // The mount table names it, but nothing waits for it: neither the window at its start, nor the
 // list of drives, which shows it as a drive all the same, nor a user's folder that leads to it.
 TEST_F(StuckMountTest, AMountThatStopsAnsweringIsListedAndNeverWaitedFor)
@@ -214,6 +259,38 @@ TEST_F(StuckMountTest, AMountThatStopsAnsweringIsListedAndNeverWaitedFor)
         QTest::qWait(WatchMs);
         expectFluidUntilEscape(beat);
     });
+}
+
+// The desktop looks for the drives' icons in the icon themes of the user's data folder too, which
+// may lie on a server, here by a link, and stop answering before the dialog or while it is shown.
+TEST_F(StuckMountTest, TheDrivesIconsWaitForNoIconFolderThatStopsAnswering)
+{
+    const QString icons = test::makeLink(test::homePath(".local/share/icons"), mount.path("stuck"));
+    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << icons);
+    QIcon::setThemeName("hicolor");
+
+    for (const bool beforeTheDialog : {true, false}) {
+        if (beforeTheDialog)
+            mount.blockStuckFolder();
+        Dialog shown;
+        shown.settlesAfterInput = false;
+        shown.open(Dialog::in(test::makeFolder("documents")), [&] {
+            if (!beforeTheDialog)
+                mount.blockStuckFolder();
+            test::Heartbeat beat;
+            shown.clickPlace(LocationIdentifier::LocalRootDir);
+            EXPECT_TRUE(test::waitFor(
+                [&] {
+                    return shown.location() == LocationIdentifier::LocalRootDir
+                           && shown.list()->listingState() == VeskContentWidget::Listed;
+                },
+                EscapeMs))
+                << beforeTheDialog;
+            EXPECT_LT(beat.longestStallMs(), LongestStallMs) << beforeTheDialog;
+            shown.press(Qt::Key_Escape);
+        });
+        mount.answerAgain();
+    }
 }
 
 // The desktop names the user's folders in a file below the configuration folder, which a network

@@ -202,11 +202,15 @@ QIcon defaultFolderIcon()
 QIcon iconOfPlace(Place place)
 {
     static QHash<int, QIcon> icons;
-    QIcon &icon = icons[int(place)];
-    if (icon.isNull())
-        icon = platform::placeIcon(place);
-    if (icon.isNull())
-        icon = VDrawHelper::loadIcon(QString::fromLatin1(placeIconName(place)));
+    if (const auto known = icons.constFind(int(place)); known != icons.cend())
+        return *known;
+    // Until the theme can be asked, the host's own icon stands in, and is not kept.
+    const std::optional<QIcon> themed = platform::placeIcon(place);
+    const QIcon icon = themed && !themed->isNull()
+                           ? *themed
+                           : VDrawHelper::loadIcon(QString::fromLatin1(placeIconName(place)));
+    if (themed)
+        icons.insert(int(place), icon);
     return icon;
 }
 
