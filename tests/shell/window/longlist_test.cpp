@@ -284,6 +284,31 @@ TEST_F(LongList, AReloadKeepsALargeSelectionOnTheSameFiles)
     });
 }
 
+// A selection of every row stays one of every row, the files that came included, as Qt keeps a
+// selection of a whole table: no row of it is looked up.
+TEST_F(LongList, AReloadKeepsEveryRowSelected)
+{
+    dialog.open(Dialog::in(folder, {{"AllowMultiSel", "true"}}), [&] {
+        dialog.clickRow(name(100));
+        dialog.press(Qt::Key_A, Qt::ControlModifier);
+        const int shown = rows().rowCount();
+        ASSERT_EQ(selectedNames().size(), shown);
+        test::writeFile(path("0.docx"));
+        test::writeFile(path("f05000a.docx"));
+        QFile::remove(path(name(300)));
+
+        dialog.press(Qt::Key_F5);
+        dialog.waitForListing();
+        waitForOrder();
+
+        ASSERT_EQ(rows().rowCount(), shown + 1);
+        const QStringList kept = selectedNames();
+        EXPECT_EQ(kept.size(), shown + 1);
+        EXPECT_TRUE(kept.contains("0.docx") && kept.contains("f05000a.docx"));
+        EXPECT_FALSE(kept.contains(name(300)));
+    });
+}
+
 // A long list finds a name by its lookup: a new folder takes the first name that no row shows.
 TEST_F(LongList, ANewFolderTakesTheFirstFreeName)
 {

@@ -108,7 +108,9 @@ void VeskFileListView::rememberRowInView()
 
 void VeskFileListView::keepRowInView()
 {
-    if (const std::optional<QVector<int>> carried = std::exchange(m_carriedSelection, {}))
+    if (std::exchange(m_everyRowWasSelected, false))
+        selectEveryRow();
+    else if (const std::optional<QVector<int>> carried = std::exchange(m_carriedSelection, {}))
         selectSourceRows(*carried);
     const std::optional<KeptRow> kept = std::exchange(m_keptRow, std::nullopt);
     if (!kept || !kept->index.isValid())
@@ -133,6 +135,15 @@ std::optional<QVector<int>> VeskFileListView::takeLargeSelection()
     const VeskAbstractListContentModel *source = sourceModel();
     if (selectedRows <= MostSelectedRowsCarried || !source || !m_proxy)
         return std::nullopt;
+    // Every row stays selected, those that come included, as Qt keeps a selection of a whole
+    // table; no row need be looked up.
+    if (selection.size() == 1 && selection.first().top() == 0
+        && selection.first().bottom() == m_proxy->rowCount() - 1) {
+        m_everyRowWasSelected = true;
+        const QSignalBlocker quiet(selectionModel());
+        selectionModel()->clearSelection();
+        return std::nullopt;
+    }
 
     // In increasing order, which the source looks them up fastest in, without a sort.
     QBitArray selected(source->rowCount());
@@ -152,6 +163,17 @@ std::optional<QVector<int>> VeskFileListView::takeLargeSelection()
     const QSignalBlocker quiet(selectionModel());
     selectionModel()->clearSelection();
     return source->rowsAfterInstall(sourceRows);
+}
+
+// The selection changes as the rows do, so those who show it are told.
+void VeskFileListView::selectEveryRow()
+{
+    const int rows = m_proxy ? m_proxy->rowCount() : 0;
+    if (rows > 0) {
+        selectionModel()->select(QItemSelection(m_proxy->index(0, 0), m_proxy->index(rows - 1, 0)),
+                                 QItemSelectionModel::Select);
+    }
+    viewport()->update();
 }
 
 // In as few ranges as the new order allows. Nobody is told unless a selected file went.

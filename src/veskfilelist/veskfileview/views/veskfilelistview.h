@@ -221,6 +221,7 @@ private:
     void keepRowInView();
     std::optional<QVector<int>> takeLargeSelection();
     void selectSourceRows(const QVector<int> &sourceRows);
+    void selectEveryRow();
     // Closes the editor for a cause that is not the user's own Enter or Escape.
     void loseRenameEditor();
     bool isKeyForLostEditor(const QKeyEvent *event);
@@ -269,6 +270,7 @@ private:
     std::optional<KeptRow> m_keptRow;
     // The selected rows' source rows after new rows come, -1 for one that went.
     std::optional<QVector<int>> m_carriedSelection;
+    bool m_everyRowWasSelected = false;
     // Of a layout in steps, as the last step that was timed suggests; 0 before the first.
     int m_tilesInOneStep = 0;
     int m_plainRowsInOneStep = 0;
