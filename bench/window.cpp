@@ -79,6 +79,17 @@ void selectAll(Dialog &dialog)
     dialog.press(Qt::Key_A, Qt::ControlModifier);
 }
 
+// Nearly every row, which no longer stands for the whole table.
+void selectAllButOne(Dialog &dialog)
+{
+    selectAll(dialog);
+    QAbstractItemView *view = dialog.fileView();
+    const QModelIndex second = view->model()->index(1, 0);
+    static_cast<void>(
+        test::waitFor([&] { return view->indexAt(view->visualRect(second).center()) == second; }));
+    dialog.clickRow(second.data(DisplayNameRole).toString(), Qt::ControlModifier);
+}
+
 void typeALetter(Dialog &dialog)
 {
     dialog.nameBox()->setFocus();
@@ -193,6 +204,7 @@ BENCHMARK_CAPTURE(act, resize, nothing, resize)->Apply(timing);
 BENCHMARK_CAPTURE(act, resizeIcons, showIcons, resize)->Apply(timing);
 BENCHMARK_CAPTURE(act, selectAll, nothing, selectAll)->Apply(timing);
 BENCHMARK_CAPTURE(act, reloadWithAllSelected, selectAll, reload)->Apply(timing);
+BENCHMARK_CAPTURE(act, reloadWithAllButOneSelected, selectAllButOne, reload)->Apply(timing);
 BENCHMARK_CAPTURE(act, typeALetter, nothing, typeALetter)->Apply(timing);
 BENCHMARK_CAPTURE(actOnChosenName, deselectAChosenFile, chooseAFile, deselectIt)->Apply(timing);
 BENCHMARK_CAPTURE(actOnChosenName, backWithAChosenName, chooseAFileElsewhere, goBack)
