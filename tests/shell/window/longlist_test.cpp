@@ -309,6 +309,37 @@ TEST_F(LongList, AReloadKeepsEveryRowSelected)
     });
 }
 
+// A selection of every row but one is no longer one of the whole table: it stays on the same files,
+// less the one that went, and the files that came stay unselected.
+TEST_F(LongList, AReloadKeepsNearlyEveryRowSelectedOnTheSameFiles)
+{
+    dialog.open(Dialog::in(folder, {{"AllowMultiSel", "true"}}), [&] {
+        dialog.clickRow(name(100));
+        dialog.press(Qt::Key_A, Qt::ControlModifier);
+        QStringList selected = selectedNames();
+        const int shown = rows().rowCount();
+        ASSERT_EQ(selected.size(), shown);
+        dialog.clickRow(name(200), Qt::ControlModifier);
+        selected.removeOne(name(200));
+        ASSERT_EQ(selectedNames().size(), shown - 1);
+        test::writeFile(path("0.docx"));
+        test::writeFile(path("f05000a.docx"));
+        QFile::remove(path(name(300)));
+        selected.removeOne(name(300));
+        selected.sort();
+
+        dialog.press(Qt::Key_F5);
+        dialog.waitForListing();
+        waitForOrder();
+
+        ASSERT_EQ(rows().rowCount(), shown + 1);
+        QStringList kept = selectedNames();
+        kept.sort();
+        EXPECT_TRUE(kept == selected) << kept.size() << " selected of " << selected.size();
+        EXPECT_EQ(currentName(), name(200));
+    });
+}
+
 // A long list finds a name by its lookup: a new folder takes the first name that no row shows.
 TEST_F(LongList, ANewFolderTakesTheFirstFreeName)
 {
