@@ -254,6 +254,7 @@ TEST_F(StuckMountTest, OpenSaveAndNewDirectoryWhileTheFirstFolderIsLookedAtDoNot
                 EXPECT_TRUE(shown.location().isEmpty()) << step;
                 EXPECT_TRUE(shown.isOpen()) << step;
             };
+            ASSERT_TRUE(test::waitFor([&] { return tree->isLookingAtFolders(); }));
             shown.typeName("new.txt");
             for (const char *button : {isSave ? "save" : "open", "New Directory"}) {
                 if (QAbstractButton *found = shown.button(button)) {
