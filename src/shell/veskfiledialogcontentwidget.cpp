@@ -196,12 +196,24 @@ void VeskFileDialogContentWidget::connectBottomRow()
     connect(m_contentWidget, &List::sigRequestLocationFilesSuccess, row, &Row::resetOkButtonText);
     connect(this, &Self::locationChanged, row, &Row::slot_doRequestLocationFiles);
     connect(m_contentWidget, &List::listingFinished, row, &Row::onLocationListed);
-    connect(m_contentWidget->diskQuestion(), &DiskQuestion::busyChanged, this, [this](bool busy) {
-        m_filterWidget->setBusy(busy);
-        m_toolBar->setBusy(busy);
-    });
+    connect(m_contentWidget->diskQuestion(), &DiskQuestion::busyChanged, this, &Self::updateBusy);
+    connect(m_contentWidget, &List::lookingAtNextFolderChanged, this, &Self::updateBusy);
     if (vyn::product::isOverseasVersion())
         connect(this, &Self::locationChanged, row, &Row::onLocationChanged);
+}
+
+// A second change of the disk waits for the first. Before the first folder has answered there is
+// no location to open, save or make a folder in.
+void VeskFileDialogContentWidget::updateBusy()
+{
+    QString path;
+    QString id;
+    m_contentWidget->currentLocation(path, id);
+    const bool locationUnknown =
+        m_contentWidget->isLookingAtNextFolder() && path.isEmpty() && id.isEmpty();
+    const bool busy = m_contentWidget->diskQuestion()->isBusy() || locationUnknown;
+    m_filterWidget->setBusy(busy);
+    m_toolBar->setBusy(busy);
 }
 
 // The list has the tool bar hidden for all that it shows without a location.

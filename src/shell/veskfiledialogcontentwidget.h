@@ -94,6 +94,7 @@ private:
     void connectBars();
     void connectList();
     void connectBottomRow();
+    void updateBusy();
     void slot_viewModeChanged(int mode);
     void onMenuOpenFile();
     void onCurrentSelectionFileChanged();

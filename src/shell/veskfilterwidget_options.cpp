@@ -219,8 +219,11 @@ void VeskFilterWidget::OnOkBtnClicked()
 }
 
 // An accept need not close the dialog, so each one takes back what the last one's button asked for.
+// Return accepts without the button, and so waits as the button does.
 void VeskFilterWidget::accept(AcceptKind kind)
 {
+    if (m_busy)
+        return;
     const auto writeState = [this](const char *key, const QCheckBox *box) {
         if (box)
             m_params->setValue(key, box->isChecked() ? "1" : "0");

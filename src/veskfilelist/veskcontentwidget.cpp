@@ -323,7 +323,10 @@ bool VeskContentWidget::isListPageCurrent() const
 void VeskContentWidget::setBusyCursor(Wait wait, bool busy)
 {
     const bool wasBusy = m_waits != 0;
+    const bool wasLooking = isLookingAtNextFolder();
     m_waits = busy ? m_waits | int(wait) : m_waits & ~int(wait);
+    if (wasLooking != isLookingAtNextFolder())
+        emit lookingAtNextFolderChanged(!wasLooking);
     if (wasBusy == (m_waits != 0))
         return;
     for (QWidget *widget : {static_cast<QWidget *>(this), m_listView->viewport()}) {

@@ -65,6 +65,8 @@ public:
     enum class Wait { DiskAnswer = 0x1, DownloadReply = 0x2, PathLook = 0x4, FolderLook = 0x8 };
     // The pointer is busy while any wait is on, whatever order they end in.
     void setBusyCursor(Wait wait, bool busy);
+    // The folders of the next location asked for are being looked at.
+    bool isLookingAtNextFolder() const { return m_waits & int(Wait::FolderLook); }
 
     // Ignores a value that is no provider::ViewMode.
     void setViewMode(int mode);
@@ -136,6 +138,7 @@ public slots:
     void onUploadCloudFile(const QString & /*path*/) {}
 
 signals:
+    void lookingAtNextFolderChanged(bool looking);
     // During a search the path is a title to show and isLocation is false. `enabled` is always
     // true.
     void locationNavStatusChanged(const QString &path, const QString &id, bool canBack,
@@ -277,7 +280,9 @@ private:
     void deleteItems(const std::vector<RemovedItem> &items);
     void trashLocalPaths(const QStringList &paths, bool inBackground);
     void trashInBackground(const QStringList &paths);
-    void onAsyncLocalRemoveActionComplete(bool ok, const QString &folder);
+    // `shownAtStart` is the folder shown when the delete began, if a folder was.
+    void onAsyncLocalRemoveActionComplete(bool ok, const QString &folder,
+                                          const QString &shownAtStart);
     void reportTrashFailure();
     void putBackUntrashed();
 

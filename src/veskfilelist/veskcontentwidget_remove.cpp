@@ -36,11 +36,14 @@ namespace {
 // Each costs a rename and a small file, written safely. More go to a worker.
 constexpr int MostFilesTrashedAtOnce = 8;
 
-// As the rows of a local location have it. A network folder's is that of its mount.
-QString diskPathOf(const QString &location)
+// A network location's rows lie in its mount, which only the desktop's file system service could
+// name, and may take long to. So a delete that ends compares such a location with the one shown
+// when it began rather than with the folder of its files.
+bool isSameFolder(const QString &shown, const QString &folder, const QString &shownAtStart)
 {
-    const auto address = platform::parseNetworkAddress(location);
-    return QDir::cleanPath(address ? platform::connectedPath(*address) : location);
+    if (platform::parseNetworkAddress(shown))
+        return !shownAtStart.isEmpty() && QDir::cleanPath(shown) == shownAtStart;
+    return QDir::cleanPath(shown) == folder;
 }
 
 } // namespace
@@ -260,8 +263,14 @@ void VeskContentWidget::trashInBackground(const QStringList &paths)
     using Task = VeskFileListLocalRemoveAsyncTask;
     auto *task = new Task(VeskFileListService::instance()->threadTaskPoster(), paths,
                           !isRecentModelActive());
+    const QString shownAtStart =
+        isFolderListShown() && m_contentModel->currentLocationId().isEmpty()
+            ? QDir::cleanPath(m_contentModel->currentLocationPath())
+            : QString();
     connect(task, &Task::actionComplete, this,
-            &VeskContentWidget::onAsyncLocalRemoveActionComplete);
+            [this, shownAtStart](bool ok, const QString &folder) {
+                onAsyncLocalRemoveActionComplete(ok, folder, shownAtStart);
+            });
     m_listedDuringRemoval = false;
     task->execute();
 }
@@ -272,15 +281,17 @@ void VeskContentWidget::putBackUntrashed()
     onRefreshView();
 }
 
-void VeskContentWidget::onAsyncLocalRemoveActionComplete(bool ok, const QString &folder)
+void VeskContentWidget::onAsyncLocalRemoveActionComplete(bool ok, const QString &folder,
+                                                         const QString &shownAtStart)
 {
     if (!ok) {
         reportTrashFailure();
         m_contentModel->localLogic()->forgetDeletes();
     }
 
-    const bool showsFolder = isFolderListShown() && m_contentModel->currentLocationId().isEmpty()
-                             && diskPathOf(m_contentModel->currentLocationPath()) == folder;
+    const bool showsFolder =
+        isFolderListShown() && m_contentModel->currentLocationId().isEmpty() && !folder.isEmpty()
+        && isSameFolder(m_contentModel->currentLocationPath(), folder, shownAtStart);
     if (!ok && (showsFolder || isSearchModelActive()))
         onRefreshView();
     else if (showsFolder && m_listedDuringRemoval)

@@ -260,9 +260,12 @@ void VeskContentWidget::reportRenameFailure()
 void VeskContentWidget::onNewFolder()
 {
     // No name is known to be free until the folder is listed. A click on the tool bar arrives
-    // late, perhaps after the user has gone where no folder can be made.
+    // late, perhaps after the user has gone where no folder can be made, or before the first
+    // folder has answered.
     if (!m_newFolderEnabled || !isFolderListShown() || m_listView->isLoading()
-        || m_diskQuestion->isBusy())
+        || m_diskQuestion->isBusy()
+        || (m_contentModel->currentLocationPath().isEmpty()
+            && m_contentModel->currentLocationId().isEmpty()))
         return;
 
     const QString parent = m_contentModel->currentLocationPath();

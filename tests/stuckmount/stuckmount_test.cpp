@@ -235,6 +235,58 @@ TEST_F(StuckMountTest, TheLocationBarsButtonsWhileTheFirstFolderIsLookedAtStartN
     });
 }
 
+// Nor do Open, Save and New Directory, over a location not known yet: they start no look of their
+// own, hand nothing back and make no folder, before the first folder's look ends or after.
+TEST_F(StuckMountTest, OpenSaveAndNewDirectoryWhileTheFirstFolderIsLookedAtDoNothing)
+{
+    for (const bool isSave : {false, true}) {
+        SCOPED_TRACE(isSave ? "save" : "open");
+        Dialog shown;
+        shown.settlesAfterInput = false;
+        shown.waitsForFirstListing = false;
+        const auto script = [&] {
+            test::Heartbeat beat;
+            const VeskNavigationTree *tree = shown.window()->findChild<VeskNavigationTree *>();
+            const auto expectStillLooking = [&](const char *step) {
+                EXPECT_TRUE(tree->isLookingAtFolders()) << step;
+                EXPECT_FALSE(shown.list()->isCheckingPath()) << step;
+                EXPECT_FALSE(shown.list()->diskQuestion()->isBusy()) << step;
+                EXPECT_TRUE(shown.location().isEmpty()) << step;
+                EXPECT_TRUE(shown.isOpen()) << step;
+            };
+            ASSERT_TRUE(test::waitFor([&] { return tree->isLookingAtFolders(); }));
+            shown.typeName("new.txt");
+            for (const char *button : {isSave ? "save" : "open", "New Directory"}) {
+                if (QAbstractButton *found = shown.button(button)) {
+                    EXPECT_FALSE(found->isEnabled()) << button;
+                    shown.click(found);
+                }
+                expectStillLooking(button);
+            }
+            shown.press(Qt::Key_Return);
+            expectStillLooking("Return");
+            EXPECT_THAT(shown.takeMessages(), testing::IsEmpty());
+
+            mount.answerAgain();
+            ASSERT_TRUE(test::waitFor([&] { return shown.location() == mount.path("ok"); }));
+            QTest::qWait(WatchMs);
+            EXPECT_TRUE(shown.isOpen()) << "a late press was acted on";
+            EXPECT_THAT(shown.takeMessages(), testing::IsEmpty());
+            expectFluidUntilEscape(beat);
+        };
+        const QStringList before = test::namesIn(mount.path("ok"));
+        mount.stopAnswering();
+        const test::DialogOutcome outcome = isSave
+                                                ? shown.save(Dialog::in(mount.path("ok")), script)
+                                                : shown.open(Dialog::in(mount.path("ok")), script);
+        EXPECT_FALSE(outcome.accepted);
+        EXPECT_THAT(outcome.files, testing::IsEmpty());
+        EXPECT_TRUE(outcome["SaveFileName"].isEmpty());
+        mount.answerAgain();
+        EXPECT_EQ(test::namesIn(mount.path("ok")), before);
+    }
+}
+
 // The mount table names it, but nothing waits for it: neither the window at its start, nor the
 // list of drives, which shows it as a drive all the same, nor a user's folder that leads to it.
 TEST_F(StuckMountTest, AMountThatStopsAnsweringIsListedAndNeverWaitedFor)
