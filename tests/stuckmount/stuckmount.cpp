@@ -7,11 +7,13 @@
 #include <QFile>
 #include <QThread>
 
+#include <chrono>
 #include <csignal>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace test {
@@ -116,9 +118,13 @@ void StuckMount::holdLongFolderEntry()
     command(m_root, ".hold-long");
 }
 
+// The kernel keeps a status that it was given for the rest of its clock tick, whatever the timeout:
+// a look right after the command could still be answered from that, and not hang as it should.
 void StuckMount::stopAnswering()
 {
+    constexpr std::chrono::milliseconds LongestClockTick(10);
     command(m_root, ".stop-answering");
+    std::this_thread::sleep_for(LongestClockTick);
 }
 
 // A signal, since a look-up that hangs may hold up a command's look-up in the same folder. It has

@@ -25,5 +25,7 @@ int main(int argc, char **argv)
 
     const test::Sandbox sandbox(argc, argv);
     test::failOnWarnings();
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    test::stopFailingOnWarnings();
+    return failed;
 }

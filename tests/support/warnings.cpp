@@ -12,6 +12,7 @@ namespace {
 QMutex expectationsLock;
 QVector<ExpectedWarning *> expectations;
 QtMessageHandler defaultHandler = nullptr;
+std::atomic_bool failsOnWarnings = false;
 
 bool isExpected(const QString &message)
 {
@@ -26,7 +27,7 @@ bool isExpected(const QString &message)
 
 void handleMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type != QtWarningMsg && type != QtCriticalMsg)
+    if ((type != QtWarningMsg && type != QtCriticalMsg) || !failsOnWarnings)
         defaultHandler(type, context, message);
     else if (!isExpected(message))
         ADD_FAILURE() << "Unexpected warning: " << message.toStdString();
@@ -36,7 +37,13 @@ void handleMessage(QtMsgType type, const QMessageLogContext &context, const QStr
 
 void failOnWarnings()
 {
+    failsOnWarnings = true;
     defaultHandler = qInstallMessageHandler(handleMessage);
+}
+
+void stopFailingOnWarnings()
+{
+    failsOnWarnings = false;
 }
 
 ExpectedWarning::ExpectedWarning(const QString &pattern)

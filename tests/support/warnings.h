@@ -8,6 +8,9 @@ namespace test {
 
 // From now on, a Qt warning that no ExpectedWarning covers fails the running test.
 void failOnWarnings();
+// Once the tests have run: a thread that a test left behind in a file system that hung may end as
+// the sandbox goes, and what it says then is shown, but belongs to no test.
+void stopFailingOnWarnings();
 
 // While it lives, warnings that match the pattern are counted instead of failing the test.
 class ExpectedWarning final

@@ -818,11 +818,12 @@ TEST_F(CloudFiles, ARelistingKeepsTheChosenRowAndItsNameInTheBox)
         ASSERT_FALSE(named.isEmpty());
         cloud.addFile("my/news.docx");
 
+        // The refresh asks the cloud on its own lane: the listing may not have begun on return.
         dialog.clickButton("refresh");
+        ASSERT_TRUE(test::waitFor([&] { return dialog.rows().contains("news.docx"); }));
         dialog.waitForListing();
         settle();
 
-        ASSERT_TRUE(dialog.rows().contains("news.docx"));
         EXPECT_EQ(dialog.name(), named);
         EXPECT_EQ(dialog.fileView()->currentIndex().data(DisplayNameRole).toString(),
                   "report.docx");
