@@ -77,16 +77,9 @@ QString pathOf(int file)
 // The look in one call, where the path stays within the mount. Nothing, with errno set, else.
 std::optional<Step> lookWithin(int root, const QString &relative)
 {
-    const int found = openWithinMount(root, relative);
-    if (found < 0)
-        return std::nullopt;
-    struct stat status;
-    const bool isRead = fstat(found, &status) == 0;
-    const int error = errno;
-    const QString reached = isRead ? pathOf(found) : QString();
-    close(found);
-    errno = error;
-    return isRead ? std::optional(answer(factsOf(status), reached)) : std::nullopt;
+    QString reached;
+    const std::optional<FileFacts> facts = factsWithinMount(root, relative, &reached);
+    return facts ? std::optional(answer(*facts, reached)) : std::nullopt;
 }
 
 // Opens the path, relative to the folder, without crossing into another mount on the way.
@@ -340,7 +333,7 @@ int openFolderWithinMount(int folder, const QString &relative)
     return openUncrossed(folder, relative, O_DIRECTORY);
 }
 
-std::optional<FileFacts> factsWithinMount(int folder, const QString &relative)
+std::optional<FileFacts> factsWithinMount(int folder, const QString &relative, QString *reached)
 {
     const int found = openWithinMount(folder, relative);
     if (found < 0)
@@ -348,6 +341,8 @@ std::optional<FileFacts> factsWithinMount(int folder, const QString &relative)
     struct stat status;
     const bool isRead = fstat(found, &status) == 0;
     const int error = errno;
+    if (reached && isRead)
+        *reached = pathOf(found);
     close(found);
     errno = error;
     return isRead ? std::optional(factsOf(status)) : std::nullopt;

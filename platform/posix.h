@@ -41,7 +41,8 @@ QString mountPointOf(int file);
 
 // What the path, relative to the folder, leads to, links followed, as long as it stays within the
 // folder's mount. Nothing, with errno set, where it cannot be looked at; EXDEV where it leaves the
-// mount, which is not touched then.
-std::optional<FileFacts> factsWithinMount(int folder, const QString &relative);
+// mount, which is not touched then. `reached`, if given, takes the path that the facts are of.
+std::optional<FileFacts> factsWithinMount(int folder, const QString &relative,
+                                          QString *reached = nullptr);
 
 } // namespace platform

@@ -76,8 +76,26 @@ protected:
     {
         ASSERT_TRUE(test::waitFor([&] { return !rows().isOrdering(); }));
     }
+    QStringList sortedSelectedNames() const
+    {
+        QStringList names = selectedNames();
+        names.sort();
+        return names;
+    }
+    // Two files come, one of them above every row, and a selected one goes; the folder is then
+    // read again, and its rows replaced, while the selection stands.
+    void reloadWithFilesComingAndGoing()
+    {
+        test::writeFile(path("0.docx"));
+        test::writeFile(path("f05000a.docx"));
+        QFile::remove(path(gone));
+        dialog.press(Qt::Key_F5);
+        dialog.waitForListing();
+        waitForOrder();
+    }
 
     const QString chosen = name(3);
+    const QString gone = name(300);
 };
 
 TEST_F(LongList, TheChosenFileStaysChosenThroughASortAndIsTheOneOpened)
@@ -263,22 +281,15 @@ TEST_F(LongList, AReloadKeepsALargeSelectionOnTheSameFiles)
         dialog.clickRow(name(5'099), Qt::ShiftModifier);
         dialog.clickRow(name(200), Qt::ControlModifier);
         dialog.clickRow(name(9'000), Qt::ControlModifier);
-        QStringList selected = selectedNames();
+        QStringList selected = sortedSelectedNames();
         ASSERT_EQ(selected.size(), 5'000);
         const int shown = rows().rowCount();
-        test::writeFile(path("0.docx"));
-        test::writeFile(path("f05000a.docx"));
-        QFile::remove(path(name(300)));
-        selected.removeOne(name(300));
-        selected.sort();
+        selected.removeOne(gone);
 
-        dialog.press(Qt::Key_F5);
-        dialog.waitForListing();
-        waitForOrder();
+        reloadWithFilesComingAndGoing();
 
         ASSERT_EQ(rows().rowCount(), shown + 1);
-        QStringList kept = selectedNames();
-        kept.sort();
+        const QStringList kept = sortedSelectedNames();
         EXPECT_TRUE(kept == selected) << kept.size() << " selected of " << selected.size();
         EXPECT_EQ(currentName(), name(9'000));
     });
@@ -293,19 +304,14 @@ TEST_F(LongList, AReloadKeepsEveryRowSelected)
         dialog.press(Qt::Key_A, Qt::ControlModifier);
         const int shown = rows().rowCount();
         ASSERT_EQ(selectedNames().size(), shown);
-        test::writeFile(path("0.docx"));
-        test::writeFile(path("f05000a.docx"));
-        QFile::remove(path(name(300)));
 
-        dialog.press(Qt::Key_F5);
-        dialog.waitForListing();
-        waitForOrder();
+        reloadWithFilesComingAndGoing();
 
         ASSERT_EQ(rows().rowCount(), shown + 1);
         const QStringList kept = selectedNames();
         EXPECT_EQ(kept.size(), shown + 1);
         EXPECT_TRUE(kept.contains("0.docx") && kept.contains("f05000a.docx"));
-        EXPECT_FALSE(kept.contains(name(300)));
+        EXPECT_FALSE(kept.contains(gone));
     });
 }
 
@@ -316,25 +322,18 @@ TEST_F(LongList, AReloadKeepsNearlyEveryRowSelectedOnTheSameFiles)
     dialog.open(Dialog::in(folder, {{"AllowMultiSel", "true"}}), [&] {
         dialog.clickRow(name(100));
         dialog.press(Qt::Key_A, Qt::ControlModifier);
-        QStringList selected = selectedNames();
+        QStringList selected = sortedSelectedNames();
         const int shown = rows().rowCount();
         ASSERT_EQ(selected.size(), shown);
         dialog.clickRow(name(200), Qt::ControlModifier);
         selected.removeOne(name(200));
         ASSERT_EQ(selectedNames().size(), shown - 1);
-        test::writeFile(path("0.docx"));
-        test::writeFile(path("f05000a.docx"));
-        QFile::remove(path(name(300)));
-        selected.removeOne(name(300));
-        selected.sort();
+        selected.removeOne(gone);
 
-        dialog.press(Qt::Key_F5);
-        dialog.waitForListing();
-        waitForOrder();
+        reloadWithFilesComingAndGoing();
 
         ASSERT_EQ(rows().rowCount(), shown + 1);
-        QStringList kept = selectedNames();
-        kept.sort();
+        const QStringList kept = sortedSelectedNames();
         EXPECT_TRUE(kept == selected) << kept.size() << " selected of " << selected.size();
         EXPECT_EQ(currentName(), name(200));
     });
