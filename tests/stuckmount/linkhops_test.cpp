@@ -2,7 +2,7 @@
 // into one that does not: the look at it waits on the lane of the mount that hangs, and on no
 // other.
 
-#include "stuckmount.h"
+#include "stuckwindow.h"
 
 #include "support/testdialog.h"
 
@@ -20,13 +20,14 @@ namespace {
 
 constexpr qint64 ListedWithinMs = 1000 * STUCKMOUNT_SLOWDOWN;
 
-class LinkHopsTest : public testing::Test
+class LinkHopsTest : public test::OnStuckMount
 {
 protected:
     void SetUp() override
     {
-        VESK_SKIP_WITHOUT(test::StuckMount);
-        ASSERT_TRUE(mount.mount());
+        OnStuckMount::SetUp();
+        if (!isMounted())
+            return;
         ASSERT_TRUE(live.mount());
         ASSERT_EQ(::symlink(QFile::encodeName(mount.path("stuck")).constData(),
                             QFile::encodeName(live.path("hop")).constData()),
@@ -57,7 +58,6 @@ protected:
         return kinds;
     }
 
-    test::StuckMount mount;
     test::StuckMount live{"live"}; // that always answers
 };
 

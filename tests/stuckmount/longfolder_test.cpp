@@ -1,7 +1,7 @@
 // A folder long enough to be read by several threads at once, one of whose entries does not answer
 // its status: the rest of the folder is shown while it waits, and comes whole once it answers.
 
-#include "stuckmount.h"
+#include "stuckwindow.h"
 
 #include "support/testdialog.h"
 
@@ -25,20 +25,20 @@ const QString Held = "held.txt";
 // The entries read after the held one, and with it.
 const QStringList ReadAfterHeld{"f0011.txt", "f0012.txt", "f0100.txt", "f0255.txt"};
 
-// How long the rows that answer may take to be shown, the event loop may go without a turn, and
-// Escape or another location may take. The sanitizers slow all of it down.
+// How long the rows that answer may take to be shown. The sanitizers slow it down.
 constexpr qint64 ShownWithinMs = 1500 * STUCKMOUNT_SLOWDOWN;
-constexpr qint64 LongestStallMs = 50 * STUCKMOUNT_SLOWDOWN;
-constexpr qint64 EscapeMs = 1000;
-constexpr int WatchMs = 400;
+using test::EscapeMs;
+using test::LongestStallMs;
+using test::WatchMs;
 
-class LongFolderTest : public testing::Test
+class LongFolderTest : public test::StuckWindowTest
 {
 protected:
     void SetUp() override
     {
-        VESK_SKIP_WITHOUT(test::StuckMount);
-        ASSERT_TRUE(mount.mount());
+        StuckWindowTest::SetUp();
+        if (!isMounted())
+            return;
         mount.holdLongFolderEntry();
         dialog.waitsForFirstListing = false;
         dialog.settlesAfterInput = false;
@@ -59,8 +59,6 @@ protected:
         EXPECT_THAT(dialog.rows(), testing::Not(testing::Contains(Held)));
     }
 
-    test::StuckMount mount;
-    Dialog dialog;
     const QString folder = mount.path("long");
 };
 
@@ -124,14 +122,14 @@ TEST_F(LongFolderTest, LeavingTheListingWhileAnEntryHangsTakesNoTime)
 // Straight through the listing: the entries read after the held one come while it waits, the
 // listing ends only once it has come, and a cancel ends it at once, after which nothing more
 // reaches the receiver and one thread is left, in the held entry.
-class LongFolderListingTest : public testing::Test
+class LongFolderListingTest : public test::OnStuckMount
 {
 protected:
     void SetUp() override
     {
-        VESK_SKIP_WITHOUT(test::StuckMount);
-        ASSERT_TRUE(mount.mount());
-        mount.holdLongFolderEntry();
+        OnStuckMount::SetUp();
+        if (isMounted())
+            mount.holdLongFolderEntry();
     }
 
     void TearDown() override
@@ -163,7 +161,6 @@ protected:
     int received() const { return m_listing->received; }
     bool hasEnded() const { return m_listing->ended; }
 
-    test::StuckMount mount;
     const std::shared_ptr<Listing> m_listing = std::make_shared<Listing>();
     std::thread m_lister;
 };

@@ -3,7 +3,7 @@
 // dialog, whose settings are then the host's defaults, or in the middle of it, where what the
 // window reads was read as it started.
 
-#include "stuckmount.h"
+#include "stuckwindow.h"
 
 #include "support/testcloud.h"
 #include "support/testdialog.h"
@@ -29,22 +29,20 @@ using test::Dialog;
 
 namespace {
 
-// How long the event loop may go without a turn, and how long Escape may take. The sanitizers
-// slow all of the window's work down.
-constexpr qint64 LongestStallMs = 50 * STUCKMOUNT_SLOWDOWN;
-constexpr qint64 EscapeMs = 1000;
-// How long the window is watched.
-constexpr int WatchMs = 400;
+using test::EscapeMs;
+using test::LongestStallMs;
+using test::WatchMs;
 
 using Step = std::function<void(Dialog &)>;
 
-class StuckSettingsTest : public testing::Test
+class StuckSettingsTest : public test::StuckWindowTest
 {
 protected:
     void SetUp() override
     {
-        VESK_SKIP_WITHOUT(test::StuckMount);
-        ASSERT_TRUE(mount.mount());
+        StuckWindowTest::SetUp();
+        if (!isMounted())
+            return;
         dialog.settlesAfterInput = false;
         // The host has made its fonts long before, for windows of its own.
         QFontDatabase().families();
@@ -64,23 +62,16 @@ protected:
         handling.start();
         act(dialog);
         EXPECT_LT(handling.elapsed(), EscapeMs) << "the action waited";
-        expectFluidUntilEscape();
+        watchUntilEscape();
     }
 
-    void expectFluidUntilEscape()
+    void watchUntilEscape()
     {
-        test::Heartbeat beat;
+        const test::Heartbeat beat;
         QTest::qWait(WatchMs);
-        EXPECT_LT(beat.longestStallMs(), LongestStallMs);
-        QElapsedTimer escape;
-        escape.start();
-        dialog.press(Qt::Key_Escape);
-        EXPECT_TRUE(test::waitFor([this] { return !dialog.isOpen(); }, EscapeMs));
-        EXPECT_LT(escape.elapsed(), EscapeMs);
+        expectFluidUntilEscape(beat);
     }
 
-    test::StuckMount mount;
-    Dialog dialog;
     const QString folder = test::makeFolder("documents");
     const QString file = test::writeFile("documents/a.docx");
 };
@@ -105,7 +96,7 @@ TEST_P(SettingsStoppedBeforeTheDialog, TheWindowIsUpAtOnceAndLists)
         test::Heartbeat beat;
         EXPECT_TRUE(test::waitFor([&] { return dialog.rows().contains("a.docx"); }));
         EXPECT_LT(beat.longestStallMs(), LongestStallMs);
-        expectFluidUntilEscape();
+        watchUntilEscape();
     };
     const bool isSave = GetParam();
     const test::DialogOutcome outcome =

@@ -1,7 +1,7 @@
 // A folder that lists slowly, as a network share does: its rows come in batches while what the
 // user does with the rows already there stays done.
 
-#include "stuckmount.h"
+#include "stuckwindow.h"
 
 #include "support/testdialog.h"
 
@@ -14,13 +14,12 @@ using test::Dialog;
 
 namespace {
 
-class SlowListingTest : public testing::Test
+class SlowListingTest : public test::StuckWindowTest
 {
 protected:
     void SetUp() override
     {
-        VESK_SKIP_WITHOUT(test::StuckMount);
-        ASSERT_TRUE(mount.mount());
+        StuckWindowTest::SetUp();
         dialog.waitsForFirstListing = false;
     }
 
@@ -43,8 +42,6 @@ protected:
 
     QString currentName() const { return view()->currentIndex().data(FileNameRole).toString(); }
 
-    test::StuckMount mount;
-    Dialog dialog;
     const QString folder = mount.path("slow");
 };
 

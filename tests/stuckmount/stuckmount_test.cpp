@@ -1,7 +1,7 @@
 // A file system that stops answering costs the window nothing: it stays fluid, shows that it is
 // loading, and Escape ends it at once.
 
-#include "stuckmount.h"
+#include "stuckwindow.h"
 
 #include "support/testcloud.h"
 #include "support/testdialog.h"
@@ -35,20 +35,16 @@ using test::Dialog;
 
 namespace {
 
-// How long the event loop may go without a turn, and how long Escape may take. The sanitizers
-// slow all of the window's work down.
-constexpr qint64 LongestStallMs = 50 * STUCKMOUNT_SLOWDOWN;
-constexpr qint64 EscapeMs = 1000;
-// How long each test watches the window wait.
-constexpr int WatchMs = 400;
+using test::EscapeMs;
+using test::LongestStallMs;
+using test::WatchMs;
 
-class StuckMountTest : public testing::Test
+class StuckMountTest : public test::StuckWindowTest
 {
 protected:
     void SetUp() override
     {
-        VESK_SKIP_WITHOUT(test::StuckMount);
-        ASSERT_TRUE(mount.mount());
+        StuckWindowTest::SetUp();
         dialog.settlesAfterInput = false;
     }
 
@@ -73,19 +69,6 @@ protected:
         EXPECT_TRUE(isWaiting ? isWaiting() : showsLoading());
         expectFluidUntilEscape(beat);
     }
-
-    void expectFluidUntilEscape(test::Heartbeat &beat)
-    {
-        EXPECT_LT(beat.longestStallMs(), LongestStallMs);
-        QElapsedTimer escape;
-        escape.start();
-        dialog.press(Qt::Key_Escape);
-        EXPECT_TRUE(test::waitFor([this] { return !dialog.isOpen(); }, EscapeMs));
-        EXPECT_LT(escape.elapsed(), EscapeMs);
-    }
-
-    test::StuckMount mount;
-    Dialog dialog;
 };
 
 TEST_F(StuckMountTest, ADoubleClickOnAFolderThatHangsKeepsTheWindowFluid)

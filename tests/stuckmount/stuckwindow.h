@@ -1,0 +1,54 @@
+#pragma once
+
+#include "stuckmount.h"
+
+#include "support/testdialog.h"
+#include "support/testing.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+namespace test {
+
+// How long the event loop may go without a turn, how long Escape may take, and how long a test
+// watches the window wait. The sanitizers slow all of the window's work down.
+inline constexpr qint64 LongestStallMs = 50 * STUCKMOUNT_SLOWDOWN;
+inline constexpr qint64 EscapeMs = 1000;
+inline constexpr int WatchMs = 400;
+
+// A test beside the stuck-mount file system, skipped where it cannot be mounted. A suite's own
+// SetUp calls this one first and goes on only while isMounted().
+class OnStuckMount : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        VESK_SKIP_WITHOUT(test::StuckMount);
+        ASSERT_TRUE(mount.mount());
+    }
+
+    bool isMounted() const { return !IsSkipped() && !HasFatalFailure(); }
+
+    StuckMount mount;
+};
+
+// And a dialog that is judged by how fluid it stays.
+class StuckWindowTest : public OnStuckMount
+{
+protected:
+    // The window has had a turn often enough since the beat began, and Escape ends it at once.
+    void expectFluidUntilEscape(const Heartbeat &beat)
+    {
+        EXPECT_LT(beat.longestStallMs(), LongestStallMs);
+        QElapsedTimer escape;
+        escape.start();
+        dialog.press(Qt::Key_Escape);
+        EXPECT_TRUE(waitFor([this] { return !dialog.isOpen(); }, EscapeMs));
+        EXPECT_LT(escape.elapsed(), EscapeMs);
+    }
+
+    Dialog dialog;
+};
+
+} // namespace test
