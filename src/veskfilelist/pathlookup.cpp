@@ -148,7 +148,8 @@ void PathLookup::release(PathLookup lookup)
     for (const Run &run : std::as_const(lookup.m_runs))
         rows += run.identities.size();
     if (rows >= ManyRows)
-        QThreadPool::globalInstance()->start([doomed = std::move(lookup)]() mutable { doomed = {}; });
+        QThreadPool::globalInstance()->start(
+            [doomed = std::move(lookup)]() mutable { doomed = {}; });
 }
 
 void PathLookup::add(PathLookup &&other)
@@ -326,8 +327,6 @@ PathLookup::RowsSince PathLookup::since(const Mark &mark) const
 // The moves undone, the last first.
 int PathLookup::RowsSince::rowAtMark(int row) const
 {
-    if (std::binary_search(m_changed.cbegin(), m_changed.cend(), row))
-        return -1;
     for (const auto &[first, count] : m_moves) {
         if (row < first)
             continue;
@@ -336,4 +335,9 @@ int PathLookup::RowsSince::rowAtMark(int row) const
         row -= count;
     }
     return row;
+}
+
+bool PathLookup::RowsSince::hasChanged(int row) const
+{
+    return std::binary_search(m_changed.cbegin(), m_changed.cend(), row);
 }

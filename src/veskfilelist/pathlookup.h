@@ -62,11 +62,11 @@ public:
     QVector<int> rowsNamed(const FileInfoList &rows, const QString &name) const;
     QVector<int> rowsShownAs(const FileInfoList &rows, const QString &displayName) const;
 
-    // The row of `rows`, which `paths` follows, with the local path that each of the `count` rows of
-    // the list that this follows has now; -1 where there is none, or for a row that is not local,
-    // and Unnamed for a row that no run names. Reads nothing of the list that this follows, so a
-    // copy may be asked on any thread while that list changes. Fastest where both lists have their
-    // rows in much the same order.
+    // The row of `rows`, which `paths` follows, with the local path that each of the `count` rows
+    // of the list that this follows has now; -1 where there is none, or for a row that is not
+    // local, and Unnamed for a row that no run names. Reads nothing of the list that this follows,
+    // so a copy may be asked on any thread while that list changes. Fastest where both lists have
+    // their rows in much the same order.
     QVector<int> rowsIn(const FileInfoList &rows, const PathLookup &paths, int count) const;
 
     Mark mark() const { return {int(m_runs.size()), int(m_moves.size())}; }
@@ -118,8 +118,11 @@ private:
 class PathLookup::RowsSince
 {
 public:
-    // The row that `row` was at the mark; -1 for a row that came or took another path since.
+    // The row that `row` was at the mark; -1 for a row that came since in the middle, and one past
+    // the rows then for a row that came after them.
     int rowAtMark(int row) const;
+    // Whether the row came or took another path since the mark.
+    bool hasChanged(int row) const;
 
 private:
     friend class PathLookup;

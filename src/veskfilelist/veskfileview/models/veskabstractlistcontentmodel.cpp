@@ -554,22 +554,25 @@ void VeskAbstractListContentModel::followAllPaths(PathLookup paths)
     m_pathsFollowRows = true;
 }
 
-// The worker's answer for the rows as they were when it started, which needs no look at a record;
-// a row that came or changed since, or that it could not tell, is looked up.
+// The worker's answer for the rows as they were when it started, which needs no look at a record.
+// A row that came since, or that it could not tell, is looked up; so is one that took another path
+// since, as in a rename, which is else where its old path is: the source's replay of the rename
+// gives that row its new path.
 int VeskAbstractListContentModel::rowAfterInstall(int row) const
 {
     const Installing &installing = m_installing;
     if (!installing.rows || row < 0 || row >= m_rows.size())
         return -1;
+    int before = PathLookup::Unnamed;
     if (installing.since) {
-        const int before = installing.since->rowAtMark(row);
-        const int after = installing.rowsAfter->value(before, PathLookup::Unnamed);
-        if (after != PathLookup::Unnamed)
-            return after;
+        before = installing.rowsAfter->value(installing.since->rowAtMark(row), PathLookup::Unnamed);
+        if (before != PathLookup::Unnamed && !installing.since->hasChanged(row))
+            return before;
     }
     if (!(m_rows.at(row).kind & LocalMask))
         return -1;
-    return installing.paths->rowOf(*installing.rows, m_rows.at(row));
+    const int found = installing.paths->rowOf(*installing.rows, m_rows.at(row));
+    return found < 0 && before >= 0 ? before : found;
 }
 
 void VeskAbstractListContentModel::insertItemSorted(const FileInfo &item, bool refresh)

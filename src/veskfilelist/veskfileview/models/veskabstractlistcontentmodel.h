@@ -236,7 +236,7 @@ private:
     {
         const FileInfoList *rows = nullptr;
         const PathLookup *paths = nullptr;
-        const QVector<int> *rowsAfter = nullptr; // of each replaced row, by the proxy's worker
+        const QVector<int> *rowsAfter = nullptr;    // of each replaced row, by the proxy's worker
         std::optional<PathLookup::RowsSince> since; // while rowsAfter holds
     } m_installing;
 };

@@ -164,8 +164,7 @@ void VeskSortFilterProxyModel::post(const std::shared_ptr<Mailbox> &mailbox, qui
 }
 
 // A stale answer is worked out again; the rows it would show are no longer these.
-void VeskSortFilterProxyModel::takeAnswer(quint64 pass, RowPermutation answer,
-                                          Placement placement)
+void VeskSortFilterProxyModel::takeAnswer(quint64 pass, RowPermutation answer, Placement placement)
 {
     if (!m_pass || m_pass->id != pass)
         return;
