@@ -341,12 +341,18 @@ TEST_F(LongList, AReloadKeepsNearlyEveryRowSelectedOnTheSameFiles)
 
 // Nearly every row stays selected on the same files through a reload during which the user deletes
 // one file and renames another, the renamed one included, while files also came and went on disk
-// before it: the rows that moved or changed under the reload are each found again.
+// and one was renamed before it: the rows that moved or changed under the reload are each found
+// again.
 TEST_F(LongList, AReloadKeepsNearlyEveryRowSelectedThroughWhatIsDoneWhileItIsOrdered)
 {
     const QString deleted = name(4);
     dialog.open(Dialog::in(folder, {{"AllowMultiSel", "true"}}), [&] {
         auto *view = static_cast<VeskFileListView *>(dialog.fileView());
+        dialog.clickRow(name(5));
+        dialog.press(Qt::Key_F2);
+        dialog.type("early");
+        dialog.press(Qt::Key_Return);
+        ASSERT_TRUE(test::waitFor([&] { return QFile::exists(path("early.docx")); }));
         test::writeFile(path("0.docx"));
         test::writeFile(path("f05000a.docx"));
         QFile::remove(path(gone));
@@ -369,7 +375,7 @@ TEST_F(LongList, AReloadKeepsNearlyEveryRowSelectedThroughWhatIsDoneWhileItIsOrd
         dialog.clickRow(name(200), Qt::ControlModifier);
         QStringList selected = sortedSelectedNames();
         ASSERT_EQ(selected.size(), rows().rowCount() - 1);
-        ASSERT_TRUE(selected.contains("renamed.docx"));
+        ASSERT_TRUE(selected.contains("renamed.docx") && selected.contains("early.docx"));
         ASSERT_TRUE(rows().isOrdering()) << "the reload was shown before the changes were made";
         selected.removeOne(gone);
 
