@@ -696,9 +696,21 @@ bool VeskAbstractListContentModel::removeItems(QVector<int> rows)
 }
 
 // The proxy that watches takes the rows out of its order as they are, in one layout change of its
-// own, so that the rows that stay keep their place on screen, and the current row its index.
+// own, so that the rows that stay keep their place on screen, and the current row its index. The
+// lookup goes on following the rows that stay, unless they went in more ranges than it notes.
 void VeskAbstractListContentModel::removeInOneLayoutChange(const QVector<int> &sortedRows)
 {
+    std::optional<PathLookup> paths;
+    if (hasPathLookup()) {
+        paths = m_paths;
+        for (int last = sortedRows.size() - 1; last >= 0;) {
+            int first = last;
+            while (first > 0 && sortedRows.at(first - 1) == sortedRows.at(first) - 1)
+                --first;
+            paths->rowsRemoved(sortedRows.at(first), last - first + 1);
+            last = first - 1;
+        }
+    }
     QVector<int> rowNow(m_rows.size());
     int kept = 0;
     int otherRowsRemoved = 0;
@@ -730,6 +742,8 @@ void VeskAbstractListContentModel::removeInOneLayoutChange(const QVector<int> &s
     }
     changePersistentIndexList(from, to);
     emit layoutChanged();
+    if (paths && !paths->hasForgotten())
+        followAllPaths(std::move(*paths));
 }
 
 void VeskAbstractListContentModel::removeAsRanges(const QVector<int> &sortedRows)
