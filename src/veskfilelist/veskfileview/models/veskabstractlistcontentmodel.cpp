@@ -569,10 +569,26 @@ int VeskAbstractListContentModel::rowAfterInstall(int row) const
         if (before != PathLookup::Unnamed && !installing.since->hasChanged(row))
             return before;
     }
-    if (!(m_rows.at(row).kind & LocalMask))
-        return -1;
-    const int found = installing.paths->rowOf(*installing.rows, m_rows.at(row));
+    const int found = rowOfPathAfterInstall(row);
     return found < 0 && before >= 0 ? before : found;
+}
+
+// A reload shifts most rows by as many as came or went before them, so a row is first looked for
+// where the row asked for before it went.
+int VeskAbstractListContentModel::rowOfPathAfterInstall(int row) const
+{
+    const FileInfo &before = m_rows.at(row);
+    if (!(before.kind & LocalMask))
+        return -1;
+    const FileInfoList &rows = *m_installing.rows;
+    const int guess = row + m_installing.shift;
+    const int found =
+        guess >= 0 && guess < rows.size() && PathLookup::haveSamePath(rows.at(guess), before)
+            ? guess
+            : m_installing.paths->rowOf(rows, before);
+    if (found >= 0)
+        m_installing.shift = found - row;
+    return found;
 }
 
 void VeskAbstractListContentModel::insertItemSorted(const FileInfo &item, bool refresh)

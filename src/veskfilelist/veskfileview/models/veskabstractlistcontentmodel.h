@@ -211,6 +211,7 @@ private:
     void followPathsAfresh();
     bool hasPathLookup() const;
     bool isAnyShown(const QVector<int> &rows) const;
+    int rowOfPathAfterInstall(int row) const;
 
     const int m_sortMode;
     bool m_silent = false;
@@ -238,5 +239,6 @@ private:
         const PathLookup *paths = nullptr;
         const QVector<int> *rowsAfter = nullptr;    // of each replaced row, by the proxy's worker
         std::optional<PathLookup::RowsSince> since; // while rowsAfter holds
+        mutable int shift = 0;                      // of the row last looked up
     } m_installing;
 };
