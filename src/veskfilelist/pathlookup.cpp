@@ -265,20 +265,31 @@ int PathLookup::rowOf(const FileInfoList &rows, const QString &path) const
     return found.isEmpty() ? -1 : found.first();
 }
 
+// In stretches, each on a thread of its own, as a long list is looked up.
 QVector<int> PathLookup::rowsIn(const FileInfoList &rows, const PathLookup &paths, int count) const
 {
     QVector<int> found(count, Unnamed);
+    int *const foundRows = found.data();
     const std::vector<const Identity *> identities = identitiesOf(count);
-    int shift = 0;
-    for (int row = 0; row < count; ++row) {
-        const Identity *identity = identities[row];
-        if (!identity)
-            continue;
-        const int at = paths.rowWith(rows, *identity, row + shift);
-        if (at >= 0)
-            shift = at - row;
-        found[row] = at;
+    const auto findStretch = [&](int first, int last) {
+        int shift = 0;
+        for (int row = first; row <= last; ++row) {
+            if (const Identity *identity = identities[row]) {
+                foundRows[row] = paths.rowWith(rows, *identity, row + shift);
+                shift = foundRows[row] >= 0 ? foundRows[row] - row : shift;
+            }
+        }
+    };
+    const int stretches = std::clamp(count / RowsPerStretch, 1, MostStretches);
+    const int length = count / stretches + 1;
+    std::vector<std::future<void>> parts;
+    for (int first = length; first < count; first += length) {
+        const int last = std::min(first + length, count) - 1;
+        parts.push_back(std::async(std::launch::async, findStretch, first, last));
     }
+    findStretch(0, std::min(length, count) - 1);
+    for (std::future<void> &part : parts)
+        part.get();
     return found;
 }
 
