@@ -124,7 +124,6 @@ VeskContentWidget::~VeskContentWidget()
 void VeskContentWidget::stopSteppedWork()
 {
     m_listView->stopLayingOut();
-    m_shownNames->stopCopying();
 }
 
 void VeskContentWidget::setUpDelegates()
