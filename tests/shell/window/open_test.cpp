@@ -156,8 +156,8 @@ TEST_F(Open, SuggestionsInALargeFolderFollowItsRows)
 }
 
 // The list changes under a name being typed: what is typed, the suggestions on show and the one
-// highlighted stay, and the suggestions follow the rows that the list now has, a file just renamed
-// in it under its new name.
+// highlighted stay, and the suggestions follow the rows that the list now has, a file renamed
+// meanwhile or just renamed in the list under its new name.
 TEST_F(Open, SuggestionsOnShowKeepTheirHighlightWhileTheListChanges)
 {
     constexpr int ManyFiles = 3000;
@@ -188,10 +188,25 @@ TEST_F(Open, SuggestionsOnShowKeepTheirHighlightWhileTheListChanges)
         EXPECT_TRUE(dialog.name().startsWith("f2")) << dialog.name().toStdString();
         dialog.press(Qt::Key_Escape);
 
-        dialog.typeName("renamed");
-        ASSERT_TRUE(test::waitFor([&] { return !completer->isFinding(); }));
-        EXPECT_EQ(suggestions->model()->rowCount(), 1);
-        EXPECT_EQ(suggestions->model()->index(0, 0).data().toString(), "f2 renamed.docx");
+        const QString last = dialog.rows().constLast();
+        dialog.clickRow(last);
+        dialog.press(Qt::Key_F2);
+        dialog.press(Qt::Key_A, Qt::ControlModifier);
+        dialog.type("z renamed here.docx");
+        dialog.press(Qt::Key_Return);
+        ASSERT_TRUE(
+            test::waitFor([&] { return QFileInfo::exists(many + "/z renamed here.docx"); }));
+
+        const auto suggested = [&](const QString &text) {
+            dialog.typeName(text);
+            EXPECT_TRUE(test::waitFor([&] { return !completer->isFinding(); }));
+            QStringList names;
+            for (int row = 0; row < suggestions->model()->rowCount(); ++row)
+                names.append(suggestions->model()->index(row, 0).data().toString());
+            return names;
+        };
+        EXPECT_THAT(suggested("renamed"), ElementsAre("f2 renamed.docx", "z renamed here.docx"));
+        EXPECT_THAT(suggested(last), IsEmpty());
     });
 }
 
