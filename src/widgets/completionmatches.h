@@ -46,7 +46,7 @@ public:
     static constexpr int MatchesAhead = 64;
 
 signals:
-    // Around the end of the pass that a change of the names brings.
+    // A change of the names is about to drop the matches found, and has dropped them.
     void namesAboutToChange();
     void namesChanged();
 
