@@ -95,6 +95,17 @@ protected:
         waitForOrder();
     }
 
+    // Through the editor, once the disk has the new name.
+    void rename(const QString &file, const QString &newName)
+    {
+        dialog.clickRow(file);
+        dialog.press(Qt::Key_F2);
+        ASSERT_TRUE(static_cast<VeskFileListView *>(dialog.fileView())->isRenaming());
+        dialog.type(newName);
+        dialog.press(Qt::Key_Return);
+        ASSERT_TRUE(test::waitFor([&] { return QFile::exists(path(newName + ".docx")); }));
+    }
+
     const QString chosen = name(3);
     const QString gone = name(300);
 };
@@ -349,11 +360,7 @@ TEST_F(LongList, AReloadKeepsNearlyEveryRowSelectedThroughWhatIsDoneWhileItIsOrd
     const QString deleted = name(4);
     dialog.open(Dialog::in(folder, {{"AllowMultiSel", "true"}}), [&] {
         auto *view = static_cast<VeskFileListView *>(dialog.fileView());
-        dialog.clickRow(name(5));
-        dialog.press(Qt::Key_F2);
-        dialog.type("early");
-        dialog.press(Qt::Key_Return);
-        ASSERT_TRUE(test::waitFor([&] { return QFile::exists(path("early.docx")); }));
+        ASSERT_NO_FATAL_FAILURE(rename(name(5), "early"));
         test::writeFile(path("0.docx"));
         test::writeFile(path("f05000a.docx"));
         QFile::remove(path(gone));
@@ -366,12 +373,7 @@ TEST_F(LongList, AReloadKeepsNearlyEveryRowSelectedThroughWhatIsDoneWhileItIsOrd
         dialog.answerNextBox("Yes");
         dialog.press(Qt::Key_Delete);
         ASSERT_FALSE(dialog.rows().contains(deleted));
-        dialog.clickRow(chosen);
-        dialog.press(Qt::Key_F2);
-        ASSERT_TRUE(view->isRenaming());
-        dialog.type("renamed");
-        dialog.press(Qt::Key_Return);
-        ASSERT_TRUE(test::waitFor([&] { return QFile::exists(path("renamed.docx")); }));
+        ASSERT_NO_FATAL_FAILURE(rename(chosen, "renamed"));
         dialog.press(Qt::Key_A, Qt::ControlModifier);
         dialog.clickRow(name(200), Qt::ControlModifier);
         QStringList selected = sortedSelectedNames();
@@ -420,12 +422,7 @@ TEST_F(LongList, AReloadKeepsWhatWasRenamedAndMadeWhileItWasOrdered)
         dialog.press(Qt::Key_F5);
         ASSERT_TRUE(test::waitFor([&] { return rows().isOrdering(); }));
 
-        dialog.clickRow(chosen);
-        dialog.press(Qt::Key_F2);
-        ASSERT_TRUE(view->isRenaming());
-        dialog.type("renamed");
-        dialog.press(Qt::Key_Return);
-        ASSERT_TRUE(test::waitFor([&] { return QFile::exists(path("renamed.docx")); }));
+        ASSERT_NO_FATAL_FAILURE(rename(chosen, "renamed"));
         dialog.clickButton("New Directory");
         ASSERT_TRUE(test::waitFor([&] { return view->isRenaming(); }));
         dialog.type("made");
