@@ -1,15 +1,22 @@
 #include "firstwindow.h"
 
+#include <platform/sessionbus.h>
+
 #include <QDBusConnection>
 #include <QEventLoop>
 #include <QFontDatabase>
 #include <QThread>
 
+#include <algorithm>
 #include <array>
 #include <memory>
-#include <utility>
 
 namespace {
+
+// A bus answers a connection in a few milliseconds, and in some tens on a loaded machine; one
+// that is still silent by then is not there for this process.
+constexpr std::chrono::milliseconds BusPatience(300);
+constexpr char SessionBusVariable[] = "DBUS_SESSION_BUS_ADDRESS";
 
 // Qt guards both for use from any thread: the font database since text is drawn on images in
 // workers, and the buses since any thread may call over them. Each is made once and kept. Neither
@@ -19,32 +26,74 @@ void makeFontDatabase()
     QFontDatabase().families();
 }
 
+// Qt keeps the first answer for the session bus, a failure too. Asked on an address that no
+// transport takes, it fails at once, and every later caller in the process gets that failure at
+// once; the host's own address is back right after, for the programs that it starts.
+void settleSessionBusAsUnreachable()
+{
+    const bool wasSet = qEnvironmentVariableIsSet(SessionBusVariable);
+    const QByteArray address = qgetenv(SessionBusVariable);
+    qputenv(SessionBusVariable, "disabled:");
+    QDBusConnection::sessionBus();
+    if (wasSet)
+        qputenv(SessionBusVariable, address);
+    else
+        qunsetenv(SessionBusVariable);
+}
+
 void connectSessionBus()
 {
-    QDBusConnection::sessionBus();
+    if (platform::askSessionBus(BusPatience) == platform::BusAnswer::Silent)
+        settleSessionBusAsUnreachable();
+    else
+        QDBusConnection::sessionBus();
+}
+
+// Made once a process and never destroyed: the GUI thread ends the workers' waits.
+struct Workers
+{
+    std::array<std::unique_ptr<QThread>, 2> threads;
+    bool isWaitedFor = false;
+};
+
+Workers *workers = nullptr;
+
+bool haveFinished(const Workers &made)
+{
+    return std::all_of(made.threads.cbegin(), made.threads.cend(),
+                       [](const std::unique_ptr<QThread> &worker) { return worker->isFinished(); });
 }
 
 } // namespace
 
+void startPreparingFirstWindow()
+{
+    if (workers)
+        return;
+    workers = new Workers{{std::unique_ptr<QThread>(QThread::create(makeFontDatabase)),
+                           std::unique_ptr<QThread>(QThread::create(connectSessionBus))}};
+    for (const std::unique_ptr<QThread> &worker : workers->threads)
+        worker->start();
+}
+
 void prepareFirstWindow()
 {
-    static bool prepared = false;
-    if (std::exchange(prepared, true))
+    startPreparingFirstWindow();
+    if (std::exchange(workers->isWaitedFor, true))
         return;
 
-    const std::array<std::unique_ptr<QThread>, 2> workers = {
-        std::unique_ptr<QThread>(QThread::create(makeFontDatabase)),
-        std::unique_ptr<QThread>(QThread::create(connectSessionBus))};
+    // Connected before the look, so that a worker that ends in between is heard from.
     QEventLoop loop;
-    int running = int(workers.size());
-    for (const std::unique_ptr<QThread> &worker : workers) {
-        QObject::connect(worker.get(), &QThread::finished, &loop, [&] {
-            if (--running == 0)
+    for (const std::unique_ptr<QThread> &worker : workers->threads) {
+        QObject::connect(worker.get(), &QThread::finished, &loop, [&loop] {
+            if (haveFinished(*workers))
                 loop.quit();
         });
-        worker->start();
     }
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    for (const std::unique_ptr<QThread> &worker : workers)
+    if (!haveFinished(*workers))
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    for (std::unique_ptr<QThread> &worker : workers->threads) {
         worker->wait();
+        worker.reset();
+    }
 }
