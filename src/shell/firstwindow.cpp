@@ -1,5 +1,6 @@
 #include "firstwindow.h"
 
+#include <platform/icons.h>
 #include <platform/sessionbus.h>
 
 #include <QDBusConnection>
@@ -74,6 +75,9 @@ void startPreparingFirstWindow()
                            std::unique_ptr<QThread>(QThread::create(connectSessionBus))}};
     for (const std::unique_ptr<QThread> &worker : workers->threads)
         worker->start();
+    // The theme is asked for the places' icons on the GUI thread once the look that this starts
+    // has answered: while the window waits for its fonts, rather than while it is shown.
+    platform::prepareIcons();
 }
 
 void prepareFirstWindow()

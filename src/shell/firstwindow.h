@@ -5,8 +5,8 @@
 // the session bus that accessibility talks over, which is looked for, and on a machine without one
 // started, by a program run for it. Together some 15 to 30 ms, which a host with windows of its own
 // spent long before. Here workers make both while the dialog goes on with its other start-up work
-// (its settings are read meanwhile) and then the event loop keeps turning, the user's input held
-// back as it is for any window not yet shown.
+// (its settings are read meanwhile, and the places' icons asked of the theme) and then the event
+// loop keeps turning, the user's input held back as it is for any window not yet shown.
 //
 // A session bus that takes connections and never answers would hold Qt's connection, and every
 // thread that asks for the bus meanwhile, for as long as the message library waits: the first
