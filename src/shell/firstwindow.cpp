@@ -29,7 +29,8 @@ void makeFontDatabase()
 
 // Qt keeps the first answer for the session bus, a failure too. Asked on an address that no
 // transport takes, it fails at once, and every later caller in the process gets that failure at
-// once; the host's own address is back right after, for the programs that it starts.
+// once; the host's own address is back right after, for the programs that it starts. On the GUI
+// thread, which the host's own calls for the environment come from, once the workers have ended.
 void settleSessionBusAsUnreachable()
 {
     const bool wasSet = qEnvironmentVariableIsSet(SessionBusVariable);
@@ -42,22 +43,23 @@ void settleSessionBusAsUnreachable()
         qunsetenv(SessionBusVariable);
 }
 
-void connectSessionBus()
-{
-    if (platform::askSessionBus(BusPatience) == platform::BusAnswer::Silent)
-        settleSessionBusAsUnreachable();
-    else
-        QDBusConnection::sessionBus();
-}
-
 // Made once a process and never destroyed: the GUI thread ends the workers' waits.
 struct Workers
 {
     std::array<std::unique_ptr<QThread>, 2> threads;
+    // Written by the bus's worker, and read once it has ended.
+    platform::BusAnswer busAnswer = platform::BusAnswer::Absent;
     bool isWaitedFor = false;
 };
 
 Workers *workers = nullptr;
+
+void connectSessionBus()
+{
+    workers->busAnswer = platform::askSessionBus(BusPatience);
+    if (workers->busAnswer != platform::BusAnswer::Silent)
+        QDBusConnection::sessionBus();
+}
 
 bool haveFinished(const Workers &made)
 {
@@ -100,4 +102,6 @@ void prepareFirstWindow()
         worker->wait();
         worker.reset();
     }
+    if (workers->busAnswer == platform::BusAnswer::Silent)
+        settleSessionBusAsUnreachable();
 }
