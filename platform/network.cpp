@@ -9,6 +9,10 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <platform/files.h>
+
+#include <thread>
+
 namespace platform {
 
 namespace {
@@ -194,6 +198,24 @@ QStringList withoutDots(const QStringList &elements)
     return result;
 }
 
+// The FUSE bridge hears of a mount from the desktop's file service a moment after it has been made;
+// until then the mount's path names nothing, and a file in it would be taken for missing. A bridge
+// that does not answer is not waited for.
+void waitForBridge(const QString &root, const ConnectOptions &options)
+{
+    constexpr std::chrono::milliseconds Patience(2000);
+    constexpr std::chrono::milliseconds Interval(10);
+    const QDeadlineTimer deadline(Patience);
+    for (;;) {
+        const auto patience = std::chrono::milliseconds(deadline.remainingTime());
+        const std::optional<FileKind> kind = fileKindsWithin({root}, patience).value(0);
+        if (kind != FileKind::Missing || deadline.hasExpired()
+            || (options.isCancelled && options.isCancelled()))
+            return;
+        std::this_thread::sleep_for(Interval);
+    }
+}
+
 } // namespace
 
 QString NetworkAddress::toString() const
@@ -243,6 +265,8 @@ Connection connectShare(const NetworkAddress &address, const ConnectOptions &opt
 
     // Without the FUSE bridge a share is mounted for GIO alone, and no program could open a file.
     const QString path = connectedPath(address);
+    if (!path.isEmpty())
+        waitForBridge(connectedPath({address.server, address.share, {}}), options);
     return {path.isEmpty() ? ConnectOutcome::Failed : ConnectOutcome::Connected, path};
 }
 

@@ -74,12 +74,19 @@ private:
     }
 };
 
-Remembered<UserFolders> lookedUp(&UserFolders::lookUp);
+// Never destroyed, as what the look below holds: its thread may still run while the program ends.
+Remembered<UserFolders> &lookedUp()
+{
+    static auto *const remembered = new Remembered<UserFolders>(&UserFolders::lookUp);
+    return *remembered;
+}
 
 // The folders' names lie in ~/.config, which may be on a disk that has stopped answering: they are
 // looked up on a thread of its own, one look at a time, and whoever asks meanwhile gets the last
 // answer. A look is waited for no longer than a disk that answers takes, and while one is still
-// out, not at all: an outage costs that wait once, not at every dialog.
+// out, not at all: an outage costs that wait once, not at every dialog. The first has no earlier
+// answer to fall back on, only the usual places, which may name a folder that is not there: it is
+// waited for as long as the host's settings are at a dialog's start.
 class UserFolderLook
 {
 public:
@@ -87,29 +94,35 @@ public:
     {
         if (m_looking.exchange(true))
             return;
+        const std::chrono::milliseconds patience = lookedUp().peek() ? Patience : FirstPatience;
         auto answered = std::make_shared<std::promise<void>>();
         std::future<void> answer = answered->get_future();
         std::thread([this, answered] {
-            lookedUp.renew();
+            lookedUp().renew();
             m_looking = false;
             answered->set_value();
         }).detach();
-        answer.wait_for(Patience);
+        answer.wait_for(patience);
     }
 
 private:
     static constexpr std::chrono::milliseconds Patience{20};
+    static constexpr std::chrono::milliseconds FirstPatience{200};
     std::atomic_bool m_looking{false};
 };
 
-UserFolderLook look;
+UserFolderLook &look()
+{
+    static auto *const only = new UserFolderLook;
+    return *only;
+}
 
 std::shared_ptr<const UserFolders> userFolders()
 {
     static const auto usual = std::make_shared<const UserFolders>(UserFolders::usual());
-    if (!lookedUp.peek())
-        look.start();
-    const std::shared_ptr<const UserFolders> known = lookedUp.peek();
+    if (!lookedUp().peek())
+        look().start();
+    const std::shared_ptr<const UserFolders> known = lookedUp().peek();
     return known ? known : usual;
 }
 
@@ -143,7 +156,7 @@ QString homeFolderName(const QString &path, const QString &home)
 
 void refreshUserFolders()
 {
-    look.start();
+    look().start();
 }
 
 QString desktopPath()
