@@ -82,22 +82,24 @@ void startPreparingFirstWindow()
     platform::prepareIcons();
 }
 
-void prepareFirstWindow()
+void prepareFirstWindow(FirstWindowWait wait)
 {
     startPreparingFirstWindow();
     if (std::exchange(workers->isWaitedFor, true))
         return;
 
-    // Connected before the look, so that a worker that ends in between is heard from.
-    QEventLoop loop;
-    for (const std::unique_ptr<QThread> &worker : workers->threads) {
-        QObject::connect(worker.get(), &QThread::finished, &loop, [&loop] {
-            if (haveFinished(*workers))
-                loop.quit();
-        });
+    if (wait == FirstWindowWait::ServingTheHost) {
+        // Connected before the look, so that a worker that ends in between is heard from.
+        QEventLoop loop;
+        for (const std::unique_ptr<QThread> &worker : workers->threads) {
+            QObject::connect(worker.get(), &QThread::finished, &loop, [&loop] {
+                if (haveFinished(*workers))
+                    loop.quit();
+            });
+        }
+        if (!haveFinished(*workers))
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    if (!haveFinished(*workers))
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
     for (std::unique_ptr<QThread> &worker : workers->threads) {
         worker->wait();
         worker.reset();

@@ -17,5 +17,9 @@
 // Starts the workers; returns at once. Called as a dialog starts.
 void startPreparingFirstWindow();
 
+// How the GUI thread waits: with the event loop turning, or, for a window that must be the next
+// thing the event loop shows (Qt's own dialog, the host's box), blocked.
+enum class FirstWindowWait { ServingTheHost, Blocked };
+
 // Waits for them, starting them first where that has not been done. Before any window is built.
-void prepareFirstWindow();
+void prepareFirstWindow(FirstWindowWait wait = FirstWindowWait::ServingTheHost);

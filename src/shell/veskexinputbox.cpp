@@ -151,7 +151,7 @@ QStringList VeskExInputBox::showModal(QWidget *parent, int isOpen, DialogCustomi
 QStringList VeskExInputBox::runOldInputBox(QWidget *parent, int isOpen,
                                            const DialogCustomizer &callback)
 {
-    prepareFirstWindow();
+    prepareFirstWindow(FirstWindowWait::Blocked);
     VblInputBox box;
     box.init(nullptr, nullptr, m_inParams, m_outParams, false);
     box.setThemePalette(VDrawHelper::getPaletteFromTheme("FileDialog"));
@@ -178,6 +178,6 @@ QStringList VeskExInputBox::runSaveDialog(QWidget *parent, const DialogCustomize
 
 QStringList VeskExInputBox::runSystemFileDialog(QWidget *parent, bool isOpen, bool isOpenDir)
 {
-    prepareFirstWindow();
+    prepareFirstWindow(FirstWindowWait::Blocked);
     return execSystemFileDialog(parent, *this, isOpen, isOpenDir, *m_outParams);
 }
