@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -43,7 +44,7 @@ void settleSessionBusAsUnreachable()
         qunsetenv(SessionBusVariable);
 }
 
-// Made once a process and never destroyed: the GUI thread ends the workers' waits.
+// Made once a process, by the GUI thread, which waits for the workers before any window is built.
 struct Workers
 {
     std::array<std::unique_ptr<QThread>, 2> threads;
