@@ -18,7 +18,6 @@ namespace {
 // A bus answers a connection in a few milliseconds, and in some tens on a loaded machine; one
 // that is still silent by then is not there for this process.
 constexpr std::chrono::milliseconds BusPatience(300);
-constexpr char SessionBusVariable[] = "DBUS_SESSION_BUS_ADDRESS";
 
 // Qt guards both for use from any thread: the font database since text is drawn on images in
 // workers, and the buses since any thread may call over them. Each is made once and kept. Neither
@@ -28,37 +27,21 @@ void makeFontDatabase()
     QFontDatabase().families();
 }
 
-// Qt keeps the first answer for the session bus, a failure too. Asked on an address that no
-// transport takes, it fails at once, and every later caller in the process gets that failure at
-// once; the host's own address is back right after, for the programs that it starts. On the GUI
-// thread, which the host's own calls for the environment come from, once the workers have ended.
-void settleSessionBusAsUnreachable()
-{
-    const bool wasSet = qEnvironmentVariableIsSet(SessionBusVariable);
-    const QByteArray address = qgetenv(SessionBusVariable);
-    qputenv(SessionBusVariable, "disabled:");
-    QDBusConnection::sessionBus();
-    if (wasSet)
-        qputenv(SessionBusVariable, address);
-    else
-        qunsetenv(SessionBusVariable);
-}
-
 // Made once a process, by the GUI thread, which waits for the workers before any window is built.
 struct Workers
 {
     std::array<std::unique_ptr<QThread>, 2> threads;
-    // Written by the bus's worker, and read once it has ended.
-    platform::BusAnswer busAnswer = platform::BusAnswer::Absent;
     bool isWaitedFor = false;
 };
 
 Workers *workers = nullptr;
 
+// A bus that is still silent then is not connected to, so the window waits for it no longer. Qt's
+// own connection to it, where the host or accessibility asks for one, is the host's, as for its
+// own windows.
 void connectSessionBus()
 {
-    workers->busAnswer = platform::askSessionBus(BusPatience);
-    if (workers->busAnswer != platform::BusAnswer::Silent)
+    if (platform::askSessionBus(BusPatience) != platform::BusAnswer::Silent)
         QDBusConnection::sessionBus();
 }
 
@@ -105,6 +88,4 @@ void prepareFirstWindow(FirstWindowWait wait)
         worker->wait();
         worker.reset();
     }
-    if (workers->busAnswer == platform::BusAnswer::Silent)
-        settleSessionBusAsUnreachable();
 }

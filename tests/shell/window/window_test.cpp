@@ -93,8 +93,6 @@ TEST_F(Window, ComesUpBesideASessionBusThatNeverAnswers)
     EXPECT_LT(upAfterMs, PromptMs);
     EXPECT_FALSE(outcome.stayedOpen);
     EXPECT_THAT(outcome.files, IsEmpty());
-    // The host's own address is left as it was, for what it starts.
-    EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), address);
 }
 
 // A folder this large has its rows let go of by a worker, which the window does not wait for.
