@@ -126,6 +126,22 @@ void deselectIt(Dialog &dialog)
     dialog.clickRow(dialog.name(), Qt::ControlModifier);
 }
 
+// The current row, through the editor, to a name that puts it last.
+void renameToTheEnd(Dialog &dialog)
+{
+    static int renames = 0;
+    const QString name = QString("zz%1").arg(++renames);
+    QAbstractItemView *view = dialog.fileView();
+    view->setFocus();
+    dialog.press(Qt::Key_F2);
+    dialog.type(name);
+    dialog.press(Qt::Key_Return);
+    static_cast<void>(test::waitFor([&] {
+        const QAbstractItemModel &rows = *view->model();
+        return rows.index(rows.rowCount() - 1, 0).data(DisplayNameRole).toString().startsWith(name);
+    }));
+}
+
 // More rows than go one by one, then nearly every row selected.
 void deleteManyThenSelectAllButOne(Dialog &dialog)
 {
@@ -230,6 +246,9 @@ BENCHMARK_CAPTURE(act, reloadWithAllButOneSelected, selectAllButOne, reload)->Ap
 BENCHMARK_CAPTURE(act, reloadWithAllButOneSelectedAfterADelete, deleteManyThenSelectAllButOne,
                   reload)
     ->Apply(timing);
+BENCHMARK_CAPTURE(act, sortWithAllButOneSelected, selectAllButOne, sort)->Apply(timing);
+BENCHMARK_CAPTURE(act, changeTypeWithAllButOneSelected, selectAllButOne, changeType)->Apply(timing);
+BENCHMARK_CAPTURE(act, renameWithAllButOneSelected, selectAllButOne, renameToTheEnd)->Apply(timing);
 BENCHMARK_CAPTURE(act, typeALetter, nothing, typeALetter)->Apply(timing);
 BENCHMARK_CAPTURE(act, typeALetterNoNameHas, nothing, typeALetterNoNameHas)->Apply(timing);
 BENCHMARK_CAPTURE(actOnChosenName, deselectAChosenFile, chooseAFile, deselectIt)->Apply(timing);

@@ -106,6 +106,23 @@ protected:
         ASSERT_TRUE(test::waitFor([&] { return QFile::exists(path(newName + ".docx")); }));
     }
 
+    // The most rows selected at a layout change of the shown rows from now on: Qt carries such a
+    // selection by a persistent index for each row, which at a million rows holds the window for a
+    // second, unless every row is selected.
+    std::function<int()> watchSelectionThroughLayoutChanges() const
+    {
+        const QItemSelectionModel *selection = dialog.fileView()->selectionModel();
+        auto largest = std::make_shared<int>(0);
+        QObject::connect(&rows(), &QAbstractItemModel::layoutAboutToBeChanged, selection,
+                         [this, selection, largest] {
+                             const int selected = int(selection->selectedRows().size());
+                             if (selected < rows().rowCount())
+                                 *largest = std::max(*largest, selected);
+                         });
+        return [largest] { return *largest; };
+    }
+    static constexpr int MostRowsCarriedByQt = 1'000;
+
     const QString chosen = name(3);
     const QString gone = name(300);
 };
@@ -393,6 +410,58 @@ TEST_F(LongList, AReloadKeepsNearlyEveryRowSelectedThroughWhatIsDoneWhileItIsOrd
         const QStringList kept = sortedSelectedNames();
         EXPECT_TRUE(kept == selected) << kept.size() << " selected of " << selected.size();
         EXPECT_EQ(currentName(), name(200));
+    });
+}
+
+// Nearly every row stays selected on the same files through a sort, which a worker works out, and
+// the current row stays on its file.
+TEST_F(LongList, ASortKeepsNearlyEveryRowSelectedOnTheSameFiles)
+{
+    dialog.open(Dialog::in(folder, {{"AllowMultiSel", "true"}}), [&] {
+        dialog.clickRow(name(100));
+        dialog.press(Qt::Key_A, Qt::ControlModifier);
+        dialog.clickRow(name(200), Qt::ControlModifier);
+        const QStringList selected = sortedSelectedNames();
+        ASSERT_EQ(selected.size(), rows().rowCount() - 1);
+        auto *header = static_cast<VeskFileListView *>(dialog.fileView())->header();
+        const auto largestCarriedByQt = watchSelectionThroughLayoutChanges();
+
+        header->setSortIndicator(0, Qt::DescendingOrder);
+        waitForOrder();
+
+        ASSERT_EQ(rows().itemAt(1).fileName, name(Files - 1));
+        const QStringList kept = sortedSelectedNames();
+        EXPECT_TRUE(kept == selected) << kept.size() << " selected of " << selected.size();
+        EXPECT_EQ(currentName(), name(200));
+        EXPECT_LE(largestCarriedByQt(), MostRowsCarriedByQt);
+    });
+}
+
+// A rename of one of nearly every row selected moves it to the end and leaves it the one file
+// selected and current, as any rename does; Qt never carries the large selection row by row on the
+// way, which would hold the window for a second at a million rows.
+TEST_F(LongList, ARenameThatMovesARowOfALargeSelectionLeavesItSelected)
+{
+    dialog.open(Dialog::in(folder, {{"AllowMultiSel", "true"}}), [&] {
+        dialog.clickRow(name(100));
+        dialog.press(Qt::Key_A, Qt::ControlModifier);
+        dialog.clickRow(name(300), Qt::ControlModifier);
+        dialog.clickRow(chosen, Qt::ControlModifier);
+        dialog.clickRow(chosen, Qt::ControlModifier);
+        ASSERT_EQ(selectedNames().size(), rows().rowCount() - 1);
+        ASSERT_EQ(currentName(), chosen);
+        const auto largestCarriedByQt = watchSelectionThroughLayoutChanges();
+
+        dialog.press(Qt::Key_F2);
+        ASSERT_TRUE(static_cast<VeskFileListView *>(dialog.fileView())->isRenaming());
+        dialog.type("zz");
+        dialog.press(Qt::Key_Return);
+        ASSERT_TRUE(test::waitFor([&] { return dialog.rows().constLast() == "zz.docx"; }));
+
+        EXPECT_THAT(selectedNames(), ElementsAre("zz.docx"));
+        EXPECT_EQ(currentName(), "zz.docx");
+        EXPECT_TRUE(QFile::exists(path("zz.docx")) && !QFile::exists(path(chosen)));
+        EXPECT_LE(largestCarriedByQt(), MostRowsCarriedByQt);
     });
 }
 

@@ -169,6 +169,58 @@ TEST(FileListView, ARowThatChangesItsSizeMovesTheOthers)
     EXPECT_EQ(rig.rect(8).top(), 114);
 }
 
+// A selection of more rows than Qt carries one by one stays on the same rows when one row moves,
+// down or up, selected or not, past rows left out of it; Qt is never handed the large selection.
+TEST(FileListView, ARowThatMovesKeepsALargeSelectionOnTheSameRows)
+{
+    constexpr int Rows = 3'000;
+    const auto name = [](int row) { return QString("r%1").arg(row, 4, 10, QChar('0')); };
+    const struct
+    {
+        const char *what;
+        int moved;
+        QString newName;
+        QVector<int> unselected;
+    } cases[] = {
+        {"down, selected", 10, "z", {5, 500, 2'999}},
+        {"down, not selected", 10, "z", {10, 11, 2'000}},
+        {"down past the last row", 0, "zz", {1}},
+        {"up, selected", 2'990, "a", {0, 7, 2'991}},
+        {"up, not selected", 2'000, "a", {1'999, 2'000}},
+        {"to the next place", 100, "r0101a", {101, 102}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        FileInfoList items;
+        for (int row = 0; row < Rows; ++row)
+            items.append(test::item(name(row)));
+        FileListRig rig(items);
+        QItemSelectionModel &selection = *rig.view->selectionModel();
+        selection.select(QItemSelection(rig.row(0), rig.row(Rows - 1)),
+                         QItemSelectionModel::Select);
+        for (const int row : c.unselected)
+            selection.select(rig.row(row), QItemSelectionModel::Deselect);
+        selection.setCurrentIndex(rig.row(c.moved), QItemSelectionModel::NoUpdate);
+        QSet<QString> expected;
+        for (const QModelIndex &index : selection.selectedIndexes())
+            expected.insert(index.row() == c.moved ? c.newName : name(index.row()));
+        int largestCarriedByQt = 0;
+        QObject::connect(&rig.proxy, &QAbstractItemModel::layoutAboutToBeChanged, [&] {
+            largestCarriedByQt = std::max(largestCarriedByQt, int(selection.selectedRows().size()));
+        });
+
+        rig.model.updateItem(test::item(c.newName), rig.source(c.moved));
+
+        ASSERT_NE(test::displayNames(rig.proxy).indexOf(c.newName), c.moved);
+        QSet<QString> kept;
+        for (const QModelIndex &index : selection.selectedIndexes())
+            kept.insert(index.data(DisplayNameRole).toString());
+        EXPECT_TRUE(kept == expected) << kept.size() << " selected of " << expected.size();
+        EXPECT_EQ(rig.view->currentIndex().data(DisplayNameRole).toString(), c.newName);
+        EXPECT_LE(largestCarriedByQt, 1'000);
+    }
+}
+
 // Rows of one size are laid out as such, and so more quickly; a title row or a row that takes no
 // room, however it comes or goes, puts the list back on the path that sizes each row.
 TEST(FileListView, ARowOfAnotherSizeThatComesOrGoesDecidesHowRowsAreSized)

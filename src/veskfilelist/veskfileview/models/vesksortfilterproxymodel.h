@@ -96,9 +96,10 @@ public:
     // -1 for one that goes. The rows that stay are shown in the order that they have.
     void sourceRowsAboutToGo(QVector<int> rowNow);
 
-    // Between rowsAboutToBeReplaced() and rowsReplaced(): the rows that these shown rows will be
-    // shown as, as ranges in increasing order, and how many of them go. Each row is turned into
-    // its new one by numbers alone, without a look at its record, where the source can.
+    // Between rowsAboutToBeReplaced() and rowsReplaced(), or rowsAboutToBeRearranged() and
+    // rowsRearranged(): the rows that these shown rows will be shown as, as ranges in increasing
+    // order, and how many of them go. Each row is turned into its new one by numbers alone, without
+    // a look at its record, where the source can.
     using RowRanges = QVector<std::pair<int, int>>;
     RowRanges rowsAfterReplacement(const RowRanges &rows, int *gone) const;
 
@@ -119,6 +120,9 @@ signals:
     // Around the layout change that shows rows prepared to replace those shown.
     void rowsAboutToBeReplaced();
     void rowsReplaced();
+    // Around a layout change that moves shown rows and neither adds nor hides any.
+    void rowsAboutToBeRearranged();
+    void rowsRearranged();
 
 private:
     using Self = VeskSortFilterProxyModel;
@@ -172,7 +176,8 @@ private:
     int sourceRowCount() const { return sourceItems().size(); }
     bool accepts(int sourceRow) const;
     int positionOf(int sourceRow) const;
-    int insertionRow(int sourceRow) const;
+    int insertionRow(int sourceRow) const { return insertionRow(m_shown, sourceRow); }
+    int insertionRow(const QVector<int> &shown, int sourceRow) const;
     bool isInPlace(int row) const;
     bool hasFilteredGroups(int first, int last) const;
 
@@ -189,6 +194,13 @@ private:
     void insertRow(int sourceRow);
     void removeShownRows(int first, int last);
     void moveRow(int row);
+    // One shown row that goes from one place to another, within moveRow().
+    struct RowMove
+    {
+        int from = 0;
+        int to = 0;
+    };
+    static RowRanges rowsAfterMove(const RowRanges &rows, RowMove move);
     void shiftSourceRows(int from, int by);
     void forwardChange(int first, int last, const QVector<int> &roles);
     void movePersistentIndexes(const QVector<int> &shownBefore,
@@ -241,6 +253,7 @@ private:
     bool m_removingGroups = false;
     QVector<int> m_shownBeforeRemoval; // while rows go in one layout change
     QVector<int> m_sourceRowNow;       // while the source takes rows away in one layout change
+    std::optional<RowMove> m_move;     // while one row moves in one layout change
 
     std::unique_ptr<Pass> m_pass;
     std::optional<Adoption> m_adoption; // within the reset that installs prepared rows

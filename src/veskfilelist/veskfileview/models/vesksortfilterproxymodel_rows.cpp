@@ -111,6 +111,8 @@ VeskSortFilterProxyModel::RowRanges
 VeskSortFilterProxyModel::rowsAfterReplacement(const RowRanges &rows, int *gone) const
 {
     *gone = 0;
+    if (m_move)
+        return rowsAfterMove(rows, *m_move);
     const QVector<int> *positions = m_adoption ? &m_adoption->permutation.positions : nullptr;
     QBitArray after(m_adoption ? m_adoption->permutation.shown.size() : 0);
     for (const auto &[first, last] : rows) {
@@ -310,16 +312,68 @@ void VeskSortFilterProxyModel::removeShownRows(int first, int last)
     endRemoveRows();
 }
 
-// A row whose record changed so that it belongs elsewhere, such as one that was renamed.
+// A row whose record changed so that it belongs elsewhere, such as one that was renamed. Its new
+// place is known before the layout change, so that a large selection can be carried over it.
 void VeskSortFilterProxyModel::moveRow(int row)
 {
+    QVector<int> after = m_shown;
+    const int sourceRow = after.takeAt(row);
+    const int to = insertionRow(after, sourceRow);
+    after.insert(to, sourceRow);
+
+    m_move = RowMove{row, to};
+    emit rowsAboutToBeRearranged();
     emit layoutAboutToBeChanged({}, VerticalSortHint);
-    const QVector<int> before = m_shown;
-    const int sourceRow = m_shown.takeAt(row);
-    m_shown.insert(insertionRow(sourceRow), sourceRow);
+    const QVector<int> before = std::exchange(m_shown, std::move(after));
     m_positionsStale = true;
     movePersistentIndexes(before, [](int sourceRow) { return sourceRow; });
     emit layoutChanged({}, VerticalSortHint);
+    m_move.reset();
+    emit rowsRearranged();
+}
+
+// The rows between the two places shift by one towards the old place, and the moved row goes to the
+// new one: ranges in, ranges out, however many rows they hold.
+VeskSortFilterProxyModel::RowRanges VeskSortFilterProxyModel::rowsAfterMove(const RowRanges &rows,
+                                                                            RowMove move)
+{
+    const bool down = move.from < move.to;
+    const int low = down ? move.from + 1 : move.to;
+    const int high = down ? move.to : move.from - 1;
+    const int shift = down ? -1 : 1;
+    RowRanges pieces;
+    bool movedIsSelected = false;
+    const auto add = [&pieces](int first, int last, int by) {
+        if (first <= last)
+            pieces.append({first + by, last + by});
+    };
+    // The moved row lies outside the rows that shift, in a piece that stays.
+    const auto addStaying = [&](int first, int last) {
+        if (first <= move.from && move.from <= last) {
+            movedIsSelected = true;
+            add(first, move.from - 1, 0);
+            add(move.from + 1, last, 0);
+        } else {
+            add(first, last, 0);
+        }
+    };
+    for (const auto &[first, last] : rows) {
+        addStaying(first, std::min(last, low - 1));
+        add(std::max(first, low), std::min(last, high), shift);
+        addStaying(std::max(first, high + 1), last);
+    }
+    if (movedIsSelected)
+        pieces.append({move.to, move.to});
+
+    std::sort(pieces.begin(), pieces.end());
+    RowRanges ranges;
+    for (const auto &piece : std::as_const(pieces)) {
+        if (!ranges.isEmpty() && ranges.last().second + 1 >= piece.first)
+            ranges.last().second = std::max(ranges.last().second, piece.second);
+        else
+            ranges.append(piece);
+    }
+    return ranges;
 }
 
 void VeskSortFilterProxyModel::shiftSourceRows(int from, int by)
@@ -346,16 +400,16 @@ void VeskSortFilterProxyModel::forwardChange(int first, int last, const QVector<
         emit dataChanged(index(top, 0), index(bottom, columnCount() - 1), roles);
 }
 
-int VeskSortFilterProxyModel::insertionRow(int sourceRow) const
+int VeskSortFilterProxyModel::insertionRow(const QVector<int> &shown, int sourceRow) const
 {
     const FileInfoList &items = sourceItems();
     const FileInfo &item = items.at(sourceRow);
-    return int(std::partition_point(m_shown.cbegin(), m_shown.cend(),
+    return int(std::partition_point(shown.cbegin(), shown.cend(),
                                     [&](int other) {
                                         return m_shownOrder.precedes(items.at(other), other, item,
                                                                      sourceRow);
                                     })
-               - m_shown.cbegin());
+               - shown.cbegin());
 }
 
 bool VeskSortFilterProxyModel::isInPlace(int row) const

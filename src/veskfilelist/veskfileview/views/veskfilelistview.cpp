@@ -17,8 +17,8 @@
 
 namespace {
 
-// A selection of more rows than these is carried through new rows by the proxy, as row numbers; see
-// rememberRowInView().
+// A selection of more rows than these is carried through new rows, and through a row that moves, by
+// the proxy, as row numbers; see rememberRowInView().
 constexpr int MostSelectedRowsCarried = 1000;
 
 constexpr int LoadingPageDelayMs = 500;
@@ -85,6 +85,10 @@ void VeskFileListView::setProxyModel(QAbstractProxyModel *proxy)
                 [this] { rememberRowInView(); });
         connect(sorting, &VeskSortFilterProxyModel::rowsReplaced, &m_modelWatcher,
                 [this] { keepRowInView(); });
+        connect(sorting, &VeskSortFilterProxyModel::rowsAboutToBeRearranged, &m_modelWatcher,
+                [this] { m_carriedSelection = takeLargeSelection(); });
+        connect(sorting, &VeskSortFilterProxyModel::rowsRearranged, &m_modelWatcher,
+                [this] { restoreLargeSelection(); });
     }
 }
 
@@ -107,10 +111,7 @@ void VeskFileListView::rememberRowInView()
 
 void VeskFileListView::keepRowInView()
 {
-    if (std::exchange(m_everyRowWasSelected, false))
-        selectEveryRow();
-    else if (const std::optional<CarriedSelection> carried = std::exchange(m_carriedSelection, {}))
-        selectCarriedRows(*carried);
+    restoreLargeSelection();
     const std::optional<KeptRow> kept = std::exchange(m_keptRow, std::nullopt);
     if (!kept || !kept->index.isValid())
         return;
@@ -152,6 +153,14 @@ std::optional<VeskFileListView::CarriedSelection> VeskFileListView::takeLargeSel
     carried.ranges = proxy->rowsAfterReplacement(ranges, &carried.gone);
     selectionModel()->clearSelection();
     return carried;
+}
+
+void VeskFileListView::restoreLargeSelection()
+{
+    if (std::exchange(m_everyRowWasSelected, false))
+        selectEveryRow();
+    else if (const std::optional<CarriedSelection> carried = std::exchange(m_carriedSelection, {}))
+        selectCarriedRows(*carried);
 }
 
 // The selection changes as the rows do, so those who show it are told.

@@ -222,6 +222,7 @@ private:
     struct CarriedSelection;
     std::optional<CarriedSelection> takeLargeSelection();
     void selectCarriedRows(const CarriedSelection &carried);
+    void restoreLargeSelection();
     void selectEveryRow();
     // Closes the editor for a cause that is not the user's own Enter or Escape.
     void loseRenameEditor();
