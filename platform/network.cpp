@@ -3,15 +3,21 @@
 #include "credentialsdialog.h"
 #include "gobjects.h"
 
+#include <platform/files.h>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QThread>
 #include <QUrl>
 
 namespace platform {
 
 namespace {
+
+// How often the folder of a share just mounted is looked for.
+constexpr unsigned long BridgePollMs = 20;
 
 GObjectPtr<GFile> rootOf(const NetworkAddress &address)
 {
@@ -194,6 +200,26 @@ QStringList withoutDots(const QStringList &elements)
     return result;
 }
 
+// GIO reports a share as mounted as soon as its own daemon holds it; the FUSE bridge, through
+// which every other program opens the share's files, learns of the mount a moment later, and until
+// then the share's folder is missing. So the folder is looked for until it is there, for as long as
+// the server may stay silent.
+ConnectOutcome awaitBridge(const QString &shareFolder, const ConnectOptions &options)
+{
+    const QDeadlineTimer deadline(options.timeout);
+    for (;;) {
+        const std::optional<FileKind> kind =
+            fileKindsWithin({shareFolder}, std::chrono::milliseconds(deadline.remainingTime()))[0];
+        if (kind == FileKind::Folder)
+            return ConnectOutcome::Connected;
+        if (QCoreApplication::closingDown() || (options.isCancelled && options.isCancelled()))
+            return ConnectOutcome::Cancelled;
+        if (!kind || deadline.hasExpired())
+            return ConnectOutcome::Failed;
+        QThread::msleep(BridgePollMs);
+    }
+}
+
 } // namespace
 
 QString NetworkAddress::toString() const
@@ -243,7 +269,10 @@ Connection connectShare(const NetworkAddress &address, const ConnectOptions &opt
 
     // Without the FUSE bridge a share is mounted for GIO alone, and no program could open a file.
     const QString path = connectedPath(address);
-    return {path.isEmpty() ? ConnectOutcome::Failed : ConnectOutcome::Connected, path};
+    const ConnectOutcome bridged =
+        path.isEmpty() ? ConnectOutcome::Failed
+                       : awaitBridge(connectedPath({address.server, address.share, {}}), options);
+    return {bridged, bridged == ConnectOutcome::Connected ? path : QString()};
 }
 
 std::optional<QStringList> listShares(const QString &server, const ConnectOptions &options)
