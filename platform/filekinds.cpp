@@ -193,7 +193,7 @@ struct Answers
     std::condition_variable done;
     std::vector<std::optional<FileFacts>> facts;
     std::vector<QString> reached;
-    std::vector<QString> lanes; // where each look is now, under lanesLock
+    std::vector<QString> lanes; // where each look is now, under the lanes' lock
     size_t count = 0;           // answered, or given up on
 
     void give(size_t index, std::optional<FileFacts> found, const QString &path = {})
@@ -230,8 +230,19 @@ struct Lane
 // after another, and a thread for each would cost more than the looks.
 constexpr std::chrono::milliseconds LaneLinger(50);
 
-std::mutex lanesLock;
-std::map<QString, Lane> lanes; // by mount point
+// Never destroyed: a lane's thread may still wait for its next look, or for a mount that hangs,
+// while the program ends.
+struct Lanes
+{
+    std::mutex lock;
+    std::map<QString, Lane> byMount;
+};
+
+Lanes &lanes()
+{
+    static auto *const all = new Lanes;
+    return *all;
+}
 
 // Known by the text of the path. Where the path goes on in another mount, by a link or a "..", the
 // look goes on on that mount's lane, which alone it then holds up.
@@ -265,8 +276,8 @@ void serve(const QString &mount)
     for (;;) {
         Look look;
         {
-            std::unique_lock locker(lanesLock);
-            Lane &lane = lanes[mount];
+            std::unique_lock locker(lanes().lock);
+            Lane &lane = lanes().byMount[mount];
             lane.isAnswering = true;
             if (!lane.grew.wait_for(locker, LaneLinger, [&] { return !lane.queued.empty(); })) {
                 lane.isServed = false;
@@ -284,8 +295,8 @@ void serve(const QString &mount)
 bool queue(Look look)
 {
     const QString mount = look.lane.isEmpty() ? laneOf(look.path) : look.lane;
-    const std::lock_guard locker(lanesLock);
-    Lane &lane = lanes[mount];
+    const std::lock_guard locker(lanes().lock);
+    Lane &lane = lanes().byMount[mount];
     look.answers->lanes[look.index] = mount;
     if (!lane.isAnswering)
         return false;
@@ -305,11 +316,11 @@ void giveUpOn(Answers &answers, const std::vector<size_t> &unanswered)
 {
     std::vector<Look> dropped;
     {
-        const std::lock_guard locker(lanesLock);
+        const std::lock_guard locker(lanes().lock);
         for (const size_t index : unanswered) {
             if (answers.lanes[index].isEmpty())
                 continue;
-            Lane &lane = lanes[answers.lanes[index]];
+            Lane &lane = lanes().byMount[answers.lanes[index]];
             if (!lane.isServed)
                 continue;
             lane.isAnswering = false;

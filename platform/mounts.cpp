@@ -153,8 +153,18 @@ bool mayBeMountedFile(const Mount &mount)
     return mount.kind != MountKind::Remote && mount.path != QStringLiteral("/");
 }
 
-QMutex snapshotLock;
-QVector<Mount> snapshot;
+// Never destroyed, as the lanes that ask for it.
+struct Snapshot
+{
+    QMutex lock;
+    QVector<Mount> mounts;
+};
+
+Snapshot &snapshot()
+{
+    static auto *const taken = new Snapshot;
+    return *taken;
+}
 
 } // namespace
 
@@ -202,19 +212,19 @@ QVector<Mount> withoutMountedFiles(const QVector<Mount> &mounts, std::chrono::mi
 void refreshMounts()
 {
     QVector<Mount> fresh = parseMountTable(readSystemFile("/proc/self/mountinfo"));
-    const QMutexLocker locker(&snapshotLock);
-    snapshot.swap(fresh);
+    const QMutexLocker locker(&snapshot().lock);
+    snapshot().mounts.swap(fresh);
 }
 
 QVector<Mount> mounts()
 {
-    QMutexLocker locker(&snapshotLock);
-    if (snapshot.isEmpty()) {
+    QMutexLocker locker(&snapshot().lock);
+    if (snapshot().mounts.isEmpty()) {
         locker.unlock();
         refreshMounts();
         locker.relock();
     }
-    return snapshot;
+    return snapshot().mounts;
 }
 
 std::optional<Mount> mountContaining(const QString &path)

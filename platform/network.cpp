@@ -12,12 +12,16 @@
 #include <QThread>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
 
-// How often the folder of a share just mounted is looked for.
-constexpr unsigned long BridgePollMs = 20;
+// How often, and how long at most, the folder of a share just mounted is looked for: the bridge is
+// on this computer, and learns of a mount in far less.
+constexpr unsigned long BridgePollMs = 10;
+constexpr std::chrono::milliseconds BridgePatience(2000);
 
 GObjectPtr<GFile> rootOf(const NetworkAddress &address)
 {
@@ -202,11 +206,11 @@ QStringList withoutDots(const QStringList &elements)
 
 // GIO reports a share as mounted as soon as its own daemon holds it; the FUSE bridge, through
 // which every other program opens the share's files, learns of the mount a moment later, and until
-// then the share's folder is missing. So the folder is looked for until it is there, for as long as
-// the server may stay silent.
+// then the share's folder is missing. So the folder is looked for until it is there; one that does
+// not come, or a bridge that does not answer, is a share that no program could open.
 ConnectOutcome awaitBridge(const QString &shareFolder, const ConnectOptions &options)
 {
-    const QDeadlineTimer deadline(options.timeout);
+    const QDeadlineTimer deadline(std::min(BridgePatience, options.timeout));
     for (;;) {
         const std::optional<FileKind> kind =
             fileKindsWithin({shareFolder}, std::chrono::milliseconds(deadline.remainingTime()))[0];

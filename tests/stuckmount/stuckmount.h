@@ -32,6 +32,7 @@ public:
     [[nodiscard]] bool mount();
 
     QString root() const { return m_root; }
+    pid_t server() const { return m_server; }
     QString path(const QString &relative) const { return m_root + '/' + relative; }
 
     // Each answers at once, and holds until answerAgain(), which lets the calls that hang answer

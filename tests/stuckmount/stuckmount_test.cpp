@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFontDatabase>
+#include <QProcess>
 #include <QTimer>
 
 #include <functional>
@@ -417,6 +418,24 @@ TEST(StuckMountTable, AMountThatDoesNotAnswerIsKeptAsAFolder)
     EXPECT_TRUE(std::any_of(folders.begin(), folders.end(), [&](const platform::Mount &found) {
         return found.path == mount.root();
     }));
+}
+
+// A look that comes back while the program ends finds what it goes on with still there.
+TEST(StuckMountTable, ALookThatComesBackAsTheProgramEndsEndsCleanly)
+{
+    VESK_SKIP_WITHOUT(test::StuckMount);
+    test::StuckMount mount;
+    ASSERT_TRUE(mount.mount());
+    mount.stopAnswering();
+
+    QProcess program;
+    program.start(ENDWHILELOOKING_PROGRAM,
+                  {PLATFORM_LIBRARY, mount.path("ok"), QString::number(mount.server())});
+    ASSERT_TRUE(program.waitForFinished(10000));
+    const std::string errors = program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << errors;
+    EXPECT_EQ(program.exitCode(), 0) << errors;
+    EXPECT_THAT(errors, testing::Not(testing::HasSubstr("Sanitizer")));
 }
 
 // Once the look that hung has come back, the mount's paths are looked at again, and answer.

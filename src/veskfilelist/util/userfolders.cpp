@@ -74,7 +74,12 @@ private:
     }
 };
 
-Remembered<UserFolders> lookedUp(&UserFolders::lookUp);
+// Never destroyed, as what the look below holds: its thread may still run while the program ends.
+Remembered<UserFolders> &lookedUp()
+{
+    static auto *const remembered = new Remembered<UserFolders>(&UserFolders::lookUp);
+    return *remembered;
+}
 
 // The folders' names lie in ~/.config, which may be on a disk that has stopped answering: they are
 // looked up on a thread of its own, one look at a time, and whoever asks meanwhile gets the last
@@ -90,7 +95,7 @@ public:
         auto answered = std::make_shared<std::promise<void>>();
         std::future<void> answer = answered->get_future();
         std::thread([this, answered] {
-            lookedUp.renew();
+            lookedUp().renew();
             m_looking = false;
             answered->set_value();
         }).detach();
@@ -102,14 +107,18 @@ private:
     std::atomic_bool m_looking{false};
 };
 
-UserFolderLook look;
+UserFolderLook &look()
+{
+    static auto *const only = new UserFolderLook;
+    return *only;
+}
 
 std::shared_ptr<const UserFolders> userFolders()
 {
     static const auto usual = std::make_shared<const UserFolders>(UserFolders::usual());
-    if (!lookedUp.peek())
-        look.start();
-    const std::shared_ptr<const UserFolders> known = lookedUp.peek();
+    if (!lookedUp().peek())
+        look().start();
+    const std::shared_ptr<const UserFolders> known = lookedUp().peek();
     return known ? known : usual;
 }
 
@@ -143,7 +152,7 @@ QString homeFolderName(const QString &path, const QString &home)
 
 void refreshUserFolders()
 {
-    look.start();
+    look().start();
 }
 
 QString desktopPath()

@@ -57,7 +57,7 @@ TEST_F(Network, FilesOnAShareComeBackAsPathsThatTheHostCanOpen)
         waitForConnection();
     };
     const QStringList opened = dialog.open({}, [&] { submit(R"(public\docs\a.docx)"); }).files;
-    ASSERT_EQ(opened.size(), 1);
+    ASSERT_EQ(opened.size(), 1) << testing::PrintToString(dialog.takeMessages());
     EXPECT_EQ(test::readFile(opened[0]), "shared");
 
     const QString mounted = QFileInfo(opened[0]).path();
