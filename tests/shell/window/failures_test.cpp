@@ -510,6 +510,10 @@ TEST_F(CloudFailures, AnOpenThatIsPressedAgainWhileItIsUnderWayIsSentOnce)
         QFile::remove(cloud.cachePath("my/a.docx"));
         const int requestsBefore = cloud.requestCount("downloadItems");
         const DialogOutcome outcome = dialog.open(Dialog::inCloud({{"returnFilePath", "1"}}), [&] {
+            // What the dialog asked of the cloud as it started ends first, by its reply or its
+            // deadline, so that every message after it is the open's.
+            ASSERT_TRUE(cloud.waitUntilIdle());
+            (void)dialog.takeMessages();
             cloud.setFault(wait.method, wait.fault);
             dialog.doubleClickRow("a.docx");
             dialog.press(Qt::Key_Return);
