@@ -96,6 +96,13 @@ void typeALetter(Dialog &dialog)
     dialog.type("R");
 }
 
+// No name has it, so every name is looked at.
+void typeALetterNoNameHas(Dialog &dialog)
+{
+    dialog.nameBox()->setFocus();
+    dialog.type("Q");
+}
+
 void reload(Dialog &dialog)
 {
     dialog.fileView()->setFocus();
@@ -206,6 +213,7 @@ BENCHMARK_CAPTURE(act, selectAll, nothing, selectAll)->Apply(timing);
 BENCHMARK_CAPTURE(act, reloadWithAllSelected, selectAll, reload)->Apply(timing);
 BENCHMARK_CAPTURE(act, reloadWithAllButOneSelected, selectAllButOne, reload)->Apply(timing);
 BENCHMARK_CAPTURE(act, typeALetter, nothing, typeALetter)->Apply(timing);
+BENCHMARK_CAPTURE(act, typeALetterNoNameHas, nothing, typeALetterNoNameHas)->Apply(timing);
 BENCHMARK_CAPTURE(actOnChosenName, deselectAChosenFile, chooseAFile, deselectIt)->Apply(timing);
 BENCHMARK_CAPTURE(actOnChosenName, backWithAChosenName, chooseAFileElsewhere, goBack)
     ->Apply(timing);

@@ -20,6 +20,7 @@
 #include "veskfileview/sources/veskcontentmodelrecentlogic.h"
 #include "veskfileview/sources/veskcontentmodelsearchlogic.h"
 #include "veskfileview/tasks/diskquestion.h"
+#include "veskfileview/views/choiceacrosssearch.h"
 #include "veskfileview/views/filelistviewsetup.h"
 #include "veskfileview/views/selectionkeeper.h"
 #include "veskfileview/views/veskfilelistview.h"
@@ -74,6 +75,7 @@ VeskContentWidget::VeskContentWidget(QWidget *parent)
     , m_keyPredictor(new VeskKeyPredictor(this))
     , m_diskQuestion(new DiskQuestion(this))
     , m_pathQuestion(new DiskQuestion(this))
+    , m_choiceAcrossSearch(new ChoiceAcrossSearch(m_listView, m_proxy, this))
 {
     // For queued connections and spies of the selection's signal.
     qRegisterMetaType<SelectedIndexes>();
@@ -122,7 +124,6 @@ VeskContentWidget::~VeskContentWidget()
 void VeskContentWidget::stopSteppedWork()
 {
     m_listView->stopLayingOut();
-    m_shownNames->stopCopying();
 }
 
 void VeskContentWidget::setUpDelegates()
@@ -219,6 +220,8 @@ void VeskContentWidget::watchRows()
     // A long list is ordered on a worker after it has come: the row to select is found then.
     connect(m_proxy, &VeskSortFilterProxyModel::rowsOrdered, this, [this] {
         showRowsOrEmptyContent();
+        if (isFolderListShown())
+            m_choiceAcrossSearch->giveBack();
         if (m_selectAfterLoad && isFolderListShown() && !currentIndex().isValid())
             revealRow(m_proxy->mapFromSource(m_contentModel->pendingSelectionIndex()));
     });

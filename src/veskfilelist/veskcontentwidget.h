@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+class ChoiceAcrossSearch;
 class DiskQuestion;
 class QStackedWidget;
 class RemovalPlan;
@@ -347,4 +348,6 @@ private:
     // apart from the actions' question, which no location drops.
     DiskQuestion *const m_pathQuestion;
     QString m_checkedPath;
+    // The folder's chosen rows while search results stand in its place.
+    ChoiceAcrossSearch *const m_choiceAcrossSearch;
 };

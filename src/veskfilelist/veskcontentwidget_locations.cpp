@@ -18,6 +18,7 @@
 #include "veskfileview/models/vesksortfilterproxymodel.h"
 #include "veskfileview/sources/veskcontentmodellocallogic.h"
 #include "veskfileview/tasks/localpathfacts.h"
+#include "veskfileview/views/choiceacrosssearch.h"
 #include "veskfileview/views/veskfilelistview.h"
 #include "veskfileview/views/veskfilelistviewwithheader.h"
 #include "widgets/vesktoastmanager.h"
@@ -64,9 +65,13 @@ void VeskContentWidget::showLocation(const QString &requestedPath, const QString
 
     if (isRecentModelActive())
         m_recentModel->clearItems();
+    // Search results leave the folder's rows in place, and with them what was chosen there.
+    if (!isSearchModelActive() || !m_contentModel->isCurrentLocation(path, id))
+        m_choiceAcrossSearch->forget();
     m_proxy->setSourceModel(m_contentModel);
     m_pageBeforeSearch = PageBeforeSearch::Location;
     if (!loadLocation(path, id, false)) {
+        m_choiceAcrossSearch->forget();
         emit sigOpenSaveBtnEnable(false);
         return;
     }
@@ -78,6 +83,7 @@ void VeskContentWidget::showLocation(const QString &requestedPath, const QString
     applyFilters();
     m_viewWithHeader->setSortEnabled(true);
     m_viewWithHeader->showNormalColumns();
+    m_choiceAcrossSearch->giveBack();
 }
 
 bool VeskContentWidget::loadLocation(const QString &path, const QString &id, bool selectAfterLoad)
@@ -144,6 +150,7 @@ void VeskContentWidget::rememberSelection()
 void VeskContentWidget::requestRecentFiles()
 {
     cancelPathCheck();
+    m_choiceAcrossSearch->forget();
     if (m_listView->selectionMode() == QAbstractItemView::ExtendedSelection)
         m_listView->setSelectionMode(QAbstractItemView::SingleSelection);
     finishPendingLocalSearch();

@@ -10,6 +10,7 @@
 #include "veskfileview/models/veskfilelistsearchmodel.h"
 #include "veskfileview/models/vesksortfilterproxymodel.h"
 #include "veskfileview/sources/veskcontentmodelsearchlogic.h"
+#include "veskfileview/views/choiceacrosssearch.h"
 #include "veskfileview/views/veskfilelistview.h"
 #include "veskfileview/views/veskfilelistviewwithheader.h"
 #include "widgets/vesktoastmanager.h"
@@ -34,6 +35,8 @@ void VeskContentWidget::onRequestSearchFile(const QString &keyword)
         return;
     m_searchKeyword = keyword;
     m_searchFailed = m_searchUnavailable = false;
+    if (isFolderListShown())
+        m_choiceAcrossSearch->keep();
     showSearchResults(inCloud);
 
     // Without an engine the search was over before its list was shown.

@@ -8,12 +8,15 @@
 // The names (edit role) of a one-column list that contain a text, in any letter case, in the list's
 // order.
 //
-// A pass over a long list is made a step at a time, each a few milliseconds long, while the event
-// loop is idle: what the first step finds is shown at once, and the rest is added as it is found,
-// each time the matches not yet shown are as many as those shown, so that a view that lays out all
-// its rows does so a few times only. A new text drops the pass under way; so does a change of the
-// names, after which namesChanged() tells the owner. Rows are the list's row numbers, so the names
-// themselves are never copied. Lives on the GUI thread with the list, which it does not own.
+// Only as many are looked for as a list of suggestions needs: those it shows and a page more. A
+// view that comes to the last of them asks for more (canFetchMore(), fetchMore()), and the pass
+// goes on from where it stopped. A pass is made a step at a time, each a few milliseconds long,
+// while the event loop is idle, and what it finds is added as it is found. A text that contains
+// the last one narrows what that found and goes on from where it stopped, so a word typed letter
+// by letter passes over the list at most once, and only as far as its matches lie. Any other text
+// starts again from the first name; so does a change of the names, after which namesChanged()
+// tells the owner. Rows are the list's row numbers, so the names themselves are never copied.
+// Lives on the GUI thread with the list, which it does not own.
 class CompletionMatches final : public QAbstractListModel
 {
     Q_OBJECT
@@ -24,20 +27,32 @@ public:
     void setNames(QAbstractItemModel *names);
     QAbstractItemModel *names() const;
 
-    // Starts a pass for the text, whose first step is over when it returns.
-    void find(const QString &text);
+    // Starts a pass for the text, whose first step is over when it returns. At least `atLeast`
+    // matches are looked for, where there are as many.
+    void find(const QString &text, int atLeast = 0);
     void clear();
+    // Whether a pass is under way; one that has found what was asked for waits for fetchMore().
     bool isFinding() const;
     QString text() const;
+    // The first match with this name, among those found; -1 when there is none.
+    int rowNamed(const QString &name) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool canFetchMore(const QModelIndex &parent) const override;
+    void fetchMore(const QModelIndex &parent) override;
+
+    // How many matches a pass looks for beyond those asked for.
+    static constexpr int MatchesAhead = 64;
 
 signals:
+    // A change of the names is about to drop the matches found, and has dropped them.
+    void namesAboutToChange();
     void namesChanged();
 
 private:
     void restart(const QString &text, int firstRow);
+    void narrow(const QString &text);
     void step();
     void show(int count);
     void onNamesChanged();
@@ -49,5 +64,6 @@ private:
     int m_nextRow = 0;    // the first name the pass has not looked at
     QVector<int> m_found; // rows of the names, in their order
     int m_shown = 0;      // how many of them the model holds
+    int m_wanted = 0;     // how many the pass is to find
     QTimer m_stepTimer;   // runs between two steps of a pass
 };

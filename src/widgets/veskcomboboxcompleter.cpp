@@ -28,6 +28,8 @@ VeskComboBoxCompleter::VeskComboBoxCompleter(QObject *parent)
             &VeskComboBoxCompleter::noteHighlightedRow);
     connect(m_matches, &QAbstractItemModel::rowsInserted, this,
             &VeskComboBoxCompleter::onMatchesAdded);
+    connect(m_matches, &CompletionMatches::namesAboutToChange, this,
+            &VeskComboBoxCompleter::noteHighlightedName);
     connect(m_matches, &CompletionMatches::namesChanged, this,
             &VeskComboBoxCompleter::onNamesChanged);
 }
@@ -52,6 +54,7 @@ bool VeskComboBoxCompleter::isFinding() const
 QStringList VeskComboBoxCompleter::splitPath(const QString &path) const
 {
     m_matches->find(path);
+    m_highlightedName.clear();
     m_showOnFirstMatch = m_matches->rowCount() == 0 && m_matches->isFinding();
     return {QString()};
 }
@@ -69,21 +72,42 @@ void VeskComboBoxCompleter::onMatchesAdded(const QModelIndex &parent, int first)
     if (parent.isValid())
         return;
     QAbstractItemView *list = popup();
-    if (m_highlightedRow >= 0) {
-        list->selectionModel()->setCurrentIndex(completionModel()->index(m_highlightedRow, 0),
-                                                QItemSelectionModel::Select
-                                                    | QItemSelectionModel::Rows);
+    if (!m_highlightedName.isEmpty()) {
+        m_highlightedRow = m_matches->rowNamed(m_highlightedName);
+        if (m_highlightedRow >= 0 || !m_matches->isFinding())
+            m_highlightedName.clear();
     }
+    if (m_highlightedRow >= 0)
+        highlight(m_highlightedRow);
     if (m_topRow > 0)
         list->scrollTo(completionModel()->index(m_topRow, 0), QAbstractItemView::PositionAtTop);
     if (first == 0 && std::exchange(m_showOnFirstMatch, false) && widget() && widget()->hasFocus())
         complete();
 }
 
-// The suggestions on show follow the names; hidden ones are looked for again at the next letter.
+void VeskComboBoxCompleter::highlight(int row)
+{
+    popup()->selectionModel()->setCurrentIndex(
+        completionModel()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void VeskComboBoxCompleter::noteHighlightedName()
+{
+    QAbstractItemView *list = popup();
+    const QModelIndex highlighted = list->currentIndex();
+    const int lastShown = list->indexAt(list->viewport()->rect().bottomLeft()).row();
+    m_highlightedName = list->isVisible() ? highlighted.data(Qt::EditRole).toString() : QString();
+    m_rowsToFind = std::max(highlighted.row(), lastShown) + 1;
+}
+
+// The suggestions on show follow the names, looked for at least as far as the list had been
+// scrolled; hidden ones are looked for again at the next letter.
 void VeskComboBoxCompleter::onNamesChanged()
 {
     m_showOnFirstMatch = false;
+    m_highlightedRow = m_topRow = -1;
     if (popup()->isVisible())
-        m_matches->find(completionPrefix());
+        m_matches->find(completionPrefix(), m_rowsToFind);
+    else
+        m_highlightedName.clear();
 }

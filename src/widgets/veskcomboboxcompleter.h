@@ -8,9 +8,12 @@ class CompletionMatches;
 // order, in a list that looks like a VeskComboBox's. The names are a QStringListModel of its own
 // until the owner sets others.
 //
-// The matching is its own, made in steps so that a letter typed among a million names does not
-// hold up the window: QCompleter only shows the matches found so far, each a suggestion, and they
-// grow as the pass goes on, keeping the highlighted row.
+// The matching is its own (CompletionMatches), made in steps and only as far as the list of
+// suggestions needs, so that a letter typed among a million names does not hold up the window:
+// QCompleter only shows the matches found so far, each a suggestion, and they grow as the pass goes
+// on and as the list is scrolled down, keeping the highlighted row. When the names change under a
+// list on show, the suggestions are found anew, and the one highlighted stays highlighted if it is
+// still among them.
 class VeskComboBoxCompleter final : public QCompleter
 {
     Q_OBJECT
@@ -30,10 +33,16 @@ public:
 private:
     void noteHighlightedRow();
     void onMatchesAdded(const QModelIndex &parent, int first);
+    void noteHighlightedName();
     void onNamesChanged();
+
+    void highlight(int row);
 
     CompletionMatches *const m_matches;
     int m_highlightedRow = -1;
     int m_topRow = -1;
+    // To be highlighted again once found, after a change of the names.
+    mutable QString m_highlightedName;
+    int m_rowsToFind = 0;                    // at least, once the names have changed
     mutable bool m_showOnFirstMatch = false; // the text had no match yet when it was typed
 };

@@ -3,6 +3,7 @@
 #include "widgets/veskcomboboxcompleter.h"
 
 #include <QElapsedTimer>
+#include <QScrollBar>
 #include <QStringListModel>
 
 namespace {
@@ -22,6 +23,21 @@ public:
         }
         return QStringListModel::data(index, role);
     }
+};
+
+// Names that count how often they are read.
+class CountedNames final : public QStringListModel
+{
+public:
+    using QStringListModel::QStringListModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        ++reads;
+        return QStringListModel::data(index, role);
+    }
+
+    mutable int reads = 0;
 };
 
 QStringList shownNames(const QAbstractItemView *list)
@@ -135,9 +151,10 @@ TEST_F(ComboBox, RowsFitTheListAndShowTheirWholeTextAsATip)
     EXPECT_EQ(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText(), text);
 }
 
-// While a long list is still being searched, the list shows what has been found, at its full size,
-// and the keys work on it; the row they highlight stays highlighted as the rest comes in.
-TEST_F(ComboBox, SuggestionsFoundInStepsComeInTheListsOrderAndKeepTheHighlightedRow)
+// Only a page more than the list shows is looked for; the rest comes as the list is scrolled down,
+// at the list's full size and in the list's order, and the row that the keys highlight stays
+// highlighted as it comes.
+TEST_F(ComboBox, SuggestionsComeInTheListsOrderAsTheListIsScrolledAndKeepTheHighlightedRow)
 {
     QStringList names;
     QStringList matching;
@@ -152,14 +169,17 @@ TEST_F(ComboBox, SuggestionsFoundInStepsComeInTheListsOrderAndKeepTheHighlighted
     QTest::keyClicks(&combo, "rEp");
     QAbstractItemView *list = completer->popup();
     ASSERT_TRUE(list->isVisible());
-    ASSERT_TRUE(completer->isFinding());
+    ASSERT_TRUE(test::waitFor([&] { return !completer->isFinding(); }));
     const int firstHeight = list->height();
-    EXPECT_LT(list->model()->rowCount(), matching.size());
+    EXPECT_LT(list->model()->rowCount(), matching.size() / 10);
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Down);
     EXPECT_EQ(combo.currentText(), matching[1]);
 
-    ASSERT_TRUE(test::waitFor([&] { return !completer->isFinding(); }));
+    while (list->model()->canFetchMore({})) {
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        ASSERT_TRUE(test::waitFor([&] { return !completer->isFinding(); }));
+    }
     EXPECT_EQ(shownNames(list), matching);
     EXPECT_EQ(list->height(), firstHeight);
     EXPECT_EQ(list->currentIndex().row(), 1);
@@ -167,25 +187,43 @@ TEST_F(ComboBox, SuggestionsFoundInStepsComeInTheListsOrderAndKeepTheHighlighted
     EXPECT_EQ(combo.currentText(), matching[2]);
     QTest::keyClick(list, Qt::Key_Escape);
     EXPECT_FALSE(list->isVisible());
+}
 
-    // A letter typed during a pass starts another for the new text.
-    combo.clearEditText();
-    QTest::keyClicks(&combo, "report 1");
-    ASSERT_TRUE(completer->isFinding());
-    QTest::keyClick(&combo, '0');
+// A letter typed after the last narrows what was found for it and goes on from where its pass
+// stopped, so that a word typed letter by letter reads each name about once; a letter taken away
+// starts again from the first name.
+TEST_F(ComboBox, ATextThatNarrowsTheLastGoesOnWithItsPass)
+{
+    QStringList names;
+    for (int i = 0; i < 3000; ++i)
+        names.append(QString("Report %1").arg(i));
+    const auto matching = [&](const QString &text) {
+        return names.filter(text, Qt::CaseInsensitive);
+    };
+    CountedNames counted(names);
+    completer->setNames(&counted);
+    QAbstractItemView *list = completer->popup();
+
+    QTest::keyClicks(&combo, "report 295");
     ASSERT_TRUE(test::waitFor([&] { return !completer->isFinding(); }));
-    EXPECT_EQ(shownNames(list), matching.filter("report 10", Qt::CaseInsensitive));
+    EXPECT_EQ(shownNames(list), matching("report 295"));
+    EXPECT_LT(counted.reads, names.size() * 3 / 2);
+
+    QTest::keyClick(&combo, Qt::Key_Backspace);
+    ASSERT_TRUE(test::waitFor([&] { return !completer->isFinding(); }));
+    EXPECT_EQ(shownNames(list), matching("report 29").mid(0, list->model()->rowCount()));
+    EXPECT_EQ(list->model()->index(0, 0).data().toString(), "Report 29");
 }
 
 // A text whose only match lies far down a long list shows the list once it is found.
 TEST_F(ComboBox, ASuggestionFoundLateStillShowsTheList)
 {
-    QStringList names = QVector<QString>(2000, "notes.txt").toList();
+    QStringList names = QVector<QString>(10'000, "notes.txt").toList();
     names.append("late report.docx");
     SlowNames slow(names);
     completer->setNames(&slow);
 
-    QTest::keyClicks(&combo, "report");
+    QTest::keyClick(&combo, 'p');
     QAbstractItemView *list = completer->popup();
     EXPECT_FALSE(list->isVisible());
     ASSERT_TRUE(test::waitFor([&] { return list->isVisible(); }));

@@ -84,7 +84,9 @@ Remembered<UserFolders> &lookedUp()
 // The folders' names lie in ~/.config, which may be on a disk that has stopped answering: they are
 // looked up on a thread of its own, one look at a time, and whoever asks meanwhile gets the last
 // answer. A look is waited for no longer than a disk that answers takes, and while one is still
-// out, not at all: an outage costs that wait once, not at every dialog.
+// out, not at all: an outage costs that wait once, not at every dialog. The first has no earlier
+// answer to fall back on, only the usual places, which may name a folder that is not there: it is
+// waited for as long as the host's settings are at a dialog's start.
 class UserFolderLook
 {
 public:
@@ -92,6 +94,7 @@ public:
     {
         if (m_looking.exchange(true))
             return;
+        const std::chrono::milliseconds patience = lookedUp().peek() ? Patience : FirstPatience;
         auto answered = std::make_shared<std::promise<void>>();
         std::future<void> answer = answered->get_future();
         std::thread([this, answered] {
@@ -99,11 +102,12 @@ public:
             m_looking = false;
             answered->set_value();
         }).detach();
-        answer.wait_for(Patience);
+        answer.wait_for(patience);
     }
 
 private:
     static constexpr std::chrono::milliseconds Patience{20};
+    static constexpr std::chrono::milliseconds FirstPatience{200};
     std::atomic_bool m_looking{false};
 };
 

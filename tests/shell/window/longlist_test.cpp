@@ -2,6 +2,7 @@
 
 #include "veskfilelist/veskcontentwidget.h"
 #include "veskfilelist/veskfileview/models/vesksortfilterproxymodel.h"
+#include "veskfilelist/veskfileview/searchfields/vesksearchlineeditwidget.h"
 #include "veskfilelist/veskfileview/views/veskfilelistview.h"
 #include "veskfilelist/veskfileview/views/veskfilelistviewheader.h"
 
@@ -385,5 +386,38 @@ TEST_F(LongList, AReloadKeepsWhatWasRenamedAndMadeWhileItWasOrdered)
         EXPECT_EQ(shown.count("made"), 1);
         EXPECT_FALSE(shown.contains(chosen));
         EXPECT_EQ(shown.size(), Files + 5);
+    });
+}
+
+// The folder's rows come back from a search in an order worked out anew, and the chosen file with
+// them, though it no longer lies where it did; a choice too wide to hold keeps its current row.
+TEST_F(LongList, ClearingTheSearchKeepsTheChosenFileSelectedAndInView)
+{
+    const QString far = name(20'000);
+    dialog.open(Dialog::in(folder, {{"AllowMultiSel", "true"}}), [&] {
+        QAbstractItemView *view = dialog.fileView();
+        const auto search = [&] {
+            dialog.click(dialog.window()->findChild<VeskSearchLineEditWidget *>());
+            dialog.type("inner");
+            dialog.press(Qt::Key_Return);
+            ASSERT_TRUE(dialog.list()->isSearchModelActive());
+            test::writeFile(path("0.docx"));
+            dialog.press(Qt::Key_Escape);
+            dialog.waitForListing();
+            waitForOrder();
+            ASSERT_TRUE(test::waitFor([&] { return view->currentIndex().isValid(); }));
+        };
+        dialog.clickRow(far);
+        search();
+        EXPECT_EQ(currentName(), far);
+        EXPECT_THAT(selectedNames(), ElementsAre(far));
+        EXPECT_TRUE(view->viewport()->rect().intersects(view->visualRect(view->currentIndex())));
+
+        QFile::remove(path("0.docx"));
+        dialog.clickRow(name(100));
+        dialog.clickRow(name(5'099), Qt::ShiftModifier);
+        search();
+        EXPECT_EQ(currentName(), name(5'099));
+        EXPECT_THAT(selectedNames(), ElementsAre(name(5'099)));
     });
 }

@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QLocalServer>
+#include <QScrollBar>
 
 using Open = WindowTest;
 
@@ -104,8 +105,9 @@ TEST_F(Open, SuggestionsAreTheShownNamesInTheListsOrder)
     });
 }
 
-// In a large folder the suggestions come from a copy of the names, which a change of rows renews,
-// and are found a step at a time: all of them in the list's order, which the popup's keys walk.
+// In a large folder the suggestions are read from the rows as they are needed, which a change of
+// rows renews, and are found a step at a time, the rest as the list is scrolled down: all of them
+// in the list's order, which the popup's keys walk.
 TEST_F(Open, SuggestionsInALargeFolderFollowItsRows)
 {
     constexpr int ManyFiles = 3000;
@@ -116,15 +118,23 @@ TEST_F(Open, SuggestionsInALargeFolderFollowItsRows)
     dialog.open(Dialog::in(many), [&] {
         const auto *completer = static_cast<VeskComboBoxCompleter *>(dialog.nameBox()->completer());
         QAbstractItemView *suggestions = completer->popup();
+        int foundBeforeScrolling = 0;
         const auto suggested = [&](const QString &text) {
             dialog.typeName(text);
             EXPECT_TRUE(test::waitFor([&] { return !completer->isFinding(); }));
+            foundBeforeScrolling = suggestions->model()->rowCount();
+            for (QScrollBar *bar = suggestions->verticalScrollBar();
+                 suggestions->model()->canFetchMore({});) {
+                bar->setValue(bar->maximum());
+                EXPECT_TRUE(test::waitFor([&] { return !completer->isFinding(); }));
+            }
             QStringList names;
             for (int row = 0; row < suggestions->model()->rowCount(); ++row)
                 names.append(suggestions->model()->index(row, 0).data().toString());
             return names;
         };
         EXPECT_EQ(suggested("DOCX"), dialog.rows());
+        EXPECT_LT(foundBeforeScrolling, ManyFiles / 10);
         dialog.press(Qt::Key_Down);
         dialog.press(Qt::Key_Down);
         EXPECT_EQ(dialog.name(), dialog.rows().at(1));
@@ -142,6 +152,61 @@ TEST_F(Open, SuggestionsInALargeFolderFollowItsRows)
         EXPECT_TRUE(names.contains("g.docx"));
         EXPECT_FALSE(names.contains("f0.docx"));
         EXPECT_THAT(suggested("G."), ElementsAre("g.docx"));
+    });
+}
+
+// The list changes under a name being typed: what is typed, the suggestions on show and the one
+// highlighted stay, and the suggestions follow the rows that the list now has, a file renamed
+// meanwhile or just renamed in the list under its new name.
+TEST_F(Open, SuggestionsOnShowKeepTheirHighlightWhileTheListChanges)
+{
+    constexpr int ManyFiles = 3000;
+    const QString many = test::makeFolder("many");
+    for (int file = 0; file < ManyFiles; ++file)
+        QFile(QString("%1/f%2.docx").arg(many).arg(file)).open(QIODevice::WriteOnly);
+
+    dialog.open(Dialog::in(many), [&] {
+        const auto *completer = static_cast<VeskComboBoxCompleter *>(dialog.nameBox()->completer());
+        QAbstractItemView *suggestions = completer->popup();
+        const auto highlighted = [&] { return suggestions->currentIndex().data().toString(); };
+        dialog.typeName("f2");
+        ASSERT_TRUE(test::waitFor([&] { return suggestions->isVisible(); }));
+        for (int row = 0; row < 3; ++row)
+            dialog.press(Qt::Key_Down);
+        const QString chosen = highlighted();
+        ASSERT_EQ(dialog.name(), chosen);
+
+        QFile::rename(many + "/f2.docx", many + "/f2 renamed.docx");
+        dialog.list()->refresh(false, true, false);
+        dialog.waitForListing();
+        ASSERT_TRUE(test::waitFor([&] { return !completer->isFinding(); }));
+        EXPECT_TRUE(suggestions->isVisible());
+        EXPECT_EQ(highlighted(), chosen);
+        EXPECT_EQ(dialog.name(), chosen);
+        dialog.press(Qt::Key_Down);
+        EXPECT_NE(dialog.name(), chosen);
+        EXPECT_TRUE(dialog.name().startsWith("f2")) << dialog.name().toStdString();
+        dialog.press(Qt::Key_Escape);
+
+        const QString last = dialog.rows().constLast();
+        dialog.clickRow(last);
+        dialog.press(Qt::Key_F2);
+        dialog.press(Qt::Key_A, Qt::ControlModifier);
+        dialog.type("z renamed here.docx");
+        dialog.press(Qt::Key_Return);
+        ASSERT_TRUE(
+            test::waitFor([&] { return QFileInfo::exists(many + "/z renamed here.docx"); }));
+
+        const auto suggested = [&](const QString &text) {
+            dialog.typeName(text);
+            EXPECT_TRUE(test::waitFor([&] { return !completer->isFinding(); }));
+            QStringList names;
+            for (int row = 0; row < suggestions->model()->rowCount(); ++row)
+                names.append(suggestions->model()->index(row, 0).data().toString());
+            return names;
+        };
+        EXPECT_THAT(suggested("renamed"), ElementsAre("f2 renamed.docx", "z renamed here.docx"));
+        EXPECT_THAT(suggested(last), IsEmpty());
     });
 }
 

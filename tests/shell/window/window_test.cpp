@@ -259,3 +259,54 @@ TEST_F(Window, WhatTheDialogLeftIsWrittenWhenTheHostHasItsAnswer)
                   .section(QChar(0), 0, 0),
               path("a.docx"));
 }
+
+// The rows chosen before a search are those chosen after it, whichever way its text is cleared.
+TEST_F(Window, ClearingTheSearchKeepsTheChosenRowsSelectedAndInView)
+{
+    constexpr int Files = 200;
+    for (int file = 0; file < Files; ++file)
+        test::writeFile(path(QString("f%1.txt").arg(file, 3, 10, QChar('0'))));
+    const struct
+    {
+        const char *clearing;
+        bool searched;
+        std::function<void(Dialog &)> clear;
+    } ways[] = {
+        {"Escape", true, [](Dialog &dialog) { dialog.press(Qt::Key_Escape); }},
+        {"Backspace", true,
+         [](Dialog &dialog) {
+             dialog.press(Qt::Key_A, Qt::ControlModifier);
+             dialog.press(Qt::Key_Backspace);
+         }},
+        {"unsearched text", false, [](Dialog &dialog) { dialog.press(Qt::Key_Escape); }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.clearing);
+        dialog.open(Dialog::in(folder, {{"AllowMultiSel", "true"}}), [&] {
+            auto *field = dialog.window()->findChild<VeskSearchLineEditWidget *>();
+            QAbstractItemView *view = dialog.fileView();
+            dialog.clickRow("f020.txt");
+            dialog.clickRow("f180.txt", Qt::ControlModifier);
+            dialog.click(field);
+            dialog.type("inner");
+            if (way.searched) {
+                dialog.press(Qt::Key_Return);
+                ASSERT_TRUE(dialog.list()->isSearchModelActive());
+            }
+            way.clear(dialog);
+            dialog.waitForListing();
+            ASSERT_FALSE(dialog.list()->isSearchModelActive());
+            ASSERT_TRUE(test::waitFor([&] { return view->currentIndex().isValid(); }));
+
+            const QModelIndex current = view->currentIndex();
+            EXPECT_EQ(current.data(DisplayNameRole).toString(), "f180.txt");
+            EXPECT_TRUE(view->viewport()->rect().intersects(view->visualRect(current)));
+            QStringList selected;
+            for (const QModelIndex &row : view->selectionModel()->selectedRows())
+                selected.append(row.data(DisplayNameRole).toString());
+            EXPECT_THAT(selected, testing::UnorderedElementsAre("f020.txt", "f180.txt"));
+            EXPECT_EQ(dialog.name(), R"("f020.txt" "f180.txt" )");
+            dialog.press(Qt::Key_Escape);
+        });
+    }
+}
