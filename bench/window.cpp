@@ -126,6 +126,21 @@ void deselectIt(Dialog &dialog)
     dialog.clickRow(dialog.name(), Qt::ControlModifier);
 }
 
+// More rows than go one by one, then nearly every row selected.
+void deleteManyThenSelectAllButOne(Dialog &dialog)
+{
+    constexpr int Pages = 6;
+    chooseAFile(dialog);
+    dialog.fileView()->setFocus();
+    for (int page = 0; page < Pages; ++page)
+        dialog.press(Qt::Key_PageDown, Qt::ShiftModifier);
+    const int rows = dialog.fileView()->model()->rowCount();
+    dialog.answerNextBox("Yes");
+    dialog.press(Qt::Key_Delete);
+    static_cast<void>(test::waitFor([&] { return dialog.fileView()->model()->rowCount() < rows; }));
+    selectAllButOne(dialog);
+}
+
 // A file of a small folder, whose name stays in the box on the way back to the large one.
 void chooseAFileElsewhere(Dialog &dialog)
 {
@@ -212,6 +227,9 @@ BENCHMARK_CAPTURE(act, resizeIcons, showIcons, resize)->Apply(timing);
 BENCHMARK_CAPTURE(act, selectAll, nothing, selectAll)->Apply(timing);
 BENCHMARK_CAPTURE(act, reloadWithAllSelected, selectAll, reload)->Apply(timing);
 BENCHMARK_CAPTURE(act, reloadWithAllButOneSelected, selectAllButOne, reload)->Apply(timing);
+BENCHMARK_CAPTURE(act, reloadWithAllButOneSelectedAfterADelete, deleteManyThenSelectAllButOne,
+                  reload)
+    ->Apply(timing);
 BENCHMARK_CAPTURE(act, typeALetter, nothing, typeALetter)->Apply(timing);
 BENCHMARK_CAPTURE(act, typeALetterNoNameHas, nothing, typeALetterNoNameHas)->Apply(timing);
 BENCHMARK_CAPTURE(actOnChosenName, deselectAChosenFile, chooseAFile, deselectIt)->Apply(timing);

@@ -115,6 +115,8 @@ QStringList VeskExInputBox::showModal(QWidget *parent, int isOpen, DialogCustomi
 {
     if (!m_inParams || !m_outParams)
         return {};
+    // The settings files and what the first window needs are read beside each other.
+    startPreparingFirstWindow();
     rereadStoredSettings();
     if (useOldFileDialog() && isOldFileDialogSource(inputValue(DialogKey::BusinessFrom)))
         return runOldInputBox(parent, isOpen, callback);
@@ -149,6 +151,7 @@ QStringList VeskExInputBox::showModal(QWidget *parent, int isOpen, DialogCustomi
 QStringList VeskExInputBox::runOldInputBox(QWidget *parent, int isOpen,
                                            const DialogCustomizer &callback)
 {
+    prepareFirstWindow(FirstWindowWait::Blocked);
     VblInputBox box;
     box.init(nullptr, nullptr, m_inParams, m_outParams, false);
     box.setThemePalette(VDrawHelper::getPaletteFromTheme("FileDialog"));
@@ -175,5 +178,6 @@ QStringList VeskExInputBox::runSaveDialog(QWidget *parent, const DialogCustomize
 
 QStringList VeskExInputBox::runSystemFileDialog(QWidget *parent, bool isOpen, bool isOpenDir)
 {
+    prepareFirstWindow(FirstWindowWait::Blocked);
     return execSystemFileDialog(parent, *this, isOpen, isOpenDir, *m_outParams);
 }

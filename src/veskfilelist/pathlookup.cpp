@@ -1,6 +1,9 @@
 #include "pathlookup.h"
 
+#include "util/localpaths.h"
+
 #include <QHash>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <future>
@@ -56,6 +59,32 @@ bool isNamed(const FileInfo &row, const QString &rowName, const QString &name)
            == 0;
 }
 
+// The texts are shared with the row's, not copied.
+template <typename Identity>
+Identity identityOf(const FileInfo &row)
+{
+    if (!(row.kind & LocalMask))
+        return {};
+    if (row.derivesFilePath())
+        return {row.fileName, row.path, true};
+    return {row.filePath(), {}, false};
+}
+
+// As haveSamePath() compares two rows. The rows of one listing share their folder's text.
+template <typename Identity>
+bool hasIdentity(const FileInfo &row, const Identity &identity)
+{
+    if (!(row.kind & LocalMask) || identity.name.isNull())
+        return false;
+    if (identity.derived && row.derivesFilePath()) {
+        return row.fileName == identity.name
+               && (row.path.isSharedWith(identity.folder) || row.path == identity.folder);
+    }
+    return row.hasFilePath(identity.derived
+                               ? VeskFileListUtil::childPath(identity.folder, identity.name)
+                               : identity.name);
+}
+
 } // namespace
 
 // A long list is looked up in stretches, each by a thread of its own and each a run of its own.
@@ -89,8 +118,10 @@ PathLookup PathLookup::of(const FileInfoList &rows, int first, int last)
     Run run;
     run.offset = first;
     run.entries.reserve(last - first + 1);
+    run.identities.reserve(last - first + 1);
     for (int row = first; row <= last; ++row) {
         const FileInfo &info = rows.at(row);
+        run.identities.append(identityOf<Identity>(info));
         const bool isLocal = info.kind & LocalMask;
         const bool showsItsName =
             info.displayName.isSharedWith(info.fileName) || info.displayName == info.fileName;
@@ -108,6 +139,17 @@ PathLookup PathLookup::of(const FileInfoList &rows, int first, int last)
     std::sort(run.entries.begin(), run.entries.end());
     lookup.m_runs.append(std::move(run));
     return lookup;
+}
+
+void PathLookup::release(PathLookup lookup)
+{
+    constexpr int ManyRows = 10'000;
+    int rows = 0;
+    for (const Run &run : std::as_const(lookup.m_runs))
+        rows += run.identities.size();
+    if (rows >= ManyRows)
+        QThreadPool::globalInstance()->start(
+            [doomed = std::move(lookup)]() mutable { doomed = {}; });
 }
 
 void PathLookup::add(PathLookup &&other)
@@ -221,4 +263,92 @@ int PathLookup::rowOf(const FileInfoList &rows, const QString &path) const
 {
     const QVector<int> found = rowsOf(rows, path);
     return found.isEmpty() ? -1 : found.first();
+}
+
+// In stretches, each on a thread of its own, as a long list is looked up.
+QVector<int> PathLookup::rowsIn(const FileInfoList &rows, const PathLookup &paths, int count) const
+{
+    QVector<int> found(count, Unnamed);
+    int *const foundRows = found.data();
+    const std::vector<const Identity *> identities = identitiesOf(count);
+    const auto findStretch = [&](int first, int last) {
+        int shift = 0;
+        for (int row = first; row <= last; ++row) {
+            if (const Identity *identity = identities[row]) {
+                foundRows[row] = paths.rowWith(rows, *identity, row + shift);
+                shift = foundRows[row] >= 0 ? foundRows[row] - row : shift;
+            }
+        }
+    };
+    const int stretches = std::clamp(count / RowsPerStretch, 1, MostStretches);
+    const int length = count / stretches + 1;
+    std::vector<std::future<void>> parts;
+    for (int first = length; first < count; first += length) {
+        const int last = std::min(first + length, count) - 1;
+        parts.push_back(std::async(std::launch::async, findStretch, first, last));
+    }
+    findStretch(0, std::min(length, count) - 1);
+    for (std::future<void> &part : parts)
+        part.get();
+    return found;
+}
+
+std::vector<const PathLookup::Identity *> PathLookup::identitiesOf(int count) const
+{
+    std::vector<const Identity *> identities(std::max(count, 0), nullptr);
+    for (auto run = m_runs.crbegin(); run != m_runs.crend(); ++run) {
+        for (int named = 0; named < run->identities.size(); ++named) {
+            const int row = rowNow(*run, run->offset + named);
+            if (row >= 0 && row < count && !identities[row])
+                identities[row] = &run->identities.at(named);
+        }
+    }
+    return identities;
+}
+
+// Where the row that a reload shifts by as many as came or went before it is first looked for.
+int PathLookup::rowWith(const FileInfoList &rows, const Identity &identity, int guess) const
+{
+    if (identity.name.isNull())
+        return -1;
+    if (guess >= 0 && guess < rows.size() && hasIdentity(rows.at(guess), identity))
+        return guess;
+    const QVector<int> found =
+        rowsWhere(rows, {nameKey(lastElement(identity.name))},
+                  [&identity](const FileInfo &row) { return hasIdentity(row, identity); });
+    return found.isEmpty() ? -1 : found.first();
+}
+
+PathLookup::RowsSince PathLookup::since(const Mark &mark) const
+{
+    RowsSince since;
+    for (int move = m_moves.size() - 1; move >= mark.moves; --move)
+        since.m_moves.append(m_moves.at(move));
+    for (int run = mark.runs; run < m_runs.size(); ++run) {
+        const Run &made = m_runs.at(run);
+        for (int named = 0; named < made.identities.size(); ++named) {
+            if (const int row = rowNow(made, made.offset + named); row >= 0)
+                since.m_changed.append(row);
+        }
+    }
+    std::sort(since.m_changed.begin(), since.m_changed.end());
+    return since;
+}
+
+// The moves undone, the last first.
+int PathLookup::RowsSince::rowAtMark(int row) const
+{
+    for (const auto &[first, count] : m_moves) {
+        if (row < first)
+            continue;
+        if (count > 0 && row < first + count)
+            return -1;
+        row -= count;
+    }
+    return row;
+}
+
+bool PathLookup::RowsSince::hasChanged(int row) const
+{
+    return std::binary_search(m_changed.cbegin(), m_changed.cend(), row);
 }

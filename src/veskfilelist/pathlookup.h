@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include <utility>
+#include <vector>
 
 // Finds the rows of local paths, and the rows of names, in a list by a binary search over hashes,
 // at eight bytes a row. A local row is known by the hash of its path's last element, which for a
@@ -16,9 +17,25 @@
 // list), one for each batch appended to it and one for each row put in or changed in its middle.
 // A row that comes or goes in the middle is noted, and each row that a run names is moved past
 // those noted after the run was made; every row found is checked against the list.
+//
+// Each run also keeps the path of each local row that it names, as the row had it then, in texts
+// shared with the row. So a copy tells, on any thread and while the list changes, which path each
+// of the list's rows had when the copy was made: the row's newest run names it.
 class PathLookup final
 {
 public:
+    // A row that no run names, in rowsIn().
+    static constexpr int Unnamed = -2;
+
+    // What the lookup had been through at some moment; see RowsSince.
+    struct Mark
+    {
+        int runs = 0;
+        int moves = 0;
+    };
+    // For many rows, what became of them since a mark: made once, then asked of each row.
+    class RowsSince;
+
     PathLookup() = default;
     static PathLookup of(const FileInfoList &rows);
     // For rows first to last of `rows`.
@@ -27,6 +44,9 @@ public:
     void shift(int rows);
 
     bool isEmpty() const { return m_runs.isEmpty(); }
+    // Drops what may be the last copy of a lookup: a long one on a worker of the application's
+    // pool, since each of its rows holds texts.
+    static void release(PathLookup lookup);
     // Past so many changes that a look-up would no longer be cheap, it forgets all and finds
     // nothing: its owner searches the rows then.
     bool hasForgotten() const { return m_forgotten; }
@@ -42,15 +62,35 @@ public:
     QVector<int> rowsNamed(const FileInfoList &rows, const QString &name) const;
     QVector<int> rowsShownAs(const FileInfoList &rows, const QString &displayName) const;
 
+    // The row of `rows`, which `paths` follows, with the local path that each of the `count` rows
+    // of the list that this follows has now; -1 where there is none, or for a row that is not
+    // local, and Unnamed for a row that no run names. Reads nothing of the list that this follows,
+    // so a copy may be asked on any thread while that list changes. Fastest where both lists have
+    // their rows in much the same order.
+    QVector<int> rowsIn(const FileInfoList &rows, const PathLookup &paths, int count) const;
+
+    Mark mark() const { return {int(m_runs.size()), int(m_moves.size())}; }
+    // Only while this has neither forgotten nor been replaced since the mark.
+    RowsSince since(const Mark &mark) const;
+
     // What the list went through; the rows that came must then be added().
     void add(PathLookup &&other);
     void rowsInserted(int first, int count) { note(first, count); }
     void rowsRemoved(int first, int count) { note(first, -count); }
 
 private:
+    // The path of a local row: `name` in `folder`, as a listed row derives it, or `name` itself.
+    // Null for a row that is not local.
+    struct Identity
+    {
+        QString name;
+        QString folder;
+        bool derived = false;
+    };
     struct Run
     {
         QVector<std::pair<uint, int>> entries; // the hash of a row's path and the row, in order
+        QVector<Identity> identities;          // of the rows named, in their order
         int offset = 0;                        // of the rows named
         int moves = 0;                         // noted before the run was made
     };
@@ -66,8 +106,26 @@ private:
     void note(int first, int count);
     void forget();
     int rowNow(const Run &run, int row) const;
+    // Of each row, the identity in the newest run that names it; null for one that none names.
+    std::vector<const Identity *> identitiesOf(int count) const;
+    int rowWith(const FileInfoList &rows, const Identity &identity, int guess) const;
 
     QVector<Run> m_runs;
     QVector<Move> m_moves;
     bool m_forgotten = false;
+};
+
+class PathLookup::RowsSince
+{
+public:
+    // The row that `row` was at the mark; -1 for a row that came since in the middle, and one past
+    // the rows then for a row that came after them.
+    int rowAtMark(int row) const;
+    // Whether the row came or took another path since the mark.
+    bool hasChanged(int row) const;
+
+private:
+    friend class PathLookup;
+    QVector<Move> m_moves;  // since the mark, last first
+    QVector<int> m_changed; // rows named by runs made since the mark, as they are now, sorted
 };

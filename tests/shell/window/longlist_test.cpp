@@ -95,6 +95,17 @@ protected:
         waitForOrder();
     }
 
+    // Through the editor, once the disk has the new name.
+    void rename(const QString &file, const QString &newName)
+    {
+        dialog.clickRow(file);
+        dialog.press(Qt::Key_F2);
+        ASSERT_TRUE(static_cast<VeskFileListView *>(dialog.fileView())->isRenaming());
+        dialog.type(newName);
+        dialog.press(Qt::Key_Return);
+        ASSERT_TRUE(test::waitFor([&] { return QFile::exists(path(newName + ".docx")); }));
+    }
+
     const QString chosen = name(3);
     const QString gone = name(300);
 };
@@ -340,6 +351,51 @@ TEST_F(LongList, AReloadKeepsNearlyEveryRowSelectedOnTheSameFiles)
     });
 }
 
+// Nearly every row stays selected on the same files through a reload during which the user deletes
+// one file and renames another, the renamed one included, while files also came and went on disk
+// and one was renamed before it: the rows that moved or changed under the reload are each found
+// again.
+TEST_F(LongList, AReloadKeepsNearlyEveryRowSelectedThroughWhatIsDoneWhileItIsOrdered)
+{
+    const QString deleted = name(4);
+    dialog.open(Dialog::in(folder, {{"AllowMultiSel", "true"}}), [&] {
+        auto *view = static_cast<VeskFileListView *>(dialog.fileView());
+        ASSERT_NO_FATAL_FAILURE(rename(name(5), "early"));
+        test::writeFile(path("0.docx"));
+        test::writeFile(path("f05000a.docx"));
+        QFile::remove(path(gone));
+        HeldWorkers workers;
+        view->setFocus();
+        dialog.press(Qt::Key_F5);
+        ASSERT_TRUE(test::waitFor([&] { return rows().isOrdering(); }));
+
+        dialog.clickRow(deleted);
+        dialog.answerNextBox("Yes");
+        dialog.press(Qt::Key_Delete);
+        ASSERT_FALSE(dialog.rows().contains(deleted));
+        ASSERT_NO_FATAL_FAILURE(rename(chosen, "renamed"));
+        dialog.press(Qt::Key_A, Qt::ControlModifier);
+        dialog.clickRow(name(200), Qt::ControlModifier);
+        QStringList selected = sortedSelectedNames();
+        ASSERT_EQ(selected.size(), rows().rowCount() - 1);
+        ASSERT_TRUE(selected.contains("renamed.docx") && selected.contains("early.docx"));
+        ASSERT_TRUE(rows().isOrdering()) << "the reload was shown before the changes were made";
+        selected.removeOne(gone);
+
+        workers.release();
+        waitForOrder();
+        ASSERT_TRUE(test::waitFor([&] { return !QFile::exists(path(deleted)); }));
+
+        const QStringList shown = dialog.rows();
+        EXPECT_EQ(shown.count("renamed.docx"), 1);
+        EXPECT_FALSE(shown.contains(chosen) || shown.contains(deleted) || shown.contains(gone));
+        EXPECT_EQ(shown.size(), Files + 4);
+        const QStringList kept = sortedSelectedNames();
+        EXPECT_TRUE(kept == selected) << kept.size() << " selected of " << selected.size();
+        EXPECT_EQ(currentName(), name(200));
+    });
+}
+
 // A long list finds a name by its lookup: a new folder takes the first name that no row shows.
 TEST_F(LongList, ANewFolderTakesTheFirstFreeName)
 {
@@ -366,12 +422,7 @@ TEST_F(LongList, AReloadKeepsWhatWasRenamedAndMadeWhileItWasOrdered)
         dialog.press(Qt::Key_F5);
         ASSERT_TRUE(test::waitFor([&] { return rows().isOrdering(); }));
 
-        dialog.clickRow(chosen);
-        dialog.press(Qt::Key_F2);
-        ASSERT_TRUE(view->isRenaming());
-        dialog.type("renamed");
-        dialog.press(Qt::Key_Return);
-        ASSERT_TRUE(test::waitFor([&] { return QFile::exists(path("renamed.docx")); }));
+        ASSERT_NO_FATAL_FAILURE(rename(chosen, "renamed"));
         dialog.clickButton("New Directory");
         ASSERT_TRUE(test::waitFor([&] { return view->isRenaming(); }));
         dialog.type("made");

@@ -8,8 +8,10 @@
 #include "veskfilelist/veskfileview/searchfields/vesksearchlineeditwidget.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QJsonDocument>
+#include <QLocalServer>
 #include <QMenu>
 #include <QSettings>
 #include <QSplitter>
@@ -64,6 +66,33 @@ TEST_F(Window, TheHostIsServedWhileTheFirstWindowIsPrepared)
     });
     EXPECT_EQ(servedWhileHidden, true);
     EXPECT_THAT(outcome.files, ElementsAre(path("a.docx")));
+}
+
+// The first window of a process asks for the session bus, which may take the connection and never
+// say a word: the window comes up all the same, and the dialog answers Escape at once.
+TEST_F(Window, ComesUpBesideASessionBusThatNeverAnswers)
+{
+    constexpr qint64 PromptMs = 1000;
+    QLocalServer silentBus;
+    ASSERT_TRUE(silentBus.listen(test::homePath("bus")));
+    const QByteArray address = "unix:path=" + QFile::encodeName(silentBus.fullServerName());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+
+    QElapsedTimer sinceAsked;
+    QElapsedTimer sinceEscape;
+    qint64 upAfterMs = -1;
+    dialog.waitsForFirstListing = false;
+    sinceAsked.start();
+    const DialogOutcome outcome = dialog.open(Dialog::in(folder), [&] {
+        upAfterMs = sinceAsked.elapsed();
+        sinceEscape.start();
+        dialog.press(Qt::Key_Escape);
+    });
+    EXPECT_LT(sinceEscape.elapsed(), PromptMs);
+    EXPECT_GE(upAfterMs, 0);
+    EXPECT_LT(upAfterMs, PromptMs);
+    EXPECT_FALSE(outcome.stayedOpen);
+    EXPECT_THAT(outcome.files, IsEmpty());
 }
 
 // A folder this large has its rows let go of by a worker, which the window does not wait for.

@@ -1,6 +1,7 @@
 #include "support/listmodel.h"
 #include "support/testing.h"
 #include "veskfilelist/fileinfoorder.h"
+#include "veskfilelist/veskfileview/models/vesksortfilterproxymodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -424,6 +425,42 @@ TEST(ListModelPaths, TheRowsOfANameAreFoundAsAPassFindsThem)
         ASSERT_TRUE(model.updateItem(renamed, model.index(row)));
     }
     expectAllFound("after more renames than the look-up keeps");
+}
+
+// Many rows that go at once, which a proxy takes out in one layout change, leave every other row
+// found: by the lookup, which notes the ranges that went, and by a pass once they are more ranges
+// than it notes.
+TEST(ListModelPaths, TheRowsThatStayAfterManyGoAtOnceAreFound)
+{
+    struct Removal
+    {
+        const char *what;
+        int ranges;
+        int length;
+    };
+    for (const auto &[what, ranges, length] :
+         {Removal{"in ranges that it notes", 100, 2}, Removal{"in more ranges", 300, 1}}) {
+        SCOPED_TRACE(what);
+        FileInfoList rows;
+        for (int row = 0; row < 1'000; ++row)
+            rows.append(listedRow(QString::number(row)));
+        test::ListModel model;
+        VeskSortFilterProxyModel proxy;
+        proxy.setSourceModel(&model);
+        model.appendBatch(rows, PlainRows::Unknown, PathLookup::of(rows));
+        QVector<int> gone;
+        for (int range = 0; range < ranges; ++range) {
+            for (int row = 0; row < length; ++row)
+                gone.append(range * (length + 1) + row);
+        }
+        ASSERT_TRUE(model.removeItems(gone));
+
+        ASSERT_EQ(model.rowCount(), rows.size() - gone.size());
+        for (const FileInfo &row : std::as_const(rows)) {
+            EXPECT_EQ(model.rowsOfPath(row.filePath()), rowsByPass(model, row.filePath()))
+                << qPrintable(row.fileName);
+        }
+    }
 }
 
 // A long list is looked up in stretches, each on a thread of its own: a row is found in each.

@@ -113,7 +113,8 @@ void VeskAbstractListContentModel::watchPlainRows()
 void VeskAbstractListContentModel::watchPaths()
 {
     const auto dropPaths = [this] {
-        m_paths = {};
+        PathLookup::release(std::exchange(m_paths, {}));
+        ++m_pathsGeneration;
         m_pathsFollowRows = false;
     };
     const auto startPaths = [this] { followPathsAfresh(); };
@@ -145,7 +146,8 @@ void VeskAbstractListContentModel::followInsertedPaths(int first, int last)
         m_paths.add(PathLookup::of(m_rows, first, last));
         followPathsAfresh();
     } else {
-        m_paths = {};
+        PathLookup::release(std::exchange(m_paths, {}));
+        ++m_pathsGeneration;
         m_pathsFollowRows = false;
         followPathsAfresh();
     }
@@ -367,13 +369,15 @@ void VeskAbstractListContentModel::replaceItems(const FileInfoList &items,
     const int fixed = std::min(fixedRowCount(), rowCount());
     if (m_orderingProxy && VeskSortFilterProxyModel::ordersOnWorker(fixed + ranked.size())) {
         FileInfoList rows = fixed == 0 ? std::move(ranked) : m_rows.mid(0, fixed) + ranked;
+        m_replaced = Replaced{m_pathsGeneration, m_paths.mark(), int(m_rows.size())};
         // The proxy holds what it calls back with; it drops the call when this model goes.
-        m_orderingProxy->prepareRows(std::move(rows),
-                                     [this, installed = std::move(installed)](
-                                         FileInfoList rows, int otherRows, PathLookup paths) {
-                                         installRows(std::move(rows), otherRows, std::move(paths));
-                                         installed();
-                                     });
+        m_orderingProxy->prepareRows(
+            std::move(rows), hasPathLookup() ? m_paths : PathLookup(),
+            [this, installed = std::move(installed)](FileInfoList rows, int otherRows,
+                                                     PathLookup paths, QVector<int> rowsAfter) {
+                installRows(std::move(rows), otherRows, std::move(paths), rowsAfter);
+                installed();
+            });
         return;
     }
     clearItems();
@@ -501,10 +505,11 @@ void VeskAbstractListContentModel::dropPendingItems()
 }
 
 // As clearItems() and appendItemsByReset() would leave them.
-void VeskAbstractListContentModel::installRows(FileInfoList rows, int otherRows, PathLookup paths)
+void VeskAbstractListContentModel::installRows(FileInfoList rows, int otherRows, PathLookup paths,
+                                               const QVector<int> &rowsAfter)
 {
     if (m_orderingProxy && m_orderingProxy->rowCount() > 0 && !rows.isEmpty()) {
-        installByLayoutChange(std::move(rows), std::move(paths));
+        installByLayoutChange(std::move(rows), std::move(paths), rowsAfter);
     } else {
         beginResetModel();
         releaseRows(m_rows);
@@ -518,9 +523,14 @@ void VeskAbstractListContentModel::installRows(FileInfoList rows, int otherRows,
 }
 
 // The proxy that watches moves its own persistent indexes, asking rowAfterInstall().
-void VeskAbstractListContentModel::installByLayoutChange(FileInfoList rows, PathLookup paths)
+void VeskAbstractListContentModel::installByLayoutChange(FileInfoList rows, PathLookup paths,
+                                                         const QVector<int> &rowsAfter)
 {
-    m_installing = {&rows, &paths};
+    m_installing = {&rows, &paths, &rowsAfter, std::nullopt};
+    const std::optional<Replaced> replaced = std::exchange(m_replaced, std::nullopt);
+    if (replaced && replaced->generation == m_pathsGeneration && hasPathLookup()
+        && replaced->rows == rowsAfter.size())
+        m_installing.since = m_paths.since(replaced->mark);
     emit layoutAboutToBeChanged();
     const QModelIndexList from = persistentIndexList();
     QModelIndexList to;
@@ -539,52 +549,46 @@ void VeskAbstractListContentModel::installByLayoutChange(FileInfoList rows, Path
 
 void VeskAbstractListContentModel::followAllPaths(PathLookup paths)
 {
-    m_paths = std::move(paths);
+    PathLookup::release(std::exchange(m_paths, std::move(paths)));
+    ++m_pathsGeneration;
     m_pathsFollowRows = true;
 }
 
-// A reload shifts most rows by as many as came or went before them, so each row is first looked
-// for where the row before it went, and only then by the lookup. The rows of a folder share their
-// folder's text, so it is compared once.
-QVector<int> VeskAbstractListContentModel::rowsAfterInstall(const QVector<int> &rows) const
-{
-    QVector<int> after;
-    after.reserve(rows.size());
-    const FileInfoList *installed = m_installing.rows;
-    std::pair<const QChar *, const QChar *> sameFolders{};
-    const auto isAt = [&](int row, int guess) {
-        if (!installed || row < 0 || row >= m_rows.size() || guess < 0
-            || guess >= installed->size())
-            return false;
-        const FileInfo &before = m_rows.at(row);
-        const FileInfo &candidate = installed->at(guess);
-        if (!before.derivesFilePath() || !candidate.derivesFilePath())
-            return PathLookup::haveSamePath(candidate, before);
-        if (!(before.kind & LocalMask) || !(candidate.kind & LocalMask)
-            || before.fileName != candidate.fileName)
-            return false;
-        const std::pair folders(before.path.constData(), candidate.path.constData());
-        if (folders != sameFolders && before.path != candidate.path)
-            return false;
-        sameFolders = folders;
-        return true;
-    };
-    int shift = 0;
-    for (const int row : rows) {
-        const int found = isAt(row, row + shift) ? row + shift : rowAfterInstall(row);
-        if (found >= 0)
-            shift = found - row;
-        after.append(found);
-    }
-    return after;
-}
-
+// The worker's answer for the rows as they were when it started, which needs no look at a record.
+// A row that came since, or that it could not tell, is looked up; so is one that took another path
+// since, as in a rename, which is else where its old path is: the source's replay of the rename
+// gives that row its new path.
 int VeskAbstractListContentModel::rowAfterInstall(int row) const
 {
-    const auto [rows, paths] = m_installing;
-    if (!rows || row < 0 || row >= m_rows.size() || !(m_rows.at(row).kind & LocalMask))
+    const Installing &installing = m_installing;
+    if (!installing.rows || row < 0 || row >= m_rows.size())
         return -1;
-    return paths->rowOf(*rows, m_rows.at(row));
+    int before = PathLookup::Unnamed;
+    if (installing.since) {
+        before = installing.rowsAfter->value(installing.since->rowAtMark(row), PathLookup::Unnamed);
+        if (before != PathLookup::Unnamed && !installing.since->hasChanged(row))
+            return before;
+    }
+    const int found = rowOfPathAfterInstall(row);
+    return found < 0 && before >= 0 ? before : found;
+}
+
+// A reload shifts most rows by as many as came or went before them, so a row is first looked for
+// where the row asked for before it went.
+int VeskAbstractListContentModel::rowOfPathAfterInstall(int row) const
+{
+    const FileInfo &before = m_rows.at(row);
+    if (!(before.kind & LocalMask))
+        return -1;
+    const FileInfoList &rows = *m_installing.rows;
+    const int guess = row + m_installing.shift;
+    const int found =
+        guess >= 0 && guess < rows.size() && PathLookup::haveSamePath(rows.at(guess), before)
+            ? guess
+            : m_installing.paths->rowOf(rows, before);
+    if (found >= 0)
+        m_installing.shift = found - row;
+    return found;
 }
 
 void VeskAbstractListContentModel::insertItemSorted(const FileInfo &item, bool refresh)
@@ -708,9 +712,21 @@ bool VeskAbstractListContentModel::removeItems(QVector<int> rows)
 }
 
 // The proxy that watches takes the rows out of its order as they are, in one layout change of its
-// own, so that the rows that stay keep their place on screen, and the current row its index.
+// own, so that the rows that stay keep their place on screen, and the current row its index. The
+// lookup goes on following the rows that stay, unless they went in more ranges than it notes.
 void VeskAbstractListContentModel::removeInOneLayoutChange(const QVector<int> &sortedRows)
 {
+    std::optional<PathLookup> paths;
+    if (hasPathLookup()) {
+        paths = m_paths;
+        for (int last = sortedRows.size() - 1; last >= 0;) {
+            int first = last;
+            while (first > 0 && sortedRows.at(first - 1) == sortedRows.at(first) - 1)
+                --first;
+            paths->rowsRemoved(sortedRows.at(first), last - first + 1);
+            last = first - 1;
+        }
+    }
     QVector<int> rowNow(m_rows.size());
     int kept = 0;
     int otherRowsRemoved = 0;
@@ -742,6 +758,8 @@ void VeskAbstractListContentModel::removeInOneLayoutChange(const QVector<int> &s
     }
     changePersistentIndexList(from, to);
     emit layoutChanged();
+    if (paths && !paths->hasForgotten())
+        followAllPaths(std::move(*paths));
 }
 
 void VeskAbstractListContentModel::removeAsRanges(const QVector<int> &sortedRows)

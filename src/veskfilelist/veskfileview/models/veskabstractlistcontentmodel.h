@@ -108,10 +108,9 @@ public:
     bool showsFileName(const QString &name) const;
     bool showsDisplayName(const QString &displayName) const;
     // Within the layout change that installs a long list: the row that the row of this path will
-    // be, or -1.
+    // be, or -1. Without a look at the row's record where the worker that prepared the list could
+    // tell, for the rows as they were when it started.
     int rowAfterInstall(int row) const;
-    // The same for many rows, fastest in increasing order.
-    QVector<int> rowsAfterInstall(const QVector<int> &rows) const;
     // By identity: a local item's filePath, a cloud folder's itemKey, a cloud file's fileId.
     virtual bool removeItem(const FileInfo &item);
     virtual bool containsItem(const FileInfo &item) const;
@@ -202,8 +201,9 @@ private:
     void removeInOneLayoutChange(const QVector<int> &sortedRows);
     void appendRankedByReset(FileInfoList ranked);
     // Rows that are not plain, when they have been counted; see PlainRows.
-    void installRows(FileInfoList rows, int otherRows, PathLookup paths);
-    void installByLayoutChange(FileInfoList rows, PathLookup paths);
+    void installRows(FileInfoList rows, int otherRows, PathLookup paths,
+                     const QVector<int> &rowsAfter);
+    void installByLayoutChange(FileInfoList rows, PathLookup paths, const QVector<int> &rowsAfter);
     void watchPlainRows();
     void watchPaths();
     void followInsertedPaths(int first, int last);
@@ -211,6 +211,7 @@ private:
     void followPathsAfresh();
     bool hasPathLookup() const;
     bool isAnyShown(const QVector<int> &rows) const;
+    int rowOfPathAfterInstall(int row) const;
 
     const int m_sortMode;
     bool m_silent = false;
@@ -221,11 +222,23 @@ private:
     // Of m_rows while no row has come or gone since a long list was installed; of the list being
     // installed within installByLayoutChange().
     PathLookup m_paths;
+    quint64 m_pathsGeneration = 0;             // counts the times that m_paths was replaced
     bool m_pathsFollowRows = true;             // else m_paths is empty
     std::optional<PathLookup> m_insertedPaths; // of the insertion under way, when made
+    // The rows that a list prepared by the proxy replaces, as they were when it was handed over.
+    struct Replaced
+    {
+        quint64 generation;
+        PathLookup::Mark mark;
+        int rows;
+    };
+    std::optional<Replaced> m_replaced;
     struct Installing
     {
         const FileInfoList *rows = nullptr;
         const PathLookup *paths = nullptr;
+        const QVector<int> *rowsAfter = nullptr;    // of each replaced row, by the proxy's worker
+        std::optional<PathLookup::RowsSince> since; // while rowsAfter holds
+        mutable int shift = 0;                      // of the row last looked up
     } m_installing;
 };

@@ -81,17 +81,26 @@ public:
     // Works out the order of rows that are to replace all the source's, then calls `install`,
     // which is to put exactly these rows into the source by one reset, or by one layout change
     // while the source tells rowAfterInstall(): the proxy shows them in the order worked out. It
-    // is also told how many of them are not plain (otherRowsIn()) and where each path is,
-    // worked out on the same worker. A later call, dropPreparedRows(), a reset of the source or
-    // another source drops them, and `install` is never called; rows that come, go or change in
-    // the source meanwhile do not, since these are to replace them. A pass over the shown rows
-    // that was asked for before is run once the prepared rows are dropped.
-    using Installer = std::function<void(FileInfoList rows, int otherRows, PathLookup paths)>;
-    void prepareRows(FileInfoList rows, Installer install);
+    // is also told how many of them are not plain (otherRowsIn()), where each path is, and which
+    // of them each row that the source holds now becomes (`rowsAfter`, see PathLookup::rowsIn(),
+    // from `replaced`, the source's lookup of its rows now, when it has one), all worked out on
+    // the same worker. A later call, dropPreparedRows(), a reset of the source or another source
+    // drops them, and `install` is never called; rows that come, go or change in the source
+    // meanwhile do not, since these are to replace them. A pass over the shown rows that was
+    // asked for before is run once the prepared rows are dropped.
+    using Installer = std::function<void(FileInfoList rows, int otherRows, PathLookup paths,
+                                         QVector<int> rowsAfter)>;
+    void prepareRows(FileInfoList rows, PathLookup replaced, Installer install);
     void dropPreparedRows();
     // The source's next layout change takes rows away and nothing else: each row's row after it,
     // -1 for one that goes. The rows that stay are shown in the order that they have.
     void sourceRowsAboutToGo(QVector<int> rowNow);
+
+    // Between rowsAboutToBeReplaced() and rowsReplaced(): the rows that these shown rows will be
+    // shown as, as ranges in increasing order, and how many of them go. Each row is turned into
+    // its new one by numbers alone, without a look at its record, where the source can.
+    using RowRanges = QVector<std::pair<int, int>>;
+    RowRanges rowsAfterReplacement(const RowRanges &rows, int *gone) const;
 
     // The rows of a group, its title row first; -1 and 0 when it has no title row.
     void groupRowRange(int group, int *firstRow, int *rowCount) const;
@@ -136,6 +145,8 @@ private:
         bool stale = false;                    // the rows changed after the snapshot
         // Rows that are not yet the source's, ordered in place of a snapshot; see prepareRows().
         FileInfoList prepared;
+        PathLookup replaced; // the source's lookup of the rows that the prepared ones replace
+        int replacedRows = 0;
         Installer install;
         RowOrder preparedOrder;
         RowFilter preparedFilter;
@@ -189,11 +200,18 @@ private:
     void takeSnapshotStep(quint64 pass);
     void startWorker();
     void startPreparedWorker();
+    // What a worker works out beside the order of prepared rows.
+    struct Placement
+    {
+        int otherRows = PlainRows::Unknown;
+        PathLookup paths;
+        QVector<int> rowsAfter;
+    };
     static void post(const std::shared_ptr<Mailbox> &mailbox, quint64 pass, RowPermutation answer,
-                     int otherRows = PlainRows::Unknown, PathLookup paths = {});
-    void installPrepared(RowPermutation answer, int otherRows, PathLookup paths);
+                     Placement placement);
+    void installPrepared(RowPermutation answer, Placement placement);
     void rowsChangedUnderPass(int first, int last);
-    void takeAnswer(quint64 pass, RowPermutation answer, int otherRows, PathLookup paths);
+    void takeAnswer(quint64 pass, RowPermutation answer, Placement placement);
     void beginAdoptionByLayout();
     void endAdoptionByLayout();
     void apply(RowPermutation answer, const RowOrder &order, const RowFilter &filter);

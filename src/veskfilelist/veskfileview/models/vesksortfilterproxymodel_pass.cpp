@@ -42,12 +42,15 @@ void releasePrepared(FileInfoList rows, VeskSortFilterProxyModel::Installer inst
 
 } // namespace
 
-void VeskSortFilterProxyModel::prepareRows(FileInfoList rows, Installer install)
+void VeskSortFilterProxyModel::prepareRows(FileInfoList rows, PathLookup replaced,
+                                           Installer install)
 {
     dropPass();
     m_pass = std::make_unique<Pass>();
     m_pass->id = ++m_passCount;
     m_pass->prepared = std::move(rows);
+    m_pass->replaced = std::move(replaced);
+    m_pass->replacedRows = m_pass->replaced.isEmpty() ? 0 : sourceRowCount();
     m_pass->install = std::move(install);
     startPreparedWorker();
 }
@@ -71,16 +74,23 @@ void VeskSortFilterProxyModel::startPreparedWorker()
     m_pass->preparedFilter = m_filter;
     m_pass->working = true;
     QThreadPool::globalInstance()->start([mailbox = m_mailbox, rows = m_pass->prepared,
-                                          order = m_order, filter = m_filter,
-                                          id = m_pass->id]() mutable {
-        // The lookup takes about as long as the order, and needs nothing of it.
-        auto paths = std::async(std::launch::async, [&rows] { return PathLookup::of(rows); });
+                                          replaced = m_pass->replaced,
+                                          replacedRows = m_pass->replacedRows, order = m_order,
+                                          filter = m_filter, id = m_pass->id]() mutable {
+        // The lookup, and then where each row now shown goes, take about as long as the order,
+        // and need nothing of it.
+        auto paths = std::async(std::launch::async, [&] {
+            Placement placement{PlainRows::Unknown, PathLookup::of(rows), {}};
+            placement.rowsAfter = replaced.rowsIn(rows, placement.paths, replacedRows);
+            replaced = {};
+            return placement;
+        });
         RowPermutation answer = orderRows(RowSnapshot::of(rows, order, filter));
-        const int otherRows = otherRowsIn(rows);
-        PathLookup lookup = paths.get();
+        Placement placement = paths.get();
+        placement.otherRows = otherRowsIn(rows);
         // The GUI thread is to hold the only reference once it installs the rows.
         rows = {};
-        post(mailbox, id, std::move(answer), otherRows, std::move(lookup));
+        post(mailbox, id, std::move(answer), std::move(placement));
     });
 }
 
@@ -134,34 +144,32 @@ void VeskSortFilterProxyModel::startWorker()
          id = m_pass->id]() mutable {
             RowPermutation answer = orderRows(*snapshot);
             snapshot.reset();
-            post(mailbox, id, std::move(answer));
+            post(mailbox, id, std::move(answer), {});
         });
 }
 
 // On the worker.
 void VeskSortFilterProxyModel::post(const std::shared_ptr<Mailbox> &mailbox, quint64 pass,
-                                    RowPermutation answer, int otherRows, PathLookup paths)
+                                    RowPermutation answer, Placement placement)
 {
     const QMutexLocker lock(&mailbox->mutex);
     if (VeskSortFilterProxyModel *proxy = mailbox->proxy) {
         QMetaObject::invokeMethod(
             proxy,
-            [proxy, pass, answer = std::move(answer), otherRows,
-             paths = std::move(paths)]() mutable {
-                proxy->takeAnswer(pass, std::move(answer), otherRows, std::move(paths));
+            [proxy, pass, answer = std::move(answer), placement = std::move(placement)]() mutable {
+                proxy->takeAnswer(pass, std::move(answer), std::move(placement));
             },
             Qt::QueuedConnection);
     }
 }
 
 // A stale answer is worked out again; the rows it would show are no longer these.
-void VeskSortFilterProxyModel::takeAnswer(quint64 pass, RowPermutation answer, int otherRows,
-                                          PathLookup paths)
+void VeskSortFilterProxyModel::takeAnswer(quint64 pass, RowPermutation answer, Placement placement)
 {
     if (!m_pass || m_pass->id != pass)
         return;
     if (m_pass->isPrepared()) {
-        installPrepared(std::move(answer), otherRows, std::move(paths));
+        installPrepared(std::move(answer), std::move(placement));
         return;
     }
     if (m_pass->stale || answer.positions.size() != sourceRowCount()) {
@@ -180,14 +188,14 @@ void VeskSortFilterProxyModel::takeAnswer(quint64 pass, RowPermutation answer, i
 
 // The source's reset or layout change that installs the rows shows them in this order; see
 // endResetWithRows() and endAdoptionByLayout().
-void VeskSortFilterProxyModel::installPrepared(RowPermutation answer, int otherRows,
-                                               PathLookup paths)
+void VeskSortFilterProxyModel::installPrepared(RowPermutation answer, Placement placement)
 {
     FileInfoList rows = std::exchange(m_pass->prepared, {});
     const Installer install = std::exchange(m_pass->install, {});
     m_adoption = Adoption{std::move(answer), m_pass->preparedOrder, m_pass->preparedFilter};
     dropPass();
-    install(std::move(rows), otherRows, std::move(paths));
+    install(std::move(rows), placement.otherRows, std::move(placement.paths),
+            std::move(placement.rowsAfter));
     m_adoption.reset();
 }
 
@@ -249,8 +257,10 @@ void VeskSortFilterProxyModel::dropPass()
 {
     if (m_pass && m_pass->isPrepared())
         releasePrepared(std::move(m_pass->prepared), std::move(m_pass->install));
-    if (m_pass)
+    if (m_pass) {
         release(std::move(m_pass->snapshot));
+        PathLookup::release(std::move(m_pass->replaced));
+    }
     m_pass.reset();
 }
 

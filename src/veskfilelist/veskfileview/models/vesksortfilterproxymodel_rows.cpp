@@ -3,6 +3,8 @@
 #include "rowpass.h"
 #include "veskabstractlistcontentmodel.h"
 
+#include <QBitArray>
+
 #include <algorithm>
 
 namespace {
@@ -103,6 +105,35 @@ void VeskSortFilterProxyModel::beginAdoptionByLayout()
         const int sourceRow = m_shown.value(index.row(), -1);
         m_adoptedSourceRows.append(sourceRow >= 0 ? m_source->rowAfterInstall(sourceRow) : -1);
     }
+}
+
+VeskSortFilterProxyModel::RowRanges
+VeskSortFilterProxyModel::rowsAfterReplacement(const RowRanges &rows, int *gone) const
+{
+    *gone = 0;
+    const QVector<int> *positions = m_adoption ? &m_adoption->permutation.positions : nullptr;
+    QBitArray after(m_adoption ? m_adoption->permutation.shown.size() : 0);
+    for (const auto &[first, last] : rows) {
+        for (int row = first; row <= last; ++row) {
+            const int sourceRow = m_source->rowAfterInstall(m_shown.value(row, -1));
+            const int shown = positions && sourceRow >= 0 ? positions->value(sourceRow, -1) : -1;
+            if (shown >= 0)
+                after.setBit(shown);
+            else
+                ++*gone;
+        }
+    }
+    RowRanges ranges;
+    for (int row = 0, first = -1; row <= after.size(); ++row) {
+        const bool isAfter = row < after.size() && after.testBit(row);
+        if (isAfter && first < 0)
+            first = row;
+        if (!isAfter && first >= 0) {
+            ranges.append({first, row - 1});
+            first = -1;
+        }
+    }
+    return ranges;
 }
 
 // A permutation that is not of these rows cannot be, since the source installs exactly the rows

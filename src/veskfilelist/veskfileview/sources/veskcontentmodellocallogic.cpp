@@ -286,13 +286,15 @@ void VeskContentModelLocalLogic::forgetDeletes()
 }
 
 // Each path that went has no row, and each row that came is there once, whether the listing read
-// the folder before or after the change. The rows are all found before any goes, by a look-up
-// each.
+// the folder before or after the change. A row that was renamed and that the listing read under
+// its old path takes the new one in place, so that it stays the row that the user had: selected,
+// current or edited. The rows are all found before any changes, by a look-up each.
 void VeskContentModelLocalLogic::applyEdits()
 {
     if (m_edits.isEmpty())
         return;
     QHash<QString, FileInfo> came; // the last change of a path is what stands
+    QHash<QString, QString> renamedFrom;
     QSet<QString> gone;
     for (const Edit &edit : std::as_const(m_edits)) {
         if (!edit.gonePath.isEmpty()) {
@@ -302,23 +304,47 @@ void VeskContentModelLocalLogic::applyEdits()
         if (edit.cameRow.kind != NoKind) {
             gone.remove(edit.cameRow.filePath());
             came.insert(edit.cameRow.filePath(), edit.cameRow);
+            if (!edit.gonePath.isEmpty())
+                renamedFrom.insert(edit.cameRow.filePath(), edit.gonePath);
         }
     }
     QVector<int> removed;
     for (const QString &path : std::as_const(gone))
         removed += m_model->rowsOfPath(path);
     FileInfoList missing;
+    QVector<std::pair<int, FileInfo>> renamed;
     for (auto row = came.cbegin(); row != came.cend(); ++row) {
-        const QVector<int> rows = m_model->rowsOfPath(row.key());
-        if (rows.isEmpty())
-            missing.append(row.value());
-        else
+        if (const QVector<int> rows = m_model->rowsOfPath(row.key()); !rows.isEmpty())
             removed += rows.mid(1);
+        else if (const int old = rowRenamedTo(row.key(), renamedFrom, gone); old >= 0)
+            renamed.append({old, row.value()});
+        else
+            missing.append(row.value());
+    }
+    for (const auto &[old, row] : std::as_const(renamed)) {
+        removed.removeAll(old);
+        m_model->updateItem(row, m_model->index(old));
     }
     if (!removed.isEmpty())
         m_model->removeItems(removed);
     for (const FileInfo &row : std::as_const(missing))
         m_model->insertItemSorted(row, false);
+}
+
+// The row of the path that the renames to `path` started from, when the listing shows it.
+int VeskContentModelLocalLogic::rowRenamedTo(const QString &path,
+                                             const QHash<QString, QString> &renamedFrom,
+                                             const QSet<QString> &gone) const
+{
+    QString from = path;
+    for (int step = 0; step < renamedFrom.size(); ++step) {
+        from = renamedFrom.value(from);
+        if (!gone.contains(from))
+            return -1;
+        if (const QVector<int> rows = m_model->rowsOfPath(from); !rows.isEmpty())
+            return rows.first();
+    }
+    return -1;
 }
 
 // The cloud source may have filled the model since.

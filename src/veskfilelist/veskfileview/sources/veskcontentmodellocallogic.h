@@ -4,8 +4,10 @@
 #include "veskfilelist/pathlookup.h"
 #include "veskfilelist/veskfileview/tasks/vesklocalrootloadasynctask.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 class LocalThumbnailLoader;
 class VeskAbstractListContentModel;
@@ -84,6 +86,9 @@ private:
     bool m_batchesShown = false;            // of m_requestingPath: its rows come after them
     quint64 m_listing = 0;                  // counts the requests, so that a late turn is dropped
     FileInfoList m_rest;                    // of the listing, until appendRest() takes it
+    int rowRenamedTo(const QString &path, const QHash<QString, QString> &renamedFrom,
+                     const QSet<QString> &gone) const;
+
     struct Edit
     {
         QString gonePath;

@@ -10,7 +10,6 @@
 #include "widgets/dpiscaling.h"
 
 #include <QAbstractProxyModel>
-#include <QBitArray>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -18,7 +17,7 @@
 
 namespace {
 
-// A selection of more rows than these is carried through new rows by the source's lookup; see
+// A selection of more rows than these is carried through new rows by the proxy, as row numbers; see
 // rememberRowInView().
 constexpr int MostSelectedRowsCarried = 1000;
 
@@ -110,8 +109,8 @@ void VeskFileListView::keepRowInView()
 {
     if (std::exchange(m_everyRowWasSelected, false))
         selectEveryRow();
-    else if (const std::optional<QVector<int>> carried = std::exchange(m_carriedSelection, {}))
-        selectSourceRows(*carried);
+    else if (const std::optional<CarriedSelection> carried = std::exchange(m_carriedSelection, {}))
+        selectCarriedRows(*carried);
     const std::optional<KeptRow> kept = std::exchange(m_keptRow, std::nullopt);
     if (!kept || !kept->index.isValid())
         return;
@@ -124,45 +123,35 @@ void VeskFileListView::keepRowInView()
     bar->setValue(bar->value() + visualRect(kept->index).top() - kept->top);
 }
 
-// The source rows that the selected rows are to be, each found by the source's lookup of the new
-// rows; the selection is cleared quietly meanwhile.
-std::optional<QVector<int>> VeskFileListView::takeLargeSelection()
+// The rows that the selected rows are to be, worked out by the proxy; the selection is cleared
+// quietly meanwhile.
+std::optional<VeskFileListView::CarriedSelection> VeskFileListView::takeLargeSelection()
 {
     const QItemSelection selection = selectionModel()->selection();
     int selectedRows = 0;
     for (const QItemSelectionRange &range : selection)
         selectedRows += range.height();
-    const VeskAbstractListContentModel *source = sourceModel();
-    if (selectedRows <= MostSelectedRowsCarried || !source || !m_proxy)
+    const auto *proxy = qobject_cast<const VeskSortFilterProxyModel *>(m_proxy);
+    if (selectedRows <= MostSelectedRowsCarried || !proxy)
         return std::nullopt;
+    const QSignalBlocker quiet(selectionModel());
     // Every row stays selected, those that come included, as Qt keeps a selection of a whole
     // table; no row need be looked up.
     if (selection.size() == 1 && selection.first().top() == 0
-        && selection.first().bottom() == m_proxy->rowCount() - 1) {
+        && selection.first().bottom() == proxy->rowCount() - 1) {
         m_everyRowWasSelected = true;
-        const QSignalBlocker quiet(selectionModel());
         selectionModel()->clearSelection();
         return std::nullopt;
     }
 
-    // In increasing order, which the source looks them up fastest in, without a sort.
-    QBitArray selected(source->rowCount());
-    for (const QItemSelectionRange &range : selection) {
-        for (int row = range.top(); row <= range.bottom(); ++row) {
-            const int sourceRow = m_proxy->mapToSource(m_proxy->index(row, 0)).row();
-            if (sourceRow >= 0 && sourceRow < selected.size())
-                selected.setBit(sourceRow);
-        }
-    }
-    QVector<int> sourceRows;
-    sourceRows.reserve(selectedRows);
-    for (int row = 0; row < selected.size(); ++row) {
-        if (selected.testBit(row))
-            sourceRows.append(row);
-    }
-    const QSignalBlocker quiet(selectionModel());
+    VeskSortFilterProxyModel::RowRanges ranges;
+    ranges.reserve(selection.size());
+    for (const QItemSelectionRange &range : selection)
+        ranges.append({range.top(), range.bottom()});
+    CarriedSelection carried;
+    carried.ranges = proxy->rowsAfterReplacement(ranges, &carried.gone);
     selectionModel()->clearSelection();
-    return source->rowsAfterInstall(sourceRows);
+    return carried;
 }
 
 // The selection changes as the rows do, so those who show it are told.
@@ -176,31 +165,13 @@ void VeskFileListView::selectEveryRow()
     viewport()->update();
 }
 
-// In as few ranges as the new order allows. Nobody is told unless a selected file went.
-void VeskFileListView::selectSourceRows(const QVector<int> &sourceRows)
+// Nobody is told unless a selected file went.
+void VeskFileListView::selectCarriedRows(const CarriedSelection &carried)
 {
-    QBitArray selected(m_proxy->rowCount());
-    int found = 0;
-    for (const int sourceRow : sourceRows) {
-        const QModelIndex shown =
-            sourceRow < 0 ? QModelIndex() : m_proxy->mapFromSource(sourceModel()->index(sourceRow));
-        if (shown.isValid()) {
-            selected.setBit(shown.row());
-            ++found;
-        }
-    }
     QItemSelection selection;
-    for (int row = 0, first = -1; row <= selected.size(); ++row) {
-        const bool isSelected = row < selected.size() && selected.testBit(row);
-        if (isSelected && first < 0)
-            first = row;
-        if (!isSelected && first >= 0) {
-            selection.append({m_proxy->index(first, 0), m_proxy->index(row - 1, 0)});
-            first = -1;
-        }
-    }
-    const bool lostRows = found < sourceRows.size();
-    const QSignalBlocker quiet(lostRows ? nullptr : selectionModel());
+    for (const auto &[first, last] : carried.ranges)
+        selection.append({m_proxy->index(first, 0), m_proxy->index(last, 0)});
+    const QSignalBlocker quiet(carried.gone > 0 ? nullptr : selectionModel());
     selectionModel()->select(selection, QItemSelectionModel::Select);
     viewport()->update();
 }

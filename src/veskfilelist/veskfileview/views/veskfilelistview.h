@@ -219,8 +219,9 @@ private:
     // The row that the user looks at stays where it is on screen through new rows above it.
     void rememberRowInView();
     void keepRowInView();
-    std::optional<QVector<int>> takeLargeSelection();
-    void selectSourceRows(const QVector<int> &sourceRows);
+    struct CarriedSelection;
+    std::optional<CarriedSelection> takeLargeSelection();
+    void selectCarriedRows(const CarriedSelection &carried);
     void selectEveryRow();
     // Closes the editor for a cause that is not the user's own Enter or Escape.
     void loseRenameEditor();
@@ -268,8 +269,13 @@ private:
         int top = 0;
     };
     std::optional<KeptRow> m_keptRow;
-    // The selected rows' source rows after new rows come, -1 for one that went.
-    std::optional<QVector<int>> m_carriedSelection;
+    // The rows that the selected rows are after new rows come, and how many of them went.
+    struct CarriedSelection
+    {
+        QVector<std::pair<int, int>> ranges;
+        int gone = 0;
+    };
+    std::optional<CarriedSelection> m_carriedSelection;
     bool m_everyRowWasSelected = false;
     // Of a layout in steps, as the last step that was timed suggests; 0 before the first.
     int m_tilesInOneStep = 0;
