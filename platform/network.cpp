@@ -3,19 +3,25 @@
 #include "credentialsdialog.h"
 #include "gobjects.h"
 
+#include <platform/files.h>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QThread>
 #include <QUrl>
 
-#include <platform/files.h>
-
-#include <thread>
+#include <algorithm>
 
 namespace platform {
 
 namespace {
+
+// How often, and how long at most, the folder of a share just mounted is looked for: the bridge is
+// on this computer, and learns of a mount in far less.
+constexpr unsigned long BridgePollMs = 10;
+constexpr std::chrono::milliseconds BridgePatience(2000);
 
 GObjectPtr<GFile> rootOf(const NetworkAddress &address)
 {
@@ -198,21 +204,23 @@ QStringList withoutDots(const QStringList &elements)
     return result;
 }
 
-// The FUSE bridge hears of a mount from the desktop's file service a moment after it has been made;
-// until then the mount's path names nothing, and a file in it would be taken for missing. A bridge
-// that does not answer is not waited for.
-void waitForBridge(const QString &root, const ConnectOptions &options)
+// GIO reports a share as mounted as soon as its own daemon holds it; the FUSE bridge, through
+// which every other program opens the share's files, learns of the mount a moment later, and until
+// then the share's folder is missing. So the folder is looked for until it is there; one that does
+// not come, or a bridge that does not answer, is a share that no program could open.
+ConnectOutcome awaitBridge(const QString &shareFolder, const ConnectOptions &options)
 {
-    constexpr std::chrono::milliseconds Patience(2000);
-    constexpr std::chrono::milliseconds Interval(10);
-    const QDeadlineTimer deadline(Patience);
+    const QDeadlineTimer deadline(std::min(BridgePatience, options.timeout));
     for (;;) {
-        const auto patience = std::chrono::milliseconds(deadline.remainingTime());
-        const std::optional<FileKind> kind = fileKindsWithin({root}, patience).value(0);
-        if (kind != FileKind::Missing || deadline.hasExpired()
-            || (options.isCancelled && options.isCancelled()))
-            return;
-        std::this_thread::sleep_for(Interval);
+        const std::optional<FileKind> kind =
+            fileKindsWithin({shareFolder}, std::chrono::milliseconds(deadline.remainingTime()))[0];
+        if (kind == FileKind::Folder)
+            return ConnectOutcome::Connected;
+        if (QCoreApplication::closingDown() || (options.isCancelled && options.isCancelled()))
+            return ConnectOutcome::Cancelled;
+        if (!kind || deadline.hasExpired())
+            return ConnectOutcome::Failed;
+        QThread::msleep(BridgePollMs);
     }
 }
 
@@ -265,9 +273,10 @@ Connection connectShare(const NetworkAddress &address, const ConnectOptions &opt
 
     // Without the FUSE bridge a share is mounted for GIO alone, and no program could open a file.
     const QString path = connectedPath(address);
-    if (!path.isEmpty())
-        waitForBridge(connectedPath({address.server, address.share, {}}), options);
-    return {path.isEmpty() ? ConnectOutcome::Failed : ConnectOutcome::Connected, path};
+    const ConnectOutcome bridged =
+        path.isEmpty() ? ConnectOutcome::Failed
+                       : awaitBridge(connectedPath({address.server, address.share, {}}), options);
+    return {bridged, bridged == ConnectOutcome::Connected ? path : QString()};
 }
 
 std::optional<QStringList> listShares(const QString &server, const ConnectOptions &options)

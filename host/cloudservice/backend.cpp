@@ -5,7 +5,11 @@
 #include <QDeadlineTimer>
 #include <QPointer>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <utility>
 
 namespace cloudservice {
@@ -17,19 +21,82 @@ constexpr int MaxWatchedFolders = 32;
 constexpr int ChangeDelayMs = 200;
 constexpr int MeasureDelayMs = 1000;
 
-void storeSpace(const Options &options, quint64 used)
-{
-    VTEVCloudSettings settings;
-    settings.beginGroup("usercenter/" + options.userId);
-    settings.setValue("usedsize", used);
-    settings.setValue("totalsize", options.totalSpace);
-}
+// How long the end of the service waits for a settings write that hangs.
+constexpr std::chrono::milliseconds SpaceWriteGrace(1000);
 
 } // namespace
+
+// The account's settings lie in the profile, which may stop answering: the figures are written on
+// a thread of their own, so that no request waits for them. Only the latest figures are written.
+// The thread holds the writer, so that one left behind in a write that hangs touches nothing that
+// has gone.
+class SpaceWriter final : public std::enable_shared_from_this<SpaceWriter>
+{
+public:
+    void post(const QString &userId, quint64 used, quint64 total)
+    {
+        const std::lock_guard locker(m_lock);
+        if (m_isEnding)
+            return;
+        m_next = Figures{userId, used, total};
+        if (!m_isServing) {
+            if (m_thread.joinable())
+                m_thread.join();
+            m_isServing = true;
+            m_thread = std::thread(&SpaceWriter::serve, shared_from_this());
+        }
+    }
+
+    // Later figures are dropped.
+    void end(std::chrono::milliseconds grace)
+    {
+        std::unique_lock locker(m_lock);
+        m_idle.wait_for(locker, grace, [this] { return !m_isServing; });
+        m_isEnding = true;
+        if (m_isServing)
+            m_thread.detach();
+        else if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    struct Figures
+    {
+        QString userId;
+        quint64 used = 0;
+        quint64 total = 0;
+    };
+
+    void serve()
+    {
+        std::unique_lock locker(m_lock);
+        while (!m_isEnding && m_next) {
+            const Figures figures = *std::exchange(m_next, std::nullopt);
+            locker.unlock();
+            {
+                VTEVCloudSettings settings;
+                settings.beginGroup("usercenter/" + figures.userId);
+                settings.setValue("usedsize", figures.used);
+                settings.setValue("totalsize", figures.total);
+            }
+            locker.lock();
+        }
+        m_isServing = false;
+        m_idle.notify_all();
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_idle;
+    std::optional<Figures> m_next;
+    bool m_isServing = false;
+    bool m_isEnding = false;
+    std::thread m_thread;
+};
 
 Backend::Backend(VLumoEventObject &events)
     : m_events(events)
     , m_transfers(m_store, events)
+    , m_spaceWriter(std::make_shared<SpaceWriter>())
 {
     m_orderedPool.setMaxThreadCount(1);
     m_parallelPool.setMaxThreadCount(ParallelThreads);
@@ -56,6 +123,7 @@ Backend::~Backend()
     m_parallelPool.clear();
     m_orderedPool.waitForDone();
     m_parallelPool.waitForDone();
+    m_spaceWriter->end(SpaceWriteGrace);
 }
 
 void Backend::run(Lane lane, const Job &job, int delayMs, const std::function<void()> &reply)
@@ -105,14 +173,14 @@ void Backend::runOrdered(const Job &job, Context &context)
 
 void Backend::measureSpace()
 {
-    run(Lane::Ordered, [](Context &context) {
+    run(Lane::Ordered, [writer = m_spaceWriter](Context &context) {
         if (!context.options().signedIn)
             return;
         quint64 used = 0;
         context.tree().walk(Item::topOf(context.tree().privateGroup()), [&used](const Item &item) {
             used += item.isFolder() ? 0 : quint64(item.status.size);
         });
-        storeSpace(context.options(), used);
+        writer->post(context.options().userId, used, context.options().totalSpace);
     });
 }
 

@@ -12,10 +12,13 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class VLumoEventObject;
 
 namespace cloudservice {
+
+class SpaceWriter;
 
 // The working half of the service: the store, the threads that use it, the transfers and the watch
 // on the cloud folder. Lives on the GUI thread.
@@ -40,7 +43,7 @@ public:
     // asked for last stay watched.
     void watch(const QString &folder, const Job &onChange);
 
-    // Writes the used and the total space to the account's settings.
+    // Writes the used and the total space to the account's settings, behind the lanes.
     void measureSpace();
 
     bool isIdle() const { return m_runningJobs == 0 && m_transfers.isIdle(); }
@@ -57,6 +60,7 @@ private:
     int m_runningJobs = 0;
     int m_measuredRevision = 0; // guarded by the store's lock
     QTimer m_measureTimer;
+    const std::shared_ptr<SpaceWriter> m_spaceWriter;
 
     QFileSystemWatcher m_watcher;
     QStringList m_watchOrder;

@@ -1,6 +1,7 @@
 #include "log.h"
 
 #include <brulite/vxloggerlite.h>
+#include <cloudservice/standin.h>
 
 #include <QSemaphore>
 #include <QThreadPool>
@@ -19,6 +20,8 @@ constexpr int ExitWaitMs = 500;
 // Set by the caller that gave up waiting, cleared by each line written. Outlives the writer, whose
 // thread may still come back to it at the end.
 std::atomic<bool> isBehind{false};
+// The lines handed to the writer and not yet written.
+std::atomic<int> unwrittenLines{0};
 
 class LogWriter final
 {
@@ -35,12 +38,14 @@ public:
     void write(bool isWarning, const QString &text)
     {
         const auto written = std::make_shared<QSemaphore>();
+        ++unwrittenLines;
         m_pool->start([isWarning, text, written] {
             if (isWarning)
                 VxLoggerLite::writeWarning(QStringLiteral("cloud"), text);
             else
                 VxLoggerLite::writeInfo(QStringLiteral("cloud"), text);
             isBehind = false;
+            --unwrittenLines;
             written->release();
         });
         if (!isBehind && !written->tryAcquire(1, LineWaitMs))
@@ -67,6 +72,11 @@ void logInfo(const QString &text)
 void logWarning(const QString &text)
 {
     writer().write(true, text);
+}
+
+bool isLogWritten()
+{
+    return unwrittenLines == 0;
 }
 
 } // namespace cloudservice

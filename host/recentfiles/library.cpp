@@ -52,9 +52,8 @@ int removeIf(Entries &entries, Predicate matches)
     return before - entries.size();
 }
 
-void dropOldestFiles(Entries &entries)
+void dropOldestFiles(Entries &entries, int room)
 {
-    int room = VCoreApplication::instance()->getRecentFilesMaxCount();
     removeIf(entries, [&room](const Entry &entry) {
         return entry.isFile() && !entry.fixed.isValid() && room-- <= 0;
     });
@@ -90,21 +89,23 @@ QVariant parameter(const QVariantMap &parameters, RecordParamKey key)
     return parameters.value(parameterKey(key));
 }
 
-void setFixedOn(Entry &entry, bool fixed)
+// The time is the change's own, so that the change comes out the same when it is applied again to
+// what the file holds.
+void setFixedOn(Entry &entry, bool fixed, const QDateTime &now)
 {
     if (fixed != entry.fixed.isValid())
-        entry.fixed = fixed ? QDateTime::currentDateTimeUtc() : QDateTime();
+        entry.fixed = fixed ? now : QDateTime();
 }
 
 // The size and the existence of a file are not taken: the disk and the cloud know them.
-void takeParameters(Entry &entry, const QVariantMap &parameters)
+void takeParameters(Entry &entry, const QVariantMap &parameters, const QDateTime &now)
 {
     if (const QDateTime used = parameter(parameters, RecordParamKey::AccessTime).toDateTime();
         used.isValid()) {
         entry.used = used.toUTC();
     }
     if (const QVariant fixed = parameter(parameters, RecordParamKey::Fixed); fixed.isValid())
-        setFixedOn(entry, fixed.toBool());
+        setFixedOn(entry, fixed.toBool(), now);
     if (const QDateTime time = parameter(parameters, RecordParamKey::FixedTime).toDateTime();
         time.isValid() && entry.fixed.isValid()) {
         entry.fixed = time.toUTC();
@@ -131,8 +132,9 @@ std::optional<Entry> newEntry(int type, const QString &path)
     return entry;
 }
 
-// It takes the place of an earlier entry for the same thing, and keeps that one's marks.
-void putOnTop(Entries &entries, Entry added, const QVariantMap &parameters)
+// It takes the place of an earlier entry for the same thing, and keeps that one's marks. Its time
+// of use is set already.
+void putOnTop(Entries &entries, Entry added, const QVariantMap &parameters, int room)
 {
     const QString identity = added.identity();
     for (int i = entries.size() - 1; i >= 0; --i) {
@@ -143,12 +145,11 @@ void putOnTop(Entries &entries, Entry added, const QVariantMap &parameters)
         added.position = known.position;
         added.starred = known.starred;
     }
-    added.used = QDateTime::currentDateTimeUtc();
-    takeParameters(added, parameters);
+    takeParameters(added, parameters, added.used);
     const auto isNewer = [&added](const Entry &entry) { return entry.used > added.used; };
     entries.insert(std::partition_point(entries.begin(), entries.end(), isNewer), added);
     if (added.isFile())
-        dropOldestFiles(entries);
+        dropOldestFiles(entries, room);
 }
 
 // All that can change in a record of this library.
@@ -189,6 +190,7 @@ void Library::shutDown()
     m_stopping = true;
     m_pool.clear();
     m_pool.waitForDone();
+    m_store.finish();
 }
 
 void Library::activate()
@@ -247,24 +249,28 @@ void Library::add(const QVariantMap &parameters)
 {
     const int type = parameter(parameters, RecordParamKey::Type).toInt();
     const QStringList paths = parameter(parameters, RecordParamKey::Path).toStringList();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
     Entries added;
+    QStringList local;
     for (const QString &path : paths) {
-        if (const std::optional<Entry> entry = newEntry(type, path))
+        if (std::optional<Entry> entry = newEntry(type, path)) {
+            entry->used = now;
             added.append(*entry);
+            if (entry->type == LocalFileRecord)
+                local.append(entry->path);
+        }
     }
     if (added.isEmpty())
         return;
 
+    const int room = VCoreApplication::instance()->getRecentFilesMaxCount();
     report([&] {
-        for (const Entry &entry : std::as_const(added)) {
-            if (entry.type == LocalFileRecord)
-                m_facts.insert(entry.path, LocalFacts::of(entry.path));
-        }
-        m_store.change([&](Entries &entries) {
-            for (const Entry &entry : std::as_const(added))
-                putOnTop(entries, entry, parameters);
+        m_store.change([added, parameters, room](Entries &entries) {
+            for (const Entry &entry : added)
+                putOnTop(entries, entry, parameters, room);
         });
     });
+    readFactsOf(local);
 }
 
 bool Library::update(const QVariantMap &parameters)
@@ -272,32 +278,37 @@ bool Library::update(const QVariantMap &parameters)
     const QString fileId = parameter(parameters, RecordParamKey::FileId).toString();
     const QString path = parameter(parameters, RecordParamKey::Path).toString();
     const QString name = parameter(parameters, RecordParamKey::FileName).toString();
+    const QString key = fileId.isEmpty() ? path : fileId;
+    const bool renames = !name.isEmpty() && !name.contains('/');
+    const QDateTime now = QDateTime::currentDateTimeUtc();
     bool found = false;
     report([&] {
-        found = changeEntry(fileId.isEmpty() ? path : fileId, [&](Entry &entry) {
-            takeParameters(entry, parameters);
-            if (name.isEmpty() || name.contains('/'))
+        found = changeEntry(key, [parameters, name, renames, now](Entry &entry) {
+            takeParameters(entry, parameters, now);
+            if (!renames)
                 return;
             entry.path = QFileInfo(entry.path).dir().filePath(name);
             if (entry.isCloud())
                 entry.name = name;
-            else
-                m_facts.insert(entry.path, LocalFacts::of(entry.path));
         });
     });
+    if (found && renames) {
+        if (const std::optional<Entry> renamed = find(key); renamed && !renamed->isCloud())
+            readFactsOf({renamed->path});
+    }
     return found;
 }
 
 bool Library::remove(const QString &key)
 {
     const QString user = currentUser();
-    const auto matches = [&](const Entry &entry) {
+    const auto matches = [user, key](const Entry &entry) {
         return belongsTo(entry, user) && entry.hasKey(key);
     };
-    int removed = 0;
-    report(
-        [&] { m_store.change([&](Entries &entries) { removed = removeIf(entries, matches); }); });
-    return removed > 0;
+    const Entries &entries = m_store.entries();
+    const bool found = std::any_of(entries.cbegin(), entries.cend(), matches);
+    report([&] { m_store.change([matches](Entries &stored) { removeIf(stored, matches); }); });
+    return found;
 }
 
 // The caller has put the folder there already, so it is not told.
@@ -309,7 +320,9 @@ void Library::setPosition(const QString &key, int position)
 
 void Library::setFixed(const QString &key, bool fixed)
 {
-    report([&] { changeEntry(key, [fixed](Entry &entry) { setFixedOn(entry, fixed); }); });
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    report(
+        [&] { changeEntry(key, [fixed, now](Entry &entry) { setFixedOn(entry, fixed, now); }); });
 }
 
 void Library::checkLocalRecords()
@@ -320,11 +333,18 @@ void Library::checkLocalRecords()
 
 void Library::removeMissing(RecordType types)
 {
-    const auto isMissing = [this, types](const Entry &entry) {
-        return (entry.type & types) && !entry.isCloud() && !m_facts.value(entry.path).exists;
-    };
-    readLocalFacts([this, isMissing] {
-        report([&] { m_store.change([&](Entries &entries) { removeIf(entries, isMissing); }); });
+    readLocalFacts([this, types] {
+        QSet<QString> missing;
+        for (auto facts = m_facts.cbegin(); facts != m_facts.cend(); ++facts) {
+            if (!facts->exists)
+                missing.insert(facts.key());
+        }
+        const auto isMissing = [types, missing](const Entry &entry) {
+            return (entry.type & types) && !entry.isCloud() && missing.contains(entry.path);
+        };
+        report([&] {
+            m_store.change([isMissing](Entries &entries) { removeIf(entries, isMissing); });
+        });
     });
 }
 
@@ -369,7 +389,8 @@ void Library::pinCloudFolder(const QString &fileId, const QString &groupId)
         if (records(RoamingFolderRecord, -1).size() >= MostCloudFolders)
             emit sigFavoriteItemsLimit();
         else
-            report([&] { m_store.change([&](Entries &entries) { entries.prepend(folder); }); });
+            report(
+                [&] { m_store.change([folder](Entries &entries) { entries.prepend(folder); }); });
     });
 }
 
@@ -418,13 +439,15 @@ void Library::report(const Action &change, const QString &source)
 bool Library::changeEntry(const QString &key, const std::function<void(Entry &)> &apply)
 {
     const QString user = currentUser();
-    bool found = false;
-    m_store.change([&](Entries &entries) {
-        for (Entry &entry : entries) {
-            if (belongsTo(entry, user) && entry.hasKey(key)) {
+    const auto matches = [user, key](const Entry &entry) {
+        return belongsTo(entry, user) && entry.hasKey(key);
+    };
+    const Entries &entries = m_store.entries();
+    const bool found = std::any_of(entries.cbegin(), entries.cend(), matches);
+    m_store.change([matches, apply](Entries &stored) {
+        for (Entry &entry : stored) {
+            if (matches(entry))
                 apply(entry);
-                found = true;
-            }
         }
     });
     return found;
@@ -465,6 +488,21 @@ void Library::readLocalFacts(const Action &then)
     });
 }
 
+void Library::readFactsOf(const QStringList &paths)
+{
+    using Facts = QHash<QString, LocalFacts>;
+    if (paths.isEmpty())
+        return;
+    const auto read = [paths] {
+        Facts facts;
+        for (const QString &path : paths)
+            facts.insert(path, LocalFacts::of(path));
+        return facts;
+    };
+    inBackground<Facts>(read,
+                        [this](const Facts &facts) { report([&] { m_facts.insert(facts); }); });
+}
+
 void Library::askCloud(RecordType type, const QString &source, const Action &then)
 {
     const QString user = currentUser();
@@ -483,7 +521,7 @@ void Library::askCloud(RecordType type, const QString &source, const Action &the
 
     using Answers = std::vector<GetCloudFileInfoResult>;
     const auto takeAnswers = [=](const Answers &answers) {
-        const auto apply = [&](Entries &entries) {
+        const auto apply = [identities, answers](Entries &entries) {
             for (Entry &entry : entries) {
                 if (const int i = identities.indexOf(entry.identity()); i >= 0)
                     takeCloudAnswer(entry, answers[i]);

@@ -75,9 +75,12 @@ private:
 
     Snapshot snapshot() const;
     void report(const Action &change, const QString &source = {});
+    // The change owns what it touches: it is applied again when it is written.
     bool changeEntry(const QString &key, const std::function<void(Entry &)> &apply);
     void later(const Action &action);
     void readLocalFacts(const Action &then);
+    // Of the files that have just been added or renamed.
+    void readFactsOf(const QStringList &paths);
     void askCloud(RecordType type, const QString &source, const Action &then);
     template <typename Result>
     void inBackground(std::function<Result()> work, std::function<void(const Result &)> then);

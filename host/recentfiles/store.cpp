@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdint>
+#include <deque>
 #include <mutex>
 #include <thread>
 
@@ -20,6 +22,9 @@ namespace recentfiles {
 namespace {
 
 constexpr int LockTimeoutMs = 3000;
+// How long the host's quit waits for a write that does not get on: one that waits for another
+// process's lock the whole time still ends within it.
+constexpr std::chrono::milliseconds WriteGrace(LockTimeoutMs + 500);
 // How long a reading of the file is waited for: many times what a disk that answers needs.
 constexpr std::chrono::milliseconds ReadPatience(200);
 
@@ -91,49 +96,209 @@ QByteArray toJson(const Entries &entries)
     return QJsonDocument(array).toJson();
 }
 
+Entries entriesOf(const QByteArray &content, bool *damaged = nullptr)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(content);
+    if (damaged)
+        *damaged = !content.isEmpty() && !document.isArray();
+    Entries entries;
+    const QJsonArray array = document.array();
+    for (const QJsonValue &value : array) {
+        if (const std::optional<Entry> entry = Entry::fromJson(value.toObject()))
+            entries.append(*entry);
+    }
+    normalize(entries);
+    return entries;
+}
+
+// Applies the changes to what the file holds now, under the lock. A file that cannot be read may
+// hold records that would be lost, and is not written.
+bool writeNow(const QString &path, const QVector<Store::Change> &changes)
+{
+    QLockFile lock(path + ".lock");
+    if (!lock.tryLock(LockTimeoutMs))
+        return false;
+    const std::optional<QByteArray> before = readNow(path);
+    if (!before)
+        return false;
+    bool damaged = false;
+    Entries entries = entriesOf(*before, &damaged);
+    for (const Store::Change &change : changes)
+        change(entries);
+    normalize(entries);
+
+    const QByteArray content = toJson(entries);
+    if (content == *before || (before->isEmpty() && entries.isEmpty()))
+        return true;
+    if (damaged) {
+        const QString copy = path + ".damaged";
+        QFile::remove(copy);
+        QFile::copy(path, copy);
+    }
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size()
+           && file.commit();
+}
+
 } // namespace
+
+// The store's thread, shared with it, so that a thread left behind in a write that hangs never
+// touches what has gone. It writes until nothing is left, and then ends.
+class Writer final : public std::enable_shared_from_this<Writer>
+{
+public:
+    explicit Writer(QString file)
+        : m_file(std::move(file))
+    {}
+
+    void post(const Store::Change &change)
+    {
+        const std::lock_guard locker(m_lock);
+        if (m_isEnding)
+            return;
+        m_changes.push_back(change);
+        ++m_posted;
+        if (!m_isServing) {
+            joinIdle();
+            m_thread = std::thread(&Writer::serve, shared_from_this());
+            m_isServing = true;
+        }
+    }
+
+    bool isIdle()
+    {
+        const std::lock_guard locker(m_lock);
+        return m_written == m_posted;
+    }
+
+    // The changes that could not be written hold for this process.
+    void applyUnwritten(Entries &entries)
+    {
+        const std::lock_guard locker(m_lock);
+        for (const Store::Change &change : std::as_const(m_unwritten))
+            change(entries);
+    }
+
+    // As long as the writer gets on: a write that takes longer than the grace is left behind.
+    bool waitUntilWritten(std::chrono::milliseconds grace)
+    {
+        std::unique_lock locker(m_lock);
+        const std::uint64_t wanted = m_posted;
+        while (m_written < wanted) {
+            const std::uint64_t before = m_written;
+            if (!m_changed.wait_for(locker, grace, [&] { return m_written != before; }))
+                return false;
+        }
+        joinIdle();
+        return true;
+    }
+
+    // Later changes are made in memory only.
+    void end(std::chrono::milliseconds grace)
+    {
+        if (isEnding())
+            return;
+        waitUntilWritten(grace);
+        const std::lock_guard ending(m_endLock);
+        const std::lock_guard locker(m_lock);
+        m_isEnding = true;
+        if (m_isServing)
+            m_thread.detach();
+        else
+            joinIdle();
+    }
+
+private:
+    // A change that cannot be written is tried again with the next one.
+    void serve()
+    {
+        std::unique_lock locker(m_lock);
+        while (!m_isEnding && !m_changes.empty()) {
+            const Store::Change change = std::move(m_changes.front());
+            m_changes.pop_front();
+            QVector<Store::Change> changes = m_unwritten;
+            changes.append(change);
+            locker.unlock();
+            const bool written = writeNow(m_file, changes);
+            if (!written)
+                warn();
+            locker.lock();
+            if (written)
+                m_unwritten.clear();
+            else
+                m_unwritten.append(change);
+            ++m_written;
+            m_changed.notify_all();
+        }
+        m_isServing = false;
+    }
+
+    // Not once the process is ending, whose log may have gone.
+    void warn()
+    {
+        const std::lock_guard ending(m_endLock);
+        if (!isEnding())
+            VxLoggerLite::writeWarning("recentfiles", "cannot write " + m_file);
+    }
+
+    bool isEnding()
+    {
+        const std::lock_guard locker(m_lock);
+        return m_isEnding;
+    }
+
+    // The thread that has written all ends at once, and needs the lock no more.
+    void joinIdle()
+    {
+        if (!m_isServing && m_thread.joinable())
+            m_thread.join();
+    }
+
+    const QString m_file;
+    std::mutex m_lock;
+    std::mutex m_endLock; // held while the log is written, which the caller never waits for
+    std::condition_variable m_changed;
+    std::deque<Store::Change> m_changes;
+    QVector<Store::Change> m_unwritten;
+    std::uint64_t m_posted = 0;
+    std::uint64_t m_written = 0;
+    bool m_isServing = false;
+    bool m_isEnding = false;
+    std::thread m_thread;
+};
 
 Store::Store()
     : m_file(vyn::Profile::instance().path("recent.json"))
+    , m_writer(std::make_shared<Writer>(m_file))
 {
     reread();
 }
 
+Store::~Store()
+{
+    finish();
+}
+
+void Store::finish()
+{
+    m_writer->end(WriteGrace);
+}
+
+// While a change is still to be written, the file does not hold it yet.
 void Store::reread()
 {
-    if (const std::optional<QByteArray> content = readFile())
+    if (!m_writer->isIdle())
+        return;
+    if (const std::optional<QByteArray> content = readWithin(m_file))
         adopt(*content);
 }
 
-// Nothing is locked or written in a profile that does not answer.
-void Store::change(const std::function<void(Entries &)> &apply)
+// The file may hold what the copy does not yet, which the change may touch as well.
+void Store::change(const Change &apply)
 {
-    QLockFile lock(m_file + ".lock");
-    std::optional<QByteArray> before = readFile();
-    const bool locked = before && lock.tryLock(LockTimeoutMs);
-    if (before)
-        before = readFile();
-    if (before)
-        adopt(*before);
-
     apply(m_entries);
     normalize(m_entries);
-
-    const QByteArray content = toJson(m_entries);
-    if (content == m_content || (m_content.isEmpty() && m_entries.isEmpty()))
-        return;
-    // A file that could not be read may hold records that would be lost.
-    if (locked && before && write(content)) {
-        m_content = content;
-        m_damaged = false;
-    } else {
-        VxLoggerLite::writeWarning("recentfiles", "cannot write " + m_file);
-    }
-}
-
-std::optional<QByteArray> Store::readFile() const
-{
-    return readWithin(m_file);
+    m_writer->post(apply);
 }
 
 void Store::adopt(const QByteArray &content)
@@ -141,28 +306,9 @@ void Store::adopt(const QByteArray &content)
     if (content == m_content)
         return;
     m_content = content;
-    const QJsonDocument document = QJsonDocument::fromJson(content);
-    m_damaged = !content.isEmpty() && !document.isArray();
-
-    m_entries.clear();
-    const QJsonArray array = document.array();
-    for (const QJsonValue &value : array) {
-        if (const std::optional<Entry> entry = Entry::fromJson(value.toObject()))
-            m_entries.append(*entry);
-    }
+    m_entries = entriesOf(content);
+    m_writer->applyUnwritten(m_entries);
     normalize(m_entries);
-}
-
-bool Store::write(const QByteArray &content) const
-{
-    if (m_damaged) {
-        const QString copy = m_file + ".damaged";
-        QFile::remove(copy);
-        QFile::copy(m_file, copy);
-    }
-    QSaveFile file(m_file);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size()
-           && file.commit();
 }
 
 } // namespace recentfiles

@@ -81,6 +81,17 @@ constexpr Field text(int role)
             [](FileInfo &info, const QVariant &value) { (info.*Set)(value.toString()); }};
 }
 
+// The picture goes out and comes in as a QPixmap, which only the GUI thread asks for.
+constexpr Field picture(int role)
+{
+    return {
+        role, Typed, QMetaType::QPixmap,
+        [](const FileInfo &info) { return QVariant::fromValue(info.details->thumbnail.pixmap()); },
+        [](FileInfo &info, const QVariant &value) {
+            info.details.edit().thumbnail = value.value<QPixmap>();
+        }};
+}
+
 constexpr Field Fields[] = {
     field<&FileInfo::icon>(Qt::DecorationRole),
     field<&FileInfo::kind>(KindRole),
@@ -94,7 +105,7 @@ constexpr Field Fields[] = {
     field<&FileInfo::linkTargetName>(LinkTargetNameRole),
     flag(IsLinkRole, BIT(isLink)),
     text<&FileInfo::baseName, &FileInfo::setBaseName>(BaseNameRole),
-    field<&FileDetails::thumbnail>(ThumbnailRole),
+    picture(ThumbnailRole),
     field<&FileDetails::originTerminal>(OriginTerminalRole, ReadOnly),
     field<&FileDetails::lastModifyTerminal>(LastModifyTerminalRole, ReadOnly),
     field<&FileDetails::originalDeviceType>(OriginalDeviceTypeRole),

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
 // The values of FileInfo::kind, and the masks that it is tested with.
 enum FileItemKind : int {
     NoKind = 0, // a title row or a separator
@@ -61,10 +63,31 @@ enum FileItemFolderType : int {
     ExpandedSyncFolder = 16,
 };
 
+// A row's picture, held without a QPixmap of the row's own. Workers build, copy and drop rows,
+// also while the host ends and the application object is gone, and Qt aborts the program where a
+// QPixmap is made, even an empty one or a copy, without that object. Set and read on the GUI
+// thread; the last holder may drop it on any thread.
+class RowPicture final
+{
+public:
+    RowPicture() = default;
+    // Implicit, since a row's picture is set from a pixmap wherever one is made.
+    RowPicture(const QPixmap &pixmap)
+        : m_pixmap(pixmap.isNull() ? nullptr : std::make_shared<const QPixmap>(pixmap))
+    {}
+
+    bool isNull() const { return !m_pixmap; }
+    QSize size() const { return m_pixmap ? m_pixmap->size() : QSize(); }
+    QPixmap pixmap() const { return m_pixmap ? *m_pixmap : QPixmap(); }
+
+private:
+    std::shared_ptr<const QPixmap> m_pixmap;
+};
+
 // What a row of a local listing does not have: texts, numbers, times and a picture.
 struct FileDetails : QSharedData
 {
-    QPixmap thumbnail;
+    RowPicture thumbnail;
 
     // What the item is
     QString appType; // program family, one of AppType

@@ -88,7 +88,7 @@ protected:
 
     static QString lastRequestId()
     {
-        const QString log = test::readFile(test::profilePath("host.log"));
+        const QString log = test::Cloud::log();
         return log.section("[cloud] request ", -1).section(' ', 0, 0);
     }
 

@@ -10,6 +10,7 @@
 #include <future>
 
 using namespace platform;
+using namespace std::chrono_literals;
 using testing::UnorderedElementsAre;
 
 TEST(NetworkAddress, NeedsTwoBackslashesAndStaysInsideItsShare)
@@ -63,6 +64,22 @@ TEST_F(Shares, AWrongPasswordIsAskedAgainAndTheShareBecomesAFolder)
     ASSERT_EQ(first.outcome, ConnectOutcome::Connected);
     EXPECT_EQ(test::readFile(first.localPath), "content");
     EXPECT_EQ(connectShare(address, answering({})).localPath, first.localPath);
+}
+
+// GVfs holds a share a moment before the bridge through which programs open its files knows of
+// it: a share is connected once its folder is there, and one whose folder never comes has failed.
+TEST_F(Shares, AShareIsConnectedOnlyWhereProgramsCanOpenItsFiles)
+{
+    ConnectOptions options = answering({m_samba.Password});
+    options.askCredentials = [ask = options.askCredentials](const CredentialsRequest &request) {
+        EXPECT_TRUE(test::SambaServer::removeBridge());
+        return ask(request);
+    };
+    options.timeout = 1s;
+    const NetworkAddress address{m_samba.server(), "private", {"plans"}};
+    const Connection connection = connectShare(address, options);
+    EXPECT_EQ(connection.outcome, ConnectOutcome::Failed);
+    EXPECT_EQ(connection.localPath, "");
 }
 
 TEST_F(Shares, ARefusedPromptCancelsAndAMissingShareFails)

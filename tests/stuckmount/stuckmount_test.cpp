@@ -158,6 +158,10 @@ TEST_F(StuckMountTest, AFirstFolderThatDoesNotAnswerIsSaidSoAndTheDialogStartsEl
     dialog.waitsForFirstListing = false;
     dialog.open(Dialog::in(mount.path("ok")), [&] {
         test::Heartbeat beat;
+        // The look begins once the cloud has said which companies there are, and its deadline with
+        // it.
+        const auto *tree = dialog.window()->findChild<VeskNavigationTree *>();
+        ASSERT_TRUE(test::waitFor([&] { return tree->isLookingAtFolders(); }));
         QStringList messages;
         EXPECT_TRUE(test::waitFor(
             [&] {
@@ -195,6 +199,7 @@ TEST_F(StuckMountTest, TheLocationBarsButtonsWhileTheFirstFolderIsLookedAtStartN
             dialog.click(found);
             EXPECT_LT(handling.elapsed(), EscapeMs) << toolTip;
         };
+        ASSERT_TRUE(test::waitFor([&] { return tree->isLookingAtFolders(); }));
         for (const char *toolTip : {"Return", "Forward", "refresh"}) {
             press(toolTip);
             EXPECT_TRUE(tree->isLookingAtFolders()) << toolTip;

@@ -28,4 +28,11 @@ QStringList storedRecentPaths(const QString &profile)
     return paths;
 }
 
+QStringList writtenRecentPaths(const QStringList &paths, const QString &profile)
+{
+    QStringList stored;
+    (void)waitFor([&] { return (stored = storedRecentPaths(profile)) == paths; });
+    return stored;
+}
+
 } // namespace test

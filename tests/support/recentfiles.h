@@ -17,4 +17,8 @@ void seedRecent(const QJsonArray &records);
 // The paths in the list of a profile, by default this process's.
 QStringList storedRecentPaths(const QString &profile = {});
 
+// The list is written behind the library's callers: these paths once they are there, or what the
+// list holds when they never came.
+QStringList writtenRecentPaths(const QStringList &paths, const QString &profile = {});
+
 } // namespace test

@@ -75,7 +75,21 @@ QString bridgeFolder()
     return qEnvironmentVariable("XDG_RUNTIME_DIR") + "/gvfs";
 }
 
+bool isBridgeMounted()
+{
+    QFile table("/proc/self/mountinfo");
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray point = ' ' + QFile::encodeName(bridgeFolder()) + ' ';
+    return table.readAll().contains(point);
+}
+
 } // namespace
+
+void unmountBridge()
+{
+    QProcess::execute("fusermount3", {"-u", "-z", "-q", bridgeFolder()});
+}
 
 QString SambaServer::obstacle()
 {
@@ -91,7 +105,7 @@ QString SambaServer::obstacle()
 SambaServer::~SambaServer()
 {
     // The bridge must be gone before the sandbox that holds it is removed.
-    QProcess::execute("fusermount3", {"-u", "-z", "-q", bridgeFolder()});
+    unmountBridge();
     m_bus.closeWriteChannel();
     m_bus.waitForFinished();
     m_server.terminate();
@@ -116,6 +130,14 @@ QString SambaServer::server() const
 QString SambaServer::user()
 {
     return QFileInfo(homePath()).owner();
+}
+
+bool SambaServer::removeBridge()
+{
+    if (!waitFor(isBridgeMounted))
+        return false;
+    unmountBridge();
+    return true;
 }
 
 QString SambaServer::sharedFolder(const QString &share)

@@ -25,6 +25,10 @@ public:
     static QString user();
     static QString sharedFolder(const QString &share);
 
+    // Takes away the FUSE bridge, through which programs open the files of GVfs's mounts, once it
+    // is there; GVfs itself still mounts shares. False when the bridge never came.
+    [[nodiscard]] static bool removeBridge();
+
 private:
     bool startServer();
     bool startBus();

@@ -4,9 +4,11 @@
 #include <cloudservice/vcloudsvrproxy.h>
 #include <vyn/profile.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
 #include <QRegularExpression>
+#include <QThread>
 
 namespace test {
 
@@ -33,7 +35,7 @@ void clearOptions(const QString &section)
 } // namespace
 
 Cloud::Cloud()
-    : m_logStart(QFileInfo(logPath()).size())
+    : m_logStart(log().size())
 {
     clearCloud();
     makeFolder(backingPath("my"));
@@ -129,14 +131,23 @@ VLumoEventObject *Cloud::events() const
 
 QStringList Cloud::requests() const
 {
-    QFile log(logPath());
-    if (!log.open(QIODevice::ReadOnly) || !log.seek(m_logStart))
-        return {};
     QStringList methods;
-    auto matches = QRegularExpression(R"(\[cloud\] request \d+ (\w+))").globalMatch(log.readAll());
+    auto matches =
+        QRegularExpression(R"(\[cloud\] request \d+ (\w+))").globalMatch(log().mid(m_logStart));
     while (matches.hasNext())
         methods.append(matches.next().captured(1));
     return methods;
+}
+
+// The service writes its lines behind its work. Waits without running the event loop, which could
+// send more requests.
+QByteArray Cloud::log()
+{
+    const QDeadlineTimer patience(DefaultTimeoutMs);
+    while (!cloudservice::isLogWritten() && !patience.hasExpired())
+        QThread::msleep(1);
+    EXPECT_TRUE(cloudservice::isLogWritten()) << "the service's lines were never written";
+    return readFile(logPath());
 }
 
 bool Cloud::waitUntilIdle() const

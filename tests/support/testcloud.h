@@ -45,6 +45,8 @@ public:
 
     // The methods of the requests since construction, in order, as the host's log has them.
     QStringList requests() const;
+    // The host's log, once it holds every line of the service so far.
+    static QByteArray log();
     int requestCount(const QString &method) const { return requests().count(method); }
 
     // Runs the event loop until all requests are answered and all transfers have ended.

@@ -1,5 +1,6 @@
 #include "support/listmodel.h"
 #include "support/testing.h"
+#include "veskfilelist/fileinfo.h"
 #include "veskfilelist/veskfilelistservice.h"
 #include "veskfilelist/veskfileview/delegates/veskfilelistdrawingprops.h"
 #include "veskfilelist/veskfileview/models/veskabstractlocationlistmodel.h"
@@ -9,8 +10,13 @@
 #include <brulite/vthreadtaskposter.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QListView>
+#include <QThread>
 #include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
 
 TEST(FileListService, ThePosterEndsWithTheApplicationAndIsNotMadeAgain)
 {
@@ -24,6 +30,31 @@ TEST(FileListService, ThePosterEndsWithTheApplicationAndIsNotMadeAgain)
 
     EXPECT_FALSE(poster);
     EXPECT_EQ(service->threadTaskPoster(), nullptr);
+}
+
+// The poster's last jobs run while the application ends, when its object is already gone, as a
+// listing that a host leaves behind does. A row that such a job builds, copies or changes must not
+// need that object: Qt aborts the whole program where a pixmap is made without it, after every test
+// has passed.
+TEST(FileListService, AJobThatOutlivesTheApplicationObjectMayStillBuildAndCopyRows)
+{
+    FileInfo shown;
+    shown.details.edit().thumbnail = QPixmap(4, 4);
+    VeskFileListService::instance()->threadTaskPoster()->postTask(
+        [shown](volatile bool &) {
+            QDeadlineTimer patience(std::chrono::seconds(10));
+            while (QCoreApplication::instance() && !patience.hasExpired())
+                QThread::msleep(1);
+            if (QCoreApplication::instance()) {
+                std::fputs("The application object outlived the poster's jobs\n", stderr);
+                std::_Exit(EXIT_FAILURE);
+            }
+            FileInfo built;
+            built.details.edit().aliasName = "Desktop";
+            FileInfo copied = shown;
+            copied.details.edit().aliasName = "Pictures";
+        },
+        {__func__, __FILE__, __LINE__});
 }
 
 TEST(FileListService, ForgetsTheLocationListOfAClosedDialog)

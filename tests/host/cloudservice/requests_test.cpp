@@ -60,7 +60,7 @@ TEST_F(CloudService, MistakenCallsAreNotSentOrAreLogged)
     client.proxy.asyncCall("getLoginInfo", {}, &client, "onMisspelt");
     ASSERT_TRUE(cloud.waitUntilIdle());
     EXPECT_THAT(
-        test::readFile(test::profilePath("host.log")).toStdString(),
+        test::Cloud::log().toStdString(),
         HasSubstr("found no slot test::CloudClient::onMisspelt(bool,QString,VRpcResponse)"));
 }
 

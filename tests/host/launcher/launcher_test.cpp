@@ -3,6 +3,7 @@
 
 #include <vyn/dirs.h>
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 
@@ -96,10 +97,14 @@ TEST_F(Launcher, PrintsTheOpenedFileAndEndsItsEventLoop)
     EXPECT_TRUE(outcome.errors.contains("aboutToQuit\n"));
 }
 
+// Each change is applied to what the list holds when it is written: what another process wrote
+// before is kept too.
 TEST_F(Launcher, LaunchersThatRunAtOnceAllRecordTheirFile)
 {
     QProcess processes[4];
-    QStringList files;
+    QStringList files = {"/earlier.txt"};
+    test::writeFile(profile + "/recent.json",
+                    QJsonDocument(QJsonArray{test::recentRecord(files.first())}).toJson());
     for (QProcess &process : processes) {
         files.append(test::writeFile(QString("%1.txt").arg(files.size())));
         environment.insert("TYPIST_TEXT", files.last());

@@ -61,6 +61,14 @@ protected:
 
     VeskFileListView *listView() const { return dialog.list()->findChild<VeskFileListView *>(); }
 
+    // What the dialog asked of the cloud as it started ends first, by its reply or its deadline,
+    // so that every message after it is the action's.
+    void letTheStartEnd()
+    {
+        ASSERT_TRUE(cloud.waitUntilIdle());
+        (void)dialog.takeMessages();
+    }
+
     // A page that says so, or a box or toast.
     bool toldOfFailure(QStringList &messages)
     {
@@ -510,6 +518,7 @@ TEST_F(CloudFailures, AnOpenThatIsPressedAgainWhileItIsUnderWayIsSentOnce)
         QFile::remove(cloud.cachePath("my/a.docx"));
         const int requestsBefore = cloud.requestCount("downloadItems");
         const DialogOutcome outcome = dialog.open(Dialog::inCloud({{"returnFilePath", "1"}}), [&] {
+            letTheStartEnd();
             cloud.setFault(wait.method, wait.fault);
             dialog.doubleClickRow("a.docx");
             dialog.press(Qt::Key_Return);
@@ -543,6 +552,7 @@ TEST_F(CloudFailures, AnotherOpenWhileOneWaitsTakesItsPlace)
         QFile::remove(cloud.cachePath("my/b.docx"));
         const int requestsBefore = cloud.requestCount("downloadItems");
         const DialogOutcome outcome = dialog.open(Dialog::inCloud({{"returnFilePath", "1"}}), [&] {
+            letTheStartEnd();
             cloud.setFault("downloadItems", fault);
             dialog.doubleClickRow("a.docx");
             dialog.doubleClickRow("b.docx");

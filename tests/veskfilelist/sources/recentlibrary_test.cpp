@@ -5,6 +5,9 @@
 #include "veskfilelist/veskfileview/sources/veskcontentmodelrecentlogic.h"
 #include "veskfilelist/veskfileview/sources/veskrecentfileproxy.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 using RecentLogic = VeskContentModelRecentLogic;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -87,7 +90,9 @@ TEST_F(RecentLibrary, APinnedFolderIsAnnouncedKeepsItsPlaceAndGoesAgain)
     ASSERT_TRUE(test::waitFor([this] { return !added.isEmpty(); }));
     EXPECT_EQ(added.first().kind, LocalFolderKind);
     EXPECT_EQ(added.first().displayName, "Projects");
-    EXPECT_TRUE(test::readFile(test::profilePath("recent.json")).contains(R"("position": 3)"));
+    EXPECT_TRUE(test::waitFor([] {
+        return test::readFile(test::profilePath("recent.json")).contains(R"("position": 3)");
+    }));
 
     library->removeRecentRecord(folder);
     ASSERT_TRUE(test::waitFor([this] { return !removed.isEmpty(); }));
@@ -129,12 +134,13 @@ TEST_F(RecentLibrary, EachKindOfRowRemovesItsOwnRecord)
     logic->fetchAllFileRecords(RecentLogic::AllRecords, rows, false);
     model.appendItems(rows, false);
 
-    QStringList left = test::storedRecentPaths();
+    QStringList left(paths.crbegin(), paths.crend());
+    ASSERT_EQ(test::writtenRecentPaths(left), left);
     ASSERT_EQ(model.rowCount(), 4);
     for (int row = 0; row < model.rowCount(); ++row) {
         RecentLogic::removeRecentRecord(VeskFileListUtil::itemPathText(model.index(row)));
         left.removeOne(rows.at(row).filePath());
-        EXPECT_EQ(test::storedRecentPaths(), left);
+        EXPECT_EQ(test::writtenRecentPaths(left), left);
     }
 }
 
@@ -149,7 +155,7 @@ TEST_F(RecentLibrary, SeveralFilesAreAddedInOneChange)
     library->addRecentRecord(
         {{library->getRecordParamKey(RecordParamKey::Type), int(LocalFileRecord)},
          {library->getRecordParamKey(RecordParamKey::Path), QStringList{"/a", "/b", "/c"}}});
-    EXPECT_THAT(test::storedRecentPaths(), ElementsAre("/c", "/b", "/a"));
+    EXPECT_THAT(test::writtenRecentPaths({"/c", "/b", "/a"}), ElementsAre("/c", "/b", "/a"));
     QCoreApplication::processEvents();
     EXPECT_EQ(changes.size(), 3);
 }
@@ -158,15 +164,27 @@ TEST_F(RecentLibrary, AChangeKeepsWhatOthersWroteAndSetsADamagedFileAside)
 {
     test::setOption("recent/maxCount", 2);
     add("/mine");
+    ASSERT_THAT(test::writtenRecentPaths({"/mine"}), ElementsAre("/mine"));
     test::seedRecent({test::recentRecord("/theirs", QDateTime::currentDateTime().addDays(-1)),
                       test::recentRecord("/oldest", QDateTime::currentDateTime().addDays(-2)),
                       "nonsense"});
     add("/mine");
-    add("/mine");
-    EXPECT_THAT(test::storedRecentPaths(), ElementsAre("/mine", "/theirs"));
+    const QDateTime later = QDateTime::currentDateTimeUtc().addSecs(1);
+    library->addRecentRecord(
+        {{library->getRecordParamKey(RecordParamKey::Type), int(LocalFileRecord)},
+         {library->getRecordParamKey(RecordParamKey::Path), "/mine"},
+         {library->getRecordParamKey(RecordParamKey::AccessTime), later}});
+    EXPECT_THAT(test::writtenRecentPaths({"/mine", "/theirs"}), ElementsAre("/mine", "/theirs"));
+    // The later use is written too, before another process breaks the file.
+    const QString lastUse = later.toString(Qt::ISODateWithMs);
+    ASSERT_TRUE(test::waitFor([&] {
+        const QJsonArray stored =
+            QJsonDocument::fromJson(test::readFile(test::profilePath("recent.json"))).array();
+        return stored.size() == 2 && stored[0]["used"].toString() == lastUse;
+    }));
 
     test::writeFile(test::profilePath("recent.json"), "[{\"type\": 1, \"pa");
     add("/new");
-    EXPECT_THAT(test::storedRecentPaths(), ElementsAre("/new"));
+    EXPECT_THAT(test::writtenRecentPaths({"/new"}), ElementsAre("/new"));
     EXPECT_EQ(test::readFile(test::profilePath("recent.json.damaged")), "[{\"type\": 1, \"pa");
 }

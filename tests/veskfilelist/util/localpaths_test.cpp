@@ -185,7 +185,12 @@ TEST(UserFolders, AreComparedExactlyAndNeverRenameHome)
     EXPECT_EQ(desktopPath(), homePath("Desktop"));
     test::writeFile(".config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/\"\n"
                                               "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
-    refreshUserFolders();
+    // A look is waited for no longer than a disk that answers takes, and not at all while the one
+    // before is still out; a busy machine takes longer.
+    ASSERT_TRUE(test::waitFor([] {
+        refreshUserFolders();
+        return documentsPath() == homePath("Papers");
+    }));
 
     const std::pair<const char *, const char *> cases[] = {
         {"Papers", "Documents"},

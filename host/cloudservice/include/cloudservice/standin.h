@@ -42,6 +42,10 @@ std::vector<GetCloudFileInfoResult> lookUp(const std::vector<ItemReference> &ite
 // Whether no request is waiting for its reply and no transfer is running.
 bool isIdle();
 
+// Whether the host's log holds every line of the service so far. The lines are written behind the
+// service's work, so whoever reads them in the log waits for this first. Any thread.
+bool isLogWritten();
+
 // Cancels the transfers, waits for the disk work and forgets all that a new process would not
 // know. Outstanding requests are never answered.
 void restart();

@@ -1,0 +1,190 @@
+// What the host's libraries write into its profile, the recent list and the cloud's space figures,
+// is written behind the window: with the profile no longer answering, the window stays fluid and
+// shows the change at once, and what was changed lands once the profile answers again.
+
+#include "stuckwindow.h"
+
+#include "support/recentfiles.h"
+#include "support/testcloud.h"
+#include "support/testdialog.h"
+
+#include "veskfilelist/fileitemroles.h"
+#include "veskfilelist/locationidentifiers.h"
+#include "veskfilelist/veskfileview/delegates/veskdetailmodedelegate.h"
+#include "veskfilelist/veskfileview/sources/veskrecentfileproxy.h"
+
+#include <vyn/profile.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QTimer>
+
+using test::Dialog;
+using test::EscapeMs;
+using test::LongestStallMs;
+using testing::ElementsAre;
+
+namespace {
+
+// The menu of a recent row comes from the button on the row, once what it offers is known, and is
+// modal: the entry is chosen from within.
+void chooseFromMenuOfRow(Dialog &dialog, const QString &name, const QString &text)
+{
+    QAbstractItemView *view = dialog.fileView();
+    auto *delegate = qobject_cast<VeskDetailModeDelegate *>(view->itemDelegate());
+    ASSERT_TRUE(delegate);
+    const QModelIndexList found =
+        view->model()->match(view->model()->index(0, 0), FileNameRole, name, 1, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+
+    auto *chooser = new QTimer(view);
+    QObject::connect(chooser, &QTimer::timeout, [chooser, text] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        chooser->deleteLater();
+        for (QAction *action : menu->actions()) {
+            if (action->text() == text)
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    chooser->start(10);
+    emit delegate->menuButtonClicked(found.first());
+}
+
+class StuckProfileWrites : public test::StuckWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        StuckWindowTest::SetUp();
+        if (!isMounted())
+            return;
+        ASSERT_TRUE(vyn::Profile::instance().open(test::makeFolder(profile)));
+    }
+
+    QStringList writtenRecentPaths(const QStringList &paths) const
+    {
+        return test::writtenRecentPaths(paths, profile);
+    }
+
+    const QString profile = mount.path("profile");
+
+    const QString folder = test::makeFolder("documents");
+    const QString file = test::writeFile("documents/a.docx");
+};
+
+// The host records the files that an open hands back, as the dialog closes.
+TEST_F(StuckProfileWrites, AnOpenedFileIsRecordedAtOnceAndWrittenOnceTheProfileAnswers)
+{
+    VeskRecentFileProxy *const library = VeskRecentFileProxy::instance();
+    const test::DialogOutcome outcome = dialog.open(Dialog::in(folder), [&] {
+        mount.stopAnswering();
+        const test::Heartbeat beat;
+        dialog.doubleClickRow("a.docx");
+        EXPECT_TRUE(test::waitFor([&] { return !dialog.isOpen(); }, EscapeMs));
+        EXPECT_LT(beat.longestStallMs(), LongestStallMs);
+    });
+    ASSERT_THAT(outcome.files, ElementsAre(file));
+
+    const test::Heartbeat beat;
+    library->addRecentRecord(
+        {{library->getRecordParamKey(RecordParamKey::Type), int(LocalFileRecord)},
+         {library->getRecordParamKey(RecordParamKey::Path), outcome.files}});
+    EXPECT_TRUE(library->containsRecord(file));
+    QTest::qWait(test::WatchMs);
+    EXPECT_LT(beat.longestStallMs(), LongestStallMs);
+
+    mount.answerAgain();
+    EXPECT_THAT(writtenRecentPaths({file}), ElementsAre(file));
+}
+
+TEST_F(StuckProfileWrites, ARecordRemovedFromTheRecentListGoesAtOnceAndFromTheFileLater)
+{
+    const QString other = test::writeFile("documents/b.docx");
+    const QDateTime now = QDateTime::currentDateTime();
+    test::seedRecent({test::recentRecord(file, now), test::recentRecord(other, now.addSecs(-60))});
+    dialog.open(Dialog::in(folder), [&] {
+        dialog.clickPlace(LocationIdentifier::RecentVisit);
+        ASSERT_TRUE(test::waitFor([&] { return dialog.rows().size() == 2; }));
+        mount.stopAnswering();
+
+        const test::Heartbeat beat;
+        dialog.answerNextBox("Yes");
+        chooseFromMenuOfRow(dialog, "a.docx", "delete record");
+        EXPECT_TRUE(
+            test::waitFor([&] { return dialog.rows() == QStringList{"b.docx"}; }, EscapeMs));
+        EXPECT_LT(beat.longestStallMs(), LongestStallMs);
+        dialog.press(Qt::Key_Escape);
+    });
+    EXPECT_TRUE(QFileInfo::exists(file));
+
+    mount.answerAgain();
+    EXPECT_THAT(writtenRecentPaths({other}), ElementsAre(other));
+}
+
+using OnStuckMountRecords = test::OnStuckMount;
+
+// The profile answers, but the file that the host records lies in a mount that has stopped: what
+// the disk says of it is asked behind the caller.
+TEST_F(OnStuckMountRecords, AFileOnAMountThatHasStoppedIsRecordedAndRenamedAtOnce)
+{
+    VeskRecentFileProxy *const library = VeskRecentFileProxy::instance();
+    const auto key = [library](RecordParamKey parameter) {
+        return library->getRecordParamKey(parameter);
+    };
+    const QString file = mount.path("ok/a.txt");
+    mount.stopAnswering();
+
+    const test::Heartbeat beat;
+    library->addRecentRecord(
+        {{key(RecordParamKey::Type), int(LocalFileRecord)}, {key(RecordParamKey::Path), file}});
+    EXPECT_TRUE(library->updateRecentRecord(
+        {{key(RecordParamKey::Path), file}, {key(RecordParamKey::FileName), "b.txt"}}));
+    QTest::qWait(test::WatchMs);
+    EXPECT_LT(beat.longestStallMs(), LongestStallMs);
+    EXPECT_TRUE(library->containsRecord(mount.path("ok/b.txt")));
+
+    mount.answerAgain();
+    EXPECT_THAT(test::writtenRecentPaths({mount.path("ok/b.txt")}),
+                ElementsAre(mount.path("ok/b.txt")));
+}
+
+// The profile answers, but the folder of its settings lies in the mount: a write of the space
+// figures that hangs there holds up no request.
+class StuckSettingsFolder : public test::OnStuckMount
+{
+protected:
+    void SetUp() override
+    {
+        OnStuckMount::SetUp();
+        if (!isMounted())
+            return;
+        const QString settings = test::profilePath("settings");
+        QDir(settings).removeRecursively();
+        test::makeLink(settings, test::makeFolder(mount.path("settings")));
+        cloud.addFile("my/a.docx");
+        cloud.setSignedIn(false);
+    }
+
+    test::Cloud cloud;
+    Dialog dialog;
+};
+
+TEST_F(StuckSettingsFolder, ACloudRequestIsAnsweredWhileTheSpaceFiguresWait)
+{
+    dialog.open(Dialog::in(test::makeFolder("documents")), [&] {
+        mount.stopAnswering();
+        // Measured and written as the user signs in.
+        cloud.setSignedIn(true);
+        dialog.clickPlace(LocationIdentifier::CloudRoot);
+        EXPECT_TRUE(test::waitFor([&] { return dialog.rows().contains("a.docx"); }));
+        EXPECT_THAT(dialog.takeMessages(), testing::IsEmpty());
+        dialog.press(Qt::Key_Escape);
+    });
+}
+
+} // namespace
