@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QMovie>
 #include <QScrollBar>
+#include <QSignalSpy>
 
 using test::FileListRig;
 
@@ -219,6 +220,54 @@ TEST(FileListView, ARowThatMovesKeepsALargeSelectionOnTheSameRows)
         EXPECT_EQ(rig.view->currentIndex().data(DisplayNameRole).toString(), c.newName);
         EXPECT_LE(largestCarriedByQt, 1'000);
     }
+}
+
+// A new order keeps a large selection on the same rows, and a filter on those it still shows: the
+// rows it hides are no longer selected, nor when they are shown again.
+TEST(FileListView, AnOrderOrAFilterKeepsALargeSelectionOnTheSameRows)
+{
+    constexpr int Rows = 3'000;
+    FileInfoList items;
+    for (int row = 0; row < Rows; ++row)
+        items.append(test::item(
+            QString("r%1.%2").arg(row, 4, 10, QChar('0')).arg(row % 3 ? "docx" : "pdf")));
+    FileListRig rig(items);
+    QItemSelectionModel &selection = *rig.view->selectionModel();
+    selection.select(QItemSelection(rig.row(0), rig.row(Rows - 1)), QItemSelectionModel::Select);
+    for (const int row : {1, 2, 1'000, 2'999})
+        selection.select(rig.row(row), QItemSelectionModel::Deselect);
+    selection.setCurrentIndex(rig.row(1'000), QItemSelectionModel::NoUpdate);
+    const auto selectedNames = [&] {
+        QStringList names;
+        for (const QModelIndex &index : selection.selectedIndexes())
+            names.append(index.data(DisplayNameRole).toString());
+        names.sort();
+        return names;
+    };
+    int largestCarriedByQt = 0;
+    QObject::connect(&rig.proxy, &QAbstractItemModel::layoutAboutToBeChanged, [&] {
+        largestCarriedByQt = std::max(largestCarriedByQt, int(selection.selectedRows().size()));
+    });
+    const QStringList selected = selectedNames();
+    QStringList selectedWords = selected.filter(".docx");
+    QSignalSpy told(&selection, &QItemSelectionModel::selectionChanged);
+
+    rig.proxy.sort(0, Qt::DescendingOrder);
+    ASSERT_EQ(rig.row(0).data(DisplayNameRole).toString(), "r2999.docx");
+    EXPECT_TRUE(selectedNames() == selected) << selectedNames().size() << " of " << selected.size();
+    EXPECT_EQ(told.count(), 0) << "the same files stayed selected";
+
+    rig.proxy.setNameFilter("*.docx");
+    ASSERT_EQ(rig.proxy.rowCount(), 2'000);
+    EXPECT_TRUE(selectedNames() == selectedWords)
+        << selectedNames().size() << " of " << selectedWords.size();
+    EXPECT_EQ(told.count(), 1) << "the hidden files went from the selection";
+
+    rig.proxy.setNameFilter("");
+    ASSERT_EQ(rig.proxy.rowCount(), Rows);
+    EXPECT_TRUE(selectedNames() == selectedWords);
+    EXPECT_EQ(rig.view->currentIndex().data(DisplayNameRole).toString(), "r1000.docx");
+    EXPECT_LE(largestCarriedByQt, 1'000);
 }
 
 // Rows of one size are laid out as such, and so more quickly; a title row or a row that takes no

@@ -114,13 +114,11 @@ public:
 signals:
     // A new order of all rows is shown, after a change that isOrdering() announced.
     void rowsOrdered();
-    // Around the layout change that shows an order worked out on a worker.
-    void orderAboutToBeApplied();
-    void orderApplied();
     // Around the layout change that shows rows prepared to replace those shown.
     void rowsAboutToBeReplaced();
     void rowsReplaced();
-    // Around a layout change that moves shown rows and neither adds nor hides any.
+    // Around a layout change that keeps the source's rows: a row that moves, or a new order, which
+    // may hide some rows or show others.
     void rowsAboutToBeRearranged();
     void rowsRearranged();
 
@@ -254,6 +252,7 @@ private:
     QVector<int> m_shownBeforeRemoval; // while rows go in one layout change
     QVector<int> m_sourceRowNow;       // while the source takes rows away in one layout change
     std::optional<RowMove> m_move;     // while one row moves in one layout change
+    const RowPermutation *m_orderAfter = nullptr; // while a new order is about to be shown
 
     std::unique_ptr<Pass> m_pass;
     std::optional<Adoption> m_adoption; // within the reset that installs prepared rows

@@ -180,9 +180,7 @@ void VeskSortFilterProxyModel::takeAnswer(quint64 pass, RowPermutation answer, P
     const RowOrder order = m_pass->snapshot->order;
     const RowFilter filter = m_pass->snapshot->filter;
     dropPass();
-    emit orderAboutToBeApplied();
     apply(std::move(answer), order, filter);
-    emit orderApplied();
     emit rowsOrdered();
 }
 
@@ -217,12 +215,16 @@ void VeskSortFilterProxyModel::apply(RowPermutation answer, const RowOrder &orde
     } else {
         const LayoutChangeHint hint =
             m_shown.size() == answer.shown.size() ? VerticalSortHint : NoLayoutChangeHint;
+        m_orderAfter = &answer;
+        emit rowsAboutToBeRearranged();
+        m_orderAfter = nullptr;
         emit layoutAboutToBeChanged({}, hint);
         QVector<int> before = std::exchange(m_shown, std::move(answer.shown));
         releaseOnPool(std::exchange(m_positions, std::move(answer.positions)));
         m_positionsStale = false;
         movePersistentIndexes(before, [](int sourceRow) { return sourceRow; });
         emit layoutChanged({}, hint);
+        emit rowsRearranged();
         releaseOnPool(std::move(before));
     }
 }

@@ -113,12 +113,19 @@ VeskSortFilterProxyModel::rowsAfterReplacement(const RowRanges &rows, int *gone)
     *gone = 0;
     if (m_move)
         return rowsAfterMove(rows, *m_move);
-    const QVector<int> *positions = m_adoption ? &m_adoption->permutation.positions : nullptr;
-    QBitArray after(m_adoption ? m_adoption->permutation.shown.size() : 0);
+    // A new order of the same source rows, or an order of the rows that are to replace them.
+    const RowPermutation *permutation = m_orderAfter ? m_orderAfter
+                                        : m_adoption ? &m_adoption->permutation
+                                                     : nullptr;
+    const bool replaces = m_orderAfter == nullptr;
+    QBitArray after(permutation ? permutation->shown.size() : 0);
     for (const auto &[first, last] : rows) {
         for (int row = first; row <= last; ++row) {
-            const int sourceRow = m_source->rowAfterInstall(m_shown.value(row, -1));
-            const int shown = positions && sourceRow >= 0 ? positions->value(sourceRow, -1) : -1;
+            int sourceRow = m_shown.value(row, -1);
+            if (replaces)
+                sourceRow = m_source->rowAfterInstall(sourceRow);
+            const int shown =
+                permutation && sourceRow >= 0 ? permutation->positions.value(sourceRow, -1) : -1;
             if (shown >= 0)
                 after.setBit(shown);
             else

@@ -8,8 +8,6 @@
 
 #include <brulite/vlitestyle.h>
 
-#include <QBitArray>
-#include <QPointer>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -18,64 +16,6 @@ namespace {
 // At 100 %: the header's indent and its gap to the list.
 constexpr int HeaderIndent = 16;
 constexpr int HeaderSpacing = 4;
-
-// Qt carries a selection through a sort by a persistent index for each row. More rows than these
-// are carried as a bit for each source row, and nobody is told, since the same items stay selected.
-constexpr int MostRowsCarriedByQt = 1000;
-
-QBitArray takeLargeSelection(QItemSelectionModel &selectionModel, const QAbstractProxyModel &proxy)
-{
-    const QItemSelection selection = selectionModel.selection();
-    int rows = 0;
-    for (const QItemSelectionRange &range : selection)
-        rows += range.height();
-    if (rows <= MostRowsCarriedByQt)
-        return {};
-
-    QBitArray selected(proxy.sourceModel()->rowCount());
-    for (const QItemSelectionRange &range : selection) {
-        for (int row = range.top(); row <= range.bottom(); ++row)
-            selected.setBit(proxy.mapToSource(proxy.index(row, 0)).row());
-    }
-    const QSignalBlocker quiet(selectionModel);
-    selectionModel.clearSelection();
-    return selected;
-}
-
-void restoreSelection(QItemSelectionModel &selectionModel, const QAbstractProxyModel &proxy,
-                      const QBitArray &selected)
-{
-    QItemSelection selection;
-    const int rows = proxy.rowCount();
-    for (int row = 0, first = 0; row <= rows; ++row) {
-        if (row < rows && selected.testBit(proxy.mapToSource(proxy.index(row, 0)).row()))
-            continue;
-        if (first < row)
-            selection.append({proxy.index(first, 0), proxy.index(row - 1, 0)});
-        first = row + 1;
-    }
-    const QSignalBlocker quiet(selectionModel);
-    selectionModel.select(selection, QItemSelectionModel::Select);
-}
-
-// A long list is sorted on a worker, and its new order comes later in one layout change.
-void carryThroughNextOrder(QItemSelectionModel &selectionModel, VeskSortFilterProxyModel &proxy)
-{
-    auto *const carrier = new QObject(&proxy);
-    const auto selected = std::make_shared<QBitArray>();
-    const QPointer<QItemSelectionModel> selection(&selectionModel);
-    QObject::connect(&proxy, &VeskSortFilterProxyModel::orderAboutToBeApplied, carrier,
-                     [&proxy, selection, selected] {
-                         if (selection)
-                             *selected = takeLargeSelection(*selection, proxy);
-                     });
-    QObject::connect(&proxy, &VeskSortFilterProxyModel::orderApplied, carrier,
-                     [&proxy, selection, selected, carrier] {
-                         if (selection && !selected->isEmpty())
-                             restoreSelection(*selection, proxy, *selected);
-                         carrier->deleteLater();
-                     });
-}
 
 } // namespace
 
@@ -158,14 +98,8 @@ void VeskFileListViewWithHeader::slot_sortIndicatorChange(int section, Qt::SortO
     auto *proxy = qobject_cast<VeskSortFilterProxyModel *>(m_listView->model());
     if (!proxy)
         return;
-    QItemSelectionModel &selection = *m_listView->selectionModel();
-    const QBitArray selected = takeLargeSelection(selection, *proxy);
     proxy->setSortRole(m_header->sectionRole(section));
     proxy->sort(0, order);
-    if (!selected.isEmpty())
-        restoreSelection(selection, *proxy, selected);
-    if (proxy->isOrdering())
-        carryThroughNextOrder(selection, *proxy);
 }
 
 // A list that scrolls sideways is as wide as its header, so the two scroll pixel for pixel.
