@@ -506,6 +506,35 @@ TEST_F(LongList, AReloadKeepsWhatWasRenamedAndMadeWhileItWasOrdered)
         EXPECT_EQ(shown.count("made"), 1);
         EXPECT_FALSE(shown.contains(chosen));
         EXPECT_EQ(shown.size(), Files + 5);
+        EXPECT_EQ(currentName(), "made");
+        EXPECT_EQ(selectedNames(), QStringList{"made"});
+    });
+}
+
+// The new rows leave out a folder made meanwhile, which the folder's own changes bring back after
+// them: the name being typed for it goes on in its editor.
+TEST_F(LongList, AFolderMadeWhileTheReloadIsOrderedKeepsItsEditorOpen)
+{
+    dialog.open(Dialog::in(folder), [&] {
+        auto *view = static_cast<VeskFileListView *>(dialog.fileView());
+        HeldWorkers workers;
+        dialog.fileView()->setFocus();
+        dialog.press(Qt::Key_F5);
+        ASSERT_TRUE(test::waitFor([&] { return rows().isOrdering(); }));
+        dialog.clickButton("New Directory");
+        ASSERT_TRUE(test::waitFor([&] { return view->isRenaming(); }));
+        dialog.type("ma");
+
+        workers.release();
+        waitForOrder();
+        ASSERT_TRUE(view->isRenaming());
+        dialog.type("de");
+        dialog.press(Qt::Key_Return);
+        EXPECT_TRUE(test::waitFor([&] { return currentName() == "made"; }));
+        const QStringList shown = dialog.rows();
+        EXPECT_EQ(shown.count("made"), 1);
+        EXPECT_EQ(shown.size(), Files + 5);
+        EXPECT_TRUE(QFileInfo(path("made")).isDir());
     });
 }
 

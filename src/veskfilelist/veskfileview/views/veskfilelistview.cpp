@@ -12,6 +12,7 @@
 #include <QAbstractProxyModel>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -80,6 +81,8 @@ void VeskFileListView::setProxyModel(QAbstractProxyModel *proxy)
     connect(proxy, &QAbstractItemModel::rowsRemoved, &m_modelWatcher, check);
     connect(proxy, &QAbstractItemModel::layoutChanged, &m_modelWatcher, check);
     connect(proxy, &QAbstractItemModel::modelReset, &m_modelWatcher, check);
+    connect(proxy, &QAbstractItemModel::rowsInserted, &m_modelWatcher,
+            [this](const QModelIndex &, int first, int last) { takeBackAwaitedRow(first, last); });
     if (const auto *sorting = qobject_cast<const VeskSortFilterProxyModel *>(proxy)) {
         connect(sorting, &VeskSortFilterProxyModel::rowsAboutToBeReplaced, &m_modelWatcher,
                 [this] { rememberRowInView(); });
@@ -98,6 +101,7 @@ void VeskFileListView::setProxyModel(QAbstractProxyModel *proxy)
 // the source can still tell where each of its rows goes.
 void VeskFileListView::rememberRowInView()
 {
+    awaitRowThatGoes();
     m_carriedSelection = takeLargeSelection();
 
     const QRect shown = viewport()->rect();
@@ -111,6 +115,8 @@ void VeskFileListView::rememberRowInView()
 
 void VeskFileListView::keepRowInView()
 {
+    if (m_awaitedRow)
+        QTimer::singleShot(0, this, [this] { dropAwaitedRow(); });
     restoreLargeSelection();
     const std::optional<KeptRow> kept = std::exchange(m_keptRow, std::nullopt);
     if (!kept || !kept->index.isValid())
