@@ -168,6 +168,7 @@ bool VeskAbstractListContentModel::hasPathLookup() const
 VeskAbstractListContentModel::~VeskAbstractListContentModel()
 {
     dropPendingItems();
+    PathLookup::release(std::exchange(m_paths, {}));
     if (m_rows.isEmpty())
         return;
     beginRemoveRows({}, 0, m_rows.size() - 1);
