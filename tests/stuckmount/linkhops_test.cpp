@@ -23,11 +23,8 @@ constexpr qint64 ListedWithinMs = 1000 * STUCKMOUNT_SLOWDOWN;
 class LinkHopsTest : public test::OnStuckMount
 {
 protected:
-    void SetUp() override
+    void setUpMounted() override
     {
-        OnStuckMount::SetUp();
-        if (!isMounted())
-            return;
         ASSERT_TRUE(live.mount());
         ASSERT_EQ(::symlink(QFile::encodeName(mount.path("stuck")).constData(),
                             QFile::encodeName(live.path("hop")).constData()),

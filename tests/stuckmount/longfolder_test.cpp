@@ -34,11 +34,8 @@ using test::WatchMs;
 class LongFolderTest : public test::StuckWindowTest
 {
 protected:
-    void SetUp() override
+    void setUpMounted() override
     {
-        StuckWindowTest::SetUp();
-        if (!isMounted())
-            return;
         mount.holdLongFolderEntry();
         dialog.waitsForFirstListing = false;
         dialog.settlesAfterInput = false;
@@ -125,12 +122,7 @@ TEST_F(LongFolderTest, LeavingTheListingWhileAnEntryHangsTakesNoTime)
 class LongFolderListingTest : public test::OnStuckMount
 {
 protected:
-    void SetUp() override
-    {
-        OnStuckMount::SetUp();
-        if (isMounted())
-            mount.holdLongFolderEntry();
-    }
+    void setUpMounted() override { mount.holdLongFolderEntry(); }
 
     void TearDown() override
     {

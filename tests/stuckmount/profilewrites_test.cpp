@@ -58,11 +58,8 @@ void chooseFromMenuOfRow(Dialog &dialog, const QString &name, const QString &tex
 class StuckProfileWrites : public test::StuckWindowTest
 {
 protected:
-    void SetUp() override
+    void setUpMounted() override
     {
-        StuckWindowTest::SetUp();
-        if (!isMounted())
-            return;
         ASSERT_TRUE(vyn::Profile::instance().open(test::makeFolder(profile)));
     }
 
@@ -158,11 +155,8 @@ TEST_F(OnStuckMountRecords, AFileOnAMountThatHasStoppedIsRecordedAndRenamedAtOnc
 class StuckSettingsFolder : public test::OnStuckMount
 {
 protected:
-    void SetUp() override
+    void setUpMounted() override
     {
-        OnStuckMount::SetUp();
-        if (!isMounted())
-            return;
         const QString settings = test::profilePath("settings");
         QDir(settings).removeRecursively();
         test::makeLink(settings, test::makeFolder(mount.path("settings")));

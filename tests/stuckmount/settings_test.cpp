@@ -38,11 +38,8 @@ using Step = std::function<void(Dialog &)>;
 class StuckSettingsTest : public test::StuckWindowTest
 {
 protected:
-    void SetUp() override
+    void setUpMounted() override
     {
-        StuckWindowTest::SetUp();
-        if (!isMounted())
-            return;
         dialog.settlesAfterInput = false;
         // The host has made its fonts long before, for windows of its own.
         QFontDatabase().families();

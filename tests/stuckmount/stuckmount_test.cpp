@@ -49,6 +49,22 @@ protected:
         dialog.settlesAfterInput = false;
     }
 
+    // A dialog on a folder of the mount once it has stopped answering, from when the look at
+    // that first folder has begun: it begins once the cloud has said which companies there are,
+    // and its deadline with it.
+    void openOnTheStoppedMount(
+        const std::function<void(const VeskNavigationTree &, const test::Heartbeat &)> &script)
+    {
+        mount.stopAnswering();
+        dialog.waitsForFirstListing = false;
+        dialog.open(Dialog::in(mount.path("ok")), [&] {
+            const test::Heartbeat beat;
+            const auto *tree = dialog.window()->findChild<VeskNavigationTree *>();
+            ASSERT_TRUE(test::waitFor([&] { return tree->isLookingAtFolders(); }));
+            script(*tree, beat);
+        });
+    }
+
     bool showsLoading() const
     {
         return dialog.list()->listingState() == VeskContentWidget::Loading
@@ -154,14 +170,7 @@ TEST_F(StuckMountTest, AFirstFolderThatHangsKeepsTheWindowFluid)
 // answer, and the dialog starts where it would have for a folder that has gone.
 TEST_F(StuckMountTest, AFirstFolderThatDoesNotAnswerIsSaidSoAndTheDialogStartsElsewhere)
 {
-    mount.stopAnswering();
-    dialog.waitsForFirstListing = false;
-    dialog.open(Dialog::in(mount.path("ok")), [&] {
-        test::Heartbeat beat;
-        // The look begins once the cloud has said which companies there are, and its deadline with
-        // it.
-        const auto *tree = dialog.window()->findChild<VeskNavigationTree *>();
-        ASSERT_TRUE(test::waitFor([&] { return tree->isLookingAtFolders(); }));
+    openOnTheStoppedMount([&](const VeskNavigationTree &, const test::Heartbeat &beat) {
         QStringList messages;
         EXPECT_TRUE(test::waitFor(
             [&] {
@@ -182,11 +191,8 @@ TEST_F(StuckMountTest, AFirstFolderThatDoesNotAnswerIsSaidSoAndTheDialogStartsEl
 // refresh have nowhere to go yet and leave that look alone; Up leaves it for the drives.
 TEST_F(StuckMountTest, TheLocationBarsButtonsWhileTheFirstFolderIsLookedAtStartNoSecondLook)
 {
-    mount.stopAnswering();
-    dialog.waitsForFirstListing = false;
-    dialog.open(Dialog::in(mount.path("ok")), [&] {
-        test::Heartbeat beat;
-        const VeskNavigationTree *tree = dialog.window()->findChild<VeskNavigationTree *>();
+    openOnTheStoppedMount([&](const VeskNavigationTree &shownTree, const test::Heartbeat &beat) {
+        const VeskNavigationTree *tree = &shownTree;
         const auto press = [&](const char *toolTip) {
             QAbstractButton *found = nullptr;
             for (auto *button : dialog.window()->findChildren<VeskCleanHoverIconButton *>()) {
@@ -199,7 +205,6 @@ TEST_F(StuckMountTest, TheLocationBarsButtonsWhileTheFirstFolderIsLookedAtStartN
             dialog.click(found);
             EXPECT_LT(handling.elapsed(), EscapeMs) << toolTip;
         };
-        ASSERT_TRUE(test::waitFor([&] { return tree->isLookingAtFolders(); }));
         for (const char *toolTip : {"Return", "Forward", "refresh"}) {
             press(toolTip);
             EXPECT_TRUE(tree->isLookingAtFolders()) << toolTip;

@@ -17,8 +17,8 @@ inline constexpr qint64 LongestStallMs = 50 * STUCKMOUNT_SLOWDOWN;
 inline constexpr qint64 EscapeMs = 1000;
 inline constexpr int WatchMs = 400;
 
-// A test beside the stuck-mount file system, skipped where it cannot be mounted. A suite's own
-// SetUp calls this one first and goes on only while isMounted().
+// A test beside the stuck-mount file system, skipped where it cannot be mounted. What a suite sets
+// up beside the mount goes into setUpMounted(), which runs only once the mount is there.
 class OnStuckMount : public testing::Test
 {
 protected:
@@ -26,9 +26,10 @@ protected:
     {
         VESK_SKIP_WITHOUT(test::StuckMount);
         ASSERT_TRUE(mount.mount());
+        setUpMounted();
     }
 
-    bool isMounted() const { return !IsSkipped() && !HasFatalFailure(); }
+    virtual void setUpMounted() {}
 
     StuckMount mount;
 };

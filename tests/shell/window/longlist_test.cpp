@@ -95,6 +95,22 @@ protected:
         waitForOrder();
     }
 
+    // F5 in the list, whose new rows then wait for the held worker to put them in order.
+    void reloadIntoHeldOrder()
+    {
+        dialog.fileView()->setFocus();
+        dialog.press(Qt::Key_F5);
+        ASSERT_TRUE(test::waitFor([&] { return rows().isOrdering(); }));
+    }
+
+    // New Directory, up to its name's editor.
+    void startNewFolder()
+    {
+        dialog.clickButton("New Directory");
+        ASSERT_TRUE(test::waitFor(
+            [&] { return static_cast<VeskFileListView *>(dialog.fileView())->isRenaming(); }));
+    }
+
     // Through the editor, once the disk has the new name.
     void rename(const QString &file, const QString &newName)
     {
@@ -485,15 +501,10 @@ TEST_F(LongList, ANewFolderTakesTheFirstFreeName)
 TEST_F(LongList, AReloadKeepsWhatWasRenamedAndMadeWhileItWasOrdered)
 {
     dialog.open(Dialog::in(folder), [&] {
-        auto *view = static_cast<VeskFileListView *>(dialog.fileView());
         HeldWorkers workers;
-        dialog.fileView()->setFocus();
-        dialog.press(Qt::Key_F5);
-        ASSERT_TRUE(test::waitFor([&] { return rows().isOrdering(); }));
-
+        ASSERT_NO_FATAL_FAILURE(reloadIntoHeldOrder());
         ASSERT_NO_FATAL_FAILURE(rename(chosen, "renamed"));
-        dialog.clickButton("New Directory");
-        ASSERT_TRUE(test::waitFor([&] { return view->isRenaming(); }));
+        ASSERT_NO_FATAL_FAILURE(startNewFolder());
         dialog.type("made");
         dialog.press(Qt::Key_Return);
         ASSERT_TRUE(test::waitFor([&] { return QFileInfo(path("made")).isDir(); }));
@@ -518,11 +529,8 @@ TEST_F(LongList, AFolderMadeWhileTheReloadIsOrderedKeepsItsEditorOpen)
     dialog.open(Dialog::in(folder), [&] {
         auto *view = static_cast<VeskFileListView *>(dialog.fileView());
         HeldWorkers workers;
-        dialog.fileView()->setFocus();
-        dialog.press(Qt::Key_F5);
-        ASSERT_TRUE(test::waitFor([&] { return rows().isOrdering(); }));
-        dialog.clickButton("New Directory");
-        ASSERT_TRUE(test::waitFor([&] { return view->isRenaming(); }));
+        ASSERT_NO_FATAL_FAILURE(reloadIntoHeldOrder());
+        ASSERT_NO_FATAL_FAILURE(startNewFolder());
         dialog.type("ma");
 
         workers.release();

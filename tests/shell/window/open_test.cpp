@@ -16,6 +16,24 @@
 
 using Open = WindowTest;
 
+namespace {
+
+// A folder of files f0.docx, f1.docx and so on.
+QString folderOfManyFiles(int files)
+{
+    const QString folder = test::makeFolder("many");
+    for (int file = 0; file < files; ++file)
+        QFile(QString("%1/f%2.docx").arg(folder).arg(file)).open(QIODevice::WriteOnly);
+    return folder;
+}
+
+const VeskComboBoxCompleter *completerOf(const Dialog &dialog)
+{
+    return static_cast<const VeskComboBoxCompleter *>(dialog.nameBox()->completer());
+}
+
+} // namespace
+
 TEST_F(Open, AClickedFileComesBackWithItsKeys)
 {
     const DialogOutcome outcome = dialog.open(Dialog::in(folder), [&] {
@@ -111,12 +129,9 @@ TEST_F(Open, SuggestionsAreTheShownNamesInTheListsOrder)
 TEST_F(Open, SuggestionsInALargeFolderFollowItsRows)
 {
     constexpr int ManyFiles = 3000;
-    const QString many = test::makeFolder("many");
-    for (int file = 0; file < ManyFiles; ++file)
-        QFile(QString("%1/f%2.docx").arg(many).arg(file)).open(QIODevice::WriteOnly);
-
+    const QString many = folderOfManyFiles(ManyFiles);
     dialog.open(Dialog::in(many), [&] {
-        const auto *completer = static_cast<VeskComboBoxCompleter *>(dialog.nameBox()->completer());
+        const VeskComboBoxCompleter *completer = completerOf(dialog);
         QAbstractItemView *suggestions = completer->popup();
         int foundBeforeScrolling = 0;
         const auto suggested = [&](const QString &text) {
@@ -161,12 +176,9 @@ TEST_F(Open, SuggestionsInALargeFolderFollowItsRows)
 TEST_F(Open, SuggestionsOnShowKeepTheirHighlightWhileTheListChanges)
 {
     constexpr int ManyFiles = 3000;
-    const QString many = test::makeFolder("many");
-    for (int file = 0; file < ManyFiles; ++file)
-        QFile(QString("%1/f%2.docx").arg(many).arg(file)).open(QIODevice::WriteOnly);
-
+    const QString many = folderOfManyFiles(ManyFiles);
     dialog.open(Dialog::in(many), [&] {
-        const auto *completer = static_cast<VeskComboBoxCompleter *>(dialog.nameBox()->completer());
+        const VeskComboBoxCompleter *completer = completerOf(dialog);
         QAbstractItemView *suggestions = completer->popup();
         const auto highlighted = [&] { return suggestions->currentIndex().data().toString(); };
         dialog.typeName("f2");
