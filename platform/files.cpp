@@ -73,6 +73,24 @@ bool isNameTaken(const QString &path)
     return lstat(nativePath(path).constData(), &status) == 0;
 }
 
+FileKind fileKindNow(const QString &path)
+{
+    struct statx status;
+    if (statx(AT_FDCWD, nativePath(path).constData(), AT_STATX_FORCE_SYNC, STATX_TYPE, &status)
+        == 0)
+        return kindOfMode(status.stx_mode);
+    return errno == ENOSYS ? fileKind(path) : kindOfError(errno);
+}
+
+bool isNameTakenNow(const QString &path)
+{
+    struct statx status;
+    const int flags = AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC;
+    if (statx(AT_FDCWD, nativePath(path).constData(), flags, STATX_TYPE, &status) == 0)
+        return true;
+    return errno == ENOSYS && isNameTaken(path);
+}
+
 bool isAccessDenied(const QString &path)
 {
     const int rights = fileKind(path) == FileKind::Folder ? R_OK | X_OK : R_OK;

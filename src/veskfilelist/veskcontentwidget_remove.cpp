@@ -22,6 +22,7 @@
 #include "widgets/veskmessagedlg.h"
 #include "widgets/vesktoastmanager.h"
 
+#include <platform/files.h>
 #include <platform/network.h>
 
 #include <QCheckBox>
@@ -232,13 +233,16 @@ void VeskContentWidget::deleteItems(const std::vector<RemovedItem> &items)
 
 // The rows have left the list; should the trash not answer, the listing puts back what is still
 // there. The look first finds a file system that has stopped answering before anything is moved,
-// so that a delete given up on is not done once it answers again. A long delete, of a folder or of
-// many files, goes on in the background once the disk has answered the look.
+// so that a delete given up on is not done once it answers again; it asks past what the system
+// keeps, which a network file system answers from while its server is away. A long delete, of a
+// folder or of many files, goes on in the background once the disk has answered the look.
 void VeskContentWidget::trashLocalPaths(const QStringList &paths, bool inBackground)
 {
     const bool asked = m_diskQuestion->ask(
         [paths, inBackground](const platform::CancelTest &isCancelled) {
-            const bool anyThere = std::any_of(paths.begin(), paths.end(), pathExists);
+            const bool anyThere = std::any_of(paths.begin(), paths.end(), [](const QString &path) {
+                return platform::isNameTakenNow(toExtendedLengthPath(path));
+            });
             if (!anyThere || isCancelled())
                 return false;
             return inBackground || removeFiles(paths);

@@ -148,9 +148,9 @@ void VeskContentWidget::renameLocalItem(const QModelIndex &row, const FileInfo &
             // renamed, so that a rename given up on is not done once it answers again.
             LocalRename rename;
             if (checksName)
-                rename.isTaken = platform::isNameTaken(typedPath);
+                rename.isTaken = platform::isNameTakenNow(typedPath);
             else
-                rename.oldIsThere = platform::isNameTaken(from);
+                rename.oldIsThere = platform::isNameTakenNow(from);
             if (!rename.isTaken && !isCancelled()) {
                 rename.isDone = renameLocalFile(from, name);
                 rename.oldIsThere = rename.isDone || platform::isNameTaken(from);
@@ -279,7 +279,8 @@ void VeskContentWidget::onNewFolder()
             [parent, name](const platform::CancelTest &isCancelled) {
                 // The look finds a file system that has stopped answering before anything is
                 // made, so that a folder given up on is not made once it answers again.
-                return isDirectory(parent) && !isCancelled() && createFolder(parent, name);
+                return platform::fileKindNow(parent) == platform::FileKind::Folder && !isCancelled()
+                       && createFolder(parent, name);
             },
             [this, parent, name](const QVariant &made) {
                 if (!made.toBool())

@@ -147,6 +147,21 @@ TEST(Files, TheTrashTakesALinkAndNotItsTarget)
         test::readFile(".local/share/Trash/info/100% sure.trashinfo").contains("100%25%20sure"));
 }
 
+// The looks that ask past what the system keeps answer as the plain ones do.
+TEST(Files, TheLooksBeforeAChangeFollowLinksAsThePlainOnes)
+{
+    const QStringList paths = {
+        test::writeFile("d/file"),         test::makeFolder("d/sub"),
+        test::makeLink("d/to-sub", "sub"), test::makeLink("d/dangling", "nowhere"),
+        test::makeFifo("d/pipe"),          test::homePath("d/missing")};
+    for (const QString &path : paths) {
+        EXPECT_EQ(fileKindNow(path), fileKind(path)) << path.toStdString();
+        EXPECT_EQ(isNameTakenNow(path), isNameTaken(path)) << path.toStdString();
+    }
+    EXPECT_EQ(fileKindNow(test::homePath("d/to-sub")), FileKind::Folder);
+    EXPECT_TRUE(isNameTakenNow(test::homePath("d/dangling")));
+}
+
 TEST(Files, TheWriteProbeLeavesNoTrace)
 {
     EXPECT_EQ(probeWrite(test::writeFile("d/old", "content")), WriteProbe::Exists);

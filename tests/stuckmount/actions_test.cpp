@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <cstring>
 #include <functional>
 
 using test::Dialog;
@@ -127,7 +128,7 @@ const StuckAction actions[] = {
     deleting("ADelete", "ok", "a.txt"),
     saving("TheDocumentsOriginalLocation", {{"isSaveAs", "1"}}, Nothing,
            clicking("document original location")),
-    opening("ANewFolder", "ok", NoOptions, Nothing, clicking("New Directory")),
+    opening("ANewFolder", "", NoOptions, Nothing, clicking("New Directory")),
     opening(
         "AnOpenOfANameNotListedYet", Partly, NoOptions,
         [](Dialog &dialog) {
@@ -232,6 +233,8 @@ protected:
         EXPECT_THAT(outcome.files, testing::IsEmpty());
         EXPECT_TRUE(outcome["SaveFileName"].isEmpty());
         mount.answerAgain();
+        // Whatever was left behind would go on now.
+        QTest::qWait(WatchMs);
         EXPECT_EQ(everything(), before);
     }
 
@@ -270,9 +273,50 @@ TEST_P(StuckActionTest, AFolderThatDoesNotAnswerIsSaidSoAndItsLateAnswerIsDroppe
     expectNothingChanged(outcome);
 }
 
-INSTANTIATE_TEST_SUITE_P(Actions, StuckActionTest, testing::ValuesIn(actions),
-                         [](const testing::TestParamInfo<StuckAction> &info) {
-                             return std::string(info.param.name);
-                         });
+std::string nameOf(const testing::TestParamInfo<StuckAction> &info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, StuckActionTest, testing::ValuesIn(actions), nameOf);
+
+// A network file system answers a look at what it has seen with what its server said last, while
+// the calls that change the disk hang. An action left while it waits is still not done once the
+// server is back.
+class KeptStatusesTest : public StuckActionTest
+{
+protected:
+    void SetUp() override
+    {
+        mount.keepStatuses();
+        StuckActionTest::SetUp();
+    }
+};
+
+TEST_P(KeptStatusesTest, AnActionLeftWhileItWaitsIsNotDoneOnceTheMountAnswers)
+{
+    const test::DialogOutcome outcome = runStuck([&] {
+        QTest::qWait(WatchMs);
+        EXPECT_TRUE(showsWaiting());
+        escape();
+    });
+    expectNothingChanged(outcome);
+}
+
+std::vector<StuckAction> actionsThatChangeTheDisk()
+{
+    std::vector<StuckAction> found;
+    for (const StuckAction &action : actions) {
+        for (const char *name : {"ASave", "ASaveThatWouldReplace", "ARename", "ADeleteOfAFolder",
+                                 "ADelete", "ANewFolder"}) {
+            if (std::strcmp(action.name, name) == 0)
+                found.push_back(action);
+        }
+    }
+    return found;
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, KeptStatusesTest, testing::ValuesIn(actionsThatChangeTheDisk()),
+                         nameOf);
 
 } // namespace

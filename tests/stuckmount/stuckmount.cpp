@@ -90,7 +90,10 @@ bool StuckMount::mount()
     const QByteArray root = QFile::encodeName(m_root);
     m_server = ::fork();
     if (m_server == 0) {
-        ::execl(STUCKFS_PROGRAM, STUCKFS_PROGRAM, root.constData(), nullptr);
+        if (m_keepsStatuses)
+            ::execl(STUCKFS_PROGRAM, STUCKFS_PROGRAM, root.constData(), "keep-statuses", nullptr);
+        else
+            ::execl(STUCKFS_PROGRAM, STUCKFS_PROGRAM, root.constData(), nullptr);
         ::_exit(127);
     }
     const QDeadlineTimer deadline(MountDeadlineMs);

@@ -29,6 +29,9 @@ public:
     ~StuckMount();
     Q_DISABLE_COPY_MOVE(StuckMount)
 
+    // The kernel then keeps each status that it was given, as a network file system keeps what its
+    // server last said: a look at a file already seen is answered while the mount hangs.
+    void keepStatuses() { m_keepsStatuses = true; }
     [[nodiscard]] bool mount();
 
     QString root() const { return m_root; }
@@ -49,6 +52,7 @@ private:
 
     QString m_root;
     pid_t m_server = -1;
+    bool m_keepsStatuses = false;
     std::mutex m_lock;
     std::condition_variable m_ended;
     bool m_isEnding = false;

@@ -57,6 +57,12 @@ std::optional<QString> resolvedPathWithin(const QString &path, std::chrono::mill
 // Whether anything has this name, be it a dangling link.
 bool isNameTaken(const QString &path);
 
+// Each as above, but asked of the file system itself past whatever the system keeps of its earlier
+// answers, as a network file system keeps what its server last said. So they wait while the server
+// is away: the look to make before a change, which is then not begun on a server that has gone.
+FileKind fileKindNow(const QString &path);
+bool isNameTakenNow(const QString &path);
+
 // True only when the system forbids reading the file or entering the folder.
 bool isAccessDenied(const QString &path);
 

@@ -10,6 +10,7 @@
 
 using VeskFileListUtil::childPath;
 using VeskFileListUtil::isDirectory;
+using VeskFileListUtil::toExtendedLengthPath;
 
 namespace {
 
@@ -54,7 +55,8 @@ SaveFolderFacts lookAtSaveFolder(const SaveQuestion &question,
     const QString &folder = question.folder;
     if (question.isCacheFolder) {
         // The look finds a file system that has stopped answering before anything is made.
-        const bool isThere = isDirectory(folder);
+        const bool isThere =
+            platform::fileKindNow(toExtendedLengthPath(folder)) == platform::FileKind::Folder;
         facts.isReady = isThere || (!isCancelled() && QDir().mkpath(folder));
     } else {
         facts.isReady = isAbsolutePath(folder) && isDirectory(folder);
