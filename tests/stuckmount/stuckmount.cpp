@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QThread>
 
 #include <chrono>
@@ -162,9 +163,13 @@ void StuckMount::unmount()
     m_server = -1;
 }
 
-int threadsStuckInAFileSystem()
+namespace {
+
+// The threads that wait in a file system right now; some only for a moment, as for a page of a
+// library read from the disk.
+QSet<QString> threadsWaitingInAFileSystem()
 {
-    int count = 0;
+    QSet<QString> waiting;
     const QString tasks = "/proc/self/task/";
     for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile wchan(tasks + task + "/wchan");
@@ -177,9 +182,22 @@ int threadsStuckInAFileSystem()
         const bool isUninterruptible = line.mid(line.lastIndexOf(')') + 2, 1) == "D";
         if (waitsIn.contains("fuse") || waitsIn.contains("request_wait_answer")
             || isUninterruptible)
-            ++count;
+            waiting.insert(task);
     }
-    return count;
+    return waiting;
+}
+
+} // namespace
+
+// Those that still wait a while later.
+int threadsStuckInAFileSystem()
+{
+    constexpr std::chrono::milliseconds Later(100);
+    QSet<QString> stuck = threadsWaitingInAFileSystem();
+    if (stuck.isEmpty())
+        return 0;
+    std::this_thread::sleep_for(Later);
+    return int(stuck.intersect(threadsWaitingInAFileSystem()).size());
 }
 
 } // namespace test

@@ -59,8 +59,9 @@ private:
     std::thread m_watchdog;
 };
 
-// The threads of this process that wait in a file system: for an answer from FUSE, or, asleep
-// where nothing wakes them, for a look-up that another thread has asked of it.
+// The threads of this process that wait in a file system, and still do a moment later: for an
+// answer from FUSE, or, asleep where nothing wakes them, for a look-up that another thread has
+// asked of it.
 int threadsStuckInAFileSystem();
 
 // The longest time the event loop went without a turn since the beat began.
