@@ -17,8 +17,11 @@ LocalQueryTask::LocalQueryTask(VThreadTaskPoster *poster, CancellableQuery query
 void LocalQueryTask::doRun(bool)
 {
     const auto answer = std::make_shared<QVariant>();
-    const auto ask = [answer, query = m_query](const platform::CancelTest &isCancelled) {
-        *answer = query(isCancelled);
+    // The query reads the cancel itself rather than word of it from the thread that waits, which
+    // may come a turn late: after a look that answers just then, and before the change it allows.
+    const auto ask = [answer, query = m_query,
+                      cancelled = cancellation()](const platform::CancelTest &) {
+        *answer = query([&cancelled] { return cancelled->load(); });
     };
     m_answered = platform::runUnlessStuck(ask, [this] { return isCancelled(); });
     if (m_answered)

@@ -18,7 +18,7 @@ bool VeskFileListAsyncTask::execute()
         return false;
     }
 
-    m_cancelled = false;
+    *m_cancelled = false;
     // The poster joins its jobs before it deletes its children.
     const auto job = [this](volatile bool &cancelledBeforeStart) {
         if (cancelledBeforeStart)
@@ -36,7 +36,7 @@ void VeskFileListAsyncTask::cancel()
 {
     if (!m_canceller)
         return;
-    m_cancelled = true;
+    *m_cancelled = true;
     m_canceller->cancel();
 }
 

@@ -5,6 +5,7 @@
 #include <QSharedPointer>
 
 #include <atomic>
+#include <memory>
 
 class VThreadTaskCanceller;
 class VThreadTaskPoster;
@@ -38,7 +39,9 @@ protected:
     virtual bool isRunnable() const { return true; }
 
     // Any thread.
-    bool isCancelled() const { return m_cancelled; }
+    bool isCancelled() const { return *m_cancelled; }
+    // The same, for work that the task leaves behind and that may outlive it.
+    std::shared_ptr<const std::atomic_bool> cancellation() const { return m_cancelled; }
 
 protected slots:
     virtual void onRunComplete();
@@ -46,5 +49,5 @@ protected slots:
 private:
     QSharedPointer<VThreadTaskCanceller> m_canceller;
     QPointer<VThreadTaskPoster> m_poster;
-    std::atomic_bool m_cancelled{false};
+    const std::shared_ptr<std::atomic_bool> m_cancelled = std::make_shared<std::atomic_bool>(false);
 };
