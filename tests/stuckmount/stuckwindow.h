@@ -2,6 +2,7 @@
 
 #include "stuckmount.h"
 
+#include "common/backgroundwriter.h"
 #include "support/testdialog.h"
 #include "support/testing.h"
 
@@ -22,6 +23,11 @@ inline constexpr int WatchMs = 400;
 class OnStuckMount : public testing::Test
 {
 protected:
+    // What the module has still to write, also as the test's dialog goes, goes while the mount is
+    // there, as it would before a host quits; a write that hangs in the mount is left behind after
+    // a while.
+    ~OnStuckMount() override { BackgroundWriter::waitUntilWritten(); }
+
     void SetUp() override
     {
         VESK_SKIP_WITHOUT(test::StuckMount);
