@@ -51,6 +51,18 @@ TEST_F(PaneRemoval, TheMenuTrashesFoldersAndLinksButNoLinksTarget)
     EXPECT_EQ(lastOf(unpins), test::homePath("w/sub"));
 }
 
+TEST_F(PaneRemoval, ALinkThatLeadsNowhereIsTrashedItself)
+{
+    test::makeLink("w/dangling", test::homePath("nowhere"));
+    openFolder("w", {"a.txt"});
+    answerWith("Yes");
+    remove("dangling");
+
+    EXPECT_THAT(names(), ElementsAre("a.txt"));
+    EXPECT_SOON(test::namesIn("w") == QStringList{"a.txt"});
+    EXPECT_THAT(test::namesIn(Trash), ElementsAre("dangling"));
+}
+
 TEST_F(PaneRemoval, SelectAllTakesOnlyWhatTheFilterShowsInOneChange)
 {
     QStringList entries = {"kept.xlsx"};

@@ -1,4 +1,5 @@
 #include "support/testing.h"
+#include "veskfilelist/veskfileview/tasks/localquerytask.h"
 #include "veskfilelist/veskfileview/tasks/veskfilelistlocaldirloadasynctask.h"
 #include "veskfilelist/veskfileview/tasks/veskfilelistlocalremoveasynctask.h"
 
@@ -118,4 +119,28 @@ TEST(Tasks, CancelledWorkIsWaitedForUnlessItIsStuck)
     };
     EXPECT_FALSE(platform::runUnlessStuck(stuck, cancelled));
     release.set_value();
+}
+
+// The user leaves just before the disk answers the look that a change waits for: the change must
+// see the cancel at once, and not a turn later.
+TEST(Tasks, AQuestionCancelledJustBeforeItsLookAnswersChangesNothing)
+{
+    VThreadTaskPoster poster;
+    const auto inLook = std::make_shared<std::promise<void>>();
+    const auto answer = std::make_shared<std::promise<void>>();
+    const auto ended = std::make_shared<std::promise<bool>>();
+    auto *task = new LocalQueryTask(&poster, [inLook, answered = answer->get_future().share(),
+                                              ended](const platform::CancelTest &isCancelled) {
+        inLook->set_value();
+        answered.wait();
+        ended->set_value(!isCancelled());
+        return QVariant();
+    });
+    std::future<bool> changes = ended->get_future();
+    task->execute();
+    inLook->get_future().wait();
+    task->cancel();
+    answer->set_value();
+    ASSERT_EQ(changes.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_FALSE(changes.get()) << "the change went on after the cancel";
 }
