@@ -44,6 +44,22 @@ QString withoutDots(const QString &path)
     return head.isEmpty() ? path : QDir::cleanPath(head + '/' + path.mid(lastUp + upStep.size()));
 }
 
+// The system may keep that a name is missing as it keeps a status; the folder's own status is then
+// asked of the file system itself, which waits as long as the server is away.
+int statusNow(const QString &path, int flags, struct statx *status)
+{
+    const QByteArray name = nativePath(path);
+    const int result =
+        statx(AT_FDCWD, name.constData(), flags | AT_STATX_FORCE_SYNC, STATX_TYPE, status);
+    if (result != 0 && errno == ENOENT) {
+        const QByteArray folder = nativePath(QFileInfo(path).path());
+        struct statx folderStatus;
+        statx(AT_FDCWD, folder.constData(), AT_STATX_FORCE_SYNC, STATX_TYPE, &folderStatus);
+        errno = ENOENT;
+    }
+    return result;
+}
+
 } // namespace
 
 int encodedLength(const QString &text)
@@ -76,8 +92,7 @@ bool isNameTaken(const QString &path)
 FileKind fileKindNow(const QString &path)
 {
     struct statx status;
-    if (statx(AT_FDCWD, nativePath(path).constData(), AT_STATX_FORCE_SYNC, STATX_TYPE, &status)
-        == 0)
+    if (statusNow(path, 0, &status) == 0)
         return kindOfMode(status.stx_mode);
     return errno == ENOSYS ? fileKind(path) : kindOfError(errno);
 }
@@ -85,8 +100,7 @@ FileKind fileKindNow(const QString &path)
 bool isNameTakenNow(const QString &path)
 {
     struct statx status;
-    const int flags = AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC;
-    if (statx(AT_FDCWD, nativePath(path).constData(), flags, STATX_TYPE, &status) == 0)
+    if (statusNow(path, AT_SYMLINK_NOFOLLOW, &status) == 0)
         return true;
     return errno == ENOSYS && isNameTaken(path);
 }

@@ -85,6 +85,9 @@ StuckAction deleting(const char *name, const char *folder, const char *row)
     return opening(name, folder, NoOptions, select, pressing(Qt::Key_Delete));
 }
 
+// A file of the mount's root, made for the tests.
+const char RootFile[] = "r.txt";
+
 // "partly" never ends its listing: the status of one of its files never comes.
 const char Partly[] = "partly";
 
@@ -107,10 +110,13 @@ const StuckAction actions[] = {
     saving(
         "ASaveThatWouldReplace", {{"IsConfirmOverwrite", "true"}},
         [](Dialog &dialog) { dialog.clickRow("a.txt"); }, clicking("save")),
+    // In the root, where the file system lets files be renamed. Another program has looked for the
+    // new name while the mount answered.
     opening(
-        "ARename", "ok", NoOptions,
+        "ARename", "", NoOptions,
         [](Dialog &dialog) {
-            dialog.clickRow("a.txt");
+            EXPECT_FALSE(QFileInfo::exists(dialog.location() + "/renamed.txt"));
+            dialog.clickRow(RootFile);
             dialog.press(Qt::Key_F2);
             dialog.type("renamed");
         },
@@ -169,6 +175,7 @@ protected:
     {
         VESK_SKIP_WITHOUT(test::StuckMount);
         ASSERT_TRUE(mount.mount());
+        test::writeFile(mount.path(RootFile));
         before = everything();
     }
 

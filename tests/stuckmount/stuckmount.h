@@ -29,8 +29,9 @@ public:
     ~StuckMount();
     Q_DISABLE_COPY_MOVE(StuckMount)
 
-    // The kernel then keeps each status that it was given, as a network file system keeps what its
-    // server last said: a look at a file already seen is answered while the mount hangs.
+    // The kernel then keeps each status that it was given and each name that it found missing, as a
+    // network file system keeps what its server last said: a look at a name already asked for is
+    // answered while the mount hangs.
     void keepStatuses() { m_keepsStatuses = true; }
     [[nodiscard]] bool mount();
 
