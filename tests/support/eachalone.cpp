@@ -14,26 +14,15 @@ namespace {
 
 // As long as ctest lets a test run.
 constexpr int TimeoutMs = 300'000;
-// GoogleTest runs no test whose name, or whose suite's name, begins so, unless asked to.
-constexpr char DisabledPrefix[] = "DISABLED_";
-
-bool isDisabled(const char *name)
-{
-    return QByteArray(name).startsWith(DisabledPrefix);
-}
 
 QStringList testsToRun()
 {
     const testing::UnitTest *program = testing::UnitTest::GetInstance();
-    const bool withDisabled = GTEST_FLAG_GET(also_run_disabled_tests);
     QStringList names;
     for (int i = 0; i < program->total_test_suite_count(); ++i) {
         const testing::TestSuite *suite = program->GetTestSuite(i);
-        for (int j = 0; j < suite->total_test_count(); ++j) {
-            const testing::TestInfo *test = suite->GetTestInfo(j);
-            if (withDisabled || !(isDisabled(suite->name()) || isDisabled(test->name())))
-                names.append(QString("%1.%2").arg(suite->name(), test->name()));
-        }
+        for (int j = 0; j < suite->total_test_count(); ++j)
+            names.append(QString("%1.%2").arg(suite->name(), suite->GetTestInfo(j)->name()));
     }
     return names;
 }
@@ -57,7 +46,8 @@ bool runAlone(const QString &name, const QStringList &arguments)
     QElapsedTimer clock;
     clock.start();
     child.start(QCoreApplication::applicationFilePath(),
-                arguments + QStringList{"--gtest_filter=" + name});
+                arguments
+                    + QStringList{"--gtest_filter=" + name, "--gtest_also_run_disabled_tests"});
     const bool finished = child.waitForFinished(TimeoutMs);
     if (!finished)
         child.kill();
