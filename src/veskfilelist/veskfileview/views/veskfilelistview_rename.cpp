@@ -173,14 +173,14 @@ void VeskFileListView::awaitRowThatGoes()
 }
 
 // As the folder's own changes bring it back, in the same turn as the new rows; at the turn after,
-// a row that has not come is gone.
+// a row that has not come is gone. No path is made for the rows that come meanwhile.
 void VeskFileListView::takeBackAwaitedRow(int first, int last)
 {
     const auto *proxy = qobject_cast<const VeskSortFilterProxyModel *>(m_proxy);
     if (!m_awaitedRow || !proxy)
         return;
     for (int row = first; row <= last && row < proxy->rowCount(); ++row) {
-        if (proxy->itemAt(row).filePath() == m_awaitedRow->path) {
+        if (proxy->itemAt(row).hasFilePath(m_awaitedRow->path)) {
             giveBackAwaitedRow(m_proxy->index(row, 0));
             return;
         }
