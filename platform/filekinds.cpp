@@ -412,6 +412,24 @@ std::optional<QString> resolvedPathWithin(const QString &path, std::chrono::mill
     return answers->reached[0];
 }
 
+QVector<std::optional<PathEnd>> pathEndsWithin(const QStringList &paths,
+                                               std::chrono::milliseconds patience)
+{
+    const std::shared_ptr<Answers> answers = lookAt(paths, patience);
+    const std::lock_guard locker(answers->lock);
+    QVector<std::optional<PathEnd>> ends;
+    ends.reserve(paths.size());
+    for (size_t i = 0; i < answers->facts.size(); ++i) {
+        const std::optional<FileFacts> &facts = answers->facts[i];
+        if (!facts)
+            ends.append(std::nullopt);
+        else
+            ends.append(PathEnd{*facts, facts->kind == FileKind::Missing ? QString()
+                                                                         : answers->reached[i]});
+    }
+    return ends;
+}
+
 QVector<std::optional<FileKind>> fileKindsWithin(const QStringList &paths,
                                                  std::chrono::milliseconds patience)
 {

@@ -54,6 +54,17 @@ QVector<std::optional<FileFacts>> fileFactsWithin(const QStringList &paths,
 // nowhere or does not answer within `patience`.
 std::optional<QString> resolvedPathWithin(const QString &path, std::chrono::milliseconds patience);
 
+// What a path leads to, and where it ends after all links: empty where it leads nowhere.
+struct PathEnd
+{
+    FileFacts facts;
+    QString path;
+};
+
+// Both for each path at once, looked at in the same way; nothing for one that has not answered.
+QVector<std::optional<PathEnd>> pathEndsWithin(const QStringList &paths,
+                                               std::chrono::milliseconds patience);
+
 // Whether anything has this name, be it a dangling link.
 bool isNameTaken(const QString &path);
 

@@ -4,6 +4,7 @@
 #include "veskfilelist/util/fileicons.h"
 #include "veskfilelist/util/itemtexts.h"
 #include "veskfilelist/veskfilelistservice.h"
+#include "veskfilelist/veskfileview/tasks/diskquestion.h"
 
 #include <brulite/vcoreapplication.h>
 #include <brulite/vlibraries.h>
@@ -12,7 +13,6 @@
 #include <platform/libraries.h>
 
 #include <QDateTime>
-#include <QFileInfo>
 #include <QLibrary>
 #include <QThreadPool>
 
@@ -32,14 +32,30 @@ FileInfo rowOf(const VSearchResultInfo &result)
     return row;
 }
 
-// On a worker: a file system that has stopped answering must not hold up the window.
+// On a worker, through the lanes of the paths' mounts: a result on a disk that has stopped
+// answering is waited for no longer than any question of the window, and then comes without its
+// facts. So no page holds up the later ones, nor a worker the pool's end.
 QVector<FoundFileFacts> lookAt(const FileInfoList &rows)
 {
+    QStringList paths;
+    paths.reserve(rows.size());
+    for (const FileInfo &row : rows)
+        paths.append(row.filePath());
+    const QVector<std::optional<platform::PathEnd>> ends =
+        platform::pathEndsWithin(paths, DiskQuestion::AnswerDeadline);
+
     QVector<FoundFileFacts> found;
     found.reserve(rows.size());
-    for (const FileInfo &row : rows) {
-        const QString path = row.filePath();
-        found.append({QFileInfo(path).lastModified(), platform::linkTarget(path)});
+    for (int i = 0; i < paths.size(); ++i) {
+        const std::optional<platform::PathEnd> &end = ends[i];
+        if (!end) {
+            found.append(FoundFileFacts());
+            continue;
+        }
+        const qint64 modified = end->facts.lastModified;
+        found.append(
+            FoundFileFacts{modified > 0 ? QDateTime::fromSecsSinceEpoch(modified) : QDateTime(),
+                           end->path == paths[i] ? QString() : end->path});
     }
     return found;
 }

@@ -15,7 +15,7 @@
 struct FoundFileFacts
 {
     QDateTime lastModified;
-    QString linkTarget; // empty for no link
+    QString linkTarget; // where a link ends; empty for no link
 };
 
 // The process's one way to the host's desktop search add-on. Without the add-on every search
