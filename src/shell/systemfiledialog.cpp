@@ -8,14 +8,14 @@
 #include "navigation/locationrules.h"
 #include "rules/savenames.h"
 #include "veskfilelist/util/filetypes.h"
-#include "veskfilelist/veskfilelistservice.h"
-#include "veskfilelist/veskfileview/tasks/localquerytask.h"
+#include "veskfilelist/veskfileview/tasks/diskquestion.h"
 #include "widgets/veskmessagedlg.h"
 
 #include <platform/files.h>
 
+#include <QDir>
 #include <QFileDialog>
-#include <QPointer>
+#include <QLineEdit>
 #include <QRegularExpression>
 
 using namespace DialogKey;
@@ -49,12 +49,23 @@ QString startFolder(const QString &initialDir, const QString &initialName)
     return QDir::homePath();
 }
 
-void setStart(QFileDialog &dialog, const QString &initialDir, const QString &initialName)
+// Where the dialog starts, and whether the proposed name is to be selected there, as the disk has
+// it now. Blocks; any thread.
+QVariantList lookAtStart(const QString &initialDir, const QString &initialName)
 {
-    dialog.setDirectory(startFolder(initialDir, initialName));
     const QFileInfo proposed(initialName);
-    if (!(proposed.isAbsolute() && proposed.isDir()))
-        dialog.selectFile(proposed.fileName());
+    return {startFolder(initialDir, initialName), !(proposed.isAbsolute() && proposed.isDir())};
+}
+
+// Of each file, its kind and whether its name is taken; then, where links are followed, where each
+// leads. Blocks; any thread.
+QVariantList lookAtChosen(const QStringList &files, const QStringList &chosen, bool followsLinks)
+{
+    QVariantList kinds;
+    for (const QString &file : files)
+        kinds.append(
+            QVariant(QVariantList{int(platform::fileKind(file)), platform::isNameTaken(file)}));
+    return {kinds, followsLinks ? platform::withLinksFollowed(chosen) : chosen};
 }
 
 void setMode(QFileDialog &dialog, const VeskDialogExProxy &options, bool isOpen, bool isOpenDir)
@@ -76,9 +87,11 @@ void setMode(QFileDialog &dialog, const VeskDialogExProxy &options, bool isOpen,
     dialog.setOption(QFileDialog::DontResolveSymlinks, !options.value(DereferenceLinks).toBool());
 }
 
-// Qt's dialog reads its folders itself. What it is about to hand back is looked at on a worker, as
-// every other pick is, while the dialog stays open: an open takes no FIFO, socket or device, a save
-// only a file that a document can be written to. Qt's own checks follow.
+// Qt's dialog reads its folders itself. Where it starts and what it is about to hand back are
+// looked at on a worker, with the window's own patience, as every other pick is, while the dialog
+// stays open and shows that it waits: an open takes no FIFO, socket or device, a save only a file
+// that a document can be written to. Qt's own checks follow. A look that does not answer in time is
+// given up on, and the user told so: the dialog then starts at home, or stays open.
 //
 // It is always Qt's own dialog, never one that a platform theme offers in its place: that one has
 // closed by the time accept() is called, so a pick refused there would leave a modal dialog that
@@ -87,9 +100,46 @@ class CheckedFileDialog final : public QFileDialog
 {
 public:
     CheckedFileDialog(QWidget *parent, const QString &caption, const QString &filter)
-        : QFileDialog(parent, caption, {}, filter)
+        : QFileDialog(parent, caption, QDir::homePath(), filter)
+        , m_question(new DiskQuestion(this))
     {
         setOption(DontUseNativeDialog);
+        connect(m_question, &DiskQuestion::busyChanged, this, [this](bool busy) {
+            if (busy)
+                setCursor(Qt::BusyCursor);
+            else
+                unsetCursor();
+        });
+    }
+
+    // Links to files are followed in what is handed back.
+    void setFollowsLinks(bool follows) { m_followsLinks = follows; }
+
+    // Where the module's window would have started, once the disk has said so; meanwhile, and
+    // where it does not answer, at home. Unless the user has gone elsewhere or typed a name since.
+    void startAt(const QString &initialDir, const QString &initialName)
+    {
+        const QString name = QFileInfo(initialName).fileName();
+        const auto start = [this, name, shown = directory().absolutePath()](const QString &folder,
+                                                                            bool selectsName) {
+            if (directory().absolutePath() != shown || !typedName().isEmpty())
+                return;
+            setDirectory(folder);
+            if (selectsName)
+                selectFile(name);
+            // Which leaves the name box alone while it has the focus.
+            if (selectsName && typedName().isEmpty())
+                nameEdit()->setText(name);
+        };
+        m_question->ask(
+            [initialDir, initialName](const platform::CancelTest &) {
+                return QVariant(lookAtStart(initialDir, initialName));
+            },
+            [start](const QVariant &answer) {
+                const QVariantList facts = answer.toList();
+                start(facts.value(0).toString(), facts.value(1).toBool());
+            },
+            [start] { start(QDir::homePath(), true); });
     }
 
     // What was accepted, in the order in which the user chose it.
@@ -105,29 +155,18 @@ public:
             QFileDialog::accept();
             return;
         }
-        if (m_check)
-            return;
         const bool isSave = acceptMode() == QFileDialog::AcceptSave;
-        const auto look = [files] {
-            QVariantList kinds;
-            for (const QString &file : files)
-                kinds.append(QVariant(
-                    QVariantList{int(platform::fileKind(file)), platform::isNameTaken(file)}));
-            return QVariant(kinds);
+        const auto look = [files, chosen, follows = m_followsLinks](const platform::CancelTest &) {
+            return QVariant(lookAtChosen(files, chosen, follows));
         };
-        m_check = new LocalQueryTask(VeskFileListService::instance()->threadTaskPoster(), look);
-        connect(m_check, &LocalQueryTask::sig_answered, this,
-                [this, chosen, files, isSave](const QVariant &kinds) {
-                    m_check.clear();
-                    unsetCursor();
-                    if (isRefused(files, kinds.toList(), isSave))
-                        return;
-                    m_passed = files;
-                    m_chosen = chosen;
-                    accept();
-                });
-        setCursor(Qt::BusyCursor);
-        m_check->execute();
+        m_question->ask(look, [this, files, isSave](const QVariant &answer) {
+            const QVariantList facts = answer.toList();
+            if (isRefused(files, facts.value(0).toList(), isSave))
+                return;
+            m_passed = files;
+            m_chosen = facts.value(1).toStringList();
+            accept();
+        });
     }
 
 private:
@@ -162,9 +201,13 @@ private:
         return false;
     }
 
-    QPointer<LocalQueryTask> m_check;
+    QLineEdit *nameEdit() const { return findChild<QLineEdit *>("fileNameEdit"); }
+    QString typedName() const { return nameEdit()->text(); }
+
+    DiskQuestion *const m_question;
+    bool m_followsLinks = false;
     QStringList m_passed; // sorted
-    QStringList m_chosen; // in the user's order
+    QStringList m_chosen; // in the user's order, links followed where they are to be
 };
 
 } // namespace
@@ -199,17 +242,17 @@ QStringList execSystemFileDialog(QWidget *parent, const VeskDialogExProxy &optio
     dialog.selectNameFilter(selectedFilter);
     dialog.setDefaultSuffix(text(DefaultExt));
     setMode(dialog, options, isOpen, isOpenDir);
-    setStart(dialog, text(InitialDir), text(InitialName));
+    // Qt's dialog follows no link to a file.
+    dialog.setFollowsLinks(isOpen && !isOpenDir && options.value(DereferenceLinks).toBool());
+    dialog.startAt(text(InitialDir), text(InitialName));
     if (const QString caption = text(ConfirmButton); !caption.isEmpty())
         dialog.setLabelText(QFileDialog::Accept, caption);
 
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    QStringList files = dialog.chosenFiles();
+    const QStringList files = dialog.chosenFiles();
     if (files.isEmpty())
         return {};
-    if (isOpen && !isOpenDir && options.value(DereferenceLinks).toBool())
-        files = platform::withLinksFollowed(files); // Qt's dialog follows no link to a file
 
     if (isOpen) {
         output.insert(OpenFileNames, files.first());

@@ -31,12 +31,14 @@ class SystemFileDialog : public InputBoxTest
 protected:
     SystemFileDialog() { test::setOption("plugins/forceShowSysFileDialog", true); }
 
-    // The dialog is cancelled unless the user has closed it.
+    // The dialog is cancelled unless the user has closed it. The user comes once it has looked at
+    // where it starts.
     QStringList run(int mode, const std::function<void(QFileDialog &)> &user)
     {
         QTimer::singleShot(0, qApp, [&] {
             auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             ASSERT_TRUE(dialog);
+            EXPECT_TRUE(test::waitFor([&] { return dialog->cursor().shape() != Qt::BusyCursor; }));
             user(*dialog);
             // What it hands back is looked at first.
             EXPECT_TRUE(test::waitFor([&] { return dialog->cursor().shape() != Qt::BusyCursor; }));

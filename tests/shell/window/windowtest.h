@@ -70,11 +70,12 @@ protected:
         });
     }
 
-    // The same, with a user who does this there.
+    // The same, with a user who does this there once it has looked at where it starts.
     void useStandardDialog(const std::function<void(QFileDialog &)> &user)
     {
         QObject::connect(&m_standardDialogUser, &QTimer::timeout, [this, user] {
-            if (auto *standard = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            auto *standard = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (standard && standard->cursor().shape() != Qt::BusyCursor) {
                 m_standardDialogUser.stop();
                 user(*standard);
             }
