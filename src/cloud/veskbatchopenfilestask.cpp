@@ -45,11 +45,13 @@ CloudItem cloudItemOf(const QModelIndex &index)
     return item;
 }
 
-bool hasLocalCopy(const QModelIndex &index)
+// Where the row says that a current copy of the file lies, if anywhere; whether it does is for a
+// look on a worker to say.
+QString cachedCopyOf(const QModelIndex &index)
 {
     const int state = index.data(FileStateRole).toInt();
     if (state != CloudState::Downloaded && state != CloudState::DownloadOK)
-        return false;
+        return {};
 
     // A row that is being renamed has its new path already, where another file may still lie.
     const QString path = index.data(FilePathRole).toString();
@@ -57,7 +59,7 @@ bool hasLocalCopy(const QModelIndex &index)
         index.data(ItemIdRole).toString(), index.data(GroupIdRole).toString());
     const bool isElsewhere =
         known && !known->info.cachePath.isEmpty() && known->info.cachePath != path;
-    return !isElsewhere && isFile(path);
+    return isElsewhere ? QString() : path;
 }
 
 } // namespace
@@ -65,13 +67,11 @@ bool hasLocalCopy(const QModelIndex &index)
 // The selected cloud files, by what it takes to have them on the disk.
 struct VeskBatchOpenFilesTask::Selection
 {
-    // All but those of an online format, in the order of the selection.
+    // All but those of an online format, in the order of the selection; and for each, where its
+    // row says that a current copy lies, or nothing.
     std::vector<CloudItem> files;
-    QStringList localCopies; // that are usable now
-    bool needsDownload = false;
+    QStringList copies;
     bool hasOnlineFormat = false;
-    // The host fetches its own kinds of document itself, but nothing else.
-    bool hasForeignDownload = false;
 };
 
 VeskBatchOpenFilesTask::VeskBatchOpenFilesTask(QObject *parent, const QString &groupId,
@@ -92,24 +92,87 @@ bool VeskBatchOpenFilesTask::start(const QModelIndexList &indexes,
     if (indexes.isEmpty() || !m_params)
         return false;
 
-    const Selection selection = collect(indexes, linkTargets);
+    Selection selection = collect(indexes, linkTargets);
     if (callerTakesCloudInfo()) {
         finish();
         return true;
     }
+    if (callerNeedsLocalCopies() && selection.hasOnlineFormat) {
+        showOnlineFormatTips();
+        return false;
+    }
+    QStringList copies = selection.copies;
+    copies.removeAll(QString());
+    if (copies.isEmpty() || !m_look)
+        return openWithCopies(std::move(selection), {});
+    lookAtCopies(copies, [this, selection](const QStringList &copiesThere) {
+        openWithCopies(selection, copiesThere);
+    });
+    return true;
+}
 
-    const bool needsCopies = selection.hasForeignDownload || callerNeedsLocalCopies();
+// A file whose copy is not there, or not current, is downloaded where the caller needs copies.
+bool VeskBatchOpenFilesTask::openWithCopies(Selection selection, const QStringList &copiesThere)
+{
+    QStringList localCopies;
+    bool needsDownload = false;
+    // The host fetches its own kinds of document itself, but nothing else.
+    bool hasForeignDownload = false;
+    for (size_t i = 0; i < selection.files.size(); ++i) {
+        const QString &copy = selection.copies[int(i)];
+        if (!copy.isEmpty() && copiesThere.contains(copy)) {
+            localCopies.append(copy);
+        } else {
+            needsDownload = true;
+            hasForeignDownload |=
+                !isOfficeDocument(QString::fromStdString(selection.files[i].name));
+        }
+    }
+
+    const bool needsCopies = hasForeignDownload || callerNeedsLocalCopies();
     if (needsCopies && selection.hasOnlineFormat) {
         showOnlineFormatTips();
         return false;
     }
-    if (needsCopies && selection.needsDownload) {
+    if (needsCopies && needsDownload) {
         requestDownload(selection);
     } else {
-        m_openFileNames += selection.localCopies;
+        m_openFileNames += localCopies;
         finish();
     }
     return true;
+}
+
+// The answer comes while this task lives, or never; one given up on ends the task, as the user
+// has been told why.
+void VeskBatchOpenFilesTask::lookAtCopies(const QStringList &copies,
+                                          const std::function<void(const QStringList &)> &go)
+{
+    if (copies.isEmpty() || !m_look) {
+        go({});
+        return;
+    }
+    const QPointer<VeskBatchOpenFilesTask> self(this);
+    m_look(
+        copies,
+        [self, go](const QStringList &files) {
+            if (self)
+                go(files);
+        },
+        [self] {
+            if (self)
+                self->deleteLater();
+        });
+}
+
+QStringList VeskBatchOpenFilesTask::filesAmong(const QStringList &paths)
+{
+    QStringList files;
+    for (const QString &path : paths) {
+        if (isFile(path))
+            files.append(path);
+    }
+    return files;
 }
 
 bool VeskBatchOpenFilesTask::opensAnyOf(const QStringList &fileIds) const
@@ -170,12 +233,7 @@ void VeskBatchOpenFilesTask::addCloudItem(const QModelIndex &index, Selection &s
         return;
     }
     selection.files.push_back(item);
-    if (hasLocalCopy(index)) {
-        selection.localCopies.append(index.data(FilePathRole).toString());
-    } else {
-        selection.needsDownload = true;
-        selection.hasForeignDownload |= !isOfficeDocument(name);
-    }
+    selection.copies.append(cachedCopyOf(index));
 }
 
 QHash<QString, QString> VeskBatchOpenFilesTask::linkTargetsOf(const QStringList &paths)
@@ -287,12 +345,15 @@ void VeskBatchOpenFilesTask::slot_downloadFinished(const QStringList &localPaths
         return;
     }
     // A copy may have been renamed or removed since it arrived.
-    if (!std::all_of(localPaths.cbegin(), localPaths.cend(), isFile)) {
-        failDownload(m_requestedFileIds);
-        return;
-    }
-    m_openFileNames += localPaths;
-    finish();
+    lookAtCopies(localPaths, [this, localPaths](const QStringList &copiesThere) {
+        const auto isThere = [&](const QString &path) { return copiesThere.contains(path); };
+        if (!std::all_of(localPaths.cbegin(), localPaths.cend(), isThere)) {
+            failDownload(m_requestedFileIds);
+            return;
+        }
+        m_openFileNames += localPaths;
+        finish();
+    });
 }
 
 void VeskBatchOpenFilesTask::slot_downloadCanceled()

@@ -43,9 +43,22 @@ public:
 
     ~VeskBatchOpenFilesTask() override;
 
-    // True when the result has been emitted, from within this call, or the download is under way.
-    // The local files' link targets have been looked at on a worker: a path to the end of its
-    // link, or to nothing where it is no link or its link leads nowhere.
+    // Answers with those of the paths that are files now, from a look on a worker; or, where the
+    // look is given up on, calls givenUp, once the user has been told. It may also do neither, as
+    // when the user leaves the dialog meanwhile.
+    using FilesAnswer = std::function<void(const QStringList &files)>;
+    using FileLook = std::function<void(const QStringList &paths, FilesAnswer answer,
+                                        std::function<void()> givenUp)>;
+    // How the copies in the cloud's cache are looked at, before they are opened. Without a look,
+    // none counts as being there.
+    void setFileLook(FileLook look) { m_look = std::move(look); }
+    // Those of the paths that are files. Blocks for as long as the file system does; any thread.
+    static QStringList filesAmong(const QStringList &paths);
+
+    // True when the result has been emitted, from within this call, or the look at the cached
+    // copies or the download is under way. The local files' link targets have been looked at on a
+    // worker: a path to the end of its link, or to nothing where it is no link or its link leads
+    // nowhere.
     bool start(const QModelIndexList &indexes, const QHash<QString, QString> &linkTargets = {});
     // Those of the paths whose links lead somewhere, to their ends. Blocks for as long as the file
     // system does; any thread.
@@ -78,6 +91,9 @@ private:
 
     Selection collect(const QModelIndexList &indexes, const QHash<QString, QString> &linkTargets);
     void addCloudItem(const QModelIndex &index, Selection &selection);
+    void lookAtCopies(const QStringList &copies,
+                      const std::function<void(const QStringList &)> &go);
+    bool openWithCopies(Selection selection, const QStringList &copiesThere);
     void addLocalPath(const QString &path, const QString &linkTarget);
     bool callerTakesCloudInfo() const;
     bool callerNeedsLocalCopies() const;
@@ -97,6 +113,7 @@ private:
     QMap<QString, QString> m_localEntries;            // path to link target
     QMap<QString, tev::lumo::CloudItem> m_cloudItems; // by file id
     std::function<std::optional<QString>()> m_thirdCloudServerId;
+    FileLook m_look;
     QStringList m_openFileNames;
     VeskDialogExProxy *const m_params;
     QPointer<VeskDownloadProgressDlg> m_progressDialog;

@@ -262,6 +262,17 @@ bool VeskFileDialog::_startBatchOpen(const QModelIndexList &files, const QString
                                      const QHash<QString, QString> &linkTargets)
 {
     m_batchOpen = new VeskBatchOpenFilesTask(this, groupId, m_params, QPointer(m_otherCloud));
+    m_batchOpen->setFileLook([this](const QStringList &paths,
+                                    VeskBatchOpenFilesTask::FilesAnswer answer,
+                                    std::function<void()> givenUp) {
+        const bool asked = list()->diskQuestion()->ask(
+            [paths](const platform::CancelTest &) {
+                return QVariant(VeskBatchOpenFilesTask::filesAmong(paths));
+            },
+            [answer](const QVariant &files) { answer(files.toStringList()); }, givenUp);
+        if (!asked)
+            givenUp();
+    });
     connect(m_batchOpen, &VeskBatchOpenFilesTask::sig_finished, this,
             [this, answer](const QJsonObject &result) {
                 if (!result.isEmpty())

@@ -44,6 +44,11 @@ protected:
         result = {};
         files.clear();
         task = new VeskBatchOpenFilesTask(&window, cloud.groupId("my"), &params, browser);
+        // As the dialog looks, later: on a worker.
+        task->setFileLook([](const QStringList &copies, const auto &answer, const auto &) {
+            QTimer::singleShot(
+                0, [answer, files = VeskBatchOpenFilesTask::filesAmong(copies)] { answer(files); });
+        });
         QObject::connect(task, &VeskBatchOpenFilesTask::sig_finished, [this](const auto &json) {
             result = json;
             files = task->openFileNameList();
