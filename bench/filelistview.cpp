@@ -13,9 +13,12 @@
 
 namespace {
 
-FileInfoList listing(int count)
+const QStringList LatinAndCjkStems = {"Report ", "IMG_", "invoice-2024-", "Übersicht ", "会议记录"};
+// Scripts whose shapes take more than two characters, which the widths' table measures whole.
+const QStringList OtherScriptStems = {"تقرير المبيعات ", "वार्षिक रिपोर्ट ", "รายงานการประชุม "};
+
+FileInfoList listing(int count, const QStringList &stems = LatinAndCjkStems)
 {
-    const QStringList stems = {"Report ", "IMG_", "invoice-2024-", "Übersicht ", "会议记录"};
     const QStringList suffixes = {".docx", ".xlsx", ".pdf", ".jpg", ".txt"};
     QRandomGenerator random(1);
     FileInfoList items;
@@ -39,6 +42,21 @@ void measure(benchmark::State &state, void (*step)(test::FileListRig &, bool))
         step(rig, odd = !odd);
         QApplication::processEvents();
         QApplication::processEvents();
+    }
+}
+
+// The switch into tiles whose names are in those scripts, each of which is then measured anew.
+void switchToOtherScriptTiles(benchmark::State &state)
+{
+    test::FileListRig rig(listing(int(state.range(0)), OtherScriptStems), provider::DetailsMode);
+    QApplication::processEvents();
+    for ([[maybe_unused]] auto iteration : state) {
+        rig.setMode(provider::CoverMode);
+        QApplication::processEvents();
+        state.PauseTiming();
+        rig.setMode(provider::DetailsMode);
+        QApplication::processEvents();
+        state.ResumeTiming();
     }
 }
 
@@ -130,4 +148,5 @@ BENCHMARK_CAPTURE(measure, layOut, layOut)->Apply(inEveryMode);
 BENCHMARK_CAPTURE(measure, switchMode, switchMode)
     ->Args({provider::DetailsMode, 100'000})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(switchToOtherScriptTiles)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(menuForAllRows)->Arg(100'000)->Unit(benchmark::kMillisecond);

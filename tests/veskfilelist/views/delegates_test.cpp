@@ -105,8 +105,17 @@ TEST(Delegates, WrappingBreaksBetweenWordsLosesNoLetterAndKeepsTheSuffix)
 
 TEST(Delegates, ATileIsAsHighAsItsNameWrapsBetweenWords)
 {
-    const QStringList names{"Holiday photos 2026.docx", "link to Projects.docx", "a b c d e f g h",
-                            "Plan\u00a0v2 for the whole of next year.docx"};
+    // And in scripts whose lines are counted from their own tables, not shaped for each name.
+    const QStringList names{"Holiday photos 2026.docx",
+                            "link to Projects.docx",
+                            "a b c d e f g h",
+                            "Plan\u00a0v2 for the whole of next year.docx",
+                            "تقرير.docx",
+                            "تقرير المبيعات السنوي للشركة.docx",
+                            "रिपोर्ट.docx",
+                            "वार्षिक बिक्री रिपोर्ट.docx",
+                            "รายงาน.docx",
+                            "รายงานการประชุมประจำปีของบริษัท.docx"};
     FileListRig rig(test::items(names));
     rig.setMode(provider::CoverMode);
     constexpr int OneLineTile = 78;

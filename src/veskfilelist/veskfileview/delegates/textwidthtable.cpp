@@ -51,18 +51,36 @@ int TextWidthTable::width(const QString &text)
     return qRound(width);
 }
 
-int TextWidthTable::fittingLength(QStringView text, int width)
+int TextWidthTable::estimatedFittingLength(QStringView text, int width)
 {
     prepareAsciiSteps();
     float used = 0;
     char16_t previous = NoCharacter;
-    for (int i = 0; i < text.size(); ++i) {
-        if (!addStep(used, previous, text.at(i).unicode()))
-            return -1;
+    for (int i = 0; i < text.size();) {
+        const char16_t character = text.at(i).unicode();
+        int length = 1;
+        if (QChar::isHighSurrogate(character) && i + 1 < text.size()
+            && text.at(i + 1).isLowSurrogate()) {
+            length = 2;
+            previous = NoCharacter;
+            used += outsideStep(QChar::surrogateToUcs4(character, text.at(i + 1).unicode()));
+        } else if (!addStep(used, previous, character)) {
+            used += step(std::exchange(previous, character), character);
+        }
         if (i > 0 && used > float(width) + RoundingMargin)
             return i;
+        i += length;
     }
     return int(text.size());
+}
+
+// A character beyond the first plane, by itself: it has no pairs here.
+float TextWidthTable::outsideStep(uint codePoint)
+{
+    constexpr quint32 OutsideKey = 0xff000000U;
+    return remembered(m_otherSteps, OutsideKey | codePoint, [&] {
+        return float(m_metrics.horizontalAdvance(QString::fromUcs4(&codePoint, 1)));
+    });
 }
 
 void TextWidthTable::prepareAsciiSteps()

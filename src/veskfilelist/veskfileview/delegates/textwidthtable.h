@@ -15,15 +15,18 @@ public:
     explicit TextWidthTable(const QFont &font);
 
     int width(const QString &text);
-    // How many of the first characters fit the width: all when the text fits, else at least one.
-    // -1 for a text that is measured whole, which has no widths of its parts here.
-    int fittingLength(QStringView text, int width);
+    // How many of the first characters fit the width, near enough to count lines: all when the
+    // text fits, else at least one. A script that is measured whole for its width is added up here
+    // by what each character adds after the one before it too, which leaves out the shapes that
+    // take more characters. It never splits a character.
+    int estimatedFittingLength(QStringView text, int width);
 
 private:
     void prepareAsciiSteps();
     bool addStep(float &width, char16_t &previous, char16_t character);
     float step(char16_t previous, char16_t character);
     float measureStep(char16_t previous, char16_t character) const;
+    float outsideStep(uint codePoint);
     int shapedWidth(const QString &text);
 
     QFontMetricsF m_metrics;

@@ -29,10 +29,10 @@ int VeskFileListDrawingProps::lineCount(const QString &className, int kind, cons
         return 0;
     int lines = 0;
     for (QStringView rest = text; !rest.isEmpty() && lines < mostLines; ++lines) {
-        int fitting = found->widths.fittingLength(rest, width);
-        // A script that is measured whole is broken as it is drawn: by the shaped text.
-        if (fitting < 0)
-            fitting = int(fittingPrefix(className, kind, rest.toString(), width).size());
+        // A script that is measured whole is counted from its own table, not shaped for each
+        // name: a tile's height may then differ from what its drawing needs only by a line that
+        // the drawing elides.
+        const int fitting = found->widths.estimatedFittingLength(rest, width);
         if (fitting == 0)
             return lines + 1; // drawn elided on one line
         rest = rest.mid(lineBreak(rest, fitting).next);

@@ -22,7 +22,8 @@ public:
 
     int textWidth(const QString &className, int kind, const QString &text);
     // The lines of that width that the text takes, broken between words where it has spaces, up
-    // to the most that are shown. Fast enough for every row of a layout.
+    // to the most that are shown. Fast enough for every row of a layout, in any script: one whose
+    // shapes take more than two characters is counted near enough.
     int lineCount(const QString &className, int kind, const QString &text, int width,
                   int mostLines);
     // The longest start of the text that fits the width, without an ellipsis.
