@@ -299,6 +299,7 @@ void VeskBatchOpenFilesTask::requestDownload(const Selection &selection)
     m_deadline.arm(m_downloadRequestId, [this, requestId = m_downloadRequestId] {
         slot_batchOpenFiles(false, requestId, {});
     });
+    emit awaitingReplyChanged();
 }
 
 // Once: with the reply, or with a failure when it cannot come or comes too late.
@@ -308,7 +309,7 @@ void VeskBatchOpenFilesTask::slot_batchOpenFiles(bool ok, const QString &request
     if (m_downloadRequestId.isEmpty() || requestId != m_downloadRequestId)
         return;
     m_deadline.settle(std::exchange(m_downloadRequestId, {}));
-    emit replySettled();
+    emit awaitingReplyChanged();
 
     const auto verdict = result.extraParam.find("downloadFileResult");
     if (!succeeded(ok, result)) {

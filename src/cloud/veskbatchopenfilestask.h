@@ -78,8 +78,9 @@ public:
 signals:
     // At most once, and never after a failure or a cancel.
     void sig_finished(const QJsonObject &result);
-    // The reply to the request for the downloads has come, failed or missed its deadline.
-    void replySettled();
+    // The request for the downloads has gone out, which may be after start() has returned; or its
+    // reply has come, failed or missed its deadline.
+    void awaitingReplyChanged();
 
 private slots:
     void slot_batchOpenFiles(bool ok, const QString &requestId, const DownloadItemsResult &result);

@@ -278,7 +278,7 @@ bool VeskFileDialog::_startBatchOpen(const QModelIndexList &files, const QString
                 if (!result.isEmpty())
                     (this->*answer)(result);
             });
-    connect(m_batchOpen, &VeskBatchOpenFilesTask::replySettled, this,
+    connect(m_batchOpen, &VeskBatchOpenFilesTask::awaitingReplyChanged, this,
             &VeskFileDialog::_showDownloadWait);
     const bool started = m_batchOpen->start(files, linkTargets);
     _showDownloadWait();

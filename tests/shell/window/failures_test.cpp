@@ -574,12 +574,19 @@ TEST_F(CloudFailures, AnotherOpenWhileOneWaitsTakesItsPlace)
     }
 }
 
-// Nothing else shows that the window waits for the service to answer.
+// Nothing else shows that the window waits for the service to answer, also where the request goes
+// out once the copy that the row names has been found missing.
 TEST_F(CloudFailures, ThePointerIsBusyWhileADownloadRequestIsAwaited)
 {
-    for (const QString &fault : {QStringLiteral("silent"), SlowReply}) {
-        SCOPED_TRACE(fault.toStdString());
-        QFile::remove(cloud.cachePath("my/a.docx"));
+    const struct
+    {
+        QString fault;
+        bool goneAfterTheListing;
+    } cases[] = {{"silent", false}, {SlowReply, false}, {"silent", true}};
+    for (const auto &[fault, goneAfterTheListing] : cases) {
+        SCOPED_TRACE(fault.toStdString() + (goneAfterTheListing ? ", gone after the listing" : ""));
+        if (!goneAfterTheListing)
+            QFile::remove(cloud.cachePath("my/a.docx"));
         cloud.setFault("downloadItems", fault);
         const DialogOutcome outcome = dialog.open(Dialog::inCloud({{"returnFilePath", "1"}}), [&] {
             const QWidget *rows = dialog.fileView()->viewport();
@@ -588,6 +595,9 @@ TEST_F(CloudFailures, ThePointerIsBusyWhileADownloadRequestIsAwaited)
                        && rows->cursor().shape() == Qt::BusyCursor;
             };
             ASSERT_FALSE(isBusy());
+            if (goneAfterTheListing) {
+                ASSERT_TRUE(QFile::remove(cloud.cachePath("my/a.docx")));
+            }
             dialog.doubleClickRow("a.docx");
             EXPECT_TRUE(isBusy());
             if (fault == SlowReply)
