@@ -47,6 +47,12 @@ public:
         }
     }
 
+    bool isIdle()
+    {
+        const std::lock_guard locker(m_lock);
+        return !m_isServing;
+    }
+
     // Later figures are dropped.
     void end(std::chrono::milliseconds grace)
     {
@@ -92,6 +98,11 @@ private:
     bool m_isEnding = false;
     std::thread m_thread;
 };
+
+bool Backend::isIdle() const
+{
+    return m_runningJobs == 0 && m_transfers.isIdle() && m_spaceWriter->isIdle();
+}
 
 Backend::Backend(VLumoEventObject &events)
     : m_events(events)

@@ -46,7 +46,8 @@ public:
     // Writes the used and the total space to the account's settings, behind the lanes.
     void measureSpace();
 
-    bool isIdle() const { return m_runningJobs == 0 && m_transfers.isIdle(); }
+    // Also the space figures have been written.
+    bool isIdle() const;
 
 private:
     void runOrdered(const Job &job, Context &context);
