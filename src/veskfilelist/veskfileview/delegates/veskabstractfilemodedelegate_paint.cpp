@@ -135,7 +135,7 @@ void VeskAbstractFileModeDelegate::paint(QPainter *painter, const QStyleOptionVi
     if ((option.state & QStyle::State_HasFocus)
         && (option.state & QStyle::State_KeyboardFocusChange)) {
         drawBorder(painter, item.rect - backgroundMargins(), themeClass(), nullptr, AllCorners,
-                   ThemeRadius, QStringLiteral("focus-ring"));
+                   ThemeRadius, -1.0, QStringLiteral("focus-ring"));
     }
 }
 
