@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QTextDocument>
 
+#include <utility>
+
 namespace {
 
 const QString MarkThemeClass = QStringLiteral("VeskNameMark");
@@ -83,7 +85,7 @@ void drawLaidOut(QPainter *painter, const QRect &rect, const MarkedText &text,
 
 } // namespace
 
-// A selection draws over the colour and the box, but not over the line below them.
+// The dotted line keeps a mark apart where its box is hard to see, as on a selected row.
 QTextCharFormat nameMarkFormat()
 {
     const QColor color = VDrawHelper::getColorFromTheme(MarkThemeClass, VDrawHelper::Prop_Text);
@@ -167,14 +169,18 @@ void LineEditMarks::setName(const QString &name)
 
 // A line edit takes formats only with an input method's text, where they lie relative to the
 // cursor; an event with no text to compose sets them and changes nothing else. They stay where
-// they are as the text changes, so they are set again each time. A read-only line edit takes no
-// input method's event, so it is writable for that moment.
+// they are as the text changes, so they are set again each time; a text that has no marks and had
+// none is left alone, so that nearly every edit, and an input method's own, goes by untouched. A
+// read-only line edit takes no input method's event, so it is writable for that moment.
 void LineEditMarks::apply()
 {
     const QString text = m_edit->text();
     const QVector<TextRun> marks = m_edits == Edits::KeepName  ? editedNameMarks(m_name, text)
                                    : text == shownName(m_name) ? markedName(m_name).marks
                                                                : QVector<TextRun>();
+    if (marks.isEmpty() && !std::exchange(m_marked, false))
+        return;
+    m_marked = !marks.isEmpty();
     QList<QInputMethodEvent::Attribute> attributes;
     const int cursor = m_edit->cursorPosition();
     for (const QTextLayout::FormatRange &range : nameMarkFormats(marks)) {
@@ -183,9 +189,11 @@ void LineEditMarks::apply()
     }
     QInputMethodEvent event(QString(), attributes);
     const bool readOnly = m_edit->isReadOnly();
-    m_edit->setReadOnly(false);
+    if (readOnly)
+        m_edit->setReadOnly(false);
     QCoreApplication::sendEvent(m_edit, &event);
-    m_edit->setReadOnly(readOnly);
+    if (readOnly)
+        m_edit->setReadOnly(true);
 }
 
 DocumentMarks::DocumentMarks(QTextDocument *document)

@@ -58,6 +58,7 @@ private:
     QLineEdit *const m_edit;
     const Edits m_edits;
     QString m_name;
+    bool m_marked = false; // whether the line edit shows marks
 };
 
 // The same for a text document that shows shownName(name), as the rename editor's does.
