@@ -21,7 +21,7 @@ constexpr QMargins ChainMargins{8, 3, 4, 3};
 constexpr int PreferredWidth = 50;   // the bar gives it the rest
 constexpr int ChainSlack = 2;        // kept free beside the levels
 constexpr qreal MenuTextOutdent = 5; // the overflow menu's texts stand further left
-constexpr int BorderRadius = 3;
+constexpr int BorderRadius = 3;      // of the border's corners
 
 QString normalizedPath(const QString &path, const QString &id)
 {
