@@ -5,9 +5,7 @@
 #include <QThreadPool>
 
 namespace BackgroundPool {
-namespace {
-
-QThreadPool &pool()
+QThreadPool &threads()
 {
     static QThreadPool instance;
     static const bool isSized = [] {
@@ -18,11 +16,9 @@ QThreadPool &pool()
     return instance;
 }
 
-} // namespace
-
 void start(std::function<void()> work)
 {
-    pool().start([work = std::move(work)] {
+    threads().start([work = std::move(work)] {
         platform::runBelowTheWindow();
         work();
     });
