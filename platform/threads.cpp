@@ -12,9 +12,10 @@ namespace platform {
 
 namespace {
 
-// Far enough below the GUI thread's weight that it gets a core's worth of time against several
-// busy workers, and not so far that the workers starve behind the rest of the system.
-constexpr int BackgroundNice = 10;
+// Half the GUI thread's weight: with the batch policy and the long slice, that is enough for a GUI
+// thread that wakes up to take a core at once, and little enough that a listing does not crawl
+// behind other programs where every core is busy.
+constexpr int BackgroundNice = 3;
 // Longer than the slice that the GUI thread has, so that a GUI thread that wakes up takes a core
 // from a worker at once rather than at the end of the worker's turn.
 constexpr std::uint64_t BackgroundSliceNs = 20'000'000;
