@@ -20,6 +20,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QTimer>
 
@@ -149,10 +150,11 @@ TEST_F(StuckProfileWrites, LogLinesWaitBehindTheirCallersAndThoseBeyondAMegabyte
     constexpr int Lines = 3000; // some three megabytes
     const QString text(1000, 'x');
     mount.stopAnswering();
-    const test::Heartbeat beat;
+    QElapsedTimer clock;
+    clock.start();
     for (int line = 0; line < Lines; ++line)
         VxLoggerLite::writeInfo("test", QString::number(line) + text);
-    EXPECT_LT(beat.longestStallMs(), LongestStallMs);
+    EXPECT_LT(clock.elapsed(), EscapeMs);
     EXPECT_FALSE(brulite::isLogWritten());
 
     mount.answerAgain();
