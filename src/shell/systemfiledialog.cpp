@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
+#include <utility>
+
 using namespace DialogKey;
 
 namespace {
@@ -122,6 +124,7 @@ public:
         const QString name = QFileInfo(initialName).fileName();
         const auto start = [this, name, shown = directory().absolutePath()](const QString &folder,
                                                                             bool selectsName) {
+            m_isStarting = false;
             if (directory().absolutePath() != shown || !typedName().isEmpty())
                 return;
             setDirectory(folder);
@@ -131,7 +134,7 @@ public:
             if (selectsName && typedName().isEmpty())
                 nameEdit()->setText(name);
         };
-        m_question->ask(
+        m_isStarting = m_question->ask(
             [initialDir, initialName](const platform::CancelTest &) {
                 return QVariant(lookAtStart(initialDir, initialName));
             },
@@ -155,6 +158,9 @@ public:
             QFileDialog::accept();
             return;
         }
+        // Whoever picks before the start has been looked at has no need of it.
+        if (std::exchange(m_isStarting, false))
+            m_question->cancel();
         const bool isSave = acceptMode() == QFileDialog::AcceptSave;
         const auto look = [files, chosen, follows = m_followsLinks](const platform::CancelTest &) {
             return QVariant(lookAtChosen(files, chosen, follows));
@@ -205,6 +211,7 @@ private:
     QString typedName() const { return nameEdit()->text(); }
 
     DiskQuestion *const m_question;
+    bool m_isStarting = false; // the question out is where the dialog starts
     bool m_followsLinks = false;
     QStringList m_passed; // sorted
     QStringList m_chosen; // in the user's order, links followed where they are to be

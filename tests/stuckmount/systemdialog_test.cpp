@@ -122,6 +122,27 @@ TEST_F(StuckSystemDialogTest, AStartFolderThatDoesNotAnswerIsSaidSoAndTheDialogS
     EXPECT_TRUE(output.isEmpty());
 }
 
+// Whoever picks while the start is looked at has no need of it, and waits for it no longer.
+TEST_F(StuckSystemDialogTest, APickBeforeTheStartHasAnsweredIsTakenAtOnce)
+{
+    input = {{"InitialDir", mount.path("ok")}};
+    mount.stopAnswering();
+    const QStringList files = run(Save, [&](QFileDialog &dialog) {
+        ASSERT_TRUE(isBusy(dialog));
+        auto *name = dialog.findChild<QLineEdit *>("fileNameEdit");
+        name->setText(QDir::home().filePath("new.docx"));
+        QElapsedTimer pick;
+        pick.start();
+        QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_TRUE(test::waitFor([&] { return !dialog.isVisible(); }, EscapeMs));
+        EXPECT_LT(pick.elapsed(), EscapeMs);
+        EXPECT_THAT(toastTexts(), testing::IsEmpty());
+        // Qt's dialog waits for its own looks at the folders as it goes, and home holds the mount.
+        mount.answerAgain();
+    });
+    EXPECT_THAT(files, testing::ElementsAre(QDir::home().filePath("new.docx")));
+}
+
 // The dialog stays, as the window does, and hands back nothing. The name is typed while its folder
 // answers, since Qt's dialog looks up what is typed itself.
 TEST_F(StuckSystemDialogTest, APickThatDoesNotAnswerIsSaidSoAndTheDialogStays)
