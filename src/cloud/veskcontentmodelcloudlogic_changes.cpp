@@ -1,18 +1,29 @@
-// Changes whose reply did not come in time, judged by the folder's next listing. A late reply is
-// answered as failed at its deadline, though the service may have made the change; the user must
-// not be told that it failed when the folder shows it, or they make a second folder.
+// Changes whose reply did not come by its deadline. The service may have made them, or may still:
+// a second folder must not be made on a word of failure that is not true. So the change is in
+// doubt, the user is told so once, and its folder's listing, asked for at once, shows what was
+// made. Only a listing that fails too is told as a failure.
+//
+// What the listing shows needs no word: the rows of the folder follow it, in the list if the folder
+// is shown and in the tree for when it is shown again.
 
 #include "veskcontentmodelcloudlogic.h"
 
-#include "replydeadline.h"
+#include "veskcloudproxy.h"
 
 #include <algorithm>
-#include <utility>
+
+namespace {
+
+VeskCloudProxy *cloud()
+{
+    return VeskCloudProxy::instance();
+}
+
+} // namespace
 
 void VeskContentModelCloudLogic::awaitChange(const Change &change)
 {
     m_changesAwaited[change.kind].append(change);
-    m_changesAwaited[change.kind].last().sent.start();
 }
 
 void VeskContentModelCloudLogic::endChange(Change::Kind kind, bool ok)
@@ -24,56 +35,32 @@ void VeskContentModelCloudLogic::endChange(Change::Kind kind, bool ok)
     }
     const Change change = awaited.takeFirst();
     // A refusal is a failure; only a reply that has not come by its deadline leaves it open.
-    const bool late = change.sent.elapsed() >= CloudReply::timeout().count();
-    if (ok || !late) {
+    if (ok || !cloud()->isAnsweringDeadline())
         reportAction(ok);
+    else
+        doubtChange(change);
+}
+
+void VeskContentModelCloudLogic::doubtChange(Change change)
+{
+    change.folderKey = cloud()->relistFolder(change.folderKey, this, "onChangedFolderListed");
+    if (change.folderKey.isEmpty()) {
+        reportAction(false);
         return;
     }
     m_changesInDoubt.append(change);
-    if (!m_doubtTimer.isActive())
-        m_doubtTimer.start(CloudReply::timeout());
     emit cloudChangeInDoubt();
 }
 
-void VeskContentModelCloudLogic::settleChangesInDoubt(bool listed)
+// The folder's waiter, if any, has its rows from the same listing.
+void VeskContentModelCloudLogic::onChangedFolderListed(bool ok, const VeskCloudFileItemInfo &folder,
+                                                       const VeskCloudFileItemInfoList &)
 {
-    m_doubtTimer.stop();
-    const QList<Change> changes = std::exchange(m_changesInDoubt, {});
-    reportAction(changes.isEmpty() || listed);
-}
-
-// What the listing shows was made. The service's own listing settles the rest as failed.
-void VeskContentModelCloudLogic::judgeChangesInDoubt(const VeskCloudFileItemInfoList &items,
-                                                     bool fresh)
-{
-    if (m_changesInDoubt.isEmpty())
-        return;
-    m_changesInDoubt.erase(
-        std::remove_if(m_changesInDoubt.begin(), m_changesInDoubt.end(),
-                       [&](const Change &change) { return showsChange(change, items); }),
-        m_changesInDoubt.end());
-    if (m_changesInDoubt.isEmpty())
-        m_doubtTimer.stop();
-    else if (fresh)
-        settleChangesInDoubt(false);
-}
-
-bool VeskContentModelCloudLogic::showsChange(const Change &change,
-                                             const VeskCloudFileItemInfoList &items)
-{
-    const auto named = [&](const VeskCloudFileItemInfo &item) { return item.name == change.name; };
-    const auto same = [&](const VeskCloudFileItemInfo &item) {
-        return change.fileId.isEmpty() ? item.itemId == change.itemId
-                                       : item.fileId == change.fileId;
-    };
-    const auto found = std::find_if(items.begin(), items.end(), same);
-    switch (change.kind) {
-    case Change::Made:
-        return std::any_of(items.begin(), items.end(), named);
-    case Change::Renamed:
-        return found != items.end() && named(*found);
-    case Change::Removed:
-        return found == items.end();
-    }
-    return false;
+    const auto judged = std::stable_partition(
+        m_changesInDoubt.begin(), m_changesInDoubt.end(),
+        [&](const Change &change) { return change.folderKey != folder.itemKey; });
+    const bool anyJudged = judged != m_changesInDoubt.end();
+    m_changesInDoubt.erase(judged, m_changesInDoubt.end());
+    if (anyJudged && !ok)
+        reportAction(false);
 }

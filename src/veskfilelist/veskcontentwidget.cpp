@@ -182,14 +182,9 @@ void VeskContentWidget::connectDataSources()
     const Cloud *cloud = m_contentModel->cloudLogic();
     connect(cloud, &Cloud::itemsAdded, this, onFolderItems);
     connect(cloud, &Cloud::cloudActionRequestFailed, this, &Self::onRefreshView);
-    connect(cloud, &Cloud::cloudChangeInDoubt, this, &Self::onCloudChangeInDoubt);
     // The download box that was cancelled has gone; the files go on arriving.
     connect(VeskCloudProxy::instance(), &VeskCloudProxy::transfersNotCanceled, this,
             [this] { showErrorToast(tr("The download could not be cancelled."), this); });
-    // The recent list has no folder to list again.
-    Cloud *recentCloud = m_recentModel->cloudLogic();
-    connect(recentCloud, &Cloud::cloudChangeInDoubt, recentCloud,
-            [recentCloud] { recentCloud->settleChangesInDoubt(false); });
     connect(cloud, &Cloud::cloudDirLoadFailed, this, &Self::onContentModelCloudDirLoadFailed);
     connect(cloud, &Cloud::sigPinFavoriteLocRequest, this, &Self::sigPinFavoriteLocRequest);
     connect(cloud, &Cloud::pinRequestFailed, this, &Self::onCloudActionFailed);
@@ -203,6 +198,7 @@ void VeskContentWidget::connectDataSources()
 
     for (const Cloud *source : {m_contentModel->cloudLogic(), m_recentModel->cloudLogic()}) {
         connect(source, &Cloud::cloudActionRequestFailed, this, &Self::onCloudActionFailed);
+        connect(source, &Cloud::cloudChangeInDoubt, this, &Self::onCloudChangeInDoubt);
         connect(source, &Cloud::cloudFileDownloaded, this, &Self::sigCloudFileDownloaded);
     }
 }
