@@ -85,7 +85,8 @@ bool moveToTrash(const QString &path);
 
 enum class WriteProbe { Writable, Exists, AccessDenied, Failed };
 
-// Tries to create a file of this name and removes it again. An existing file is left untouched.
+// Whether a file of this name could be made, by making one that never has the name and
+// removing it again. An existing file is left untouched.
 WriteProbe probeWrite(const QString &path);
 
 } // namespace platform
