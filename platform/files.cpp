@@ -4,6 +4,7 @@
 #include "libraryleaks.h"
 #include "posix.h"
 
+#include <platform/blocking.h>
 #include <platform/listing.h>
 
 #include <QDir>
@@ -166,7 +167,7 @@ bool renameWithoutReplacing(const QString &from, const QString &to)
     return isFree && rename(source.constData(), target.constData()) == 0;
 }
 
-bool moveToTrash(const QString &path)
+bool moveToTrash(const QString &path, const Cancellation *cancel)
 {
     // GIO reads an empty or relative path against the working folder, and drops "x/.." by text.
     if (!path.startsWith('/') || QString(path + '/').contains("/../") || !isNameTaken(path))
@@ -174,7 +175,8 @@ bool moveToTrash(const QString &path)
 
     const GObjectPtr<GFile> file(g_file_new_for_path(nativePath(path).constData()));
     // GIO loses the two texts of the trash's record whenever the file cannot be moved.
-    return ignoringLibraryLeaks([&] { return g_file_trash(file.get(), nullptr, nullptr); });
+    GCancellable *stop = cancel ? G_CANCELLABLE(cancel->gioCancellable()) : nullptr;
+    return ignoringLibraryLeaks([&] { return g_file_trash(file.get(), stop, nullptr); });
 }
 
 // A file that has no name, where the file system can make one; else one of a hidden name of its

@@ -300,7 +300,11 @@ private:
     void showRenamedRow(const QModelIndex &row, const FileInfo &renamed);
     void reportVanishedItem();
     void reportRenameFailure();
+    void makeLocalFolder(const QString &parent, const QString &name);
+    bool showsLocalFolder(const QString &folder) const;
+    void lookAgainAt(const QString &folder);
     void showNewFolder(int kind, const QString &parent, const QString &name);
+    void insertNewFolderRow(int kind, const QString &parent, const QString &name);
     void reportFolderFailure();
 
     provider::VeskViewConfigProvider *const m_viewConfig;

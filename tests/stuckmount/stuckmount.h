@@ -43,6 +43,7 @@ public:
     // as a server that is back does. The entry of "partly" that hangs never answers.
     void blockStuckFolder();
     void holdLongFolderEntry(); // the status of "long/held.txt"
+    void holdChanges();         // every call that changes the tree; looks still answer
 
     void stopAnswering();
     void answerAgain();

@@ -80,8 +80,11 @@ QStringList withLinksFollowed(QStringList paths);
 // Fails rather than replace whatever has the new name. A link is renamed, not its target.
 bool renameWithoutReplacing(const QString &from, const QString &to);
 
-// Moves a file, a link or a whole folder to the user's trash; never deletes for good.
-bool moveToTrash(const QString &path);
+class Cancellation;
+
+// Moves a file, a link or a whole folder to the user's trash; never deletes for good. A cancel
+// stops it where GIO can.
+bool moveToTrash(const QString &path, const Cancellation *cancel = nullptr);
 
 enum class WriteProbe { Writable, Exists, AccessDenied, Failed };
 
