@@ -4,6 +4,7 @@
 #include "dialogresources.h"
 #include "rules/savefacts.h"
 #include "veskfilelist/veskfileview/tasks/diskquestion.h"
+#include "veskfilelist/veskfileview/tasks/windowwaits.h"
 
 #include <QModelIndexList>
 #include <QPointer>
@@ -185,7 +186,8 @@ private:
 
     // veskfiledialog_save.cpp
     void onSaveClickedAction(const QModelIndex &index);
-    PendingSave *_awaitAnswer(const std::function<void(bool, const QString &)> &resume);
+    PendingSave *_awaitAnswer(const std::function<void(bool, const QString &)> &resume,
+                              WindowWaits::Kind wait = WindowWaits::CloudAnswer);
     void _dropPendingSave();
     bool _loadParentFolder(const DialogLocation &location);
     void onGetParentCacheFinished(bool ok);
@@ -268,6 +270,7 @@ private:
 
     // What the latest OK press or typed location waits for.
     QPointer<PendingSave> m_pendingSave;
+    WindowWaits::Kind m_pendingSaveWait = WindowWaits::CloudAnswer;
     QPointer<VeskBatchOpenFilesTask> m_batchOpen;
     QPointer<vWNetAddConnectionHandler> m_connection;
     QMetaObject::Connection m_afterPathCheck; // a confirmation that waits for a typed path

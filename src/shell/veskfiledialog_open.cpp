@@ -18,6 +18,7 @@
 #include "veskfilelist/util/rowqueries.h"
 #include "veskfilelist/veskcontentwidget.h"
 #include "veskfilelist/veskfileview/tasks/localpathfacts.h"
+#include "veskfilelist/veskfileview/tasks/windowwaits.h"
 #include "veskfilterwidget.h"
 #include "widgets/vesktoastmanager.h"
 
@@ -279,7 +280,7 @@ bool VeskFileDialog::_startBatchOpen(const QModelIndexList &files, const QString
 // The service may take up to the request's deadline to answer, and nothing else shows meanwhile.
 void VeskFileDialog::_showDownloadWait()
 {
-    list()->setBusyCursor(VeskContentWidget::Wait::DownloadReply,
+    list()->waits()->hold(WindowWaits::DownloadReply,
                           m_batchOpen && m_batchOpen->isAwaitingReply());
 }
 
