@@ -202,8 +202,20 @@ private:
     void _saveNamed(const SaveTarget &target, SaveQuestion question, const SaveNameFacts &facts);
     void _saveChecked(const SaveTarget &target, const SaveQuestion &question,
                       const SaveFolderFacts &facts);
-    void _askDisk(DiskQuestion::Query query, const std::function<void(const QVariant &)> &resume,
-                  bool onSelection = false);
+    // The answer, of the query's own type, resumes the flow; see _askDiskFor().
+    template <typename Facts>
+    void _askDisk(std::function<Facts(const platform::CancelTest &)> query,
+                  std::function<void(const Facts &)> resume, bool onSelection = false)
+    {
+        _askDiskFor(
+            [query = std::move(query)](const platform::CancelTest &isCancelled) {
+                return QVariant::fromValue(query(isCancelled));
+            },
+            [resume = std::move(resume)](const QVariant &answer) { resume(answer.value<Facts>()); },
+            onSelection);
+    }
+    void _askDiskFor(DiskQuestion::Query query, const std::function<void(const QVariant &)> &resume,
+                     bool onSelection);
     bool _checkWriteTarget(const QString &fileName, WriteTarget target);
     bool _enterCloudFolderNamed(const SaveTarget &target, const QString &name);
     NameTest _takenNameTest(const SaveTarget &target) const;

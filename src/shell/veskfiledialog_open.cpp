@@ -100,13 +100,13 @@ void VeskFileDialog::_openUnlistedName()
         _showNameNotFound();
         return;
     }
-    _askDisk([path](const platform::CancelTest &) { return isFile(path); },
-             [this, path](const QVariant &isThere) {
-                 if (isThere.toBool())
-                     _openLocalFile(path);
-                 else
-                     _showNameNotFound();
-             });
+    _askDisk<bool>([path](const platform::CancelTest &) { return isFile(path); },
+                   [this, path](const bool &isThere) {
+                       if (isThere)
+                           _openLocalFile(path);
+                       else
+                           _showNameNotFound();
+                   });
 }
 
 void VeskFileDialog::_showNameNotFound()
@@ -234,12 +234,9 @@ void VeskFileDialog::_handleOpenAction(const QModelIndexList &selection)
         return;
     }
     const QList<QPersistentModelIndex> kept(files.begin(), files.end());
-    _askDisk(
-        [localPaths](const platform::CancelTest &) {
-            return QVariant::fromValue(lookAtFilesToOpen(localPaths));
-        },
-        [this, kept, groupId](const QVariant &answer) {
-            const auto opened = answer.value<OpenedFiles>();
+    _askDisk<OpenedFiles>(
+        [localPaths](const platform::CancelTest &) { return lookAtFilesToOpen(localPaths); },
+        [this, kept, groupId](const OpenedFiles &opened) {
             const auto isMissing = [](const LocalPathFacts &file) { return !file.isFile(); };
             if (std::any_of(opened.files.begin(), opened.files.end(), isMissing)) {
                 showErrorToast(missingTargetMessage(), this);

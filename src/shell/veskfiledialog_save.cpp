@@ -287,12 +287,10 @@ void VeskFileDialog::_saveAs(const SaveTarget &target, const QString &fileName)
                           boolOption(IsConfirmOverwrite),
                           textOption(SrcFileNames),
                           _takenNameTest(target)};
-    _askDisk(
-        [question](const platform::CancelTest &) {
-            return QVariant::fromValue(lookAtSaveName(question));
-        },
-        [this, target, question](const QVariant &facts) {
-            _saveNamed(target, question, facts.value<SaveNameFacts>());
+    _askDisk<SaveNameFacts>(
+        [question](const platform::CancelTest &) { return lookAtSaveName(question); },
+        [this, target, question](const SaveNameFacts &facts) {
+            _saveNamed(target, question, facts);
         });
 }
 
@@ -315,12 +313,12 @@ void VeskFileDialog::_saveNamed(const SaveTarget &target, SaveQuestion question,
     if (!question.isLocal)
         fileName = listedSpelling(list()->folderItems(), fileName);
 
-    _askDisk(
+    _askDisk<SaveFolderFacts>(
         [question](const platform::CancelTest &isCancelled) {
-            return QVariant::fromValue(lookAtSaveFolder(question, isCancelled));
+            return lookAtSaveFolder(question, isCancelled);
         },
-        [this, target, question](const QVariant &facts) {
-            _saveChecked(target, question, facts.value<SaveFolderFacts>());
+        [this, target, question](const SaveFolderFacts &facts) {
+            _saveChecked(target, question, facts);
         });
 }
 
