@@ -5,6 +5,7 @@
 
 #include <cloudservice/records.h>
 
+#include <QElapsedTimer>
 #include <QModelIndex>
 #include <QObject>
 #include <QTimer>
@@ -158,9 +159,11 @@ private:
     {
         enum Kind { Made, Renamed, Removed } kind;
         QString folderKey;
+        QElapsedTimer sent = {};
     };
     void awaitChange(const Change &change);
     void endChange(Change::Kind kind, bool ok);
+    Change takeAnsweredChange(Change::Kind kind, bool atDeadline);
     void doubtChange(Change change);
 
     QVector<QList<QPersistentModelIndex>>
@@ -173,7 +176,8 @@ private:
     VeskAbstractListContentModel *const m_model;
     QString m_requestedPath;
     // The changes sent, by kind, in the order of their requests, which their answers keep; and
-    // those in doubt, until their folder's listing answers.
+    // those in doubt, until their folder's listing answers. A rename or a removal that succeeds is
+    // never answered, and leaves the books once a later one's answer comes.
     QList<Change> m_changesAwaited[Change::Removed + 1];
     QList<Change> m_changesInDoubt;
     QString m_requestedKey;

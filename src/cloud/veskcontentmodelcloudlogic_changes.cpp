@@ -8,6 +8,7 @@
 
 #include "veskcontentmodelcloudlogic.h"
 
+#include "replydeadline.h"
 #include "veskcloudproxy.h"
 
 #include <algorithm>
@@ -24,21 +25,37 @@ VeskCloudProxy *cloud()
 void VeskContentModelCloudLogic::awaitChange(const Change &change)
 {
     m_changesAwaited[change.kind].append(change);
+    m_changesAwaited[change.kind].last().sent.start();
 }
 
 void VeskContentModelCloudLogic::endChange(Change::Kind kind, bool ok)
 {
-    QList<Change> &awaited = m_changesAwaited[kind];
-    if (awaited.isEmpty()) {
-        reportAction(ok);
-        return;
-    }
-    const Change change = awaited.takeFirst();
+    const bool atDeadline = !ok && cloud()->isAnsweringDeadline();
+    const Change change = takeAnsweredChange(kind, atDeadline);
     // A refusal is a failure; only a reply that has not come by its deadline leaves it open.
-    if (ok || !cloud()->isAnsweringDeadline())
-        reportAction(ok);
-    else
+    if (atDeadline)
         doubtChange(change);
+    else
+        reportAction(ok);
+}
+
+// Answers keep the order of their requests, and an answer comes by the request's deadline or at
+// it. So the change answered at its deadline is the latest one whose deadline has passed, and one
+// answered before is the earliest one whose deadline has not; those before either have succeeded.
+VeskContentModelCloudLogic::Change VeskContentModelCloudLogic::takeAnsweredChange(Change::Kind kind,
+                                                                                  bool atDeadline)
+{
+    QList<Change> &awaited = m_changesAwaited[kind];
+    const qint64 deadline = CloudReply::timeout().count();
+    const auto due = std::partition_point(awaited.begin(), awaited.end(), [&](const Change &sent) {
+        return sent.sent.elapsed() >= deadline;
+    });
+    const int answered = int(due - awaited.begin()) - (atDeadline ? 1 : 0);
+    if (answered < 0 || answered >= awaited.size())
+        return {kind, {}};
+    const Change change = awaited.at(answered);
+    awaited.erase(awaited.begin(), awaited.begin() + answered + 1);
+    return change;
 }
 
 void VeskContentModelCloudLogic::doubtChange(Change change)
