@@ -6,12 +6,15 @@
 
 namespace VeskFileListUtil {
 
+// A notice, not an error: nothing is known to have failed.
 void reportChangeInDoubt(QWidget *parent)
 {
-    showErrorToast(QCoreApplication::translate("VeskFileListUtil",
-                                               "No answer has come yet. The change may still be "
-                                               "made, and the list will show it."),
-                   parent);
+    VeskToastManager::instance()->showToast(
+        ToastNotice,
+        QCoreApplication::translate("VeskFileListUtil",
+                                    "No answer has come yet. The change may "
+                                    "still be made, and the list will show it."),
+        parent);
 }
 
 } // namespace VeskFileListUtil
