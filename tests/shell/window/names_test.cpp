@@ -6,12 +6,56 @@
 #include "othercloud/vthirdcloudfiletableview.h"
 #include "veskfilelist/veskcontentwidget.h"
 #include "veskfilelist/veskfileview/views/veskitemrenamingtextedit.h"
+#include "widgets/markedlabel.h"
+#include "widgets/veskmessagedlg.h"
 
 #include <QAbstractItemView>
+
+// Keeps how the content of each message box that shows is drawn.
+class BoxContents final : public QObject
+{
+public:
+    BoxContents() { qApp->installEventFilter(this); }
+
+    QList<QImage> drawn;
+
+protected:
+    // Ahead of the dialog's answer, which was asked for earlier.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<VeskMessageDlg *>(watched);
+        if (box && event->type() == QEvent::Show && !event->spontaneous()) {
+            QTimer::singleShot(0, box, [this, box] {
+                drawn.append(box->findChild<MarkedLabel *>()->grab().toImage());
+            });
+        }
+        return false;
+    }
+};
+
+// The tool tip that shows, as it is drawn.
+QImage shownToolTip()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowType() == Qt::ToolTip) {
+            return window->grab().toImage();
+        }
+    }
+    return {};
+}
 
 class Names : public WindowTest
 {
 protected:
+    // The tip that the widget shows for the point.
+    static QImage toolTipAt(QWidget *widget, const QPoint &pos)
+    {
+        QCursor::setPos(widget->mapToGlobal(pos));
+        QHelpEvent event(QEvent::ToolTip, pos, widget->mapToGlobal(pos));
+        QApplication::sendEvent(widget, &event);
+        return shownToolTip();
+    }
+
     // The height that the list gives the row of this file.
     int rowHeight(const QString &name) const
     {
@@ -202,6 +246,17 @@ TEST_F(Names, ANameThatSpellsAMarkIsDrawnApartFromTheMark)
                 return dialog.nameBox()->lineEdit()->grab().toImage();
             },
             twins));
+        dialog.list()->setViewMode(provider::CoverMode);
+        EXPECT_TRUE(apart(
+            [&](const QString &name) {
+                const QRect tile = view->visualRect(view->model()->match(
+                    view->model()->index(0, 0), FileNameRole, name, 1, Qt::MatchExactly)[0]);
+                const QImage tip = toolTipAt(view->viewport(), tile.center());
+                EXPECT_FALSE(tip.isNull());
+                return tip;
+            },
+            twins));
+        dialog.list()->setViewMode(provider::DetailsMode);
         EXPECT_TRUE(apart(
             [&](const QString &name) {
                 dialog.clickRow(name);
@@ -235,4 +290,19 @@ TEST_F(Names, ANameThatSpellsAMarkIsDrawnApartFromTheMark)
     EXPECT_FALSE(level[0].isNull());
     EXPECT_NE(level[0], level[1]);
     EXPECT_NE(editor[0], editor[1]);
+
+    // A box that names the file.
+    for (const QString &name : twins)
+        cloud.addFile("my/" + name);
+    cloud.setFault("download", "fail");
+    BoxContents boxes;
+    dialog.open(Dialog::inCloud({{"returnFilePath", "1"}}), [&] {
+        for (const QString &name : twins) {
+            dialog.doubleClickRow(name);
+            dialog.waitForMessage();
+            dialog.takeMessages();
+        }
+    });
+    ASSERT_EQ(boxes.drawn.size(), 2);
+    EXPECT_NE(boxes.drawn[0], boxes.drawn[1]);
 }
