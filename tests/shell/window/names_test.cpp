@@ -257,22 +257,29 @@ TEST_F(Names, ANameThatSpellsAMarkIsDrawnApartFromTheMark)
             },
             twins));
         dialog.list()->setViewMode(provider::DetailsMode);
-        EXPECT_TRUE(apart(
-            [&](const QString &name) {
-                dialog.clickRow(name);
-                dialog.press(Qt::Key_F2);
-                auto *renaming = dialog.fileView()->findChild<VeskItemRenamingTextEdit *>();
-                EXPECT_TRUE(renaming && renaming->isVisible());
-                dialog.press(Qt::Key_End);
-                const QImage drawn = renaming->viewport()->grab().toImage();
-                dialog.press(Qt::Key_Escape);
-                return drawn;
-            },
-            twins));
+        // Also while the whole text is selected.
+        for (const bool selected : {false, true}) {
+            EXPECT_TRUE(apart(
+                [&](const QString &name) {
+                    dialog.clickRow(name);
+                    dialog.press(Qt::Key_F2);
+                    auto *renaming = dialog.fileView()->findChild<VeskItemRenamingTextEdit *>();
+                    EXPECT_TRUE(renaming && renaming->isVisible());
+                    dialog.press(Qt::Key_End);
+                    if (selected)
+                        dialog.press(Qt::Key_A, Qt::ControlModifier);
+                    const QImage drawn = renaming->viewport()->grab().toImage();
+                    dialog.press(Qt::Key_Escape);
+                    return drawn;
+                },
+                twins))
+                << selected;
+        }
     });
 
     QImage level[2];
     QImage editor[2];
+    QImage selectedEditor[2];
     for (int twin = 0; twin < 2; ++twin) {
         const QString name = twins[twin];
         dialog.open(Dialog::in(folderOfTwins + " " + name + '/' + name), [&] {
@@ -285,11 +292,14 @@ TEST_F(Names, ANameThatSpellsAMarkIsDrawnApartFromTheMark)
             EXPECT_TRUE(location->hasFocus());
             dialog.press(Qt::Key_End);
             editor[twin] = location->grab().toImage();
+            location->selectAll();
+            selectedEditor[twin] = location->grab().toImage();
         });
     }
     EXPECT_FALSE(level[0].isNull());
     EXPECT_NE(level[0], level[1]);
     EXPECT_NE(editor[0], editor[1]);
+    EXPECT_NE(selectedEditor[0], selectedEditor[1]);
 
     // A box that names the file.
     for (const QString &name : twins)
