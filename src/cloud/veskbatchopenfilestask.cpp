@@ -410,26 +410,27 @@ void VeskBatchOpenFilesTask::failDownload(const QStringList &fileIds)
 
 void VeskBatchOpenFilesTask::showDownloadFailure(const QString &fileName, int count)
 {
-    QString text = m_params->value(DialogKey::Title).toString() + tr(" occurs exception, ");
+    MarkedText text{m_params->value(DialogKey::Title).toString() + tr(" occurs exception, "), {}};
     // The file that is named is not one of the others.
     int others = count;
     if (!fileName.isEmpty()) {
-        text += '"' + shownName(fileName) + '"';
+        text.append("\"").append(markedName(fileName)).append("\"");
         --others;
     }
     if (others > 0 && count > 1)
-        text += tr("and other %1 files ").arg(others);
-    endWithMessage(text + tr("failed to download. "));
+        text.append(tr("and other %1 files ").arg(others));
+    endWithMessage(text.append(tr("failed to download. ")));
 }
 
 void VeskBatchOpenFilesTask::showOnlineFormatTips()
 {
-    endWithMessage(tr("Online format files are not currently supported, you can try:") + '\n'
-                   + tr("1. Copy file's share link to paste and view") + '\n'
-                   + tr("2. Choose other format files and continue this action"));
+    endWithMessage({tr("Online format files are not currently supported, you can try:") + '\n'
+                        + tr("1. Copy file's share link to paste and view") + '\n'
+                        + tr("2. Choose other format files and continue this action"),
+                    {}});
 }
 
-void VeskBatchOpenFilesTask::endWithMessage(const QString &text)
+void VeskBatchOpenFilesTask::endWithMessage(const MarkedText &text)
 {
     // The window, and this task with it, may be destroyed while the message is up.
     const QPointer<VeskBatchOpenFilesTask> self(this);

@@ -16,6 +16,7 @@
 #include <optional>
 
 class VeskDialogExProxy;
+struct MarkedText;
 class VeskDownloadProgressDlg;
 
 // Turns the local and cloud files that the user opens into the dialog's batch-open result, and
@@ -107,7 +108,7 @@ private:
     void failDownload(const QStringList &fileIds);
     void showDownloadFailure(const QString &fileName, int count);
     void showOnlineFormatTips();
-    void endWithMessage(const QString &text);
+    void endWithMessage(const MarkedText &text);
     QWidget *parentWidget() const;
 
     const QString m_groupId;

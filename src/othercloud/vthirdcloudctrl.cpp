@@ -9,7 +9,7 @@
 #include "widgets/dpiscaling.h"
 
 #include "veskfilelist/util/dialogflags.h"
-#include "widgets/plaintext.h"
+#include "widgets/markedlabel.h"
 #include "widgets/veskmenubar.h"
 
 #include <brulite/vlitestyle.h>
@@ -154,7 +154,8 @@ QWidget *VThirdCloudCtrl::createTitleBar()
 
 QBoxLayout *VThirdCloudCtrl::createTitleRow()
 {
-    m_titleLabel = createLabel({}, scaledSheet(TitleSheet));
+    m_titleLabel = new MarkedLabel;
+    m_titleLabel->setStyleSheet(scaledSheet(TitleSheet));
     m_titleLabel->setObjectName("thirdcloud_title");
     m_lastFolderButton = createFolderButton("last_folder");
     m_parentFolderButton = createFolderButton("parent_folder");
@@ -358,11 +359,11 @@ bool VThirdCloudCtrl::awaitsListingOf(const QString &source) const
 
 void VThirdCloudCtrl::updateTitle(const QString &path)
 {
-    const QString title =
-        providerName(m_source) + (path.isEmpty() ? QStringLiteral("/") : shownName(path));
+    MarkedText title{providerName(m_source), {}};
+    title.append(path.isEmpty() ? MarkedText{QStringLiteral("/"), {}} : markedName(path));
     m_titleLabel->ensurePolished();
-    m_titleLabel->setText(m_titleLabel->fontMetrics().elidedText(title, Qt::ElideMiddle,
-                                                                 dpiScaledInt(MaxTitleWidth)));
+    m_titleLabel->setMarkedText(
+        title.elided(m_titleLabel->fontMetrics(), Qt::ElideMiddle, dpiScaledInt(MaxTitleWidth)));
     m_parentFolderButton->setEnabled(!path.isEmpty());
     m_lastFolderButton->setEnabled(!m_listPage->isHistoryEmpty());
 }

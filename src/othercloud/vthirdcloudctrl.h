@@ -10,6 +10,7 @@
 #include <string>
 
 class QBoxLayout;
+class MarkedLabel;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -105,7 +106,7 @@ private:
     VThirdCloudInitPage *m_initPage;
     QPushButton *m_lastFolderButton = nullptr;
     QPushButton *m_parentFolderButton = nullptr;
-    QLabel *m_titleLabel = nullptr;
+    MarkedLabel *m_titleLabel = nullptr;
 
     QHash<QString, Account> m_accounts; // by source
     QString m_source;

@@ -14,7 +14,6 @@
 #include "widgets/veskmessagedlg.h"
 #include "widgets/vesktoastmanager.h"
 
-#include <brulite/vlitestyle.h>
 #include <platform/files.h>
 
 #include <QFontMetricsF>
@@ -33,13 +32,12 @@ constexpr int TakenNamesWidth = 720;
 constexpr int InvalidNameWidth = 140;
 
 // The user's names and paths, as they are drawn.
-QString elided(const VeskMessageDlg &box, const QString &text, Qt::TextElideMode mode, int width)
+MarkedText elided(const VeskMessageDlg &box, const QString &text, Qt::TextElideMode mode, int width)
 {
-    return QFontMetricsF(box.contentFont())
-        .elidedText(shownName(text), mode, VLiteStyle::dpiScaled(width));
+    return markedName(text).elided(QFontMetrics(box.contentFont()), mode, dpiScaledInt(width));
 }
 
-void setWideContent(VeskMessageDlg &box, const QString &title, const QString &content)
+void setWideContent(VeskMessageDlg &box, const QString &title, const MarkedText &content)
 {
     box.setFixedWidth(dpiScaledInt(WideBoxWidth));
     box.setTitle(title);
@@ -66,7 +64,7 @@ void showFileNameError(QWidget *parent, const QString &content, const QString &f
 {
     VeskMessageDlg box(parent);
     box.setTitle(VeskFileDialog::tr("File name error"));
-    box.setContent(content.arg(elided(box, fileName, Qt::ElideRight, InvalidNameWidth)));
+    box.setContent(markedArg(content, elided(box, fileName, Qt::ElideRight, InvalidNameWidth)));
     execWithOk(box);
 }
 
@@ -171,12 +169,12 @@ bool VeskFileDialog::_checkWritePermission(const QString &folder, const QString 
     const QString path = childPath(folder, name);
     if (!isWriteDenied)
         return true;
-    const QStringList lines{
-        tr("You do not have permission to save files in \"%1\".").arg(shownName(path)),
-        tr("You can:"), tr("1.Connect with Administrator to get permission and try it again."),
-        tr("2.Save in other location.")};
+    const QStringList lines{tr("You do not have permission to save files in \"%1\"."),
+                            tr("You can:"),
+                            tr("1.Connect with Administrator to get permission and try it again."),
+                            tr("2.Save in other location.")};
     VeskMessageDlg box(this);
-    setWideContent(box, textOption(Title), lines.join('\n'));
+    setWideContent(box, textOption(Title), markedArg(lines.join('\n'), markedName(path)));
     execWithOk(box);
     return false;
 }
@@ -186,8 +184,8 @@ int VeskFileDialog::_showSameNameDialog(const QString &names)
     VeskMessageDlg box(this);
     box.setProperty("qtspyName", "DuplicationMessageDialog");
     setWideContent(box, tr("A file with the same name already exists in this location."),
-                   tr("Do you want to replace\"%1\"?")
-                       .arg(elided(box, names, Qt::ElideMiddle, TakenNamesWidth)));
+                   markedArg(tr("Do you want to replace\"%1\"?"),
+                             elided(box, names, Qt::ElideMiddle, TakenNamesWidth)));
     box.addButton(QMessageBox::Yes, tr("replace the file"), true);
     if (boolOption(SameNameBoxCreateDuplicateBtn))
         box.addButton(QMessageBox::Save, tr("create duplication"), false);
@@ -225,8 +223,8 @@ void VeskFileDialog::_showFileNotFoundMessage(const QString &text)
 {
     VeskMessageDlg box(this);
     setWideContent(box, textOption(Title),
-                   tr("cannot find file \"%1\" please check input")
-                       .arg(elided(box, text, Qt::ElideMiddle, PathWidth)));
+                   markedArg(tr("cannot find file \"%1\" please check input"),
+                             elided(box, text, Qt::ElideMiddle, PathWidth)));
     execWithOk(box);
 }
 
@@ -240,11 +238,11 @@ void VeskFileDialog::_showPathErrorMessage()
 void VeskFileDialog::_showNetworkAccessMessage(const QString &path, const QString &title)
 {
     VeskMessageDlg box(this);
-    const QStringList lines{
-        tr("Windows cannot access") + elided(box, path, Qt::ElideMiddle, PathWidth), tr("You can:"),
-        tr("1. Check whether the previous network path name is correct"),
-        tr("2. Check whether the computer network connection is normal")};
-    setWideContent(box, title, lines.join('\n'));
+    const QStringList lines{tr("Windows cannot access") + "%1", tr("You can:"),
+                            tr("1. Check whether the previous network path name is correct"),
+                            tr("2. Check whether the computer network connection is normal")};
+    setWideContent(box, title,
+                   markedArg(lines.join('\n'), elided(box, path, Qt::ElideMiddle, PathWidth)));
     execWithOk(box);
 }
 

@@ -85,16 +85,16 @@ void drawLaidOut(QPainter *painter, const QRect &rect, const MarkedText &text,
 
 } // namespace
 
-// The dotted line keeps a mark apart where its box is hard to see, as on a selected row.
+// The dotted line keeps a mark apart where its box is hard to see, as on a selected row. It has no
+// colour of its own, so it takes that of the text: under a selection, which draws over the mark's
+// colour and box, it is drawn in the selected text's colour and stays in sight.
 QTextCharFormat nameMarkFormat()
 {
-    const QColor color = VDrawHelper::getColorFromTheme(MarkThemeClass, VDrawHelper::Prop_Text);
     QTextCharFormat format;
-    format.setForeground(color);
+    format.setForeground(VDrawHelper::getColorFromTheme(MarkThemeClass, VDrawHelper::Prop_Text));
     format.setBackground(
         VDrawHelper::getColorFromTheme(MarkThemeClass, VDrawHelper::Prop_Background));
     format.setUnderlineStyle(QTextCharFormat::DotLine);
-    format.setUnderlineColor(color);
     return format;
 }
 

@@ -156,6 +156,29 @@ MarkedText MarkedText::mid(int start, int length) const
     return part;
 }
 
+MarkedText &MarkedText::append(const MarkedText &other)
+{
+    for (const TextRun &mark : other.marks)
+        marks.append({mark.start + int(text.size()), mark.length});
+    text += other.text;
+    return *this;
+}
+
+MarkedText &MarkedText::append(const QString &plain)
+{
+    text += plain;
+    return *this;
+}
+
+MarkedText markedArg(const QString &text, const MarkedText &part)
+{
+    const int place = text.indexOf(QLatin1String("%1"));
+    if (place < 0)
+        return {text.arg(part.text), {}};
+    MarkedText whole{text.left(place), {}};
+    return whole.append(part).append(text.mid(place + 2));
+}
+
 namespace {
 
 // How many characters two texts share at their start, and how many more at their end.
@@ -288,4 +311,29 @@ QString breakWideLines(const QString &text, const QFontMetricsF &metrics, qreal 
             pieces += cutToWidth(line, metrics, width);
     }
     return pieces.isEmpty() ? text : pieces.join('\n');
+}
+
+// Breaking only puts line breaks in and takes breaking spaces out, so every other character of the
+// text is found again in order in the broken one.
+MarkedText breakWideLines(const MarkedText &text, const QFontMetricsF &metrics, qreal width)
+{
+    MarkedText broken{breakWideLines(text.text, metrics, width), {}};
+    if (text.marks.isEmpty())
+        return broken;
+    QVector<int> placeOf(text.text.size() + 1);
+    int at = 0;
+    for (int i = 0; i < text.text.size(); ++i) {
+        while (at < broken.text.size() && broken.text.at(at) != text.text.at(i)
+               && broken.text.at(at) == '\n')
+            ++at;
+        placeOf[i] = at;
+        if (at < broken.text.size() && broken.text.at(at) == text.text.at(i))
+            ++at;
+    }
+    placeOf[text.text.size()] = int(broken.text.size());
+    for (const TextRun &mark : text.marks) {
+        const int start = placeOf.at(mark.start);
+        broken.marks.append({start, placeOf.at(mark.end() - 1) + 1 - start});
+    }
+    return broken;
 }

@@ -49,7 +49,14 @@ struct MarkedText
     // As QFontMetrics::elidedText() elides the text; a mark that the ellipsis cuts into keeps the
     // part that is still drawn.
     MarkedText elided(const QFontMetrics &metrics, Qt::TextElideMode mode, int width) const;
+
+    // The text with the other after it, each keeping its marks.
+    MarkedText &append(const MarkedText &other);
+    MarkedText &append(const QString &plain);
 };
+
+// The text in which the part, marks and all, takes the place of "%1", as QString::arg() puts it.
+MarkedText markedArg(const QString &text, const MarkedText &part);
 
 // shownName(name), with its marks.
 MarkedText markedName(const QString &name);
@@ -77,3 +84,5 @@ LineBreak lineBreak(QStringView line, int fitting);
 // The text with every line that is wider than the width broken into pieces that fit, as
 // lineBreak() says. It never cuts inside a character.
 QString breakWideLines(const QString &text, const QFontMetricsF &metrics, qreal width);
+// The same, the marks kept where their characters went.
+MarkedText breakWideLines(const MarkedText &text, const QFontMetricsF &metrics, qreal width);

@@ -3,6 +3,7 @@
 #include "dpiscaling.h"
 #include "itemtextoption.h"
 #include "namemarks.h"
+#include "nametooltip.h"
 
 #include <brulite/vdrawhelper.h>
 #include <brulite/vlitestyle.h>
@@ -10,7 +11,6 @@
 
 #include <QHelpEvent>
 #include <QPainter>
-#include <QToolTip>
 
 namespace {
 
@@ -67,7 +67,7 @@ bool VeskComboBoxDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
         return QStyledItemDelegate::helpEvent(event, view, option, index);
 
     // Not passed on: the base class would replace the tip by the row's own, which is empty.
-    QToolTip::showText(QCursor::pos(),
-                       plainToolTip(shownName(index.data(Qt::EditRole).toString())));
+    NameToolTip::showText(QCursor::pos(), markedName(index.data(Qt::EditRole).toString()), view,
+                          option.rect);
     return true;
 }

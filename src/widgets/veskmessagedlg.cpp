@@ -1,7 +1,7 @@
 #include "veskmessagedlg.h"
 
 #include "dpiscaling.h"
-#include "plaintext.h"
+#include "markedlabel.h"
 #include "veskcustompushbutton.h"
 #include "veskiconbutton.h"
 
@@ -94,7 +94,7 @@ VeskMessageDlg::VeskMessageDlg(QMessageBox::Icon icon, const QString &title, con
     , m_buttonsRow(new QHBoxLayout)
     , m_iconLabel(new QLabel(this))
     , m_titleLabel(new QLabel(this))
-    , m_contentLabel(new QLabel(this))
+    , m_contentLabel(new MarkedLabel(this))
     , m_checkBox(new QCheckBox(this))
 {
     initButtonTexts();
@@ -142,10 +142,20 @@ void VeskMessageDlg::setTitle(const QString &title)
 
 void VeskMessageDlg::setContent(const QString &content)
 {
-    m_contentLabel->setText(content);
+    setContent(MarkedText{content, {}});
+}
+
+void VeskMessageDlg::setContent(const MarkedText &content)
+{
+    m_contentLabel->setMarkedText(content);
 }
 
 void VeskMessageDlg::setWrappedContent(const QString &content)
+{
+    setWrappedContent(MarkedText{content, {}});
+}
+
+void VeskMessageDlg::setWrappedContent(const MarkedText &content)
 {
     const int available =
         size().shrunkBy(contentsMargins() + m_mainLayout->contentsMargins()).width();

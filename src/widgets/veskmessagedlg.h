@@ -4,6 +4,9 @@
 #include <QMap>
 #include <QMessageBox>
 
+#include "plaintext.h"
+
+class MarkedLabel;
 class QCheckBox;
 class QHBoxLayout;
 class QLabel;
@@ -11,7 +14,8 @@ class QVBoxLayout;
 
 // The dialog's message box: frameless, themed, and moved by dragging its body. exec() returns the
 // clicked QMessageBox::StandardButton, or QMessageBox::NoButton after Escape or the close button.
-// Title and content are plain text, so any file name shows as it is.
+// Title and content are plain text, so any file name shows as it is; a content that names a file
+// is given as a MarkedText, so that its name's marks are drawn apart.
 class VeskMessageDlg final : public QDialog
 {
     Q_OBJECT
@@ -28,8 +32,10 @@ public:
     void setIcon(QMessageBox::Icon icon);
     void setTitle(const QString &title);
     void setContent(const QString &content);
+    void setContent(const MarkedText &content);
     // Also breaks what has no space to break at, to fit the box as wide as it is now.
     void setWrappedContent(const QString &content);
+    void setWrappedContent(const MarkedText &content);
     QFont contentFont() const;
 
     // The check box shows while it has a text.
@@ -58,7 +64,7 @@ private:
     QHBoxLayout *m_buttonsRow;
     QLabel *m_iconLabel;
     QLabel *m_titleLabel;
-    QLabel *m_contentLabel;
+    MarkedLabel *m_contentLabel;
     QCheckBox *m_checkBox;
     QMap<QMessageBox::StandardButton, QString> m_buttonTexts;
     QPoint m_dragOffset; // from the window's position to the cursor

@@ -180,14 +180,23 @@ TEST_F(OtherCloud, ANameShowsItsMarksInTheTitleAndTheFieldAndIsUploadedAsItIs)
     const QString turned = QStringLiteral("inv\u202excod");
     const QString shown = QStringLiteral("inv<U+202E>xcod");
     test::writeFile(drive("dropbox/") + turned + "/inner.docx");
+    test::writeFile(drive("dropbox/") + shown + "/inner.docx");
     open(false);
     m_browser.setFileName("/home/u/" + turned + ".docx");
     EXPECT_EQ(m_name->text(), shown);
     pressReturn();
     EXPECT_EQ(savedPath(), drive("dropbox/") + turned + ".docx");
 
-    enter(turned);
-    EXPECT_EQ(title(), "Dropbox/" + shown);
+    // The title of the folder whose name spells the mark is drawn apart from the turned one's.
+    QImage titles[2];
+    for (int twin = 0; twin < 2; ++twin) {
+        enter(twin == 0 ? turned : shown);
+        EXPECT_EQ(title(), "Dropbox/" + shown);
+        titles[twin] = m_browser.findChild<QLabel *>("thirdcloud_title")->grab().toImage();
+        clickButton("parent_folder");
+        settle();
+    }
+    EXPECT_NE(titles[0], titles[1]);
 }
 
 TEST_F(OtherCloud, AsksBeforeOverwritingEvenAHiddenFile)

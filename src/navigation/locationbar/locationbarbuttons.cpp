@@ -4,10 +4,13 @@
 #include "widgets/dpiscaling.h"
 #include "widgets/iconsizes.h"
 #include "widgets/namemarks.h"
+#include "widgets/nametooltip.h"
 
 #include <brulite/vdrawhelper.h>
 #include <brulite/vlitestyle.h>
 #include <vyn/product.h>
+
+#include <QHelpEvent>
 
 namespace {
 
@@ -55,7 +58,19 @@ void VeskLocNavButton::elideItemText(int width)
     m_shownName =
         name.elided(fontMetrics(), Qt::ElideRight, qMax(room, dpiScaledInt(MinTextWidth)));
     setText(plainButtonText(m_shownName.text));
-    setToolTip(m_shownName.text == name.text ? QString() : plainToolTip(shownName(m_item.name)));
+    m_toolTip = m_shownName.text == name.text ? MarkedText() : markedName(m_item.name);
+    // Also for what reads the tip out; the tip that shows is drawn with its marks.
+    setToolTip(plainToolTip(m_toolTip.text));
+}
+
+bool VeskLocNavButton::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return VeskTextButton::event(event);
+    NameToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), m_toolTip, this);
+    if (m_toolTip.text.isEmpty())
+        event->ignore();
+    return true;
 }
 
 void VeskLocNavButton::drawText(QPainter *painter, const VStyleOptionLiteButton *option,

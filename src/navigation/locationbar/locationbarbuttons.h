@@ -28,12 +28,14 @@ public:
     void elideItemText(int width);
 
 protected:
+    bool event(QEvent *event) override;
     void drawText(QPainter *painter, const VStyleOptionLiteButton *option,
                   const QRect &rect) const override;
 
 private:
     VeskLocNavItem m_item;
     MarkedText m_shownName; // the text, before "&" is doubled
+    MarkedText m_toolTip;   // the whole name, once it is shortened
 };
 
 // The arrow after a level. It cannot be clicked.

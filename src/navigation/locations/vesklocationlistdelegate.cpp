@@ -9,6 +9,7 @@
 #include "veskfilelist/util/itemtexts.h"
 #include "widgets/dpiscaling.h"
 #include "widgets/namemarks.h"
+#include "widgets/nametooltip.h"
 #include "widgets/veskcustomtooltips.h"
 
 #include <brulite/perfproxy.h>
@@ -18,7 +19,6 @@
 
 #include <QAbstractItemView>
 #include <QPainter>
-#include <QToolTip>
 
 using namespace VeskFileListUtil;
 using VDrawHelper::Prop_Text;
@@ -288,12 +288,11 @@ bool VeskLocationListDelegate::showToolTip(QAbstractItemView *view,
         showForbiddenBubble(view, option.rect, index);
         return true;
     }
-    const QString tip =
-        index.data(IsGroupedRole).toBool() ? QString() : toolTipText(option.rect, index);
-    if (tip.isEmpty() || isSysDialogVirtualPath(tip))
-        QToolTip::hideText();
-    else
-        QToolTip::showText(QCursor::pos(), plainToolTip(tip), view, option.rect);
+    MarkedText tip =
+        index.data(IsGroupedRole).toBool() ? MarkedText() : toolTipText(option.rect, index);
+    if (isSysDialogVirtualPath(tip.text))
+        tip = {};
+    NameToolTip::showText(QCursor::pos(), tip, view, option.rect);
     return true;
 }
 
@@ -312,7 +311,7 @@ void VeskLocationListDelegate::showForbiddenBubble(QAbstractItemView *view, cons
 }
 
 // Whatever of the name and the location the row has no room for.
-QString VeskLocationListDelegate::toolTipText(const QRect &rect, const QModelIndex &index) const
+MarkedText VeskLocationListDelegate::toolTipText(const QRect &rect, const QModelIndex &index) const
 {
     // Measured in the font of the name, so that every shortened name gets a tip.
     const QFontMetrics metrics(themeFont(Prop_Title));
@@ -320,18 +319,25 @@ QString VeskLocationListDelegate::toolTipText(const QRect &rect, const QModelInd
     const auto fits = [&](const QString &text) { return metrics.horizontalAdvance(text) <= room; };
 
     const QString name = nameOf(index);
-    const QString location = locationTipText(index);
-    if (location.isEmpty())
-        return fits(name) ? QString() : elideToLines(metrics, name, rect.width(), MaxTipLines);
+    const MarkedText location = markedName(locationTipText(index));
+    if (location.text.isEmpty()) {
+        return fits(name)
+                   ? MarkedText()
+                   : elideToLines(metrics, markedName(index.data(DisplayNameRole).toString()),
+                                  rect.width(), MaxTipLines);
+    }
 
     const int width = MaxTipLines * rect.width();
-    QStringList lines;
+    MarkedText lines;
     if (!fits(name))
-        lines << metrics.elidedText(shownName(index.data(FileNameRole).toString()), Qt::ElideRight,
-                                    width);
-    if (!fits(location) && !isFixedEntry(index))
-        lines << elideToLines(metrics, location, width, MaxTipLines);
-    return lines.join('\n');
+        lines =
+            markedName(index.data(FileNameRole).toString()).elided(metrics, Qt::ElideRight, width);
+    if (!fits(location.text) && !isFixedEntry(index)) {
+        if (!lines.text.isEmpty())
+            lines.append(QStringLiteral("\n"));
+        lines.append(elideToLines(metrics, location, width, MaxTipLines));
+    }
+    return lines;
 }
 
 QString VeskLocationListDelegate::locationTipText(const QModelIndex &index)

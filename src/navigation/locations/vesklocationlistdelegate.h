@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+struct MarkedText;
+
 // Paints the navigation's rows: separators, the title of the pinned folders, and entries with an
 // icon, a name and sometimes a badge.
 class VeskLocationListDelegate final : public VeskAbstractFileModeDelegate
@@ -61,7 +63,7 @@ private:
 
     void showForbiddenBubble(QAbstractItemView *view, const QRect &rect,
                              const QModelIndex &index) const;
-    QString toolTipText(const QRect &rect, const QModelIndex &index) const;
+    MarkedText toolTipText(const QRect &rect, const QModelIndex &index) const;
     static QString locationTipText(const QModelIndex &index);
 
     QStringList m_specialIdentifiers;

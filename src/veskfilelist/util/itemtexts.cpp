@@ -1,6 +1,7 @@
 #include "itemtexts.h"
 
 #include "veskfilelist/fileinfo.h"
+#include "widgets/plaintext.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -146,22 +147,30 @@ QString folderLocationPath(const QModelIndex &index)
 
 QString elideToLines(const QFontMetrics &metrics, const QString &text, int width, int maxLines)
 {
-    QString lines;
+    return elideToLines(metrics, MarkedText{text, {}}, width, maxLines).text;
+}
+
+MarkedText elideToLines(const QFontMetrics &metrics, const MarkedText &text, int width,
+                        int maxLines)
+{
+    MarkedText lines;
+    int lineStart = 0;
     int position = 0;
     int lineWidth = 0;
-    for (int line = 1; line < maxLines && position < text.size();) {
-        const QString character = text.mid(position, text.at(position).isHighSurrogate() ? 2 : 1);
-        lineWidth += metrics.horizontalAdvance(character);
+    for (int line = 1; line < maxLines && position < text.text.size();) {
+        const int length = text.text.at(position).isHighSurrogate() ? 2 : 1;
+        lineWidth += metrics.horizontalAdvance(text.text.mid(position, length));
         if (lineWidth > width) {
-            lines += '\n';
+            lines.append(text.mid(lineStart, position - lineStart)).append(QStringLiteral("\n"));
+            lineStart = position;
             lineWidth = 0;
             ++line;
         } else {
-            lines += character;
-            position += character.size();
+            position += length;
         }
     }
-    return lines + metrics.elidedText(text.mid(position), Qt::ElideRight, width);
+    lines.append(text.mid(lineStart, position - lineStart));
+    return lines.append(text.mid(position).elided(metrics, Qt::ElideRight, width));
 }
 
 QString openButtonText()

@@ -9,6 +9,7 @@
 #include <string>
 
 class QFontMetrics;
+struct MarkedText;
 
 // The texts that the lists show beside a name.
 namespace VeskFileListUtil {
@@ -59,6 +60,8 @@ QString folderLocationPath(const QModelIndex &index);
 
 // The text broken by "\n" into at most maxLines lines of that width, the last one elided.
 QString elideToLines(const QFontMetrics &metrics, const QString &text, int width, int maxLines);
+MarkedText elideToLines(const QFontMetrics &metrics, const MarkedText &text, int width,
+                        int maxLines);
 
 // The captions of the accepting button.
 QString openButtonText();

@@ -6,12 +6,56 @@
 #include "othercloud/vthirdcloudfiletableview.h"
 #include "veskfilelist/veskcontentwidget.h"
 #include "veskfilelist/veskfileview/views/veskitemrenamingtextedit.h"
+#include "widgets/markedlabel.h"
+#include "widgets/veskmessagedlg.h"
 
 #include <QAbstractItemView>
+
+// Keeps how the content of each message box that shows is drawn.
+class BoxContents final : public QObject
+{
+public:
+    BoxContents() { qApp->installEventFilter(this); }
+
+    QList<QImage> drawn;
+
+protected:
+    // Ahead of the dialog's answer, which was asked for earlier.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<VeskMessageDlg *>(watched);
+        if (box && event->type() == QEvent::Show && !event->spontaneous()) {
+            QTimer::singleShot(0, box, [this, box] {
+                drawn.append(box->findChild<MarkedLabel *>()->grab().toImage());
+            });
+        }
+        return false;
+    }
+};
+
+// The tool tip that shows, as it is drawn.
+QImage shownToolTip()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowType() == Qt::ToolTip) {
+            return window->grab().toImage();
+        }
+    }
+    return {};
+}
 
 class Names : public WindowTest
 {
 protected:
+    // The tip that the widget shows for the point.
+    static QImage toolTipAt(QWidget *widget, const QPoint &pos)
+    {
+        QCursor::setPos(widget->mapToGlobal(pos));
+        QHelpEvent event(QEvent::ToolTip, pos, widget->mapToGlobal(pos));
+        QApplication::sendEvent(widget, &event);
+        return shownToolTip();
+    }
+
     // The height that the list gives the row of this file.
     int rowHeight(const QString &name) const
     {
@@ -202,22 +246,40 @@ TEST_F(Names, ANameThatSpellsAMarkIsDrawnApartFromTheMark)
                 return dialog.nameBox()->lineEdit()->grab().toImage();
             },
             twins));
+        dialog.list()->setViewMode(provider::CoverMode);
         EXPECT_TRUE(apart(
             [&](const QString &name) {
-                dialog.clickRow(name);
-                dialog.press(Qt::Key_F2);
-                auto *renaming = dialog.fileView()->findChild<VeskItemRenamingTextEdit *>();
-                EXPECT_TRUE(renaming && renaming->isVisible());
-                dialog.press(Qt::Key_End);
-                const QImage drawn = renaming->viewport()->grab().toImage();
-                dialog.press(Qt::Key_Escape);
-                return drawn;
+                const QRect tile = view->visualRect(view->model()->match(
+                    view->model()->index(0, 0), FileNameRole, name, 1, Qt::MatchExactly)[0]);
+                const QImage tip = toolTipAt(view->viewport(), tile.center());
+                EXPECT_FALSE(tip.isNull());
+                return tip;
             },
             twins));
+        dialog.list()->setViewMode(provider::DetailsMode);
+        // Also while the whole text is selected.
+        for (const bool selected : {false, true}) {
+            EXPECT_TRUE(apart(
+                [&](const QString &name) {
+                    dialog.clickRow(name);
+                    dialog.press(Qt::Key_F2);
+                    auto *renaming = dialog.fileView()->findChild<VeskItemRenamingTextEdit *>();
+                    EXPECT_TRUE(renaming && renaming->isVisible());
+                    dialog.press(Qt::Key_End);
+                    if (selected)
+                        dialog.press(Qt::Key_A, Qt::ControlModifier);
+                    const QImage drawn = renaming->viewport()->grab().toImage();
+                    dialog.press(Qt::Key_Escape);
+                    return drawn;
+                },
+                twins))
+                << selected;
+        }
     });
 
     QImage level[2];
     QImage editor[2];
+    QImage selectedEditor[2];
     for (int twin = 0; twin < 2; ++twin) {
         const QString name = twins[twin];
         dialog.open(Dialog::in(folderOfTwins + " " + name + '/' + name), [&] {
@@ -230,9 +292,27 @@ TEST_F(Names, ANameThatSpellsAMarkIsDrawnApartFromTheMark)
             EXPECT_TRUE(location->hasFocus());
             dialog.press(Qt::Key_End);
             editor[twin] = location->grab().toImage();
+            location->selectAll();
+            selectedEditor[twin] = location->grab().toImage();
         });
     }
     EXPECT_FALSE(level[0].isNull());
     EXPECT_NE(level[0], level[1]);
     EXPECT_NE(editor[0], editor[1]);
+    EXPECT_NE(selectedEditor[0], selectedEditor[1]);
+
+    // A box that names the file.
+    for (const QString &name : twins)
+        cloud.addFile("my/" + name);
+    cloud.setFault("download", "fail");
+    BoxContents boxes;
+    dialog.open(Dialog::inCloud({{"returnFilePath", "1"}}), [&] {
+        for (const QString &name : twins) {
+            dialog.doubleClickRow(name);
+            dialog.waitForMessage();
+            dialog.takeMessages();
+        }
+    });
+    ASSERT_EQ(boxes.drawn.size(), 2);
+    EXPECT_NE(boxes.drawn[0], boxes.drawn[1]);
 }

@@ -11,6 +11,7 @@
 #include "veskfilelist/veskfileview/views/veskfilelistview.h"
 #include "veskfilelist/veskfileview/views/veskfilelistviewheader.h"
 #include "widgets/dpiscaling.h"
+#include "widgets/nametooltip.h"
 #include "widgets/plaintext.h"
 
 #include <brulite/vdrawhelper.h>
@@ -19,7 +20,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QToolTip>
 
 using namespace VeskFileListUtil;
 
@@ -207,18 +207,17 @@ bool VeskDetailModeDelegate::showToolTip(QAbstractItemView *view,
 
     const QPoint pos = view->viewport()->mapFromGlobal(QCursor::pos());
     QRect area = header->cellRect(option.rect, NameSection);
-    QString text;
+    MarkedText text;
     if (area.contains(pos)) {
-        text = shownName(columnText(index, header->sectionRole(NameSection)));
+        text = markedName(columnText(index, header->sectionRole(NameSection)));
     } else {
         area = buttonsCell(*header, option.rect);
-        text = partToolTip(index, buttonAt(pos, option.rect, index, option));
+        text.text = partToolTip(index, buttonAt(pos, option.rect, index, option));
     }
 
-    if (text.isEmpty() || !header->isVisible())
-        QToolTip::hideText();
-    else
-        QToolTip::showText(QCursor::pos(), plainToolTip(text), view, area);
+    if (!header->isVisible())
+        text = {};
+    NameToolTip::showText(QCursor::pos(), text, view, area);
     return true;
 }
 

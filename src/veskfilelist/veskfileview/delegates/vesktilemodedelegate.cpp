@@ -2,13 +2,13 @@
 
 #include "veskfilelist/veskfileview/models/veskabstractlistcontentmodel.h"
 #include "widgets/dpiscaling.h"
+#include "widgets/nametooltip.h"
 #include "widgets/plaintext.h"
 
 #include <brulite/vdrawhelper.h>
 #include <brulite/vuiopt.h>
 
 #include <QAbstractItemView>
-#include <QToolTip>
 
 namespace {
 
@@ -23,13 +23,17 @@ constexpr int ShortTileGap = 5; // above and below a tile of one line
 // The cancel button stands two and a half small icons down, raised by this.
 constexpr int CancelButtonRaise = 3;
 
-void appendToolTipLines(QStringList &lines, const QString &text)
+void appendToolTipLines(MarkedText &tip, const MarkedText &text)
 {
     constexpr int LineLength = 60;
-    for (int start = 0; start < text.size(); start += lines.last().size()) {
-        const bool splitsPair =
-            start + LineLength < text.size() && text.at(start + LineLength).isLowSurrogate();
-        lines.append(text.mid(start, splitsPair ? LineLength - 1 : LineLength));
+    int length = 0;
+    for (int start = 0; start < text.text.size(); start += length) {
+        const bool splitsPair = start + LineLength < text.text.size()
+                                && text.text.at(start + LineLength).isLowSurrogate();
+        length = splitsPair ? LineLength - 1 : LineLength;
+        if (!tip.text.isEmpty())
+            tip.append(QStringLiteral("\n"));
+        tip.append(text.mid(start, length));
     }
 }
 
@@ -165,11 +169,8 @@ bool VeskTileModeDelegate::showToolTip(QAbstractItemView *view, const QStyleOpti
 
     const bool overMarks = calcColorMarkRect(calcItemRects(option.rect, index).text, index)
                                .contains(view->viewport()->mapFromGlobal(QCursor::pos()));
-    const QString text = overMarks ? QString() : toolTipText(index);
-    if (text.isEmpty())
-        QToolTip::hideText();
-    else
-        QToolTip::showText(QCursor::pos(), plainToolTip(text), view, option.rect);
+    NameToolTip::showText(QCursor::pos(), overMarks ? MarkedText() : toolTipText(index), view,
+                          option.rect);
     return !overMarks;
 }
 
@@ -236,15 +237,15 @@ void VeskTileModeDelegate::drawWrappedName(QPainter *painter, const QStyleOption
     }
 }
 
-QString VeskTileModeDelegate::toolTipText(const QModelIndex &index) const
+MarkedText VeskTileModeDelegate::toolTipText(const QModelIndex &index) const
 {
     if (!(index.data(KindRole).toInt() & FileMask))
         return {};
 
-    QStringList lines;
-    appendToolTipLines(lines, shownName(index.data(FileNameRole).toString()));
+    MarkedText tip;
+    appendToolTipLines(tip, markedName(index.data(FileNameRole).toString()));
     if (isPathDisplay())
-        appendToolTipLines(lines, shownName(index.data(LocationPathRole).toString()));
-    appendToolTipLines(lines, infoText(index));
-    return lines.join('\n');
+        appendToolTipLines(tip, markedName(index.data(LocationPathRole).toString()));
+    appendToolTipLines(tip, {infoText(index), {}});
+    return tip;
 }

@@ -51,5 +51,5 @@ private:
 
     void drawWrappedName(QPainter *painter, const QStyleOptionViewItem &option,
                          const QModelIndex &index, const QRect &rect) const;
-    QString toolTipText(const QModelIndex &index) const;
+    MarkedText toolTipText(const QModelIndex &index) const;
 };
