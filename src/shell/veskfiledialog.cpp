@@ -191,7 +191,7 @@ void VeskFileDialog::abandonEarlierPress()
     if (m_batchOpen) {
         m_batchOpen->disconnect(this);
         std::exchange(m_batchOpen, nullptr)->deleteLater();
-        _showDownloadWait();
+        _showOpenUnderWay();
     }
     _dropOpenResults();
 }

@@ -63,11 +63,14 @@ public:
     // A file that the list names has been found gone: the recent list looks at its records again.
     void recheckVanishedRecords();
     // What the window may wait for, each on its own, with an answer that the list cannot show.
-    enum class Wait { DiskAnswer = 0x1, DownloadReply = 0x2, PathLook = 0x4, FolderLook = 0x8 };
+    enum class Wait { DiskAnswer = 0x1, Open = 0x2, PathLook = 0x4, FolderLook = 0x8 };
     // The pointer is busy while any wait is on, whatever order they end in.
     void setBusyCursor(Wait wait, bool busy);
     // The folders of the next location asked for are being looked at.
     bool isLookingAtNextFolder() const { return m_waits & int(Wait::FolderLook); }
+    // Cloud files by their ids and local files by their paths, which the window is opening: a
+    // rename of one is refused until the open has ended, with the window or without a file.
+    void setFilesBeingOpened(const QStringList &files) { m_filesBeingOpened = files; }
 
     // Ignores a value that is no provider::ViewMode.
     void setViewMode(int mode);
@@ -291,6 +294,7 @@ private:
     void onItemRenameButtonClicked(const QModelIndex &index);
     void onViewSingleFocusPressed();
     void onItemRenamingRequested(const QModelIndex &index, const QString &newName, bool isNew);
+    bool refusesRenameOfOpened(const FileInfo &item);
     QString availableName(const FileInfo &item, const QString &typed) const;
     void renameLocalItem(const QModelIndex &row, const FileInfo &old, const FileInfo &renamed,
                          const QString &typed, bool isNew);
@@ -317,6 +321,7 @@ private:
     VeskKeyPredictor *const m_keyPredictor;
     DiskQuestion *const m_diskQuestion;
     int m_waits = 0; // of Wait
+    QStringList m_filesBeingOpened;
     QTimer m_searchTimer;
     QTimer m_nameListTimer;
 

@@ -17,6 +17,7 @@
 #include "veskfileview/tasks/diskquestion.h"
 #include "veskfileview/views/veskfilelistview.h"
 #include "veskfileview/views/veskitemrenamingeditor.h"
+#include "widgets/plaintext.h"
 #include "widgets/veskmessagedlg.h"
 #include "widgets/vesktoastmanager.h"
 
@@ -75,7 +76,22 @@ void VeskContentWidget::onItemRenameButtonClicked(const QModelIndex &index)
         return;
     if (isDocCenterMode() && (item->cloudShareFlag || isRecentModelActive()))
         return;
+    if (refusesRenameOfOpened(*item))
+        return;
     m_listView->startRenaming(index, item->kind == LocalFileKind, false);
+}
+
+// Were the rename sent, the server could carry it out after the copy has been handed back under
+// the old name; and the open ends the window, which a rename that waited would go with.
+bool VeskContentWidget::refusesRenameOfOpened(const FileInfo &item)
+{
+    const QString key = item.kind == CloudFileKind ? item.details->fileId : item.filePath();
+    if (key.isEmpty() || !m_filesBeingOpened.contains(key))
+        return false;
+    showErrorToast(
+        tr("\"%1\" is being opened and cannot be renamed now.").arg(shownName(item.fileName)),
+        this);
+    return true;
 }
 
 void VeskContentWidget::abandonRenaming()
@@ -104,6 +120,9 @@ void VeskContentWidget::onItemRenamingRequested(const QModelIndex &index, const 
     if (!found)
         return;
     const FileInfo old = *found;
+    // The editor may have been opened before the file was.
+    if (!isNew && refusesRenameOfOpened(old))
+        return;
     const QString name = availableName(old, newName);
     if (name.isEmpty()) {
         reportRenameFailure();
