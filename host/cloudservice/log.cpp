@@ -33,13 +33,19 @@ public:
     }
 
     // The pool is left behind should a line still hang.
-    ~LogWriter() { m_pool->waitForDone(ExitWaitMs); }
+    ~LogWriter() { end(); }
+
+    void end()
+    {
+        m_isEnded = true;
+        m_pool->waitForDone(ExitWaitMs);
+    }
 
     void write(bool isWarning, const QString &text)
     {
         const auto written = std::make_shared<QSemaphore>();
         ++unwrittenLines;
-        m_pool->start([isWarning, text, written] {
+        const auto writeLine = [isWarning, text, written] {
             if (isWarning)
                 VxLoggerLite::writeWarning(QStringLiteral("cloud"), text);
             else
@@ -47,13 +53,19 @@ public:
             isBehind = false;
             --unwrittenLines;
             written->release();
-        });
+        };
+        if (m_isEnded) {
+            writeLine();
+            return;
+        }
+        m_pool->start(writeLine);
         if (!isBehind && !written->tryAcquire(1, LineWaitMs))
             isBehind = true;
     }
 
 private:
     QThreadPool *const m_pool = new QThreadPool;
+    std::atomic<bool> m_isEnded{false};
 };
 
 LogWriter &writer()
@@ -72,6 +84,11 @@ void logInfo(const QString &text)
 void logWarning(const QString &text)
 {
     writer().write(true, text);
+}
+
+void endLogging()
+{
+    writer().end();
 }
 
 bool isLogWritten()

@@ -11,4 +11,8 @@ namespace cloudservice {
 void logInfo(const QString &text);
 void logWarning(const QString &text);
 
+// Waits a moment for the lines still to be written and ends the thread, which would otherwise end
+// only as the program exits. Later lines are written by their callers.
+void endLogging();
+
 } // namespace cloudservice

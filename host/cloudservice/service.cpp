@@ -69,7 +69,10 @@ Service *Service::instance()
     if (!theService && QCoreApplication::instance() && !QCoreApplication::closingDown()) {
         theService = new Service;
         // Runs while the application is still whole, which the workers' image plug-ins need.
-        qAddPostRoutine([] { delete std::exchange(theService, nullptr); });
+        qAddPostRoutine([] {
+            delete std::exchange(theService, nullptr);
+            endLogging();
+        });
     }
     return theService;
 }
