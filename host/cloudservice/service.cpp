@@ -69,10 +69,7 @@ Service *Service::instance()
     if (!theService && QCoreApplication::instance() && !QCoreApplication::closingDown()) {
         theService = new Service;
         // Runs while the application is still whole, which the workers' image plug-ins need.
-        qAddPostRoutine([] {
-            delete std::exchange(theService, nullptr);
-            endLogging();
-        });
+        qAddPostRoutine([] { delete std::exchange(theService, nullptr); });
     }
     return theService;
 }
@@ -185,7 +182,7 @@ VCompanyInfoCache Service::companyInfo()
     if (m_company.companyId.isEmpty()) {
         const auto companies = Store().tree().companies();
         if (!companies.empty())
-            m_company = {companies.front().id, companies.front().name};
+            m_company.companyId = companies.front().id;
     }
     return m_company;
 }

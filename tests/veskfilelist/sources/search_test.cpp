@@ -163,8 +163,8 @@ TEST_F(Search, ASearchDisownsTheOutstandingOneOfTheOtherKind)
 }
 
 // A thread that is still there, or ending, as the program exits may leave what it holds to the leak
-// checker, so the engine's workers and the stand-in cloud's log writer end with the application,
-// which a host that never runs the application's loop ends all the same.
+// checker, so the engine's workers end with the application, which a host that never runs the
+// application's loop ends all the same.
 TEST_F(Search, NoWorkerOfAPoolOutlivesTheApplication)
 {
     test::writeFile("disk/found.docx");

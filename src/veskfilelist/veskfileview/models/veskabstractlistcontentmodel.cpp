@@ -1,12 +1,12 @@
 #include "veskabstractlistcontentmodel.h"
 
+#include "common/backgroundpool.h"
 #include "veskfilelist/fileinfoorder.h"
 #include "vesksortfilterproxymodel.h"
 
 #include <QAbstractProxyModel>
 #include <QApplication>
 #include <QFont>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <utility>
@@ -76,8 +76,7 @@ void releaseRows(FileInfoList &rows)
         rows.clear();
         return;
     }
-    QThreadPool::globalInstance()->start(
-        [doomed = std::exchange(rows, {})]() mutable { doomed = {}; });
+    BackgroundPool::start([doomed = std::exchange(rows, {})]() mutable { doomed = {}; });
 }
 
 } // namespace
