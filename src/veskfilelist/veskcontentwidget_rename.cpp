@@ -69,7 +69,7 @@ Q_DECLARE_METATYPE(LocalRename)
 void VeskContentWidget::onItemRenameButtonClicked(const QModelIndex &index)
 {
     // A click on a name is reported late, and must not throw away what was typed since.
-    if (m_listView->isRenaming() || m_diskQuestion->isBusy())
+    if (m_listView->isRenaming() || m_diskQuestion->isBusy() || isCheckingPath())
         return;
     const FileInfo *item = VeskAbstractListContentModel::itemOf(index);
     if (!item || !item->available || !item->canRename || isFormItem(index))

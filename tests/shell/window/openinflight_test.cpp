@@ -9,8 +9,6 @@
 class OpenInFlight : public WindowTest
 {
 protected:
-    OpenInFlight() { test::setOption("cloud/downloadMs", DownloadMs); }
-
     void settle() { ASSERT_TRUE(cloud.waitUntilIdle()); }
 
     bool isDownloading(const QString &name) const
@@ -56,9 +54,12 @@ protected:
         EXPECT_EQ(outcome["CloudFileNames"], base64(QFileInfo(path).fileName()));
     }
 
-    static constexpr int DownloadMs = 600;
+    // The copy comes once the user has acted: its transfer stalls until then.
+    void holdDownloads() { cloud.setFault("download", "silent"); }
+    void releaseDownloads() { cloud.setFault("download", {}); }
+
     // Long after the download has ended, as a server that is busy with other requests may be.
-    static constexpr int LateMs = 3 * DownloadMs;
+    static constexpr int LateMs = 1800;
 };
 
 // The rename that the user types while the file is being opened is refused with a word: were it
@@ -74,6 +75,7 @@ TEST_F(OpenInFlight, ARenameOfTheFileBeingOpenedIsRefused)
         QStringList messages;
         const DialogOutcome outcome = dialog.open(place.input, [&] {
             place.enter(dialog);
+            holdDownloads();
             dialog.doubleClickRow("a.docx");
             ASSERT_TRUE(test::waitFor([&] { return isDownloading("a.docx"); }));
             // Before the progress box comes up, the pointer says that the open is under way.
@@ -84,6 +86,7 @@ TEST_F(OpenInFlight, ARenameOfTheFileBeingOpenedIsRefused)
             dialog.type("renamed");
             dialog.press(Qt::Key_Return);
             messages = dialog.takeMessages();
+            releaseDownloads();
             dialog.waitUntilClosed();
         });
         settle();
@@ -116,8 +119,8 @@ TEST_F(OpenInFlight, AChangeMadeElsewhereLeavesASoundCopyOrAWord)
          HandsBack},
         {"move",
          [&](const QString &backing, const QString &) {
-             ASSERT_TRUE(QDir(folderOf(backing)).mkdir("elsewhere"));
-             ASSERT_TRUE(QFile::rename(backing, folderOf(backing) + "/elsewhere/a.docx"));
+             ASSERT_TRUE(QDir().mkpath(folderOf(backing) + "/elsewhere"));
+             ASSERT_TRUE(QFile::rename(backing, folderOf(backing) + "/elsewhere/moved.docx"));
          },
          HandsBack},
         {"remove", [](const QString &backing, const QString &) { QFile::remove(backing); },
@@ -131,18 +134,20 @@ TEST_F(OpenInFlight, AChangeMadeElsewhereLeavesASoundCopyOrAWord)
     for (const Place &place : places()) {
         for (const Change &change : changes) {
             SCOPED_TRACE(std::string(place.name) + ", " + change.name);
-            const QString file = place.folder + "/a.docx";
+            // A file of its own, so that no earlier change is still being listed.
+            const QString name = QString(change.name) + ".docx";
+            const QString file = place.folder + '/' + name;
             test::setOption("cloud/companyAccount", place.isCompanyAccount);
             QFile::remove(cloud.backingPath(place.folder + "/renamed.docx"));
-            QDir(cloud.backingPath(place.folder + "/elsewhere")).removeRecursively();
             cloud.addFile(file);
-            QFile::remove(cloud.cachePath(file));
             QStringList messages;
             const DialogOutcome outcome = dialog.open(place.input, [&] {
                 place.enter(dialog);
-                dialog.doubleClickRow("a.docx");
-                ASSERT_TRUE(test::waitFor([&] { return isDownloading("a.docx"); }));
+                holdDownloads();
+                dialog.doubleClickRow(name);
+                ASSERT_TRUE(test::waitFor([&] { return isDownloading(name); }));
                 change.make(cloud.backingPath(file), cloud.cachePath(file));
+                releaseDownloads();
                 ASSERT_TRUE(test::waitFor([&] {
                     messages += dialog.takeMessages();
                     return !dialog.isOpen() || !messages.isEmpty();
