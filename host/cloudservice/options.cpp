@@ -40,6 +40,7 @@ Fault Fault::of(const QString &method)
 {
     const QString text = vyn::Profile::instance().option("faults/" + method).toString();
     const QLatin1String delayPrefix("delay:");
+    const QLatin1String latePrefix("late:");
     if (text == "fail")
         return {Fail};
     if (text == "silent")
@@ -48,6 +49,8 @@ Fault Fault::of(const QString &method)
         return {Garbage};
     if (text.startsWith(delayPrefix))
         return {Delay, qMax(0, text.midRef(delayPrefix.size()).toInt())};
+    if (text.startsWith(latePrefix))
+        return {Late, qMax(0, text.midRef(latePrefix.size()).toInt())};
     return {};
 }
 

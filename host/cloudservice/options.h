@@ -27,12 +27,12 @@ struct Options
 // How the profile wants a method to misbehave.
 struct Fault
 {
-    enum Kind { None, Fail, Silent, Garbage, Delay };
+    enum Kind { None, Fail, Silent, Garbage, Delay, Late };
 
     static Fault of(const QString &method);
 
     Kind kind = None;
-    int delayMs = 0;
+    int delayMs = 0; // before the reply; a late request is also carried out only then
 };
 
 void storeSignedIn(bool signedIn);

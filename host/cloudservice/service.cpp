@@ -114,9 +114,20 @@ void Service::serve(const Handler &handler, const Handler::Work &work, const QSt
             *reply = work(context);
     };
     const bool ok = fault.kind != Fault::Fail;
-    backend().run(reply->isValid() ? Lane::Immediate : handler.lane, job,
-                  qMax(options.latencyMs, fault.delayMs),
-                  [=] { deliver(caller, ok, requestId, *reply); });
+    const Lane lane = reply->isValid() ? Lane::Immediate : handler.lane;
+    const auto carryOut = [=] {
+        backend().run(lane, job,
+                      fault.kind == Fault::Late ? options.latencyMs
+                                                : qMax(options.latencyMs, fault.delayMs),
+                      [=] { deliver(caller, ok, requestId, *reply); });
+    };
+    // A busy server carries a request out after those that it took later. The wait counts as work,
+    // so that whoever waits for the service to be idle waits for it too.
+    if (fault.kind == Fault::Late)
+        backend().run(
+            Lane::Immediate, [](Context &) {}, fault.delayMs, carryOut);
+    else
+        carryOut();
 }
 
 VCloudSvrProxy *Service::applicationProxy()

@@ -181,10 +181,21 @@ bool VeskBatchOpenFilesTask::opensAnyOf(const QStringList &fileIds) const
                        [this](const QString &fileId) { return m_cloudItems.contains(fileId); });
 }
 
+QStringList VeskBatchOpenFilesTask::filesOpened() const
+{
+    return m_cloudItems.keys() + m_localEntries.keys();
+}
+
+QString VeskBatchOpenFilesTask::cloudFileName(const QString &fileId) const
+{
+    const auto item = m_cloudItems.find(fileId);
+    return item == m_cloudItems.end() ? QString() : QString::fromStdString(item->name);
+}
+
 // Until the download has ended, with its reply or with its progress box.
 bool VeskBatchOpenFilesTask::isUnderWayFor(const QModelIndexList &indexes) const
 {
-    if (m_downloadRequestId.isEmpty() && !m_progressDialog)
+    if (!isUnderWay())
         return false;
     QSet<QString> cloudFileIds;
     QSet<QString> localPaths;
@@ -282,6 +293,9 @@ void VeskBatchOpenFilesTask::requestDownload(const Selection &selection)
     arg.extraParam["source"] = "eskBatchOpen";
     for (const CloudItem &item : selection.files)
         m_requestedFileIds.append(QString::fromStdString(item.fileId));
+    // Each copy arrives under the name that the file has in the cloud at that moment.
+    connect(VeskCloudProxy::instance(), &VeskCloudProxy::recentFileStateChanged, this,
+            &VeskBatchOpenFilesTask::noteArrivedCopies);
 
     // No push could ever name a file without an id, so its download would never be seen to end.
     if (!m_requestedFileIds.contains(QString())) {
@@ -309,19 +323,33 @@ void VeskBatchOpenFilesTask::slot_batchOpenFiles(bool ok, const QString &request
     if (m_downloadRequestId.isEmpty() || requestId != m_downloadRequestId)
         return;
     m_deadline.settle(std::exchange(m_downloadRequestId, {}));
+    const auto verdict = result.extraParam.find("downloadFileResult");
+    const bool refused = verdict != result.extraParam.end() && verdict->second != "true";
+    m_isDownloading = succeeded(ok, result) && !refused && !m_requestedFileIds.isEmpty();
     emit awaitingReplyChanged();
 
-    const auto verdict = result.extraParam.find("downloadFileResult");
     if (!succeeded(ok, result)) {
         logInfo("downloadOpenCloudFiles fail");
         failDownload(m_requestedFileIds);
-    } else if (verdict != result.extraParam.end() && verdict->second != "true") {
+    } else if (refused) {
         failDownload(m_requestedFileIds);
     } else if (m_requestedFileIds.isEmpty()) {
         logInfo("downloadOpenCloudFiles downloadId is empty");
         failDownload({});
     } else {
         showProgress();
+    }
+}
+
+void VeskBatchOpenFilesTask::noteArrivedCopies(const QVector<CloudItem> &items)
+{
+    for (const CloudItem &arrived : items) {
+        const auto item = m_cloudItems.find(QString::fromStdString(arrived.fileId));
+        if (item == m_cloudItems.end() || arrived.fileState != tev::lumo::FileState::DownloadOK
+            || downloadedFilePath(arrived).isEmpty())
+            continue;
+        item->name = arrived.name;
+        item->cache = downloadedFilePath(arrived).toStdString();
     }
 }
 
@@ -342,14 +370,18 @@ void VeskBatchOpenFilesTask::slot_downloadFinished(const QStringList &localPaths
                                                    const QStringList &failedFileIds)
 {
     if (!failedFileIds.isEmpty()) {
+        m_isDownloading = false;
         failDownload(failedFileIds);
         return;
     }
-    // A copy may have been renamed or removed since it arrived.
+    // A copy may have been renamed, moved or removed since it arrived. What is handed back is
+    // there as it is handed back; the open stays under way until then.
     lookAtCopies(localPaths, [this, localPaths](const QStringList &copiesThere) {
+        m_isDownloading = false;
         const auto isThere = [&](const QString &path) { return copiesThere.contains(path); };
-        if (!std::all_of(localPaths.cbegin(), localPaths.cend(), isThere)) {
-            failDownload(m_requestedFileIds);
+        const auto gone = std::find_if_not(localPaths.cbegin(), localPaths.cend(), isThere);
+        if (gone != localPaths.cend()) {
+            showChangedFile(*gone);
             return;
         }
         m_openFileNames += localPaths;
@@ -359,6 +391,7 @@ void VeskBatchOpenFilesTask::slot_downloadFinished(const QStringList &localPaths
 
 void VeskBatchOpenFilesTask::slot_downloadCanceled()
 {
+    m_isDownloading = false;
     deleteLater();
 }
 
@@ -420,6 +453,12 @@ void VeskBatchOpenFilesTask::showDownloadFailure(const QString &fileName, int co
     if (others > 0 && count > 1)
         text.append(tr("and other %1 files ").arg(others));
     endWithMessage(text.append(tr("failed to download. ")));
+}
+
+void VeskBatchOpenFilesTask::showChangedFile(const QString &path)
+{
+    endWithMessage(markedArg(tr("\"%1\" changed while it was being opened. Please open it again."),
+                             markedName(fileNameOf(path))));
 }
 
 void VeskBatchOpenFilesTask::showOnlineFormatTips()

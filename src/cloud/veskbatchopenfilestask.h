@@ -75,6 +75,13 @@ public:
     bool isUnderWayFor(const QModelIndexList &indexes) const;
     // The service has not yet answered the request for the downloads, which has a deadline.
     bool isAwaitingReply() const { return !m_downloadRequestId.isEmpty(); }
+    // From the request for the downloads until the copies are handed back or the open has failed
+    // or been cancelled.
+    bool isUnderWay() const { return isAwaitingReply() || m_isDownloading; }
+    // The cloud files by their ids, and the local files by their paths.
+    QStringList filesOpened() const;
+    // The name that the cloud has for one of the cloud files now, as far as the open has heard.
+    QString cloudFileName(const QString &fileId) const;
 
 signals:
     // At most once, and never after a failure or a cancel.
@@ -87,6 +94,7 @@ private slots:
     void slot_batchOpenFiles(bool ok, const QString &requestId, const DownloadItemsResult &result);
     void slot_downloadFinished(const QStringList &localPaths, const QStringList &failedFileIds);
     void slot_downloadCanceled();
+    void noteArrivedCopies(const QVector<tev::lumo::CloudItem> &items);
 
 private:
     struct Selection;
@@ -107,6 +115,7 @@ private:
     QJsonArray localEntriesJson() const;
     void failDownload(const QStringList &fileIds);
     void showDownloadFailure(const QString &fileName, int count);
+    void showChangedFile(const QString &path);
     void showOnlineFormatTips();
     void endWithMessage(const MarkedText &text);
     QWidget *parentWidget() const;
@@ -121,5 +130,6 @@ private:
     QPointer<VeskDownloadProgressDlg> m_progressDialog;
     QStringList m_requestedFileIds;
     QString m_downloadRequestId; // while its reply is awaited
+    bool m_isDownloading = false;
     CloudReply::Deadlines m_deadline;
 };

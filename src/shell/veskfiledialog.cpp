@@ -77,7 +77,10 @@ VeskFileDialog::~VeskFileDialog()
     if (m_connection)
         m_connection->cancel();
 
-    // The columns signal as they go, and must not find the window half destroyed.
+    // The columns and an open's task signal as they go, and must not find the window half
+    // destroyed.
+    if (m_batchOpen)
+        m_batchOpen->disconnect(this);
     if (m_splitter) {
         m_tree->disconnect(this);
         m_column->disconnect(this);
@@ -191,7 +194,7 @@ void VeskFileDialog::abandonEarlierPress()
     if (m_batchOpen) {
         m_batchOpen->disconnect(this);
         std::exchange(m_batchOpen, nullptr)->deleteLater();
-        _showDownloadWait();
+        _showOpenUnderWay();
     }
     _dropOpenResults();
 }

@@ -153,7 +153,9 @@ private:
     void _openCheckedLocalFile(const QString &rowPath, const LocalPathFacts &facts);
     void _openCloudFile(const QModelIndex &index);
     bool _openCloudFileByTask(const QModelIndex &index);
-    void _showDownloadWait();
+    void _writeCloudFileName(const QString &name, const QString &displayPath);
+    void _renameOpenedCloudFile(const QString &name);
+    void _showOpenUnderWay();
     void _handleOpenAction(const QModelIndexList &selection);
     bool _startBatchOpen(const QModelIndexList &files, const QString &groupId,
                          void (VeskFileDialog::*answer)(const QJsonObject &),

@@ -184,14 +184,29 @@ void VeskFileDialog::_openCloudFile(const QModelIndex &index)
     const QString name = index.data(FileNameRole).toString();
     m_params->setValue(CloudFileId, fileId);
     m_params->setValue(CloudFileIds, fileId);
+    _writeCloudFileName(name, cloudItemDisplayPath(index));
+    _writeCloudGroupResults(groupId, location());
+    if (!_openCloudFileByTask(index))
+        sendClickInfo(ClickOperation::Confirm, name);
+}
+
+void VeskFileDialog::_writeCloudFileName(const QString &name, const QString &displayPath)
+{
     m_params->setValue(LocalBase64FileNames, name.toUtf8().toBase64());
     m_params->setValue(CloudFileNames, name.toUtf8().toBase64());
     m_params->setValue(OpenFileNames, name);
     m_params->setValue(OpenFileNameList, name);
-    m_params->setValue(CloudFilePath, cloudItemDisplayPath(index));
-    _writeCloudGroupResults(groupId, location());
-    if (!_openCloudFileByTask(index))
-        sendClickInfo(ClickOperation::Confirm, name);
+    m_params->setValue(CloudFilePath, displayPath);
+}
+
+// The file may have been renamed in the cloud while its copy came, which then has the new name.
+void VeskFileDialog::_renameOpenedCloudFile(const QString &name)
+{
+    const QString displayPath = m_params->value(CloudFilePath).toString();
+    const QString oldName = m_params->value(OpenFileNames).toString();
+    if (name.isEmpty() || name == oldName || !displayPath.endsWith(oldName))
+        return;
+    _writeCloudFileName(name, displayPath.chopped(oldName.size()) + name);
 }
 
 bool VeskFileDialog::_openCloudFileByTask(const QModelIndex &index)
@@ -277,19 +292,23 @@ bool VeskFileDialog::_startBatchOpen(const QModelIndexList &files, const QString
                     (this->*answer)(result);
             });
     connect(m_batchOpen, &VeskBatchOpenFilesTask::awaitingReplyChanged, this,
-            &VeskFileDialog::_showDownloadWait);
+            &VeskFileDialog::_showOpenUnderWay);
+    connect(m_batchOpen, &QObject::destroyed, this, &VeskFileDialog::_showOpenUnderWay);
     const bool started = m_batchOpen->start(files, linkTargets);
-    _showDownloadWait();
+    _showOpenUnderWay();
     if (!started)
         logInfo("VeskBatchOpenFilesTask run failed");
     return started;
 }
 
-// The service may take up to the request's deadline to answer, and nothing else shows meanwhile.
-void VeskFileDialog::_showDownloadWait()
+// The service may take up to the request's deadline to answer, and the copies as long as they
+// take; the progress box shows only later. Meanwhile the pointer says that the open is under way,
+// and the list keeps the files from being renamed under it.
+void VeskFileDialog::_showOpenUnderWay()
 {
-    list()->waits()->hold(WindowWaits::DownloadReply,
-                          m_batchOpen && m_batchOpen->isAwaitingReply());
+    const bool underWay = m_batchOpen && m_batchOpen->isUnderWay();
+    list()->waits()->hold(WindowWaits::Open, underWay);
+    list()->setFilesBeingOpened(underWay ? m_batchOpen->filesOpened() : QStringList());
 }
 
 void VeskFileDialog::slot_batchOpenFiles(const QJsonObject &result)
@@ -304,6 +323,7 @@ void VeskFileDialog::slot_openSingleCloudFile(const QJsonObject &result)
     const QStringList &names = m_batchOpen->openFileNameList();
     if (names.isEmpty() && isOpenFileBusinessFrom(textOption(BusinessFrom)))
         m_params->setValue(IsNeedOpenByCloudLoading, "1");
+    _renameOpenedCloudFile(m_batchOpen->cloudFileName(textOption(CloudFileId)));
     sendClickInfo(ClickOperation::Confirm, names.value(0));
     _finishBatchOpen(result);
 }

@@ -65,6 +65,9 @@ public:
     void recheckVanishedRecords();
     // What the window waits for; the pointer is busy while anything is.
     WindowWaits *waits() const { return m_waits; }
+    // Cloud files by their ids and local files by their paths, which the window is opening: a
+    // rename of one is refused until the open has ended, with the window or without a file.
+    void setFilesBeingOpened(const QStringList &files) { m_filesBeingOpened = files; }
 
     // Ignores a value that is no provider::ViewMode.
     void setViewMode(int mode);
@@ -288,6 +291,7 @@ private:
     void onItemRenameButtonClicked(const QModelIndex &index);
     void onViewSingleFocusPressed();
     void onItemRenamingRequested(const QModelIndex &index, const QString &newName, bool isNew);
+    bool refusesRenameOfOpened(const FileInfo &item);
     QString availableName(const FileInfo &item, const QString &typed) const;
     void renameLocalItem(const QModelIndex &row, const FileInfo &old, const FileInfo &renamed,
                          const QString &typed, bool isNew);
@@ -318,6 +322,7 @@ private:
     VeskKeyPredictor *const m_keyPredictor;
     DiskQuestion *const m_diskQuestion;
     WindowWaits *const m_waits;
+    QStringList m_filesBeingOpened;
     QTimer m_searchTimer;
     QTimer m_nameListTimer;
 

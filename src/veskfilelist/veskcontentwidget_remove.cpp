@@ -67,9 +67,10 @@ struct VeskContentWidget::RemovedItem
 
 void VeskContentWidget::removeItems(const QModelIndexList &indexes)
 {
-    // One change of the disk at a time.
+    // One change of the disk at a time, and none while a path that is being opened is looked at:
+    // the open hands back what the look has seen, which the change could take away first.
     const RemovalPlan plan(indexes);
-    if (plan.isEmpty() || m_diskQuestion->isBusy())
+    if (plan.isEmpty() || m_diskQuestion->isBusy() || isCheckingPath())
         return;
 
     const bool recent = isRecentModelActive();

@@ -18,6 +18,7 @@
 #include "veskfileview/tasks/diskquestion.h"
 #include "veskfileview/views/veskfilelistview.h"
 #include "veskfileview/views/veskitemrenamingeditor.h"
+#include "widgets/plaintext.h"
 #include "widgets/veskmessagedlg.h"
 #include "widgets/vesktoastmanager.h"
 
@@ -61,14 +62,29 @@ QString appTypeOf(const FileInfo &item)
 void VeskContentWidget::onItemRenameButtonClicked(const QModelIndex &index)
 {
     // A click on a name is reported late, and must not throw away what was typed since.
-    if (m_listView->isRenaming() || m_diskQuestion->isBusy())
+    if (m_listView->isRenaming() || m_diskQuestion->isBusy() || isCheckingPath())
         return;
     const FileInfo *item = VeskAbstractListContentModel::itemOf(index);
     if (!item || !item->available || !item->canRename || isFormItem(index))
         return;
     if (isDocCenterMode() && (item->cloudShareFlag || isRecentModelActive()))
         return;
+    if (refusesRenameOfOpened(*item))
+        return;
     m_listView->startRenaming(index, item->kind == LocalFileKind, false);
+}
+
+// Were the rename sent, the server could carry it out after the copy has been handed back under
+// the old name; and the open ends the window, which a rename that waited would go with.
+bool VeskContentWidget::refusesRenameOfOpened(const FileInfo &item)
+{
+    const QString key = item.kind == CloudFileKind ? item.details->fileId : item.filePath();
+    if (key.isEmpty() || !m_filesBeingOpened.contains(key))
+        return false;
+    showErrorToast(
+        tr("\"%1\" is being opened and cannot be renamed now.").arg(shownName(item.fileName)),
+        this);
+    return true;
 }
 
 void VeskContentWidget::abandonRenaming()
@@ -97,6 +113,9 @@ void VeskContentWidget::onItemRenamingRequested(const QModelIndex &index, const 
     if (!found)
         return;
     const FileInfo old = *found;
+    // The editor may have been opened before the file was.
+    if (!isNew && refusesRenameOfOpened(old))
+        return;
     const QString name = availableName(old, newName);
     if (name.isEmpty()) {
         reportRenameFailure();

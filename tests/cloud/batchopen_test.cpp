@@ -203,7 +203,7 @@ TEST_P(BatchOpen, ACopyThatGoesBeforeItIsHandedBackFailsTheOpen)
     waitForEnd();
     EXPECT_TRUE(result.isEmpty());
     EXPECT_THAT(files, IsEmpty());
-    EXPECT_THAT(messages, HasSubstr("\"a.docx\"and other 1"));
+    EXPECT_THAT(messages, HasSubstr("\"b.docx\" changed while it was being opened"));
 }
 
 TEST_P(BatchOpen, AFailureIsToldAndGivesNoResult)

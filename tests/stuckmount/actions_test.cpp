@@ -4,6 +4,7 @@
 // back, nothing on the disk changes, and an answer that comes later is dropped.
 
 #include "stuckmount.h"
+#include "stuckwindow.h"
 
 #include "support/testdialog.h"
 
@@ -12,6 +13,7 @@
 #include "veskfilelist/fileinfo.h"
 #include "veskfilelist/veskcontentwidget.h"
 #include "veskfilelist/veskfileview/tasks/diskquestion.h"
+#include "veskfilelist/veskfileview/views/veskitemrenamingeditor.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -325,5 +327,39 @@ std::vector<StuckAction> actionsThatChangeTheDisk()
 
 INSTANTIATE_TEST_SUITE_P(Actions, KeptStatusesTest, testing::ValuesIn(actionsThatChangeTheDisk()),
                          nameOf);
+
+} // namespace
+
+namespace {
+
+class OpenLook : public test::StuckWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        StuckWindowTest::SetUp();
+        dialog.settlesAfterInput = false;
+    }
+};
+
+// The open hands back what its look at the file has seen; a delete or a rename meanwhile could take
+// the file away before it is handed back, so neither begins until the look has answered.
+TEST_F(OpenLook, NothingIsDeletedOrRenamedWhileAFileThatIsOpenedIsLookedAt)
+{
+    const test::DialogOutcome outcome = dialog.open(Dialog::in(mount.path("ok")), [&] {
+        dialog.clickRow("a.txt");
+        mount.stopAnswering();
+        dialog.press(Qt::Key_Return);
+        ASSERT_TRUE(test::waitFor([&] { return dialog.list()->isCheckingPath(); }));
+        dialog.press(Qt::Key_Delete);
+        dialog.press(Qt::Key_F2);
+        EXPECT_THAT(dialog.takeMessages(), testing::IsEmpty());
+        EXPECT_FALSE(dialog.window()->findChild<VeskItemRenamingEditor *>());
+        mount.answerAgain();
+        dialog.waitUntilClosed();
+    });
+    EXPECT_THAT(outcome.files, testing::ElementsAre(mount.path("ok/a.txt")));
+    EXPECT_TRUE(QFileInfo::exists(mount.path("ok/a.txt")));
+}
 
 } // namespace

@@ -68,6 +68,8 @@ void VeskDownloadProgressDlg::endFile(const QString &fileId, const CloudItem &it
 {
     m_runningTaskIds.remove(QString::fromStdString(item.taskId));
     m_pendingFiles.remove(fileId);
+    // A download that the service cancels, as it does when the user signs out, has failed: only
+    // this box's Cancel is the user's.
     const QString path = downloadedFilePath(item);
     if (item.fileState == FileState::DownloadOK && !path.isEmpty())
         m_downloadedFiles.append(path);
@@ -76,9 +78,6 @@ void VeskDownloadProgressDlg::endFile(const QString &fileId, const CloudItem &it
     if (!m_pendingFiles.isEmpty())
         return;
 
-    m_lastFileCanceled = item.fileState == FileState::DownloadCanceled;
-    if (m_lastFileCanceled)
-        cancelRunningTasks();
     if (isVisible())
         setProgress(VeskProgressBar::Complete, true);
     else
@@ -87,7 +86,7 @@ void VeskDownloadProgressDlg::endFile(const QString &fileId, const CloudItem &it
 
 void VeskDownloadProgressDlg::onCompleted()
 {
-    reportOutcome(m_lastFileCanceled);
+    reportOutcome(false);
     close();
 }
 

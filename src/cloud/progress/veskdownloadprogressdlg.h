@@ -44,6 +44,5 @@ private:
     QStringList m_downloadedFiles;
     BatchProgress m_pendingFiles;
     QStringList m_failedFileIds;
-    bool m_lastFileCanceled = false;
     bool m_reported = false;
 };

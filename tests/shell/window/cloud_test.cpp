@@ -258,7 +258,7 @@ TEST_F(CloudFiles, ACopyClearedWhileAnotherFileDownloadsIsNotHandedBack)
     EXPECT_TRUE(vouched);
     EXPECT_THAT(outcome.files, IsEmpty());
     EXPECT_TRUE(outcome.stayedOpen);
-    EXPECT_THAT(dialog.takeMessages(), Says("occurs exception"));
+    EXPECT_THAT(dialog.takeMessages(), Says("\"a.docx\" changed while it was being opened"));
 }
 
 TEST_F(CloudFiles, ASaveGoesToTheCacheAndTheNextOneStartsThere)

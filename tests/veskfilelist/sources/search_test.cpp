@@ -6,6 +6,12 @@
 #include "veskfilelist/veskfileview/sources/veskcontentmodelsearchlogic.h"
 #include "veskfilelist/veskfileview/sources/veskeverythingsearchwrapper.h"
 
+#include <QDir>
+#include <QThreadPool>
+
+#include <cstdio>
+#include <cstdlib>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
@@ -154,4 +160,24 @@ TEST_F(Search, ASearchDisownsTheOutstandingOneOfTheOtherKind)
     ASSERT_TRUE(test::waitFor([&] { return localPageCame; }) && cloud.waitUntilIdle());
     EXPECT_THAT(test::displayNames(*model), ElementsAre("plan in the cloud"));
     EXPECT_THAT(answers, ElementsAre(1));
+}
+
+// A thread that is still there, or ending, as the program exits may leave what it holds to the leak
+// checker, so the engine's workers end with the application, which a host that never runs the
+// application's loop ends all the same.
+TEST_F(Search, NoWorkerOfAPoolOutlivesTheApplication)
+{
+    test::writeFile("disk/found.docx");
+    ASSERT_THAT(find("found"), ElementsAre("found.docx"));
+    QThreadPool::globalInstance()->start([] {});
+    std::atexit([] {
+        const QDir tasks("/proc/self/task");
+        for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile name(tasks.filePath(task + "/comm"));
+            if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("Thread (pooled)")) {
+                std::fputs("A pool's worker outlived the application\n", stderr);
+                std::_Exit(EXIT_FAILURE);
+            }
+        }
+    });
 }

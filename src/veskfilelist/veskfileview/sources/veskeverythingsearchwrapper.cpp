@@ -76,8 +76,12 @@ void VeskEverythingSearchWrapper::loadEngine()
     if (!m_engine)
         return;
 
+    // The engine's workers end with it. A host that never runs the application's own loop never
+    // says that it is about to quit, so the engine ends at the latest as the application does,
+    // rather than leave its idle workers to the program's end.
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
             &VeskEverythingSearchWrapper::slot_aboutToQuit, Qt::UniqueConnection);
+    qAddPostRoutine([] { instance()->slot_aboutToQuit(); });
     connect(m_engine, SIGNAL(searchFinished()), SLOT(slot_searchFinished()));
     connect(m_engine, SIGNAL(initialized()), SLOT(slot_initedSearch()));
     connect(m_engine, SIGNAL(initializedError(int)), SLOT(slot_initializedError(int)));

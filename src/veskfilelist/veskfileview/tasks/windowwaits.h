@@ -18,7 +18,7 @@ class WindowWaits final : public QObject
 public:
     enum Kind : int {
         DiskAnswer = 0x1,     // an action's question to the disk, or an action that waits for one
-        DownloadReply = 0x2,  // the cloud's reply to an open's download
+        Open = 0x2,           // an open's downloads, from its request until they end
         PathLook = 0x4,       // the look at a local location that is opened
         FolderLook = 0x8,     // the navigation's look at the folders of the next location
         CompanyLimits = 0x10, // a save to the disk that waits for the company's limits
