@@ -1,6 +1,8 @@
 #include "veskabstractlistcontentmodel.h"
 
+#include "rowranges.h"
 #include "veskfilelist/fileinfoorder.h"
+#include "veskfilelist/rowidentity.h"
 #include "vesksortfilterproxymodel.h"
 
 #include <QAbstractProxyModel>
@@ -35,33 +37,10 @@ Comparator comparatorOf(int sortMode)
     }
 }
 
-bool hasSameText(const FileInfo &row, const QString &rowText, const QString &text)
-{
-    return rowText.size() == text.size()
-           && rowText.compare(text, row.kind & LocalMask ? Qt::CaseSensitive : Qt::CaseInsensitive)
-                  == 0;
-}
-
-// `itemPath` is the item's filePath(), made once for all the rows that it is compared with.
-bool hasIdentityOf(const FileInfo &row, const FileInfo &item, const QString &itemPath)
-{
-    switch (item.kind) {
-    case LocalFolderKind:
-    case LocalFileKind:
-        return row.hasFilePath(itemPath);
-    case CloudFolderKind:
-        return hasSameText(row, row.details->itemKey, item.details->itemKey);
-    case CloudFileKind:
-        return hasSameText(row, row.details->fileId, item.details->fileId);
-    default:
-        return false;
-    }
-}
-
 bool hasRoleValue(const FileInfo &row, int role, const QVariant &value)
 {
     if (value.userType() == QMetaType::QString)
-        return hasSameText(row, roleValue(row, role).toString(), value.toString());
+        return RowIdentity::isSameText(row, roleValue(row, role).toString(), value.toString());
     return roleValue(row, role) == value;
 }
 
@@ -408,27 +387,6 @@ QVector<int> rowsByPass(const FileInfoList &rows, const Matches &matches)
     return found;
 }
 
-// What a row is known by from one listing to the next: a local item's path, a cloud folder's
-// itemKey and a cloud file's fileId, as the list compares them; nothing for any other row.
-QString identityOf(const FileInfo &row)
-{
-    switch (row.kind) {
-    case LocalFolderKind:
-    case LocalFileKind:
-        return QLatin1Char('/') + row.filePath();
-    case CloudFolderKind:
-        return row.details->itemKey.isEmpty()
-                   ? QString()
-                   : QLatin1Char('F') + row.details->itemKey.toCaseFolded();
-    case CloudFileKind:
-        return row.details->fileId.isEmpty()
-                   ? QString()
-                   : QLatin1Char('C') + row.details->fileId.toCaseFolded();
-    default:
-        return {};
-    }
-}
-
 // A cloud record holds more than a listing can be compared by (its state, its owners), so the
 // listed one always stands.
 bool readsAlike(const FileInfo &row, const FileInfo &listed)
@@ -455,7 +413,7 @@ void VeskAbstractListContentModel::mergeItems(const FileInfoList &items)
     QHash<QString, int> listed;
     listed.reserve(items.size());
     for (int item = 0; item < items.size(); ++item) {
-        if (const QString identity = identityOf(items.at(item)); !identity.isEmpty())
+        if (const QString identity = RowIdentity::keyOf(items.at(item)); !identity.isEmpty())
             listed.insert(identity, item);
     }
 
@@ -464,7 +422,7 @@ void VeskAbstractListContentModel::mergeItems(const FileInfoList &items)
     int firstChanged = -1;
     int lastChanged = -1;
     for (int row = std::min(fixedRowCount(), rowCount()); row < m_rows.size(); ++row) {
-        const QString identity = identityOf(m_rows.at(row));
+        const QString identity = RowIdentity::keyOf(m_rows.at(row));
         const int item = identity.isEmpty() ? -1 : listed.value(identity, -1);
         if (item < 0 || kept.at(item)) {
             gone.append(row);
@@ -616,8 +574,9 @@ QVector<int> VeskAbstractListContentModel::rowsNamed(const QString &name) const
 {
     if (hasPathLookup())
         return m_paths.rowsNamed(m_rows, name);
-    return rowsByPass(
-        m_rows, [&name](const FileInfo &row) { return hasSameText(row, row.fileName, name); });
+    return rowsByPass(m_rows, [&name](const FileInfo &row) {
+        return RowIdentity::isSameText(row, row.fileName, name);
+    });
 }
 
 QVector<int> VeskAbstractListContentModel::rowsShownAs(const QString &displayName) const
@@ -625,7 +584,7 @@ QVector<int> VeskAbstractListContentModel::rowsShownAs(const QString &displayNam
     if (hasPathLookup())
         return m_paths.rowsShownAs(m_rows, displayName);
     return rowsByPass(m_rows, [&displayName](const FileInfo &row) {
-        return hasSameText(row, row.displayName, displayName);
+        return RowIdentity::isSameText(row, row.displayName, displayName);
     });
 }
 
@@ -720,13 +679,8 @@ void VeskAbstractListContentModel::removeInOneLayoutChange(const QVector<int> &s
     std::optional<PathLookup> paths;
     if (hasPathLookup()) {
         paths = m_paths;
-        for (int last = sortedRows.size() - 1; last >= 0;) {
-            int first = last;
-            while (first > 0 && sortedRows.at(first - 1) == sortedRows.at(first) - 1)
-                --first;
-            paths->rowsRemoved(sortedRows.at(first), last - first + 1);
-            last = first - 1;
-        }
+        for (const auto &[first, last] : rangesLastFirst(sortedRows))
+            paths->rowsRemoved(first, last - first + 1);
     }
     QVector<int> rowNow(m_rows.size());
     int kept = 0;
@@ -765,13 +719,8 @@ void VeskAbstractListContentModel::removeInOneLayoutChange(const QVector<int> &s
 
 void VeskAbstractListContentModel::removeAsRanges(const QVector<int> &sortedRows)
 {
-    for (int last = sortedRows.size() - 1; last >= 0;) {
-        int first = last;
-        while (first > 0 && sortedRows.at(first - 1) == sortedRows.at(first) - 1)
-            --first;
-        removeRows(sortedRows.at(first), last - first + 1);
-        last = first - 1;
-    }
+    for (const auto &[first, last] : rangesLastFirst(sortedRows))
+        removeRows(first, last - first + 1);
 }
 
 void VeskAbstractListContentModel::removeByReset(const QVector<int> &sortedRows)
@@ -873,7 +822,7 @@ int VeskAbstractListContentModel::rowOfItem(const FileInfo &item) const
 {
     const QString itemPath = item.kind & LocalMask ? item.filePath() : QString();
     const auto found = std::find_if(m_rows.cbegin(), m_rows.cend(), [&](const FileInfo &row) {
-        return hasIdentityOf(row, item, itemPath);
+        return RowIdentity::isOf(row, item, itemPath);
     });
     return found == m_rows.cend() ? -1 : int(found - m_rows.cbegin());
 }

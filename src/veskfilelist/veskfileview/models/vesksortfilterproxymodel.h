@@ -2,6 +2,7 @@
 
 #include "plainrows.h"
 #include "rowpass.h"
+#include "rowranges.h"
 #include "veskfilelist/pathlookup.h"
 
 #include <QAbstractProxyModel>
@@ -100,7 +101,7 @@ public:
     // rowsRearranged(): the rows that these shown rows will be shown as, as ranges in increasing
     // order, and how many of them go. Each row is turned into its new one by numbers alone, without
     // a look at its record, where the source can.
-    using RowRanges = QVector<std::pair<int, int>>;
+    using RowRanges = ::RowRanges;
     RowRanges rowsAfterReplacement(const RowRanges &rows, int *gone) const;
 
     // The rows of a group, its title row first; -1 and 0 when it has no title row.

@@ -16,20 +16,6 @@ constexpr int MostRangesRemovedOneByOne = 64;
 // Rows that go at once are many when they are more than this share of the shown rows.
 constexpr int ManyRowsDivisor = 16;
 
-// The runs of consecutive rows, last first, of rows given in increasing order.
-QVector<std::pair<int, int>> rangesOf(const QVector<int> &rows)
-{
-    QVector<std::pair<int, int>> ranges;
-    for (const int row : rows) {
-        if (!ranges.isEmpty() && ranges.last().second + 1 == row)
-            ranges.last().second = row;
-        else
-            ranges.append({row, row});
-    }
-    std::reverse(ranges.begin(), ranges.end());
-    return ranges;
-}
-
 } // namespace
 
 void VeskSortFilterProxyModel::onSourceAboutToBeReset()
@@ -214,7 +200,7 @@ void VeskSortFilterProxyModel::onRowsAboutToBeRemoved(int first, int last)
 {
     markPassStale();
     m_removingGroups = hasFilteredGroups(first, last);
-    const QVector<std::pair<int, int>> ranges = rangesOf(shownRowsOf(first, last));
+    const RowRanges ranges = rangesLastFirst(shownRowsOf(first, last));
     if (ranges.size() > MostRangesRemovedOneByOne) {
         emit layoutAboutToBeChanged();
         m_shownBeforeRemoval = m_shown;
