@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plainrows.h"
+#include "rowreplacement.h"
 #include "veskfilelist/pathlookup.h"
 
 #include "veskfilelist/fileinfo.h"
@@ -86,11 +87,10 @@ public:
     void dropPendingItems();
     // Whether mergeItems() would take this many rows, which it does in a pass over them.
     bool mergesAtOnce(int items) const;
-    // Ends with the same rows as replaceItems(), by what each row is known by (a local path, a
-    // cloud folder's key, a cloud file's id): a row that is there already stays where it is and
-    // takes the new record only where that differs, the others go, and the new ones come in one
-    // insertion. So what the user does with the rows that stay (an editor, the selection, the
-    // current row, the scroll) stays.
+    // Ends with the same rows as replaceItems(), by the rule of RowReplacement, worked out here: a
+    // row that is there already stays where it is and takes the new record only where that reads
+    // otherwise, the others go, and the new ones come in one insertion. So what the user does with
+    // the rows that stay (an editor, the selection, the current row, the scroll) stays.
     void mergeItems(const FileInfoList &items);
     // Set by the proxy whose source this is; see replaceItems().
     void setOrderingProxy(VeskSortFilterProxyModel *proxy);
@@ -192,10 +192,16 @@ protected:
     FileInfo m_currentLocation;
 
 private:
+    // Drops what may be the last copy of many rows on a worker, where no one waits.
+    static void releaseRows(FileInfoList &rows);
+    // Ranked by name, unless a worker did.
+    static FileInfoList rankedByName(FileInfoList ranked);
     bool isOwnRow(const QModelIndex &index) const;
     // Queues contentRefreshed() after a reset, unless silent.
     void announceRefresh();
     int rowOfItem(const FileInfo &item) const;
+    void takeChangedRecords(const QVector<RowReplacement::Change> &changes,
+                            const FileInfoList &items);
     void removeAsRanges(const QVector<int> &sortedRows);
     void removeByReset(const QVector<int> &sortedRows);
     void removeInOneLayoutChange(const QVector<int> &sortedRows);
