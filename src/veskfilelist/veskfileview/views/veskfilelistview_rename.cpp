@@ -224,15 +224,21 @@ void VeskFileListView::loseRenameEditor()
     m_renameEditor->abandon();
 }
 
-// Text, Return, Enter and Escape were the editor's.
+// Text, Return and Enter were the editor's, and do nothing until the user sees that it went. The
+// first Escape, which the user may have meant for the editor too, ends that, so that the next one
+// leaves the dialog; any other key ends it and takes its usual effect.
 bool VeskFileListView::isKeyForLostEditor(const QKeyEvent *event)
 {
     if (!m_editorLostWhileTyping)
         return false;
     const int key = event->key();
+    if (key == Qt::Key_Escape) {
+        m_editorLostWhileTyping = false;
+        return true;
+    }
     const bool typing = !event->text().isEmpty() && event->text().front().isPrint();
-    m_editorLostWhileTyping = typing || key == Qt::Key_Return || key == Qt::Key_Enter
-                              || key == Qt::Key_Escape || key == Qt::Key_Backspace;
+    m_editorLostWhileTyping =
+        typing || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Backspace;
     return m_editorLostWhileTyping;
 }
 
