@@ -142,6 +142,13 @@ void renameToTheEnd(Dialog &dialog)
     }));
 }
 
+// Its free name and its row are found among all the others, until its editor opens.
+void makeAFolder(Dialog &dialog)
+{
+    dialog.clickButton("New Directory");
+    static_cast<void>(test::waitFor([&] { return viewOf(dialog)->isRenaming(); }));
+}
+
 // More rows than go one by one, then nearly every row selected.
 void deleteManyThenSelectAllButOne(Dialog &dialog)
 {
@@ -249,6 +256,7 @@ BENCHMARK_CAPTURE(act, reloadWithAllButOneSelectedAfterADelete, deleteManyThenSe
 BENCHMARK_CAPTURE(act, sortWithAllButOneSelected, selectAllButOne, sort)->Apply(timing);
 BENCHMARK_CAPTURE(act, changeTypeWithAllButOneSelected, selectAllButOne, changeType)->Apply(timing);
 BENCHMARK_CAPTURE(act, renameWithAllButOneSelected, selectAllButOne, renameToTheEnd)->Apply(timing);
+BENCHMARK_CAPTURE(act, newFolder, nothing, makeAFolder)->Apply(timing);
 BENCHMARK_CAPTURE(act, typeALetter, nothing, typeALetter)->Apply(timing);
 BENCHMARK_CAPTURE(act, typeALetterNoNameHas, nothing, typeALetterNoNameHas)->Apply(timing);
 BENCHMARK_CAPTURE(actOnChosenName, deselectAChosenFile, chooseAFile, deselectIt)->Apply(timing);

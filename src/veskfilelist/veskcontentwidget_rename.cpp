@@ -292,10 +292,11 @@ void VeskContentWidget::onNewFolder()
     }
 }
 
-// A listing that has come meanwhile may hold the folder already.
+// A listing that has come meanwhile may hold the folder already. Its row is found by the lookup,
+// as its free name was.
 void VeskContentWidget::showNewFolder(int kind, const QString &parent, const QString &name)
 {
-    if (!m_contentModel->indexOfRoleValue(FileNameRole, name).isValid()) {
+    if (!m_contentModel->indexNamed(name).isValid()) {
         FileInfo folder;
         m_contentModel->fillNewItemInfo(folder, kind, name, parent);
         if (kind == LocalFolderKind)
@@ -303,8 +304,7 @@ void VeskContentWidget::showNewFolder(int kind, const QString &parent, const QSt
         m_contentModel->insertItemSorted(folder, false);
         showRowsOrEmptyContent();
     }
-    const QModelIndex index =
-        m_proxy->mapFromSource(m_contentModel->indexOfRoleValue(FileNameRole, name));
+    const QModelIndex index = m_proxy->mapFromSource(m_contentModel->indexNamed(name));
     revealRow(index);
     m_listView->startRenaming(index, false, true);
 }

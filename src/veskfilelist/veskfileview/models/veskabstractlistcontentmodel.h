@@ -104,6 +104,8 @@ public:
     // as containsRoleValue() compares texts: in the same way.
     QVector<int> rowsNamed(const QString &name) const;
     QVector<int> rowsShownAs(const QString &displayName) const;
+    // The first row that containsRoleValue() would look at with this file name, by the lookup.
+    QModelIndex indexNamed(const QString &name) const;
     // Whether a row that containsRoleValue() would look at has this name; in the same way.
     bool showsFileName(const QString &name) const;
     bool showsDisplayName(const QString &displayName) const;

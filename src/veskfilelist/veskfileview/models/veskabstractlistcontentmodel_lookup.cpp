@@ -126,6 +126,13 @@ QVector<int> VeskAbstractListContentModel::rowsShownAs(const QString &displayNam
     });
 }
 
+QModelIndex VeskAbstractListContentModel::indexNamed(const QString &name) const
+{
+    const QVector<int> rows = rowsNamed(name);
+    const auto shown = std::lower_bound(rows.cbegin(), rows.cend(), fixedRowCount());
+    return shown != rows.cend() && *shown < rowCount() ? index(*shown) : QModelIndex();
+}
+
 bool VeskAbstractListContentModel::showsFileName(const QString &name) const
 {
     return isAnyShown(rowsNamed(name));
