@@ -2,7 +2,7 @@
 
 #include "plainrows.h"
 #include "rowpass.h"
-#include "rowranges.h"
+#include "shownrowsafter.h"
 #include "veskfilelist/pathlookup.h"
 
 #include <QAbstractProxyModel>
@@ -97,13 +97,6 @@ public:
     // -1 for one that goes. The rows that stay are shown in the order that they have.
     void sourceRowsAboutToGo(QVector<int> rowNow);
 
-    // Between rowsAboutToBeReplaced() and rowsReplaced(), or rowsAboutToBeRearranged() and
-    // rowsRearranged(): the rows that these shown rows will be shown as, as ranges in increasing
-    // order, and how many of them go. Each row is turned into its new one by numbers alone, without
-    // a look at its record, where the source can.
-    using RowRanges = ::RowRanges;
-    RowRanges rowsAfterReplacement(const RowRanges &rows, int *gone) const;
-
     // The rows of a group, its title row first; -1 and 0 when it has no title row.
     void groupRowRange(int group, int *firstRow, int *rowCount) const;
     // The next row whose text starts with the prefix, wrapping round; never currentRow itself.
@@ -115,12 +108,13 @@ public:
 signals:
     // A new order of all rows is shown, after a change that isOrdering() announced.
     void rowsOrdered();
-    // Around the layout change that shows rows prepared to replace those shown.
-    void rowsAboutToBeReplaced();
+    // Around the layout change that shows rows prepared to replace those shown, with where each
+    // shown row goes.
+    void rowsAboutToBeReplaced(const ShownRowsAfter &after);
     void rowsReplaced();
     // Around a layout change that keeps the source's rows: a row that moves, or a new order, which
-    // may hide some rows or show others.
-    void rowsAboutToBeRearranged();
+    // may hide some rows or show others; with where each shown row goes.
+    void rowsAboutToBeRearranged(const ShownRowsAfter &after);
     void rowsRearranged();
 
 private:
@@ -193,13 +187,6 @@ private:
     void insertRow(int sourceRow);
     void removeShownRows(int first, int last);
     void moveRow(int row);
-    // One shown row that goes from one place to another, within moveRow().
-    struct RowMove
-    {
-        int from = 0;
-        int to = 0;
-    };
-    static RowRanges rowsAfterMove(const RowRanges &rows, RowMove move);
     void shiftSourceRows(int from, int by);
     void forwardChange(int first, int last, const QVector<int> &roles);
     void movePersistentIndexes(const QVector<int> &shownBefore,
@@ -252,8 +239,6 @@ private:
     bool m_removingGroups = false;
     QVector<int> m_shownBeforeRemoval; // while rows go in one layout change
     QVector<int> m_sourceRowNow;       // while the source takes rows away in one layout change
-    std::optional<RowMove> m_move;     // while one row moves in one layout change
-    const RowPermutation *m_orderAfter = nullptr; // while a new order is about to be shown
 
     std::unique_ptr<Pass> m_pass;
     std::optional<Adoption> m_adoption; // within the reset that installs prepared rows

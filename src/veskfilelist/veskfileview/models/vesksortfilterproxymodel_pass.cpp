@@ -215,9 +215,8 @@ void VeskSortFilterProxyModel::apply(RowPermutation answer, const RowOrder &orde
     } else {
         const LayoutChangeHint hint =
             m_shown.size() == answer.shown.size() ? VerticalSortHint : NoLayoutChangeHint;
-        m_orderAfter = &answer;
-        emit rowsAboutToBeRearranged();
-        m_orderAfter = nullptr;
+        emit rowsAboutToBeRearranged(
+            ShownRowsAfter(m_shown, answer, [](int sourceRow) { return sourceRow; }));
         emit layoutAboutToBeChanged({}, hint);
         QVector<int> before = std::exchange(m_shown, std::move(answer.shown));
         releaseOnPool(std::exchange(m_positions, std::move(answer.positions)));

@@ -14,6 +14,7 @@ class VeskAbstractFileModeDelegate;
 class VeskAbstractListContentModel;
 class VeskFileListViewHeader;
 class VeskItemRenamingEditor;
+class ShownRowsAfter;
 
 // The content pane's one list view, for every view mode. It shows a proxy over one of the list
 // models or, in place of the rows, a page that says why there are none. It tells the delegate what
@@ -217,14 +218,14 @@ private:
     void followRenamedItem();
     void abandonRenamingIfItemIsGone();
     // The row that the user looks at stays where it is on screen through new rows above it.
-    void rememberRowInView();
+    void rememberRowInView(const ShownRowsAfter &after);
     void keepRowInView();
-    void awaitRowThatGoes();
+    void awaitRowThatGoes(const ShownRowsAfter &after);
     void takeBackAwaitedRow(int first, int last);
     void giveBackAwaitedRow(const QModelIndex &row);
     void dropAwaitedRow();
     struct CarriedSelection;
-    std::optional<CarriedSelection> takeLargeSelection();
+    std::optional<CarriedSelection> takeLargeSelection(const ShownRowsAfter &after);
     void selectCarriedRows(const CarriedSelection &carried);
     void restoreLargeSelection();
     void selectEveryRow();

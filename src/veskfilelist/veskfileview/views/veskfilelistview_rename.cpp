@@ -156,7 +156,7 @@ void VeskFileListView::abandonRenamingIfItemIsGone()
 
 // Within the layout change that installs new rows, while the proxy can still tell where each row
 // goes.
-void VeskFileListView::awaitRowThatGoes()
+void VeskFileListView::awaitRowThatGoes(const ShownRowsAfter &after)
 {
     m_awaitedRow.reset();
     const auto *proxy = qobject_cast<const VeskSortFilterProxyModel *>(m_proxy);
@@ -165,7 +165,7 @@ void VeskFileListView::awaitRowThatGoes()
     if (!proxy || !row.isValid())
         return;
     int gone = 0;
-    proxy->rowsAfterReplacement({{row.row(), row.row()}}, &gone);
+    after.of({{row.row(), row.row()}}, &gone);
     if (gone == 0)
         return;
     m_awaitedRow = AwaitedRow{proxy->itemAt(row.row()).filePath(), isRenamed,
