@@ -82,8 +82,14 @@ public:
     // row of its path (by one reset when none is shown); without one they are installed at once. A
     // later call, dropPendingItems() or a reset in the meantime drops a list that waits, and its
     // `installed` is never called. Rows that come, go or change meanwhile are replaced with the
-    // others: the caller keeps what it changed itself.
-    void replaceItems(const FileInfoList &items, std::function<void()> installed);
+    // others: the caller replays what it changed itself through `prepare`, which makes the rows
+    // that are installed of those handed over (on the proxy's worker, for a long list), and which
+    // prepareItemsAgain() replaces while the list waits. A row that the caller changed is then the
+    // same row in the new rows, as in mergeItems().
+    using RowsPreparer = std::function<FileInfoList(FileInfoList rows)>;
+    void replaceItems(const FileInfoList &items, std::function<void()> installed,
+                      RowsPreparer prepare = {});
+    void prepareItemsAgain(RowsPreparer prepare);
     void dropPendingItems();
     // Whether mergeItems() would take this many rows, which it does in a pass over them.
     bool mergesAtOnce(int items) const;

@@ -18,7 +18,8 @@ constexpr int MostRowsRemovedInPlace = 64;
 } // namespace
 
 void VeskAbstractListContentModel::replaceItems(const FileInfoList &items,
-                                                std::function<void()> installed)
+                                                std::function<void()> installed,
+                                                RowsPreparer prepare)
 {
     dropPendingItems();
     FileInfoList ranked = items.isEmpty() ? FileInfoList() : rankedByName(items);
@@ -33,13 +34,22 @@ void VeskAbstractListContentModel::replaceItems(const FileInfoList &items,
                                                      PathLookup paths, QVector<int> rowsAfter) {
                 installRows(std::move(rows), otherRows, std::move(paths), rowsAfter);
                 installed();
-            });
+            },
+            std::move(prepare));
         return;
     }
     clearItems();
+    if (prepare && !ranked.isEmpty())
+        ranked = prepare(std::move(ranked));
     if (!ranked.isEmpty())
         appendRankedByReset(std::move(ranked));
     installed();
+}
+
+void VeskAbstractListContentModel::prepareItemsAgain(RowsPreparer prepare)
+{
+    if (m_orderingProxy)
+        m_orderingProxy->prepareRowsAgain(std::move(prepare));
 }
 
 bool VeskAbstractListContentModel::mergesAtOnce(int items) const

@@ -89,9 +89,17 @@ public:
     // drops them, and `install` is never called; rows that come, go or change in the source
     // meanwhile do not, since these are to replace them. A pass over the shown rows that was
     // asked for before is run once the prepared rows are dropped.
+    // `prepare`, when given, is run on the worker first, on the rows as they were handed over, and
+    // what it makes of them is what is ordered and installed: what the user changed meanwhile is
+    // replayed on them there, so that a long list is never gone through on the GUI thread.
     using Installer = std::function<void(FileInfoList rows, int otherRows, PathLookup paths,
                                          QVector<int> rowsAfter)>;
-    void prepareRows(FileInfoList rows, PathLookup replaced, Installer install);
+    using Preparer = std::function<FileInfoList(FileInfoList rows)>;
+    void prepareRows(FileInfoList rows, PathLookup replaced, Installer install,
+                     Preparer prepare = {});
+    // Prepares the rows handed over again, with another `prepare`, when some still wait; an
+    // answer already on its way is dropped.
+    void prepareRowsAgain(Preparer prepare);
     void dropPreparedRows();
     // The source's next layout change takes rows away and nothing else: each row's row after it,
     // -1 for one that goes. The rows that stay are shown in the order that they have.
@@ -145,6 +153,7 @@ private:
         PathLookup replaced; // the source's lookup of the rows that the prepared ones replace
         int replacedRows = 0;
         Installer install;
+        Preparer prepare;
         RowOrder preparedOrder;
         RowFilter preparedFilter;
 
@@ -201,6 +210,7 @@ private:
     // What a worker works out beside the order of prepared rows.
     struct Placement
     {
+        FileInfoList rows; // that the answer is of
         int otherRows = PlainRows::Unknown;
         PathLookup paths;
         QVector<int> rowsAfter;

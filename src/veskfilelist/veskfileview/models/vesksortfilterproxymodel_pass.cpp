@@ -43,7 +43,7 @@ void releasePrepared(FileInfoList rows, VeskSortFilterProxyModel::Installer inst
 } // namespace
 
 void VeskSortFilterProxyModel::prepareRows(FileInfoList rows, PathLookup replaced,
-                                           Installer install)
+                                           Installer install, Preparer prepare)
 {
     dropPass();
     m_pass = std::make_unique<Pass>();
@@ -52,6 +52,16 @@ void VeskSortFilterProxyModel::prepareRows(FileInfoList rows, PathLookup replace
     m_pass->replaced = std::move(replaced);
     m_pass->replacedRows = m_pass->replaced.isEmpty() ? 0 : sourceRowCount();
     m_pass->install = std::move(install);
+    m_pass->prepare = std::move(prepare);
+    startPreparedWorker();
+}
+
+void VeskSortFilterProxyModel::prepareRowsAgain(Preparer prepare)
+{
+    if (!m_pass || !m_pass->isPrepared())
+        return;
+    m_pass->prepare = std::move(prepare);
+    m_pass->id = ++m_passCount;
     startPreparedWorker();
 }
 
@@ -74,13 +84,15 @@ void VeskSortFilterProxyModel::startPreparedWorker()
     m_pass->preparedFilter = m_filter;
     m_pass->working = true;
     QThreadPool::globalInstance()->start([mailbox = m_mailbox, rows = m_pass->prepared,
-                                          replaced = m_pass->replaced,
+                                          prepare = m_pass->prepare, replaced = m_pass->replaced,
                                           replacedRows = m_pass->replacedRows, order = m_order,
                                           filter = m_filter, id = m_pass->id]() mutable {
+        if (prepare)
+            rows = prepare(std::move(rows));
         // The lookup, and then where each row now shown goes, take about as long as the order,
         // and need nothing of it.
         auto paths = std::async(std::launch::async, [&] {
-            Placement placement{PlainRows::Unknown, PathLookup::of(rows), {}};
+            Placement placement{{}, PlainRows::Unknown, PathLookup::of(rows), {}};
             placement.rowsAfter = replaced.rowsIn(rows, placement.paths, replacedRows);
             replaced = {};
             return placement;
@@ -89,7 +101,7 @@ void VeskSortFilterProxyModel::startPreparedWorker()
         Placement placement = paths.get();
         placement.otherRows = otherRowsIn(rows);
         // The GUI thread is to hold the only reference once it installs the rows.
-        rows = {};
+        placement.rows = std::exchange(rows, {});
         post(mailbox, id, std::move(answer), std::move(placement));
     });
 }
@@ -186,9 +198,13 @@ void VeskSortFilterProxyModel::takeAnswer(quint64 pass, RowPermutation answer, P
 
 // The source's reset or layout change that installs the rows shows them in this order; see
 // endResetWithRows() and endAdoptionByLayout().
+// The rows handed over go where no one waits, unless they are the very rows ordered.
 void VeskSortFilterProxyModel::installPrepared(RowPermutation answer, Placement placement)
 {
-    FileInfoList rows = std::exchange(m_pass->prepared, {});
+    FileInfoList rows = std::move(placement.rows);
+    if (FileInfoList handedOver = std::exchange(m_pass->prepared, {});
+        !handedOver.isSharedWith(rows))
+        releasePrepared(std::move(handedOver), {});
     const Installer install = std::exchange(m_pass->install, {});
     m_adoption = Adoption{std::move(answer), m_pass->preparedOrder, m_pass->preparedFilter};
     dropPass();

@@ -248,8 +248,9 @@ void VeskContentModelLocalLogic::slot_rootDirAssemble(FileInfoList items,
 }
 
 // The location stays awaited until its rows are shown: a long list is first put in order, while
-// the rows that it replaces stay; a short one is merged with them, with what the user changed
-// meanwhile replayed on it first.
+// the rows that it replaces stay; a short one is merged with them. Either way what the user
+// changed meanwhile is replayed on the new rows first: on the worker that orders a long list, and
+// again there for each change made while it does.
 void VeskContentModelLocalLogic::showItems(const FileInfoList &items, bool complete)
 {
     if (m_model->rowCount() > 0 && m_model->mergesAtOnce(items.size())) {
@@ -257,7 +258,16 @@ void VeskContentModelLocalLogic::showItems(const FileInfoList &items, bool compl
         finishListing(items, complete);
         return;
     }
-    m_model->replaceItems(items, [this, items, complete] { finishListing(items, complete); });
+    m_model->replaceItems(
+        items, [this, items, complete] { finishListing(items, complete); }, editsReplayer());
+}
+
+// A copy of the edits as they are, for a worker.
+std::function<FileInfoList(FileInfoList)> VeskContentModelLocalLogic::editsReplayer() const
+{
+    if (m_edits.isEmpty())
+        return {};
+    return [edits = m_edits](FileInfoList rows) { return edits.replayedOn(std::move(rows)); };
 }
 
 void VeskContentModelLocalLogic::finishListing(const FileInfoList &items, bool complete)
@@ -274,13 +284,16 @@ void VeskContentModelLocalLogic::finishListing(const FileInfoList &items, bool c
 
 void VeskContentModelLocalLogic::keepEdit(const QString &gonePath, const FileInfo &cameRow)
 {
-    if (!m_requestingPath.isEmpty())
-        m_edits.keep(gonePath, cameRow);
+    if (m_requestingPath.isEmpty())
+        return;
+    m_edits.keep(gonePath, cameRow);
+    m_model->prepareItemsAgain(editsReplayer());
 }
 
 void VeskContentModelLocalLogic::forgetDeletes()
 {
     m_edits.forgetDeletes();
+    m_model->prepareItemsAgain(editsReplayer());
 }
 
 // The cloud source may have filled the model since.

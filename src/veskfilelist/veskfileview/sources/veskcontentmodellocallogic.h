@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class LocalThumbnailLoader;
 class VeskAbstractListContentModel;
 
@@ -68,6 +70,7 @@ private:
     void showItems(const FileInfoList &items, bool complete = true);
     void appendRest(const FileInfoList &items, bool complete, int otherRows, PathLookup paths);
     void finishListing(const FileInfoList &items, bool complete);
+    std::function<FileInfoList(FileInfoList)> editsReplayer() const;
     void cancelTask();
     bool isShown(const QString &path) const;
     bool isRemovableDrivePath(const QString &path) const;

@@ -81,8 +81,6 @@ void VeskFileListView::setProxyModel(QAbstractProxyModel *proxy)
     connect(proxy, &QAbstractItemModel::rowsRemoved, &m_modelWatcher, check);
     connect(proxy, &QAbstractItemModel::layoutChanged, &m_modelWatcher, check);
     connect(proxy, &QAbstractItemModel::modelReset, &m_modelWatcher, check);
-    connect(proxy, &QAbstractItemModel::rowsInserted, &m_modelWatcher,
-            [this](const QModelIndex &, int first, int last) { takeBackAwaitedRow(first, last); });
     if (const auto *sorting = qobject_cast<const VeskSortFilterProxyModel *>(proxy)) {
         connect(sorting, &VeskSortFilterProxyModel::rowsAboutToBeReplaced, &m_modelWatcher,
                 [this](const ShownRowsAfter &after) { rememberRowInView(after); });
@@ -103,7 +101,6 @@ void VeskFileListView::setProxyModel(QAbstractProxyModel *proxy)
 // the source can still tell where each of its rows goes.
 void VeskFileListView::rememberRowInView(const ShownRowsAfter &after)
 {
-    awaitRowThatGoes(after);
     m_carriedSelection = takeLargeSelection(after);
 
     const QRect shown = viewport()->rect();
@@ -117,8 +114,6 @@ void VeskFileListView::rememberRowInView(const ShownRowsAfter &after)
 
 void VeskFileListView::keepRowInView()
 {
-    if (m_awaitedRow)
-        QTimer::singleShot(0, this, [this] { dropAwaitedRow(); });
     restoreLargeSelection();
     const std::optional<KeptRow> kept = std::exchange(m_keptRow, std::nullopt);
     if (!kept || !kept->index.isValid())
