@@ -78,6 +78,8 @@ void fillPath(QPainter *painter, const QPainterPath &path, const QColor &color)
     painter->setRenderHint(QPainter::Antialiasing, wasAntialiased);
 }
 
+constexpr QStyle::State HoverStates = QStyle::State_MouseOver | QStyle::State_Sunken;
+
 bool isVisible(const QColor &color)
 {
     return color.isValid() && color.alpha() > 0;
@@ -166,7 +168,8 @@ QPalette getPaletteFromTheme(const QString &themeClass)
     return palette;
 }
 
-QFont getFontFromTheme(const QString &themeClass, const QString &key, const QFont &fallback)
+QFont getFontFromTheme(const QString &themeClass, const QString &key, const QFont &fallback, bool,
+                       bool, bool)
 {
     const theme::Font *entry = lookUp(themeClass, &ThemeClass::fonts, key);
     if (!entry)
@@ -188,7 +191,8 @@ int getHintFromTheme(const QString &themeClass, const QString &key, int fallback
     return hint ? *hint : fallback;
 }
 
-QMargins getMarginsFromTheme(const QString &themeClass, const QMargins &fallback)
+QMargins getMarginsFromTheme(const QString &themeClass, const QMargins &fallback, bool,
+                             const QString &, const QString &)
 {
     const ThemeClass *found = Theme::instance().find(themeClass);
     return found ? found->margins.value_or(fallback) : fallback;
@@ -252,6 +256,8 @@ void drawBackGround(QPainter *painter, const QRect &rect, const QString &themeCl
         theme::reportMissing("class", themeClass);
         return;
     }
+    if (args.hoverOnly && !(option && (option->state & HoverStates)))
+        return;
     const int radius = effectiveRadius(themeClass, args.radius);
     const QColor color =
         colorForState(lookUp(themeClass, &ThemeClass::stateColors, Prop_Background), option);
@@ -265,17 +271,28 @@ void drawBackGround(QPainter *painter, const QRect &rect, const QString &themeCl
 }
 
 void drawBorder(QPainter *painter, const QRect &rect, const QString &themeClass,
-                const QStyleOption *option, int corners, int radius, const QString &key)
+                const QStyleOption *option, int corners, int radius, qreal width,
+                const QString &key, const BorderPath &path, int inset, const QColor &color)
 {
-    const QColor color = getStateColorFromTheme(themeClass, key, option);
-    if (!isVisible(color))
+    const QColor shown = color.isValid() ? color : getStateColorFromTheme(themeClass, key, option);
+    if (!isVisible(shown))
         return;
-    const int width = brulite::scaledInt(getHintFromTheme(themeClass, Prop_BorderWidth, 1));
+    const QRect outer = rect.adjusted(inset, inset, -inset, -inset);
+    const qreal lineWidth =
+        width < 0 ? brulite::scaledInt(getHintFromTheme(themeClass, Prop_BorderWidth, 1)) : width;
+    if (path) {
+        const bool wasAntialiased = painter->testRenderHint(QPainter::Antialiasing);
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->strokePath(path(outer), QPen(shown, lineWidth));
+        painter->setRenderHint(QPainter::Antialiasing, wasAntialiased);
+        return;
+    }
+    const int inner = qRound(lineWidth);
     radius = effectiveRadius(themeClass, radius);
-    QPainterPath ring = getBoundPath(rect, radius, corners);
+    QPainterPath ring = getBoundPath(outer, radius, corners);
     ring.addPath(
-        getBoundPath(rect.adjusted(width, width, -width, -width), radius - width, corners));
-    fillPath(painter, ring, color);
+        getBoundPath(outer.adjusted(inner, inner, -inner, -inner), radius - inner, corners));
+    fillPath(painter, ring, shown);
 }
 
 void drawText(QPainter *painter, const QRect &rect, const QString &text, int flags,
@@ -297,9 +314,11 @@ void drawText(QPainter *painter, const QRect &rect, const QString &text, int fla
     painter->restore();
 }
 
-void drawIcon(QPainter *painter, const QRect &rect, const QIcon &icon, const QStyleOption *option)
+void drawIcon(QPainter *painter, const QRect &rect, const QIcon &icon, const QStyleOption *option,
+              bool stateAware, const QString &)
 {
-    icon.paint(painter, rect, Qt::AlignCenter, option ? iconMode(option->state) : QIcon::Normal);
+    const QIcon::Mode mode = option && stateAware ? iconMode(option->state) : QIcon::Normal;
+    icon.paint(painter, rect, Qt::AlignCenter, mode);
 }
 
 } // namespace VDrawHelper

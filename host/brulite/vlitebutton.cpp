@@ -49,7 +49,7 @@ void drawFocusRing(QPainter *painter, const VStyleOptionLiteButton &option)
     const int inset = hint(QStringLiteral("focus-inset"));
     VDrawHelper::drawBorder(painter, option.rect.adjusted(inset, inset, -inset, -inset), themeClass,
                             nullptr, VDrawHelper::AllCorners,
-                            qMax(0, hint(VDrawHelper::Prop_BorderRadius) - inset), ringKey);
+                            qMax(0, hint(VDrawHelper::Prop_BorderRadius) - inset), -1.0, ringKey);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ VLiteCompositeMenuAction::VLiteCompositeMenuAction(QObject *parent)
     : QAction(parent)
 {}
 
-void VLiteCompositeMenuAction::addSplitActions(QAction *action)
+void VLiteCompositeMenuAction::addSplitActions(QAction *action, const QList<QAction *> &)
 {
     setIcon(action->icon());
     setIconVisibleInMenu(true);

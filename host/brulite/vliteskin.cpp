@@ -22,7 +22,7 @@ void VSkin::addSubPackage(const QString &name, const QString &themePath,
         emit skinChanged();
 }
 
-void VSkin::attachWidget(QWidget *widget, const QString &name)
+void VSkin::attachWidget(QWidget *widget, const QString &name, int)
 {
     connect(this, &VSkin::themeDataChanged, widget, [widget, name](const QString &changed) {
         if (changed == name)
@@ -30,7 +30,7 @@ void VSkin::attachWidget(QWidget *widget, const QString &name)
     });
 }
 
-void VSkin::setThemeData(const QString &, const QString &name)
+void VSkin::setThemeData(const QString &, const QString &name, const QString &, const QStringList &)
 {
     emit themeDataChanged(name);
 }

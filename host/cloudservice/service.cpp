@@ -171,7 +171,7 @@ VCompanyInfoCache Service::companyInfo()
     if (m_company.companyId.isEmpty()) {
         const auto companies = Store().tree().companies();
         if (!companies.empty())
-            m_company = {companies.front().id, companies.front().name};
+            m_company.companyId = companies.front().id;
     }
     return m_company;
 }

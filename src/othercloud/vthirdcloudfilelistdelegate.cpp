@@ -3,7 +3,7 @@
 #include "thirdcloudrules.h"
 #include "vthirdcloudfiletablemodel.h"
 #include "widgets/dpiscaling.h"
-#include "widgets/plaintext.h"
+#include "widgets/namemarks.h"
 
 #include <brulite/vlitestyle.h>
 
@@ -42,12 +42,17 @@ constexpr KindLook Looks[] = {
     {"filelist_folder.svg", QT_TRANSLATE_NOOP("QObject", "Folder")},
 };
 
-void drawCellText(QPainter *painter, const QRect &rect, const QString &text, QRgb color)
+void drawCellText(QPainter *painter, const QRect &rect, const MarkedText &text, QRgb color)
 {
     const QRect area = rect.adjusted(dpiScaledInt(TextIndent), 0, 0, 0);
     painter->setPen(QColor(color));
-    painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                      painter->fontMetrics().elidedText(text, Qt::ElideRight, area.width()));
+    VeskDraw::drawMarkedText(painter, area, text,
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Qt::ElideRight);
+}
+
+void drawCellText(QPainter *painter, const QRect &rect, const QString &text, QRgb color)
+{
+    drawCellText(painter, rect, MarkedText{text, {}}, color);
 }
 
 } // namespace
@@ -171,7 +176,7 @@ void VThirdCloudFileListDelegate::drawName(QPainter *painter, const QModelIndex 
 
     QRect textRect = rect;
     textRect.setLeft(iconRect.right());
-    drawCellText(painter, textRect, shownName(index.data().toString()), NameColor);
+    drawCellText(painter, textRect, markedName(index.data().toString()), NameColor);
 }
 
 void VThirdCloudFileListDelegate::drawDate(QPainter *painter, const QModelIndex &index,

@@ -5,7 +5,7 @@
 #include "vthirdcloudconfirmdialog.h"
 #include "vthirdcloudfiletableview.h"
 #include "widgets/dpiscaling.h"
-#include "widgets/plaintext.h"
+#include "widgets/namemarks.h"
 
 #include <brulite/vlitestyle.h>
 
@@ -61,6 +61,7 @@ VThirdCloudFileListPage::VThirdCloudFileListPage(QWidget *parent)
     : QWidget(parent)
     , m_view(new VThirdCloudFileTableView(this))
     , m_fileNameEdit(new QLineEdit(this))
+    , m_nameMarks(new LineEditMarks(m_fileNameEdit, LineEditMarks::Edits::AreLiteral))
     , m_fileTypeBox(new QComboBox(this))
 {
     initUi();
@@ -100,6 +101,7 @@ void VThirdCloudFileListPage::setFileName(const QString &name)
 void VThirdCloudFileListPage::setNameText(const QString &name)
 {
     m_setName = name;
+    m_nameMarks->setName(name);
     m_fileNameEdit->setText(shownName(name));
 }
 

@@ -5,6 +5,7 @@
 #include <QVariantMap>
 #include <QWidget>
 
+class LineEditMarks;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -70,6 +71,7 @@ private:
     VThirdCloudFileTableView *m_view;
     QLineEdit *m_fileNameEdit;
     QString m_setName; // what the field shows, until it is edited
+    LineEditMarks *m_nameMarks;
     QComboBox *m_fileTypeBox;
     QPushButton *m_okButton = nullptr;
     QString m_folderName = V3rdCloud::RootName;

@@ -37,8 +37,8 @@ void applyIconColor(QWidget *window)
     if (!skin)
         return;
     const QString name = QString(window->metaObject()->className()) + "_IconColor";
-    const auto apply = [skin, name] { skin->setThemeData("icon_color", name); };
-    skin->attachWidget(window, name);
+    const auto apply = [skin, name] { skin->setThemeData("icon_color", name, {}, {}); };
+    skin->attachWidget(window, name, 0);
     apply();
     connectToSkinChange(window, apply);
 }

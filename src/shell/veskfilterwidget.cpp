@@ -10,7 +10,7 @@
 #include "veskfilelist/util/itemtexts.h"
 #include "veskfilelist/util/localpaths.h"
 #include "widgets/dpiscaling.h"
-#include "widgets/plaintext.h"
+#include "widgets/namemarks.h"
 #include "widgets/skinchange.h"
 #include "widgets/veskcombobox.h"
 #include "widgets/veskcomboboxcompleter.h"
@@ -87,6 +87,8 @@ void VeskFilterWidget::createFileNameBox()
 {
     m_fileNameCombo = createComboBox("filedialog_filename_combobox");
     m_fileNameCombo->setEditable(true);
+    m_fileNameMarks =
+        new LineEditMarks(m_fileNameCombo->lineEdit(), LineEditMarks::Edits::AreLiteral);
     m_fileNameCombo->setInsertPolicy(QComboBox::NoInsert);
     m_fileNameCombo->setArrowHidden(!supportFileNameHistory());
     m_fileNameCompleter = new VeskComboBoxCompleter(this);
@@ -241,6 +243,7 @@ void VeskFilterWidget::setFileNameText(const QString &text)
     m_selectionText.reset();
     m_namedRows.clear();
     m_setName = text;
+    m_fileNameMarks->setName(text);
     m_fileNameCombo->setEditText(shownName(text));
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 
 class IFileDialogHostEx;
+class LineEditMarks;
 class QAbstractItemModel;
 class QGridLayout;
 class QHBoxLayout;
@@ -140,6 +141,7 @@ private:
     VeskComboBox *m_fileNameCombo = nullptr;
     VeskComboBox *m_fileTypeCombo = nullptr;
     VeskComboBoxCompleter *m_fileNameCompleter = nullptr;
+    LineEditMarks *m_fileNameMarks = nullptr;
     VLiteButton *m_encryptButton = nullptr;
     VeskCustomPushButton *m_okButton = nullptr;
     VeskCustomPushButton *m_cancelButton = nullptr;

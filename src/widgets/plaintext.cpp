@@ -1,5 +1,6 @@
 #include "plaintext.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
@@ -115,10 +116,19 @@ QString shownName(const QString &name)
     // Nearly every name has nothing to show, and is drawn as it is, without a copy.
     if (!anyCodePoint(name, [](char32_t code, int) { return needsMark(code); }))
         return name;
+    return markedName(name).text;
+}
 
-    QString shown;
+MarkedText markedName(const QString &name)
+{
+    if (!anyCodePoint(name, [](char32_t code, int) { return needsMark(code); }))
+        return {name, {}};
+
+    MarkedText marked;
+    QString &shown = marked.text;
     shown.reserve(name.size());
     anyCodePoint(name, [&](char32_t code, int start) {
+        const int markStart = int(shown.size());
         const QChar picture = code <= 0xffff ? pictureOf(QChar(char16_t(code))) : QChar();
         if (!picture.isNull())
             shown += picture;
@@ -126,9 +136,89 @@ QString shownName(const QString &name)
             shown += QStringLiteral("<U+%1>").arg(uint(code), 4, 16, QChar('0')).toUpper();
         else
             shown += name.mid(start, code > 0xffff ? 2 : 1);
+        if (needsMark(code))
+            marked.marks.append({markStart, int(shown.size()) - markStart});
         return false;
     });
-    return shown;
+    return marked;
+}
+
+MarkedText MarkedText::mid(int start, int length) const
+{
+    const int end = length < 0 ? int(text.size()) : qMin(int(text.size()), start + length);
+    MarkedText part{text.mid(start, end - start), {}};
+    for (const TextRun &mark : marks) {
+        const int from = qMax(mark.start, start);
+        const int to = qMin(mark.end(), end);
+        if (from < to)
+            part.marks.append({from - start, to - from});
+    }
+    return part;
+}
+
+namespace {
+
+// How many characters two texts share at their start, and how many more at their end.
+struct SameEnds
+{
+    int start = 0;
+    int end = 0;
+};
+
+SameEnds sameEnds(const QString &one, const QString &other)
+{
+    const int most = int(qMin(one.size(), other.size()));
+    SameEnds same;
+    while (same.start < most && one.at(same.start) == other.at(same.start))
+        ++same.start;
+    while (same.end < most - same.start
+           && one.at(one.size() - 1 - same.end) == other.at(other.size() - 1 - same.end))
+        ++same.end;
+    return same;
+}
+
+} // namespace
+
+MarkedText MarkedText::elided(const QFontMetrics &metrics, Qt::TextElideMode mode, int width) const
+{
+    const QString shown = metrics.elidedText(text, mode, width);
+    if (shown == text)
+        return *this;
+    if (marks.isEmpty())
+        return {shown, {}};
+
+    // The ellipsis stands between what is kept of the start and of the end.
+    const SameEnds kept = sameEnds(text, shown);
+    const int moved = int(shown.size() - text.size());
+    MarkedText elided{shown, {}};
+    for (const TextRun &mark : marks) {
+        if (mark.start < kept.start)
+            elided.marks.append({mark.start, qMin(mark.end(), kept.start) - mark.start});
+        const int endStart = int(text.size()) - kept.end;
+        if (mark.end() > endStart) {
+            const int from = qMax(mark.start, endStart);
+            elided.marks.append({from + moved, mark.end() - from});
+        }
+    }
+    return elided;
+}
+
+QVector<TextRun> editedNameMarks(const QString &name, const QString &edited)
+{
+    const MarkedText shown = markedName(name);
+    if (shown.text == edited)
+        return shown.marks;
+    const SameEnds same = sameEnds(shown.text, edited);
+    const int endStart = int(shown.text.size()) - same.end;
+    const int moved = int(edited.size() - shown.text.size());
+    QVector<TextRun> marks;
+    for (const TextRun &mark : shown.marks) {
+        if (mark.end() <= same.start)
+            marks.append(mark);
+        else if (mark.start >= endStart)
+            marks.append({mark.start + moved, mark.length});
+    }
+    return marks;
 }
 
 QString editedName(const QString &name, const QString &edited)
@@ -150,14 +240,7 @@ QString editedName(const QString &name, const QString &edited)
         return name;
     units.append({int(name.size()), int(shown.size())});
 
-    const int most = int(qMin(shown.size(), edited.size()));
-    int same = 0;
-    while (same < most && shown.at(same) == edited.at(same))
-        ++same;
-    int sameAtEnd = 0;
-    while (sameAtEnd < most - same
-           && shown.at(shown.size() - 1 - sameAtEnd) == edited.at(edited.size() - 1 - sameAtEnd))
-        ++sameAtEnd;
+    const auto [same, sameAtEnd] = sameEnds(shown, edited);
 
     // The whole units in the part that is the same at the start, and in the one at the end.
     int first = 0;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QVector>
 
+class QFontMetrics;
 class QFontMetricsF;
 
 // For texts that hold file names, which may look like markup and need not have a space to break at.
@@ -17,9 +19,45 @@ QString plainButtonText(const QString &text);
 // turn the order of the others around is shown as a visible mark, so that no name can pass for
 // another. Control characters become their pictures, "\n" "␊"; the direction controls, the
 // line and paragraph separators and the invisible format characters (U+200B, U+FEFF, U+00AD, the
-// tags) their code point, U+202E "<U+202E>". For drawing only: a name
-// that is used, handed back or compared stays as it is.
+// tags) their code point, U+202E "<U+202E>". A name may hold those very characters itself, so the
+// marks are drawn apart from them (namemarks.h): markedName() says where they lie. For drawing
+// only: a name that is used, handed back or compared stays as it is.
 QString shownName(const QString &name);
+
+// A stretch of a text: where it starts and how many characters it has.
+struct TextRun
+{
+    int start = 0;
+    int length = 0;
+
+    int end() const { return start + length; }
+    bool operator==(const TextRun &other) const
+    {
+        return start == other.start && length == other.length;
+    }
+};
+
+// A text as it is drawn, with where the marks lie in it.
+struct MarkedText
+{
+    QString text;
+    QVector<TextRun> marks;
+
+    // Of the marks, what lies within the part.
+    MarkedText mid(int start, int length = -1) const;
+    MarkedText left(int length) const { return mid(0, length); }
+    // As QFontMetrics::elidedText() elides the text; a mark that the ellipsis cuts into keeps the
+    // part that is still drawn.
+    MarkedText elided(const QFontMetrics &metrics, Qt::TextElideMode mode, int width) const;
+};
+
+// shownName(name), with its marks.
+MarkedText markedName(const QString &name);
+
+// Where the marks lie in an editor's text that showed shownName(name) before the user's edit: those
+// that the edit left as they were at the start and at the end, as editedName() counts them. What
+// the user typed is never a mark, even where it spells one.
+QVector<TextRun> editedNameMarks(const QString &name, const QString &edited);
 
 // The name that an editor which shows shownName(name) holds after the user's edit. What the edit
 // left as it was at the start and at the end is the name's own, marks included; what lies between

@@ -2,7 +2,7 @@
 
 #include "dpiscaling.h"
 #include "itemtextoption.h"
-#include "plaintext.h"
+#include "namemarks.h"
 
 #include <brulite/vdrawhelper.h>
 #include <brulite/vlitestyle.h>
@@ -48,11 +48,10 @@ void VeskComboBoxDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
 
     const QRect textRect = row.rect - VLiteStyle::dpiScaledMargins(TextIndent, 0, TextIndent, 0);
     const QFont font = VDrawHelper::getFontFromTheme(ThemeClass, VDrawHelper::Prop_Text);
-    const QString text = QFontMetrics(font).elidedText(
-        shownName(index.data(Qt::EditRole).toString()), row.textElideMode, textRect.width());
+    const MarkedText text = markedName(index.data(Qt::EditRole).toString());
     painter->setFont(paintedFont(font));
     painter->setPen(VDrawHelper::getColorFromTheme(ThemeClass, VDrawHelper::Prop_Text, Qt::black));
-    painter->drawText(textRect, text, itemTextOption(row));
+    VeskDraw::drawMarkedText(painter, textRect, text, itemTextOption(row), row.textElideMode, font);
     painter->restore();
 }
 

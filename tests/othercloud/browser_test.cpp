@@ -173,6 +173,23 @@ TEST_F(OtherCloud, UploadsIntoTheOpenFolderUnderAPlainName)
     EXPECT_EQ(m_browser.fileTypeIndex(), "3");
 }
 
+// A character that turns the text around shows as a mark in the title and in the name field, so
+// that the name cannot pass for another; the name is uploaded as it is.
+TEST_F(OtherCloud, ANameShowsItsMarksInTheTitleAndTheFieldAndIsUploadedAsItIs)
+{
+    const QString turned = QStringLiteral("inv\u202excod");
+    const QString shown = QStringLiteral("inv<U+202E>xcod");
+    test::writeFile(drive("dropbox/") + turned + "/inner.docx");
+    open(false);
+    m_browser.setFileName("/home/u/" + turned + ".docx");
+    EXPECT_EQ(m_name->text(), shown);
+    pressReturn();
+    EXPECT_EQ(savedPath(), drive("dropbox/") + turned + ".docx");
+
+    enter(turned);
+    EXPECT_EQ(title(), "Dropbox/" + shown);
+}
+
 TEST_F(OtherCloud, AsksBeforeOverwritingEvenAHiddenFile)
 {
     open(false);

@@ -184,25 +184,53 @@ TEST(PlainText, ANameShowsWhatWouldReorderBreakOrHideItAsVisibleMarks)
     EXPECT_NE(shownName("a\nb"), shownName("a b"));
 }
 
-// An editor shows the marks, and the user edits the name that they stand for.
+// An editor shows the marks, and the user edits the name that they stand for; what still stands for
+// a character is still drawn as a mark, and nothing that the user typed is.
 TEST(PlainText, AnEditOfTheShownNameKeepsTheCharactersThatTheMarksStandFor)
 {
     const QString name = "inv\u202excod.exe";
+    const QVector<TextRun> mark = {{3, 8}};
     const struct
     {
         QString edited, result;
+        QVector<TextRun> marks;
     } cases[] = {
-        {"inv<U+202E>xcod.exe", name},
-        {"xinv<U+202E>xcod.exe", "xinv\u202excod.exe"},
-        {"inv<U+202E>xcod2.exe", "inv\u202excod2.exe"},
-        {"invxcod.exe", "invxcod.exe"},               // the mark taken out whole
-        {"inv<U+202Excod.exe", "inv<U+202Excod.exe"}, // cut into: what shows is what it is
-        {"new.docx", "new.docx"},
-        {"", ""},
+        {"inv<U+202E>xcod.exe", name, mark},
+        {"xinv<U+202E>xcod.exe", "xinv\u202excod.exe", {{4, 8}}},
+        {"inv<U+202E>xcod2.exe", "inv\u202excod2.exe", mark},
+        {"invxcod.exe", "invxcod.exe", {}},               // the mark taken out whole
+        {"inv<U+202Excod.exe", "inv<U+202Excod.exe", {}}, // cut into: what shows is what it is
+        {"inv<U+202E><U+202E>xcod.exe", "inv\u202e<U+202E>xcod.exe", mark}, // one typed after it
+        {"new.docx", "new.docx", {}},
+        {"", "", {}},
     };
-    for (const auto &[edited, result] : cases)
+    EXPECT_EQ(markedName(name).marks, mark);
+    for (const auto &[edited, result, marks] : cases) {
         EXPECT_EQ(editedName(name, edited), result) << qPrintable(edited);
+        EXPECT_EQ(editedNameMarks(name, edited), marks) << qPrintable(edited);
+    }
     EXPECT_EQ(editedName("a\nb", "a\u240abc"), "a\nbc");
     EXPECT_EQ(editedName("tag" + QString::fromUcs4(U"\U000e0041"), "tag<U+E0041>s"),
               "tag" + QString::fromUcs4(U"\U000e0041") + "s");
+}
+
+// What an ellipsis leaves of a mark is still drawn as one, in its new place.
+TEST(PlainText, AnElidedNameKeepsWhatIsLeftOfItsMarks)
+{
+    const MarkedText name = markedName(QString(40, 'x') + "\u202e" + QString(40, 'y') + "\u200b");
+    const QFontMetrics metrics(QApplication::font());
+    for (const Qt::TextElideMode mode : {Qt::ElideLeft, Qt::ElideMiddle, Qt::ElideRight}) {
+        for (int width = 20; width < metrics.horizontalAdvance(name.text) + 20; width += 37) {
+            const MarkedText elided = name.elided(metrics, mode, width);
+            EXPECT_EQ(elided.text, metrics.elidedText(name.text, mode, width));
+            for (const TextRun &mark : elided.marks) {
+                const QString drawn = elided.text.mid(mark.start, mark.length);
+                EXPECT_TRUE(QString("<U+202E><U+200B>").contains(drawn) && !drawn.isEmpty())
+                    << qPrintable(elided.text) << ' ' << mark.start << ' ' << mark.length;
+            }
+            if (elided.text.contains("<U+202E>")) {
+                EXPECT_FALSE(elided.marks.isEmpty()) << qPrintable(elided.text);
+            }
+        }
+    }
 }

@@ -3,7 +3,7 @@
 #include "veskfilelist/util/userfolders.h"
 #include "widgets/dpiscaling.h"
 #include "widgets/iconsizes.h"
-#include "widgets/plaintext.h"
+#include "widgets/namemarks.h"
 
 #include <brulite/vdrawhelper.h>
 #include <brulite/vlitestyle.h>
@@ -50,12 +50,22 @@ void VeskLocNavButton::elideItemText(int width)
 {
     const QMargins margins = contentsMargins();
     const int room = qMin(width, maximumWidth()) - margins.left() - margins.right();
-    const QString name =
-        shownName(VeskFileListUtil::knownFolderDisplayName(m_item.name, m_item.path));
-    const QString shown =
-        fontMetrics().elidedText(name, Qt::ElideRight, qMax(room, dpiScaledInt(MinTextWidth)));
-    setText(plainButtonText(shown));
-    setToolTip(shown == name ? QString() : plainToolTip(shownName(m_item.name)));
+    const MarkedText name =
+        markedName(VeskFileListUtil::knownFolderDisplayName(m_item.name, m_item.path));
+    m_shownName =
+        name.elided(fontMetrics(), Qt::ElideRight, qMax(room, dpiScaledInt(MinTextWidth)));
+    setText(plainButtonText(m_shownName.text));
+    setToolTip(m_shownName.text == name.text ? QString() : plainToolTip(shownName(m_item.name)));
+}
+
+void VeskLocNavButton::drawText(QPainter *painter, const VStyleOptionLiteButton *option,
+                                const QRect &rect) const
+{
+    QRect area = rect;
+    int flags = Qt::AlignHCenter;
+    prepareTextArea(option, area, flags);
+    VeskDraw::drawMarksOver(painter, area, m_shownName, flags & ~Qt::TextShowMnemonic, option->font,
+                            [&] { VeskTextButton::drawText(painter, option, rect); });
 }
 
 VeskLocConnectorButton::VeskLocConnectorButton(QWidget *parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vesklocnavitem.h"
+#include "widgets/plaintext.h"
 #include "widgets/veskiconbutton.h"
 #include "widgets/vesktextbutton.h"
 
@@ -26,8 +27,13 @@ public:
     // Shortens the name to that width, but never to nothing. The tool tip then has the whole name.
     void elideItemText(int width);
 
+protected:
+    void drawText(QPainter *painter, const VStyleOptionLiteButton *option,
+                  const QRect &rect) const override;
+
 private:
     VeskLocNavItem m_item;
+    MarkedText m_shownName; // the text, before "&" is doubled
 };
 
 // The arrow after a level. It cannot be clicked.

@@ -21,6 +21,7 @@ constexpr QMargins ChainMargins{8, 3, 4, 3};
 constexpr int PreferredWidth = 50;   // the bar gives it the rest
 constexpr int ChainSlack = 2;        // kept free beside the levels
 constexpr qreal MenuTextOutdent = 5; // the overflow menu's texts stand further left
+constexpr int BorderRadius = 3;      // of the border's corners
 
 QString normalizedPath(const QString &path, const QString &id)
 {
@@ -80,7 +81,9 @@ void VeskLocNavigationButtonEdit::paintEvent(QPaintEvent *)
     QPainter painter(this);
     QStyleOption option;
     option.initFrom(this);
-    VDrawHelper::drawBorder(&painter, rect(), metaObject()->className(), &option);
+    VDrawHelper::drawBorder(&painter, rect(), metaObject()->className(), &option,
+                            VDrawHelper::AllCorners, BorderRadius, -1.0, VDrawHelper::Prop_Border,
+                            {}, 0, QColor());
 }
 
 void VeskLocNavigationButtonEdit::resizeEvent(QResizeEvent *)

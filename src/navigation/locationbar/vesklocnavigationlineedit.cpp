@@ -1,6 +1,6 @@
 #include "vesklocnavigationlineedit.h"
 
-#include "widgets/plaintext.h"
+#include "widgets/namemarks.h"
 #include "widgets/skinchange.h"
 
 #include <brulite/vdrawhelper.h>
@@ -20,6 +20,7 @@ VeskLocNavigationLineEdit::VeskLocNavigationLineEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     setFrame(false);
+    m_marks = new LineEditMarks(this, LineEditMarks::Edits::KeepName);
     setTextMargins(VLiteStyle::dpiScaledMargins(TextMargins));
     applyThemeColors(staticMetaObject.className());
     connectToSkinChange(this, &VeskLocNavigationLineEdit::onSkinChanged);
@@ -35,6 +36,7 @@ void VeskLocNavigationLineEdit::setFullPath(const QString &path)
 {
     m_shownPath =
         path.startsWith(m_pathPrefix, Qt::CaseInsensitive) ? path.mid(m_pathPrefix.size()) : path;
+    m_marks->setName(m_shownPath);
     setText(shownName(m_shownPath));
 }
 

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+class LineEditMarks;
+
 // The location bar's path editor. Return, Escape and the loss of the focus all end in
 // editingFinished(), and neither key reaches the window.
 class VeskLocNavigationLineEdit final : public QLineEdit
@@ -37,4 +39,5 @@ private:
     QTimer m_pauseTimer;
     QString m_pathPrefix;
     QString m_shownPath; // as set, before the marks
+    LineEditMarks *m_marks;
 };

@@ -8,7 +8,7 @@
 #include "veskfilelist/util/dialogflags.h"
 #include "veskfilelist/util/itemtexts.h"
 #include "widgets/dpiscaling.h"
-#include "widgets/plaintext.h"
+#include "widgets/namemarks.h"
 #include "widgets/veskcustomtooltips.h"
 
 #include <brulite/perfproxy.h>
@@ -272,10 +272,10 @@ void VeskLocationListDelegate::drawName(QPainter *painter, const QStyleOptionVie
                                         const QString &colorKey) const
 {
     QStyleOptionViewItem name = withThemeFont(option, fontKey);
-    name.text = nameOf(option.index);
     name.textElideMode = Qt::ElideRight;
     name.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    drawElidedText(painter, name, rect, VDrawHelper::getColorFromTheme(themeClass(), colorKey));
+    drawElidedText(painter, name, markedName(option.index.data(DisplayNameRole).toString()), rect,
+                   VDrawHelper::getColorFromTheme(themeClass(), colorKey));
 }
 
 bool VeskLocationListDelegate::showToolTip(QAbstractItemView *view,

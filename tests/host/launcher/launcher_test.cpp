@@ -198,3 +198,39 @@ TEST(Plugin, ExportsItsFactoryAndNothingElse)
     ASSERT_TRUE(symbols.waitForFinished());
     EXPECT_EQ(symbols.readAllStandardOutput(), "CreateEskInputBoxProxy\n");
 }
+
+namespace {
+
+struct ImportCheck
+{
+    int status = -1;
+    QString errors;
+};
+
+ImportCheck checkHostImports(const QStringList &arguments)
+{
+    QProcess check;
+    check.start(HOST_IMPORTS_SCRIPT, QStringList{TEST_BUILD_DIR} + arguments);
+    if (!check.waitForFinished(test::DefaultTimeoutMs)
+        || check.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {check.exitCode(), QString::fromLocal8Bit(check.readAllStandardError())};
+}
+
+} // namespace
+
+// A host built to its interfaces resolves every call of the plug-in, arguments and all.
+TEST(Plugin, ImportsFromTheHostOnlyWhatItsInterfacesDeclare)
+{
+    if (SHIPPED_BUILD) {
+        const ImportCheck plugin = checkHostImports({});
+        EXPECT_EQ(plugin.status, 0) << qPrintable(plugin.errors);
+    }
+
+    const ImportCheck older = checkHostImports({OLDER_SKIN_PLUGIN});
+    EXPECT_EQ(older.status, 1);
+    EXPECT_TRUE(older.errors.contains("imports from the host what its interfaces do not declare:"))
+        << qPrintable(older.errors);
+    EXPECT_TRUE(older.errors.contains("\n    VSkin::attachWidget(QWidget*, QString const&)\n"))
+        << qPrintable(older.errors);
+}

@@ -152,3 +152,50 @@ TEST(Theme, BackgroundFollowsTheStateAndRoundsTheChosenCorners)
         EXPECT_EQ(image.pixelColor(19, 0), QColor(Qt::white));
     }
 }
+
+// What a caller gives a border takes the place of the theme's: its width, colour, inset and
+// outline; and a background for a button under the mouse shows only there.
+TEST(Theme, ABorderTakesWhatItsCallerGivesAndAHoverBackgroundOnlyShowsUnderTheMouse)
+{
+    addTheme("[Box]\nborder=#000001\nborderWidth=1\nbackground=#000002\n");
+    const auto drawn = [](const std::function<void(QPainter &)> &draw) {
+        QImage image(20, 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        draw(painter);
+        return image;
+    };
+    const QRect box(0, 0, 20, 20);
+
+    const QImage themed = drawn([&](QPainter &p) { drawBorder(&p, box, "Box", nullptr, 0, 0); });
+    EXPECT_EQ(themed.pixel(0, 10), qRgb(0, 0, 1));
+    EXPECT_EQ(themed.pixelColor(1, 10), QColor(Qt::white));
+
+    const QImage given = drawn([&](QPainter &p) {
+        drawBorder(&p, box, "Box", nullptr, 0, 0, 3.0, Prop_Border, {}, 2, QColor(Qt::red));
+    });
+    EXPECT_EQ(given.pixelColor(1, 10), QColor(Qt::white)); // inside the inset
+    EXPECT_EQ(given.pixelColor(4, 10), QColor(Qt::red));   // within the width
+    EXPECT_EQ(given.pixelColor(6, 10), QColor(Qt::white));
+
+    const QImage outlined = drawn([&](QPainter &p) {
+        drawBorder(&p, box, "Box", nullptr, 0, 0, 2.0, Prop_Border, [](const QRect &rect) {
+            QPainterPath line;
+            line.moveTo(rect.left(), rect.center().y());
+            line.lineTo(rect.right(), rect.center().y());
+            return line;
+        });
+    });
+    EXPECT_EQ(outlined.pixel(10, 9), qRgb(0, 0, 1));
+    EXPECT_EQ(outlined.pixelColor(0, 0), QColor(Qt::white));
+
+    VDrawBackGroundExArgs underTheMouse;
+    underTheMouse.hoverOnly = true;
+    for (const QStyle::State state : {QStyle::State_Enabled, QStyle::State_MouseOver}) {
+        QStyleOption option;
+        option.state = state;
+        const QImage background =
+            drawn([&](QPainter &p) { drawBackGround(&p, box, "Box", &option, underTheMouse); });
+        EXPECT_EQ(background.pixel(10, 10) == qRgb(0, 0, 2), state == QStyle::State_MouseOver);
+    }
+}

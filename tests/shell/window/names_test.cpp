@@ -160,3 +160,79 @@ TEST_F(Names, TheDownloadFailureShowsTheNamesMarks)
         EXPECT_THAT(dialog.takeMessages(), Says("\"inv<U+202E>xcod.docx\"failed to download"));
     });
 }
+
+// A name that spells a mark with its own characters is drawn apart from the mark that stands for
+// the character: in the list in every view mode, in the name box, in the rename editor, and in the
+// location bar's levels and its editor.
+TEST_F(Names, ANameThatSpellsAMarkIsDrawnApartFromTheMark)
+{
+    const QString twins[] = {QStringLiteral("a<U+202E>b.docx"), QStringLiteral("a\u202eb.docx")};
+    const QString folderOfTwins = test::makeFolder("twins");
+    const QDateTime modified = QDateTime::currentDateTime().addDays(-1);
+    for (const QString &name : QStringList{"0.docx", twins[0], twins[1]}) {
+        QFile file(folderOfTwins + '/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.setFileTime(modified, QFileDevice::FileModificationTime);
+    }
+    for (const QString &name : twins)
+        test::makeFolder("twins " + name + '/' + name);
+    // A cursor that does not blink is drawn alike in both editors.
+    QApplication::setCursorFlashTime(0);
+    const auto apart = [](const std::function<QImage(const QString &)> &drawn,
+                          const QString(&names)[2]) { return drawn(names[0]) != drawn(names[1]); };
+
+    dialog.open(Dialog::in(folderOfTwins), [&] {
+        const QAbstractItemView *view = dialog.fileView();
+        const auto rowOf = [&](const QString &name) {
+            const QAbstractItemModel *rows = view->model();
+            const QModelIndex row =
+                rows->match(rows->index(0, 0), FileNameRole, name, 1, Qt::MatchExactly).value(0);
+            return view->viewport()->grab(view->visualRect(row)).toImage();
+        };
+        for (const int mode : {provider::DetailsMode, provider::CoverMode, provider::LargeIconsMode,
+                               provider::ExtraLargeIconsMode}) {
+            dialog.list()->setViewMode(mode);
+            EXPECT_TRUE(apart(rowOf, twins)) << mode;
+        }
+        dialog.list()->setViewMode(provider::DetailsMode);
+
+        EXPECT_TRUE(apart(
+            [&](const QString &name) {
+                dialog.clickRow(name);
+                return dialog.nameBox()->lineEdit()->grab().toImage();
+            },
+            twins));
+        EXPECT_TRUE(apart(
+            [&](const QString &name) {
+                dialog.clickRow(name);
+                dialog.press(Qt::Key_F2);
+                auto *renaming = dialog.fileView()->findChild<VeskItemRenamingTextEdit *>();
+                EXPECT_TRUE(renaming && renaming->isVisible());
+                dialog.press(Qt::Key_End);
+                const QImage drawn = renaming->viewport()->grab().toImage();
+                dialog.press(Qt::Key_Escape);
+                return drawn;
+            },
+            twins));
+    });
+
+    QImage level[2];
+    QImage editor[2];
+    for (int twin = 0; twin < 2; ++twin) {
+        const QString name = twins[twin];
+        dialog.open(Dialog::in(folderOfTwins + " " + name + '/' + name), [&] {
+            for (auto *button : dialog.window()->findChildren<VeskLocNavButton *>()) {
+                if (button->navItem().name == name)
+                    level[twin] = button->grab().toImage();
+            }
+            dialog.click(dialog.window()->findChild<VeskLocSpaceButton *>());
+            auto *location = dialog.window()->findChild<VeskLocNavigationLineEdit *>();
+            EXPECT_TRUE(location->hasFocus());
+            dialog.press(Qt::Key_End);
+            editor[twin] = location->grab().toImage();
+        });
+    }
+    EXPECT_FALSE(level[0].isNull());
+    EXPECT_NE(level[0], level[1]);
+    EXPECT_NE(editor[0], editor[1]);
+}

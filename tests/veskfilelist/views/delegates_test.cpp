@@ -93,14 +93,20 @@ TEST(Delegates, WrappingBreaksBetweenWordsLosesNoLetterAndKeepsTheSuffix)
         {"Holiday photos 2026", " "}, {"link to Projects", " "}, {"تقريرالمبيعاتالسنويللشركة", ""},
         {"会议记录二〇二六年", ""},   {"😀😀😀😀😀😀😀", ""},
     };
+    const auto wrapped = [&](const QString &name, int lines) {
+        QStringList texts;
+        for (const MarkedText &line : rig.cover->wrappedName(name, 76, lines))
+            texts.append(line.text);
+        return texts;
+    };
     for (const auto &[name, breaker] : names) {
-        const QStringList lines = rig.cover->wrappedName(name, 76, 3);
+        const QStringList lines = wrapped(name, 3);
         EXPECT_GT(lines.size(), 1);
         EXPECT_EQ(lines.join(breaker), name);
     }
     const QString longName = QString(80, 'x') + ".docx";
-    EXPECT_TRUE(rig.cover->wrappedName(longName, 76, 3).at(2).endsWith("x.docx"));
-    EXPECT_TRUE(rig.cover->wrappedName(longName, 76, 1).at(0).contains("x…"));
+    EXPECT_TRUE(wrapped(longName, 3).at(2).endsWith("x.docx"));
+    EXPECT_TRUE(wrapped(longName, 1).at(0).contains("x…"));
 }
 
 TEST(Delegates, ATileIsAsHighAsItsNameWrapsBetweenWords)
@@ -256,9 +262,10 @@ TEST(Delegates, ANameIsDrawnWithItsControlsAsMarks)
         return rig.view->viewport()->grab(rig.rect(0)).toImage();
     };
     for (const int mode : {provider::DetailsMode, provider::CoverMode, provider::LargeIconsMode}) {
+        // Neither turned around nor passing for a name that spells its mark.
         const QImage planted = drawn("inv\u202excod.exe", mode);
-        EXPECT_EQ(planted, drawn("inv<U+202E>xcod.exe", mode)) << mode;
         EXPECT_NE(planted, drawn("invexe.docx", mode)) << mode;
-        EXPECT_EQ(drawn("two\nlines.txt", mode), drawn("two\u240alines.txt", mode)) << mode;
+        EXPECT_NE(planted, drawn("inv<U+202E>xcod.exe", mode)) << mode;
+        EXPECT_NE(drawn("two\nlines.txt", mode), drawn("two\u240alines.txt", mode)) << mode;
     }
 }

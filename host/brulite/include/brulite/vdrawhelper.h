@@ -9,6 +9,8 @@
 #include <QPalette>
 #include <QString>
 
+#include <functional>
+
 class QFileInfo;
 class QObject;
 class QPainter;
@@ -49,6 +51,9 @@ struct VDrawBackGroundExArgs
 {
     int corners = AllCorners;
     int radius = ThemeRadius;
+    // Draws nothing unless the option is hovered or pressed: the background of a button that shows
+    // only under the mouse. A bool, as its callers switch it on.
+    bool hoverOnly = false;
 };
 
 // How a host may refine the text colour beyond the key and the option's state. The stand-in has no
@@ -74,14 +79,20 @@ QGradient getGradientFromTheme(const QString &themeClass, const QString &key,
                                const QGradient &fallback = {});
 QPalette getPaletteFromTheme(const QString &themeClass);
 
-// Fonts come scaled to the screen, under either name.
-QFont getFontFromTheme(const QString &themeClass, const QString &key, const QFont &fallback = {});
+// Fonts come scaled to the screen, under either name. The three flags choose among the variants of
+// a host's font (its callers pass false for each, so they are bools); the stand-in's theme has one
+// font a key and ignores them.
+QFont getFontFromTheme(const QString &themeClass, const QString &key, const QFont &fallback = {},
+                       bool = false, bool = false, bool = false);
 QFont getFontFromThemeWithDpi(const QString &themeClass, const QString &key,
                               const QFont &fallback = {});
 
-// Hints and margins are design values: the caller scales them.
+// Hints and margins are design values: the caller scales them. The flag and the two texts of the
+// margins choose among a host's variants of a class's margins (its callers pass true and two empty
+// texts); the stand-in's theme has one set a class and ignores them.
 int getHintFromTheme(const QString &themeClass, const QString &key, int fallback = 0);
-QMargins getMarginsFromTheme(const QString &themeClass, const QMargins &fallback = {});
+QMargins getMarginsFromTheme(const QString &themeClass, const QMargins &fallback = {}, bool = true,
+                             const QString & = {}, const QString & = {});
 
 // The theme's icon. "a;b;c;d" gives the images of the modes Normal, Active (hovered), Selected
 // (pressed) and Disabled. Equal names share their data, and QIcon::name() is the name asked for.
@@ -100,10 +111,17 @@ QPainterPath getBoundPath(const QRectF &rect, qreal radius, int corners = AllCor
 // it; both follow the option's state. A class that the theme lacks is logged.
 void drawBackGround(QPainter *painter, const QRect &rect, const QString &themeClass,
                     const QStyleOption *option, const VDrawBackGroundExArgs &args = {});
-// Outlines the rectangle on its inside, "borderWidth" (default 1) wide.
+// The outline that a border takes in place of the rounded rectangle, for the rectangle it is given.
+using BorderPath = std::function<QPainterPath(const QRect &)>;
+
+// Outlines the rectangle on its inside, in the key's colour for the option's state or in the colour
+// given. A negative width is the class's "borderWidth" (default 1); a path, when there is one, is
+// the outline in place of the rounded corners; the rectangle is first moved in by the inset. The
+// width is a real number and the inset a whole one, as their callers give them.
 void drawBorder(QPainter *painter, const QRect &rect, const QString &themeClass,
                 const QStyleOption *option, int corners = AllCorners, int radius = ThemeRadius,
-                const QString &key = Prop_Border);
+                qreal width = -1.0, const QString &key = Prop_Border, const BorderPath &path = {},
+                int inset = 0, const QColor &color = {});
 // Draws plain text in the given colour or, without one, in the key's colour for the option's
 // state. Flags without a vertical alignment centre the text vertically. The line spacing and the
 // last value are for a host's wrapped text; the stand-in draws with the font's own spacing and
@@ -113,8 +131,11 @@ void drawText(QPainter *painter, const QRect &rect, const QString &text, int fla
               Qt::TextElideMode elideMode = Qt::ElideNone, const QString &key = Prop_Text,
               const VDrawTextColorArgs &colorArgs = {}, const QColor &color = {},
               qreal lineSpacing = 0.0, int = 0);
-// Draws the icon centred, in the mode for the option's state (Normal without an option).
+// Draws the icon centred: state-aware, in the mode for the option's state (Normal without an
+// option), else in the Normal mode. The text is for a host whose icons carry a label; the
+// stand-in's carry none, so it draws the icon alone.
 void drawIcon(QPainter *painter, const QRect &rect, const QIcon &icon,
-              const QStyleOption *option = nullptr);
+              const QStyleOption *option = nullptr, bool stateAware = true,
+              const QString &text = {});
 
 } // namespace VDrawHelper

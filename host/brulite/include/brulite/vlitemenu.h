@@ -23,8 +23,10 @@ class VLiteCompositeMenuAction : public QAction
 public:
     explicit VLiteCompositeMenuAction(QObject *parent = nullptr);
 
-    // Shows the action's icon and text, and triggers it when chosen.
-    void addSplitActions(QAction *action);
+    // Shows the action's icon and text, and triggers it when chosen. The further actions are a
+    // host's other parts of the entry, a list of actions as its callers pass one; the stand-in's
+    // menus draw an entry in one part, so it ignores them.
+    void addSplitActions(QAction *action, const QList<QAction *> &further = {});
 
     QIcon checkIcon() const { return m_checkIcon; }
     QSize checkIconSize() const { return m_checkIconSize; }

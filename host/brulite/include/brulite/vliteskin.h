@@ -30,11 +30,15 @@ public:
                        const QString &settingsLocation);
     IVSkinResourceProvider *resourceProvider() { return this; }
 
-    // Makes the widget repaint when theme data of that name is set.
-    void attachWidget(QWidget *widget, const QString &name);
-    // Chooses the named theme data for a purpose such as "icon_color". The stand-in's theme has one
-    // set for every purpose, so this only repaints the widgets attached to that name.
-    void setThemeData(const QString &key, const QString &name);
+    // Makes the widget repaint when theme data of that name is set. The number is a host's kind of
+    // attachment, a whole number since its callers pass 0; the stand-in has that one kind only.
+    void attachWidget(QWidget *widget, const QString &name, int kind = 0);
+    // Chooses the named theme data for a purpose such as "icon_color". The text and the list refine
+    // the choice in a host's theme (its callers pass them empty, so they are a text and a list of
+    // texts); the stand-in's theme has one set for every purpose, so this only repaints the widgets
+    // attached to that name.
+    void setThemeData(const QString &key, const QString &name, const QString &variant = {},
+                      const QStringList &values = {});
 
 signals:
     void skinChanged();

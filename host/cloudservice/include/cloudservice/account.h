@@ -18,11 +18,23 @@ struct VLumoIpcLoginCache
     QStringList driveFolderPaths;
 };
 
-// The company of a company account. Empty for any other.
+// The company of a company account, as twelve texts in the host's order. Empty for any other. A
+// module reads only the company id, the eleventh; what the others hold is the host's own, so they
+// are named by their place.
 struct VCompanyInfoCache
 {
+    QString text1;
+    QString text2;
+    QString text3;
+    QString text4;
+    QString text5;
+    QString text6;
+    QString text7;
+    QString text8;
+    QString text9;
+    QString text10;
     QString companyId;
-    QString companyName;
+    QString text12;
 };
 
 // The signed-in user, as the document centre knows them.

@@ -69,7 +69,7 @@ void VeskSwitchViewButton::drawDownArrowIcon(QPainter *painter,
                                              const QRect &rect, const QIcon &icon) const
 {
     if (rect.isValid() && (!option->icon.isNull() || !icon.availableSizes().isEmpty()))
-        VDrawHelper::drawIcon(painter, rect, icon, option);
+        VDrawHelper::drawIcon(painter, rect, icon, option, true, QString());
 }
 
 void VeskSwitchViewButton::slot_showMenu()
@@ -96,7 +96,7 @@ void VeskSwitchViewButton::slot_showMenu()
 void VeskSwitchViewButton::addModeAction(QMenu *menu, provider::ViewMode mode, const QString &text)
 {
     auto *entry = new VLiteCompositeMenuAction(menu);
-    entry->addSplitActions(new QAction(iconOf(mode), text, menu));
+    entry->addSplitActions(new QAction(iconOf(mode), text, menu), {});
     entry->setCheckIcon(VDrawHelper::loadIcon("esk_menu_check"), smallIconSize());
     entry->setCheckable(true);
     entry->setChecked(mode == m_viewMode);

@@ -12,6 +12,7 @@
 class QHeaderView;
 class QMouseEvent;
 struct FileInfo;
+struct MarkedText;
 
 // The bits of HoverStateRole: the part of an item that the pointer is over.
 enum ItemPart : int {
@@ -215,9 +216,12 @@ protected:
     // The theme's background inside backgroundMargins(), if that leaves room for such an icon.
     void drawThemedBackground(QPainter *painter, const QStyleOptionViewItem &option,
                               int iconWidth) const;
-    // Draws the option's text with its font, metrics, alignment and elide mode.
+    // Draws the option's text with its font, metrics, alignment and elide mode, as a name is
+    // shown; or a text that shows a name already.
     static void drawElidedText(QPainter *painter, const QStyleOptionViewItem &option,
                                const QRect &rect, const QColor &color);
+    static void drawElidedText(QPainter *painter, const QStyleOptionViewItem &option,
+                               const MarkedText &text, const QRect &rect, const QColor &color);
 
     const QString &themeClass() const;
     // Invalid for a row that is no item.

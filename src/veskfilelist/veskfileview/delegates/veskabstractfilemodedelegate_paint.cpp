@@ -8,7 +8,7 @@
 #include "veskfilelist/util/hostsettings.h"
 #include "widgets/fittedtext.h"
 #include "widgets/itemtextoption.h"
-#include "widgets/plaintext.h"
+#include "widgets/namemarks.h"
 
 #include <brulite/vdrawhelper.h>
 #include <brulite/vlitestyle.h>
@@ -135,7 +135,7 @@ void VeskAbstractFileModeDelegate::paint(QPainter *painter, const QStyleOptionVi
     if ((option.state & QStyle::State_HasFocus)
         && (option.state & QStyle::State_KeyboardFocusChange)) {
         drawBorder(painter, item.rect - backgroundMargins(), themeClass(), nullptr, AllCorners,
-                   ThemeRadius, QStringLiteral("focus-ring"));
+                   ThemeRadius, -1.0, QStringLiteral("focus-ring"));
     }
 }
 
@@ -407,7 +407,15 @@ void VeskAbstractFileModeDelegate::drawElidedText(QPainter *painter,
                                                   const QStyleOptionViewItem &option,
                                                   const QRect &rect, const QColor &color)
 {
-    if (!rect.isValid() || option.text.isEmpty())
+    drawElidedText(painter, option, markedName(option.text), rect, color);
+}
+
+void VeskAbstractFileModeDelegate::drawElidedText(QPainter *painter,
+                                                  const QStyleOptionViewItem &option,
+                                                  const MarkedText &text, const QRect &rect,
+                                                  const QColor &color)
+{
+    if (!rect.isValid() || text.text.isEmpty())
         return;
 
     static const bool japanese = vyn::i18n::language() == QLatin1String("ja_JP");
@@ -422,8 +430,7 @@ void VeskAbstractFileModeDelegate::drawElidedText(QPainter *painter,
     const PainterGuard guard(painter);
     painter->setFont(font);
     painter->setPen(color);
-    VeskDraw::drawFittedText(painter, rect, shownName(option.text), layout, option.textElideMode,
-                             option.font);
+    VeskDraw::drawMarkedText(painter, rect, text, layout, option.textElideMode, option.font);
 }
 
 void VeskAbstractFileModeDelegate::drawTypeIcon(QPainter *painter,

@@ -302,8 +302,11 @@ void VeskDetailModeDelegate::drawRowButton(QPainter *painter, const QStyleOption
 {
     if (!rect.isValid())
         return;
-    if (isPartHovered(option, part))
-        VDrawHelper::drawBackGround(painter, rect, themeClass() + "_btnbg", &option);
+    if (isPartHovered(option, part)) {
+        VDrawHelper::VDrawBackGroundExArgs underTheMouse;
+        underTheMouse.hoverOnly = true;
+        VDrawHelper::drawBackGround(painter, rect, themeClass() + "_btnbg", &option, underTheMouse);
+    }
     drawButton(painter, option, rect, iconName, part, !isMenuIndex(option.index), false);
 }
 

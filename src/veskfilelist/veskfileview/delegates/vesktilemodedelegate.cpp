@@ -126,33 +126,34 @@ VeskTileModeDelegate::TitleStyle VeskTileModeDelegate::titleStyle(const QRect &t
             lineHeight() > 0 ? titleRect.height() / lineHeight() : 0};
 }
 
-QStringList VeskTileModeDelegate::wrappedName(const QString &name, int width, int lines) const
+QVector<MarkedText> VeskTileModeDelegate::wrappedName(const QString &name, int width,
+                                                      int lines) const
 {
     if (lines < 1 || !drawingProps())
         return {};
 
     const QFontMetrics metrics(themeFont(VDrawHelper::Prop_Title));
-    QString rest = shownName(name);
+    MarkedText rest = markedName(name);
     if (lines == 1)
-        return {metrics.elidedText(rest, Qt::ElideMiddle, width)};
+        return {rest.elided(metrics, Qt::ElideMiddle, width)};
 
-    QStringList wrapped;
+    QVector<MarkedText> wrapped;
     const QLatin1String dots("...");
-    for (; lines > 1 && !rest.isEmpty(); --lines) {
+    for (; lines > 1 && !rest.text.isEmpty(); --lines) {
         // Trailing dots stay together, on the last line.
         const QString candidate =
-            lines == 2 && rest.endsWith(dots) ? rest.chopped(dots.size()) : rest;
+            lines == 2 && rest.text.endsWith(dots) ? rest.text.chopped(dots.size()) : rest.text;
         const QString fitting =
             drawingProps()->fittingPrefix(themeClass(), NameFont, candidate, width);
         if (fitting.isEmpty())
             break;
         const LineBreak at = lineBreak(candidate, int(fitting.size()));
         wrapped.append(rest.left(at.end));
-        rest.remove(0, at.next);
+        rest = rest.mid(at.next);
     }
     // Elided at its start, so that the suffix shows.
-    if (!rest.isEmpty())
-        wrapped.append(metrics.elidedText(rest, Qt::ElideLeft, width));
+    if (!rest.text.isEmpty())
+        wrapped.append(rest.elided(metrics, Qt::ElideLeft, width));
     return wrapped;
 }
 
@@ -223,14 +224,14 @@ void VeskTileModeDelegate::drawWrappedName(QPainter *painter, const QStyleOption
     line.textElideMode = Qt::ElideNone;
     line.displayAlignment = Qt::AlignLeft;
     const QColor color = nameColor(index);
-    const QStringList texts = wrappedName(index.data(DisplayNameRole).toString(), rect.width(),
-                                          rect.height() / lineHeight());
+    const QVector<MarkedText> texts = wrappedName(index.data(DisplayNameRole).toString(),
+                                                  rect.width(), rect.height() / lineHeight());
 
     QRect band(rect.topLeft(), QSize(rect.width(), lineHeight()));
-    for (const QString &text : texts) {
-        line.text = text;
-        const int indent = qMax(0, (band.width() - line.fontMetrics.horizontalAdvance(text)) / 2);
-        drawElidedText(painter, line, band.translated(indent, 0), color);
+    for (const MarkedText &text : texts) {
+        const int indent =
+            qMax(0, (band.width() - line.fontMetrics.horizontalAdvance(text.text)) / 2);
+        drawElidedText(painter, line, text, band.translated(indent, 0), color);
         band.translate(0, lineHeight());
     }
 }

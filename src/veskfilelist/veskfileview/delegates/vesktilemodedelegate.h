@@ -1,6 +1,7 @@
 #pragma once
 
 #include "veskabstractfilemodedelegate.h"
+#include "widgets/plaintext.h"
 
 // What the cover mode and the icon modes share: a tile with a thumbnail or icon on top, the name
 // wrapped below it and a line of colour marks. Every length comes from the view-mode parameters.
@@ -20,8 +21,8 @@ public:
     QRect calcColorMarkRect(const QRect &textRect, const QModelIndex &index) const override;
     TitleStyle titleStyle(const QRect &titleRect) const override;
 
-    // The name as it shows in that many lines of that width.
-    QStringList wrappedName(const QString &name, int width, int lines) const;
+    // The name as it shows in that many lines of that width, with its marks.
+    QVector<MarkedText> wrappedName(const QString &name, int width, int lines) const;
 
 protected:
     using VeskAbstractFileModeDelegate::VeskAbstractFileModeDelegate;

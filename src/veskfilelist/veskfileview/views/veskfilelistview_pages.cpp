@@ -238,7 +238,7 @@ void VeskFileListView::paintPage(const Page &page)
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         VDrawHelper::drawBorder(
             &painter, (drawn + VLiteStyle::dpiScaledMargins(FocusRingMargins)) & viewport()->rect(),
-            ThemeClass, nullptr, VDrawHelper::AllCorners, dpiScaledInt(FocusRingRadius),
+            ThemeClass, nullptr, VDrawHelper::AllCorners, dpiScaledInt(FocusRingRadius), -1.0,
             QStringLiteral("focus-ring"));
     }
 }

@@ -2,7 +2,7 @@
 
 #include "veskitemrenamingtextedit.h"
 #include "widgets/dpiscaling.h"
-#include "widgets/plaintext.h"
+#include "widgets/namemarks.h"
 #include "widgets/veskmessagedlg.h"
 
 #include <brulite/vdrawhelper.h>
@@ -40,6 +40,7 @@ void hideToolTipAtOnce()
 VeskItemRenamingEditor::VeskItemRenamingEditor(QWidget *parent)
     : QWidget(parent)
     , m_textEdit(new VeskItemRenamingTextEdit(this))
+    , m_marks(new DocumentMarks(m_textEdit->document()))
 {
     hide();
     // A press on the frame is no press on the list below.
@@ -220,6 +221,7 @@ void VeskItemRenamingEditor::warn(const QString &title, const QString &text)
 void VeskItemRenamingEditor::showInitialText()
 {
     const QScopedValueRollback updating(m_updating, true);
+    m_marks->setName(m_rules.initialText());
     m_textEdit->setPlainText(shownName(m_rules.initialText()));
     m_uneditedText = m_textEdit->exactText();
 }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class DocumentMarks;
 class VeskItemRenamingTextEdit;
 
 // Lies over an item's name while it is renamed, and grows downwards as the name wraps. It cleans
@@ -63,6 +64,7 @@ private:
     void followLineCount();
 
     VeskItemRenamingTextEdit *const m_textEdit;
+    DocumentMarks *const m_marks; // of the name, in the text area
     RenameRules m_rules;
     QString m_uneditedText; // the initial text as the text area gives it back
     QPoint m_anchor;
