@@ -3,6 +3,7 @@
 #include "posix.h"
 
 #include <platform/mounts.h>
+#include <platform/threads.h>
 
 #include <QDir>
 #include <QStringList>
@@ -273,6 +274,7 @@ void goOn(Look look, const Step &step)
 
 void serve(const QString &mount)
 {
+    runBelowTheWindow();
     for (;;) {
         Look look;
         {

@@ -147,6 +147,25 @@ QStringList withLinksFollowed(QStringList paths)
     return paths;
 }
 
+bool appendToFile(const QString &path, const QByteArray &bytes)
+{
+    constexpr mode_t NewFileMode = 0644;
+    const int file =
+        open(nativePath(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, NewFileMode);
+    if (file < 0)
+        return false;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = write(file, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            break;
+        done += written;
+    }
+    return close(file) == 0 && done == bytes.size();
+}
+
 bool renameWithoutReplacing(const QString &from, const QString &to)
 {
     const QByteArray source = nativePath(from);

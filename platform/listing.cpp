@@ -2,6 +2,8 @@
 
 #include "posix.h"
 
+#include <platform/threads.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -23,12 +25,12 @@ namespace {
 // The status calls are most of a listing's cost, and the system serves several at once. A folder
 // of less than one batch, as nearly all are, is read without further threads. In a longer one the
 // calling thread goes on reading names while the others ask for the status of those read before,
-// a share of names at a time.
+// a share of names at a time, on as many threads as there are cores beside the window's. All of the
+// listing's threads run below the window.
 constexpr size_t BatchSize = 4096;
 constexpr size_t ShareSize = 256;
 constexpr size_t MostQueuedShares = 32;
-constexpr unsigned FewestStatusThreads = 2;
-constexpr unsigned MostStatusThreads = 8;
+constexpr int MostStatusThreads = 8;
 
 struct FoundName
 {
@@ -39,6 +41,16 @@ struct FoundName
 using Names = std::vector<FoundName>;
 using FolderHandle = std::unique_ptr<DIR, int (*)(DIR *)>;
 using Receiver = std::function<void(FolderEntry &&)>;
+
+// The listing's threads are left behind where the file system hangs, so none is joined.
+template <typename Work>
+void startBehindTheWindow(Work work)
+{
+    std::thread([work = std::move(work)]() mutable {
+        runBelowTheWindow();
+        work();
+    }).detach();
+}
 
 // Decides on what the folder itself tells, before a status call is spent on the entry.
 bool isWorthALook(const dirent &found, const ListOptions &options)
@@ -256,6 +268,9 @@ Names readNames(DIR *handle, const ListOptions &options, size_t count, bool &fai
 // A short folder: its entries are read in turn by one thread at a time, while the calling thread
 // watches. When the look at one entry outlasts LookPatience, another thread goes on with those
 // after it. The one that hangs keeps only its own entry, which it hands over should it ever answer.
+// Only one thread at a time is left behind so: while it hangs, a later look that outlasts the
+// patience is waited for, since the kernel may be holding it in a queue behind the first, where a
+// thread for each would only join the queue.
 // A link within the folder's mount whose target does not answer in time is handed over at once,
 // of unknown kind; one that leads out of it is looked at on the lanes (followAcross), which
 // answer within LookPatience, so the reader that waits for it comes back on its own.
@@ -303,13 +318,14 @@ private:
         return m_doneCount == m_names.size();
     }
 
-    // Each entry is passed over once at most, and only where there is something to go on with.
+    // Each entry is passed over once at most, and only where there is something to go on with,
+    // and no thread passed over before still hangs.
     bool isCurrentLate() const
     {
         const Stage stage = m_stages[m_current];
         const bool mayGoOn =
             stage == Stage::FollowingHere || (stage == Stage::Looking && m_next < m_names.size());
-        return mayGoOn && m_current != m_passed
+        return mayGoOn && m_current != m_passed && !m_isReaderLeftBehind
                && std::chrono::steady_clock::now() - m_lookStarted > LookPatience;
     }
 
@@ -318,6 +334,7 @@ private:
     void passOver(const std::shared_ptr<RelayListing> &self, int folderFd)
     {
         m_passed = m_current;
+        m_isReaderLeftBehind = true;
         if (m_stages[m_current] == Stage::FollowingHere) {
             m_stages[m_current] = Stage::Done;
             hand(std::move(m_unfollowed));
@@ -329,7 +346,7 @@ private:
     {
         const int fd = fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
         const unsigned reader = ++m_reader;
-        std::thread([self, fd, reader] { self->read(fd, reader); }).detach();
+        startBehindTheWindow([self, fd, reader] { self->read(fd, reader); });
     }
 
     // Reads entries for as long as it is the relay's reader, then the one that it has begun.
@@ -350,6 +367,9 @@ private:
             if (!read.lookAt.isEmpty())
                 beginFollowing(index, read, folderFd, targetFolder);
             const std::lock_guard lock(m_lock);
+            // Only the reader that was passed over has been followed by another.
+            if (reader != m_reader)
+                m_isReaderLeftBehind = false;
             if (m_stages[index] != Stage::Done) {
                 m_stages[index] = Stage::Done;
                 hand(std::move(read.entry));
@@ -401,13 +421,14 @@ private:
     size_t m_passed = std::numeric_limits<size_t>::max();
     size_t m_doneCount = 0;
     unsigned m_reader = 0;
+    bool m_isReaderLeftBehind = false; // a reader that was passed over is still in its look
     std::chrono::steady_clock::time_point m_lookStarted;
     FolderEntry m_unfollowed; // of the current entry, while its link is followed
 };
 
-unsigned statusThreadCount()
+int statusThreadCount()
 {
-    return std::clamp(std::thread::hardware_concurrency(), FewestStatusThreads, MostStatusThreads);
+    return std::min(coresBesideTheWindow(), MostStatusThreads);
 }
 
 // A long folder: a thread of its own reads the names and queues them in shares, which the status
@@ -415,7 +436,11 @@ unsigned statusThreadCount()
 // thread notes when it began the look at its current entry; the watcher looks at those times every
 // PollInterval, and where one has outlasted LookPatience, it cuts the rest of that thread's share
 // off and starts another thread on it, so that as many threads read as before. The thread that
-// hangs keeps only its own entry, which it hands over should it ever answer, and then ends. A link
+// hangs keeps only its own entry, which it hands over should it ever answer, and then ends. Only
+// one thread at a time is left behind so, as in a short folder: the looks of a folder may queue in
+// the kernel behind the one that hangs, and a thread for each would only join the queue, a few
+// more at every poll. So the threads of a listing are the status threads, the one that reads the
+// names and at most one left behind, whatever the kernel does with their looks. A link
 // within the folder's mount whose target does not answer in time is handed over at once, of
 // unknown kind. Those into another mount are followed on their mounts' lanes at the end of a share,
 // which answer within LookPatience.
@@ -494,8 +519,8 @@ private:
         }
         std::unique_lock turn(m_turn);
         m_receiver = &receiver;
-        std::thread([self] { self->readAllNames(); }).detach();
-        for (unsigned i = statusThreadCount(); i > 0; --i)
+        startBehindTheWindow([self] { self->readAllNames(); });
+        for (int i = statusThreadCount(); i > 0; --i)
             startReader(self, std::make_shared<Reader>());
 
         while (!isAllIn()) {
@@ -518,10 +543,11 @@ private:
     void startReader(const std::shared_ptr<ParallelListing> &self, const ReaderPointer &reader)
     {
         m_readers.push_back(reader);
-        std::thread([self, reader] { self->readStatuses(*reader); }).detach();
+        startBehindTheWindow([self, reader] { self->readStatuses(*reader); });
     }
 
-    // Under the turn. Each thread is passed over once at most.
+    // Under the turn. Each thread is passed over once at most, and none while one that was passed
+    // over is still in its look.
     void passOverLate(const std::shared_ptr<ParallelListing> &self)
     {
         const Clock::time_point now = Clock::now();
@@ -533,9 +559,10 @@ private:
                 handInTurn(std::exchange(reader->gathered, {}));
             const Clock::time_point started = reader->lookStarted;
             if (reader->isPassedOver || started == Clock::time_point()
-                || now - started <= LookPatience)
+                || now - started <= LookPatience || m_isReaderLeftBehind)
                 continue;
             reader->isPassedOver = true;
+            m_isReaderLeftBehind = true;
             const auto rest = std::make_shared<Reader>();
             rest->share = reader->share;
             rest->next = reader->next;
@@ -646,6 +673,9 @@ private:
     {
         const Clock::time_point now = Clock::now();
         const std::lock_guard lock(reader.lock);
+        // The look that it was passed over in has come back: no thread is left behind any more.
+        if (reader.isPassedOver && reader.lookStarted != Clock::time_point())
+            m_isReaderLeftBehind = false;
         Gathered &gathered = reader.gathered;
         if (done.counts) {
             if (gathered.names++ == 0)
@@ -766,6 +796,7 @@ private:
     bool m_isCancelled = false;
     size_t m_nameCount = std::numeric_limits<size_t>::max(); // known once all is queued
     std::vector<ReaderPointer> m_readers;                    // the watcher's own
+    std::atomic_bool m_isReaderLeftBehind = false; // in the look that it was passed over in
 
     std::atomic_bool m_stopped = false;
     std::atomic_bool m_failed = false;

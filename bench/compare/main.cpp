@@ -1,6 +1,8 @@
 // Runs this dialog, Qt's and a bare listing in turn on the same folders, each time in a new
-// process, and prints the medians side by side with their ratios. It needs a display; scripts/bench
-// gives it one.
+// process, and prints the medians side by side with their ratios; then the first window of this
+// dialog held to two cores, over a short and a long folder in turn, as on a small laptop. It needs
+// a display; scripts/bench gives it one. "bench_compare two-cores" measures the two cores
+// alone.
 
 #include "../support/largefolder.h"
 
@@ -30,14 +32,20 @@ QByteArray nextLine(QProcess &process)
     return process.readLine().trimmed();
 }
 
-Figures runOnce(const QString &program, const QString &folder, int rows)
+// The cores that a small machine has, held to by taskset.
+const QString TwoCores = QStringLiteral("0-1");
+
+Figures runOnce(const QString &program, const QString &folder, int rows, const QString &cores = {})
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;
     clock.start();
-    process.start(QCoreApplication::applicationDirPath() + '/' + program,
-                  {folder, QString::number(rows)});
+    const QString path = QCoreApplication::applicationDirPath() + '/' + program;
+    if (cores.isEmpty())
+        process.start(path, {folder, QString::number(rows)});
+    else
+        process.start("taskset", {"-c", cores, path, folder, QString::number(rows)});
     nextLine(process);
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
     const QByteArrayList report = nextLine(process).split(' ');
@@ -120,6 +128,31 @@ void printBytesPerRow(const FolderSize &small, const Results &atSmall, const Fol
     std::fflush(stdout);
 }
 
+// The longest freeze of the first window on two cores, over each folder in turn in every round, so
+// that a machine whose load changes meanwhile weighs on both alike.
+void printOnTwoCores(const std::vector<FolderSize> &sizes, const QStringList &folders, int rounds)
+{
+    std::vector<std::vector<Figures>> runs(sizes.size());
+    for (int round = 0; round < rounds; ++round) {
+        for (size_t i = 0; i < sizes.size(); ++i)
+            runs[i].push_back(runOnce(Programs[Ours], folders[int(i)], sizes[i].files, TwoCores));
+    }
+    std::printf("\nThe first window on two cores (taskset -c %s), %d rounds\n",
+                qPrintable(TwoCores), rounds);
+    std::printf("%10s %-20s %11s %11s\n", "files", "longest freeze (s)", "median", "worst");
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const double median = medians(runs[i])[FreezeSeconds];
+        const double worst = std::max_element(runs[i].cbegin(), runs[i].cend(),
+                                              [](const Figures &a, const Figures &b) {
+                                                  return a[FreezeSeconds] < b[FreezeSeconds];
+                                              })
+                                 ->at(FreezeSeconds);
+        std::printf("%10s %-20s %11.3f %11.3f\n", qPrintable(QString("%L1").arg(sizes[i].files)),
+                    "", median, worst);
+    }
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -134,13 +167,25 @@ int main(int argc, char **argv)
 
     // The big folders lie below the temporary folder, which the benchmark's caller chooses.
     const FolderSize sizes[] = {{100, 15}, {100'000, 5}, {1'000'000, 3}};
+    constexpr int TwoCoreRounds = 15;
+    QStringList folders;
+    if (application.arguments().value(1) == "two-cores") {
+        for (const FolderSize &size : {sizes[0], sizes[1]})
+            folders.append(largeFolder(home.filePath(QString::number(size.files)), size.files));
+        printOnTwoCores({sizes[0], sizes[1]}, folders, TwoCoreRounds);
+        for (const QString &folder : std::as_const(folders))
+            QDir(folder).removeRecursively();
+        return 0;
+    }
     std::vector<Results> results;
     printHeader();
     for (const FolderSize &size : sizes) {
-        const QString folder = largeFolder(home.filePath(QString::number(size.files)), size.files);
-        results.push_back(measure(folder, size.files, size.rounds));
-        QDir(folder).removeRecursively();
+        folders.append(largeFolder(home.filePath(QString::number(size.files)), size.files));
+        results.push_back(measure(folders.constLast(), size.files, size.rounds));
         print(size, results.back());
     }
     printBytesPerRow(sizes[1], results[1], sizes[2], results[2]);
+    printOnTwoCores({sizes[0], sizes[1]}, folders.mid(0, 2), TwoCoreRounds);
+    for (const QString &folder : std::as_const(folders))
+        QDir(folder).removeRecursively();
 }

@@ -4,10 +4,8 @@
 
 namespace cloudservice {
 
-// The service's lines in the host's log. The log is a file in the profile, which may lie on a file
-// system that stops answering, so the lines are written in their order on a thread of their own.
-// A caller waits a moment for its line while the log answers, so that the log reads as the service
-// worked; once a line has not been written in that moment, no caller waits until the log answers.
+// The service's lines in the host's log, which writes them behind the service's work, in the order
+// in which they come, so that the log reads as the service worked without holding it up.
 void logInfo(const QString &text);
 void logWarning(const QString &text);
 

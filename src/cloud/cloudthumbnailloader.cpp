@@ -5,6 +5,7 @@
 #include "veskfilelist/veskfileview/models/veskabstractlistcontentmodel.h"
 
 #include <brulite/vthreadtaskposter.h>
+#include <platform/threads.h>
 
 #include <QFutureInterface>
 #include <QPixmap>
@@ -66,6 +67,7 @@ void CloudThumbnailLoader::decodeNextSlice()
     future.reportStarted();
     m_decoding.setFuture(future.future());
     const auto decode = [future, slice](volatile bool &cancelled) mutable {
+        platform::runBelowTheWindow();
         for (Thumbnail &thumbnail : slice) {
             if (cancelled || future.isCanceled())
                 break;

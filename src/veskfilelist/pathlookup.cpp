@@ -1,9 +1,11 @@
 #include "pathlookup.h"
 
+#include "common/backgroundpool.h"
 #include "util/localpaths.h"
 
+#include <platform/threads.h>
+
 #include <QHash>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <future>
@@ -14,6 +16,11 @@ namespace {
 // Stretches of a long list that are looked up at once.
 constexpr int RowsPerStretch = 50'000;
 constexpr int MostStretches = 4;
+
+int mostStretches()
+{
+    return std::min(MostStretches, platform::coresBesideTheWindow());
+}
 
 // Beyond these a look-up is no longer cheap.
 constexpr int MostRuns = 256;
@@ -89,7 +96,7 @@ bool hasKeptPath(const FileInfo &row, const KeptPath &kept)
 // A long list is looked up in stretches, each by a thread of its own and each a run of its own.
 PathLookup PathLookup::of(const FileInfoList &rows)
 {
-    const int stretches = std::clamp(int(rows.size() / RowsPerStretch), 1, MostStretches);
+    const int stretches = std::clamp(int(rows.size() / RowsPerStretch), 1, mostStretches());
     const int length = int(rows.size()) / stretches + 1;
     std::vector<std::future<PathLookup>> parts;
     for (int first = length; first < rows.size(); first += length) {
@@ -147,8 +154,7 @@ void PathLookup::release(PathLookup lookup)
     for (const Run &run : std::as_const(lookup.m_runs))
         rows += run.keptPaths.size();
     if (rows >= ManyRows)
-        QThreadPool::globalInstance()->start(
-            [doomed = std::move(lookup)]() mutable { doomed = {}; });
+        BackgroundPool::start([doomed = std::move(lookup)]() mutable { doomed = {}; });
 }
 
 void PathLookup::add(PathLookup &&other)
@@ -279,7 +285,7 @@ QVector<int> PathLookup::rowsIn(const FileInfoList &rows, const PathLookup &path
             }
         }
     };
-    const int stretches = std::clamp(count / RowsPerStretch, 1, MostStretches);
+    const int stretches = std::clamp(count / RowsPerStretch, 1, mostStretches());
     const int length = count / stretches + 1;
     std::vector<std::future<void>> parts;
     for (int first = length; first < count; first += length) {

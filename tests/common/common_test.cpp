@@ -94,7 +94,5 @@ TEST(LogLine, NamesItsOriginAndSkipsAnEmptyMessage)
 {
     writeLogInfo("load", 12, "100%2 done");
     writeLogInfo("load", 13, {});
-    ASSERT_TRUE(BackgroundWriter::waitUntilWritten(std::chrono::minutes(1)));
-    EXPECT_TRUE(test::readFile(test::profilePath("host.log"))
-                    .endsWith("[veskpicker] load:12:100%2 done\n"));
+    EXPECT_TRUE(test::hostLog().endsWith("[veskpicker] load:12:100%2 done\n"));
 }

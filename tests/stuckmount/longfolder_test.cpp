@@ -11,6 +11,7 @@
 #include <platform/listing.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <atomic>
 #include <memory>
@@ -30,6 +31,18 @@ constexpr qint64 ShownWithinMs = 1500 * STUCKMOUNT_SLOWDOWN;
 using test::EscapeMs;
 using test::LongestStallMs;
 using test::WatchMs;
+
+// A thread's nice value, from "pid (name) state ppid ..." in its stat, field 19.
+int niceOf(const QString &thread)
+{
+    QFile file("/proc/self/task/" + thread + "/stat");
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = file.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    constexpr int NiceAfterName = 19 - 3;
+    return fields.value(NiceAfterName).toInt();
+}
 
 class LongFolderTest : public test::StuckWindowTest
 {
@@ -77,6 +90,24 @@ TEST_F(LongFolderTest, TheRowsAfterAnEntryThatHangsAreShownUntilItAnswers)
         EXPECT_THAT(dialog.rows(), testing::SizeIs(AnsweringFiles + 1));
         EXPECT_THAT(dialog.rows(), testing::Contains(Held));
         EXPECT_FALSE(view()->showsListingGoesOn());
+        dialog.press(Qt::Key_Escape);
+    });
+}
+
+// The listing's threads, the one that waits for the held entry among them, run below the window,
+// whose own thread stays where it was.
+TEST_F(LongFolderTest, TheListingRunsBelowTheWindow)
+{
+    const QString window = QString::number(QCoreApplication::applicationPid());
+    const int windowNice = niceOf(window);
+    dialog.open(Dialog::in(folder), [&] {
+        expectAllButTheHeldRowSoon();
+        const QSet<QString> stuck = test::stuckThreads();
+        ASSERT_FALSE(stuck.isEmpty());
+        for (const QString &thread : stuck)
+            EXPECT_GT(niceOf(thread), windowNice) << "thread " << qPrintable(thread);
+        EXPECT_EQ(niceOf(window), windowNice);
+        mount.answerAgain();
         dialog.press(Qt::Key_Escape);
     });
 }

@@ -13,11 +13,14 @@
 #include "veskfilelist/veskfileview/delegates/veskdetailmodedelegate.h"
 #include "veskfilelist/veskfileview/sources/veskrecentfileproxy.h"
 
+#include <brulite/hostlog.h>
+#include <brulite/vxloggerlite.h>
 #include <vyn/profile.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QTimer>
 
@@ -121,6 +124,46 @@ TEST_F(StuckProfileWrites, ARecordRemovedFromTheRecentListGoesAtOnceAndFromTheFi
 
     mount.answerAgain();
     EXPECT_THAT(writtenRecentPaths({other}), ElementsAre(other));
+}
+
+// The host's log lies in the profile too. What the cloud's answers have logged waits for it behind
+// the window, so that a click on the cloud holds up nothing.
+TEST_F(StuckProfileWrites, TheCloudIsOpenedWithTheWindowFluidWhileTheLogWaits)
+{
+    test::Cloud cloud;
+    cloud.addFile("my/a.docx");
+    dialog.open(Dialog::in(folder), [&] {
+        mount.stopAnswering();
+        const test::Heartbeat beat;
+        dialog.clickPlace(LocationIdentifier::CloudRoot);
+        QTest::qWait(test::WatchMs);
+        expectFluidUntilEscape(beat);
+    });
+    // The cloud's own work waits for the profile too, and the cloud waits for it as it goes.
+    mount.answerAgain();
+}
+
+// A caller of the host's log never waits for it: while the profile does not answer, its lines wait,
+// and those beyond what may wait are dropped.
+TEST_F(StuckProfileWrites, LogLinesWaitBehindTheirCallersAndThoseBeyondAMegabyteAreDropped)
+{
+    constexpr int Lines = 3000; // some three megabytes
+    const QString text(1000, 'x');
+    mount.stopAnswering();
+    QElapsedTimer clock;
+    clock.start();
+    for (int line = 0; line < Lines; ++line)
+        VxLoggerLite::writeInfo("test", QString::number(line) + text);
+    EXPECT_LT(clock.elapsed(), EscapeMs);
+    EXPECT_FALSE(brulite::isLogWritten());
+
+    mount.answerAgain();
+    ASSERT_TRUE(brulite::waitUntilLogWritten(std::chrono::seconds(10)));
+    const QByteArray log = test::readFile(profile + "/host.log");
+    EXPECT_TRUE(log.contains(" [test] 0x"));
+    EXPECT_FALSE(log.contains(QByteArray(" [test] ") + QByteArray::number(Lines - 1) + 'x'));
+    // A megabyte waits, beside the write that hangs.
+    EXPECT_LT(log.size(), 2 * 1024 * 1024);
 }
 
 using OnStuckMountRecords = test::OnStuckMount;

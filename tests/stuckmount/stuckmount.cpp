@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace test {
 
@@ -91,10 +92,13 @@ bool StuckMount::mount()
     const QByteArray root = QFile::encodeName(m_root);
     m_server = ::fork();
     if (m_server == 0) {
+        std::vector<const char *> arguments{STUCKFS_PROGRAM, root.constData()};
         if (m_keepsStatuses)
-            ::execl(STUCKFS_PROGRAM, STUCKFS_PROGRAM, root.constData(), "keep-statuses", nullptr);
-        else
-            ::execl(STUCKFS_PROGRAM, STUCKFS_PROGRAM, root.constData(), nullptr);
+            arguments.push_back("keep-statuses");
+        if (m_looksUpOneAtATime)
+            arguments.push_back("one-look-up-at-a-time");
+        arguments.push_back(nullptr);
+        ::execv(STUCKFS_PROGRAM, const_cast<char *const *>(arguments.data()));
         ::_exit(127);
     }
     const QDeadlineTimer deadline(MountDeadlineMs);
@@ -119,7 +123,12 @@ void StuckMount::blockStuckFolder()
 void StuckMount::holdLongFolderEntry()
 {
     command(m_root, "long/held.txt");
-    command(m_root, ".hold-long");
+    command(m_root, ".hold-entries");
+}
+
+void StuckMount::holdEntryLookUps()
+{
+    command(m_root, ".hold-entries");
 }
 
 // The kernel keeps a status that it was given for the rest of its clock tick, whatever the timeout:
@@ -190,14 +199,19 @@ QSet<QString> threadsWaitingInAFileSystem()
 } // namespace
 
 // Those that still wait a while later.
-int threadsStuckInAFileSystem()
+QSet<QString> stuckThreads()
 {
     constexpr std::chrono::milliseconds Later(100);
     QSet<QString> stuck = threadsWaitingInAFileSystem();
     if (stuck.isEmpty())
-        return 0;
+        return {};
     std::this_thread::sleep_for(Later);
-    return int(stuck.intersect(threadsWaitingInAFileSystem()).size());
+    return stuck.intersect(threadsWaitingInAFileSystem());
+}
+
+int threadsStuckInAFileSystem()
+{
+    return int(stuckThreads().size());
 }
 
 } // namespace test

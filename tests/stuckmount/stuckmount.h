@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 
@@ -33,6 +34,10 @@ public:
     // network file system keeps what its server last said: a look at a name already asked for is
     // answered while the mount hangs.
     void keepStatuses() { m_keepsStatuses = true; }
+    // The kernel then looks up the names of a folder one after another, as it does for a server
+    // that cannot take more at once: a look-up that hangs holds every later one of its folder in
+    // the kernel's queue.
+    void lookUpOneAtATime() { m_looksUpOneAtATime = true; }
     [[nodiscard]] bool mount();
 
     QString root() const { return m_root; }
@@ -43,6 +48,8 @@ public:
     // as a server that is back does. The entry of "partly" that hangs never answers.
     void blockStuckFolder();
     void holdLongFolderEntry(); // the status of "long/held.txt"
+    // The look-ups of "long/held.txt" and "short/held.txt", names not yet looked up.
+    void holdEntryLookUps();
 
     void stopAnswering();
     void answerAgain();
@@ -54,6 +61,7 @@ private:
     QString m_root;
     pid_t m_server = -1;
     bool m_keepsStatuses = false;
+    bool m_looksUpOneAtATime = false;
     std::mutex m_lock;
     std::condition_variable m_ended;
     bool m_isEnding = false;
@@ -64,6 +72,8 @@ private:
 // answer from FUSE, or, asleep where nothing wakes them, for a look-up that another thread has
 // asked of it.
 int threadsStuckInAFileSystem();
+// Their ids.
+QSet<QString> stuckThreads();
 
 // The longest time the event loop went without a turn since the beat began.
 class Heartbeat final

@@ -1,5 +1,8 @@
 #include "testing.h"
 
+#include "common/backgroundwriter.h"
+
+#include <brulite/hostlog.h>
 #include <vyn/profile.h>
 
 #include <QDir>
@@ -106,6 +109,14 @@ QByteArray readFile(const QString &path)
 {
     QFile file(homePath(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray hostLog()
+{
+    constexpr std::chrono::minutes Patience(1);
+    EXPECT_TRUE(BackgroundWriter::waitUntilWritten(Patience));
+    EXPECT_TRUE(brulite::waitUntilLogWritten(Patience));
+    return readFile(profilePath("host.log"));
 }
 
 QStringList namesIn(const QString &folder)

@@ -46,6 +46,9 @@ QString makeLink(const QString &path, const QString &target);
 QString makeFifo(const QString &path);
 
 QByteArray readFile(const QString &path);
+// The host's log, once the module's writer and then the host's have written all that they were
+// given.
+QByteArray hostLog();
 
 // The names in a folder, hidden and special ones too, sorted.
 QStringList namesIn(const QString &folder);

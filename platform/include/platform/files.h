@@ -80,6 +80,10 @@ QStringList withLinksFollowed(QStringList paths);
 // Fails rather than replace whatever has the new name. A link is renamed, not its target.
 bool renameWithoutReplacing(const QString &from, const QString &to);
 
+// Adds the bytes at the end of the file, which is made where it is missing. False, and nothing said
+// about it, where that fails, as it does in a file system whose server has gone.
+bool appendToFile(const QString &path, const QByteArray &bytes);
+
 // Moves a file, a link or a whole folder to the user's trash; never deletes for good.
 bool moveToTrash(const QString &path);
 

@@ -1,5 +1,7 @@
 #include "naturalorder.h"
 
+#include <platform/threads.h>
+
 #include <QCollator>
 
 #include <unicode/ucol.h>
@@ -242,7 +244,8 @@ bool naturalLessThan(const QString &a, const QString &b)
 std::vector<quint32> naturalRanks(const QStringList &texts)
 {
     const int count = texts.size();
-    const int threads = std::clamp(count / TextsPerThread, 1, MostThreads);
+    const int threads = std::clamp(count / TextsPerThread, 1,
+                                   std::min(MostThreads, platform::coresBesideTheWindow()));
     const auto policy = threads > 1 ? std::launch::async : std::launch::deferred;
     const Bounds bounds = boundsOf(count, threads);
 

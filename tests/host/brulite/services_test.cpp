@@ -43,8 +43,7 @@ TEST(HostLog, HasOneLineForEachEntry)
     VxLoggerLite::writeWarning("tag", "a name with\na line break and %1");
     VCoreApplication::instance()->getDcInfo()->postGeneralEvent("click", {{"item", "ok"}});
 
-    const QByteArrayList lines =
-        test::readFile(test::profilePath("host.log")).trimmed().split('\n');
+    const QByteArrayList lines = test::hostLog().trimmed().split('\n');
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[0].endsWith(R"( warning [tag] a name with\na line break and %1)"));
     EXPECT_TRUE(lines[1].endsWith(R"( info [statistics] click {"item":"ok"})"));

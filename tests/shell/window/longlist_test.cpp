@@ -1,5 +1,6 @@
 #include "windowtest.h"
 
+#include "common/backgroundpool.h"
 #include "veskfilelist/veskcontentwidget.h"
 #include "veskfilelist/veskfileview/models/vesksortfilterproxymodel.h"
 #include "veskfilelist/veskfileview/searchfields/vesksearchlineeditwidget.h"
@@ -15,7 +16,7 @@ using testing::UnorderedElementsAre;
 
 namespace {
 
-// Keeps the one worker of the application's pool, on which long lists are put in order, busy until
+// Keeps the one worker of the module's pool, on which long lists are put in order, busy until
 // released, so that the window can be used while an order is being worked out.
 class HeldWorkers
 {
@@ -36,7 +37,7 @@ public:
     }
 
 private:
-    QThreadPool &m_pool = *QThreadPool::globalInstance();
+    QThreadPool &m_pool = BackgroundPool::threads();
     const int m_threads = m_pool.maxThreadCount();
     std::promise<void> m_release;
     bool m_held = true;
@@ -235,7 +236,7 @@ TEST_F(LongList, ALocationAskedForWhileTheRowsAreOrderedNeverGetsThem)
             ASSERT_TRUE(test::waitFor([&] { return rows().isOrdering(); }));
             const QStringList expected = go();
             held.release();
-            QThreadPool::globalInstance()->waitForDone();
+            BackgroundPool::threads().waitForDone();
             QCoreApplication::processEvents();
 
             ASSERT_LT(dialog.rows().size(), Files);

@@ -24,10 +24,9 @@ protected:
     // has handed over all that it was given.
     static QList<QVariantMap> events(const QByteArray &name)
     {
-        EXPECT_TRUE(BackgroundWriter::waitUntilWritten(std::chrono::minutes(1)));
         const QByteArray mark = "[statistics] " + name + ' ';
         QList<QVariantMap> found;
-        for (const QByteArray &line : test::readFile(test::profilePath("host.log")).split('\n')) {
+        for (const QByteArray &line : test::hostLog().split('\n')) {
             if (const int at = line.indexOf(mark); at >= 0)
                 found.append(
                     QJsonDocument::fromJson(line.mid(at + mark.size())).toVariant().toMap());

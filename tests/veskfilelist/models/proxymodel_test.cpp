@@ -1,4 +1,6 @@
 #include "support/listmodel.h"
+
+#include "common/backgroundpool.h"
 #include "support/testing.h"
 #include "veskfilelist/recentfilter.h"
 #include "veskfilelist/util/naturalorder.h"
@@ -437,7 +439,7 @@ TEST_F(LongList, AProxyThatGoesWhileItsOrderIsWorkedOutIsNeverAnswered)
     ASSERT_TRUE(doomed->isOrdering());
 
     doomed.reset();
-    QThreadPool::globalInstance()->waitForDone();
+    BackgroundPool::threads().waitForDone();
     QCoreApplication::processEvents();
 
     EXPECT_EQ(proxy.rowCount(), Rows);
@@ -545,7 +547,7 @@ TEST_F(LongList, ACompleteListingThatIsNoLongerAwaitedIsNeverInstalled)
         model.replaceItems(completeListing(model.items()), [&] { installed = true; });
 
         overtake();
-        QThreadPool::globalInstance()->waitForDone();
+        BackgroundPool::threads().waitForDone();
         ASSERT_TRUE(test::waitFor([&] { return !proxy.isOrdering(); }));
 
         EXPECT_FALSE(installed);
@@ -613,9 +615,9 @@ TEST_F(LongList, APassThatWasPendingWhenACompleteListingCameIsRunAtRest)
             bool installed = false;
             model.replaceItems(completeListing(model.items()), [&] { installed = true; });
             overtake();
-            QThreadPool::globalInstance()->waitForDone();
+            BackgroundPool::threads().waitForDone();
             ASSERT_TRUE(test::waitFor([&] {
-                QThreadPool::globalInstance()->waitForDone();
+                BackgroundPool::threads().waitForDone();
                 return !proxy.isOrdering();
             }));
 

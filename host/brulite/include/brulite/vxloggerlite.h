@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// The host's log. Each call, from any thread, appends one line to host.log before it returns:
-// "TIME LEVEL [tag] text".
+// The host's log: one line in host.log for each call, "TIME LEVEL [tag] text", in the order of the
+// calls. A call returns at once, from any thread: the lines are written behind their callers, and
+// one that cannot be written, as while the profile's file system does not answer, is dropped.
 class VxLoggerLite final
 {
 public:

@@ -4,13 +4,13 @@
 
 #include "veskabstractlistcontentmodel.h"
 
+#include "common/backgroundpool.h"
 #include "veskfilelist/fileinfoorder.h"
 #include "veskfilelist/rowidentity.h"
 
 #include <QAbstractProxyModel>
 #include <QApplication>
 #include <QFont>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <utility>
@@ -394,6 +394,5 @@ void VeskAbstractListContentModel::releaseRows(FileInfoList &rows)
         rows.clear();
         return;
     }
-    QThreadPool::globalInstance()->start(
-        [doomed = std::exchange(rows, {})]() mutable { doomed = {}; });
+    BackgroundPool::start([doomed = std::exchange(rows, {})]() mutable { doomed = {}; });
 }

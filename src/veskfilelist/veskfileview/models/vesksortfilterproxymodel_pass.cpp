@@ -1,12 +1,12 @@
 #include "vesksortfilterproxymodel.h"
 
+#include "common/backgroundpool.h"
 #include "common/featureswitches.h"
 #include "rowpass.h"
 #include "veskabstractlistcontentmodel.h"
 
 #include <vyn/product.h>
 
-#include <QThreadPool>
 #include <QTimer>
 
 #include <future>
@@ -18,8 +18,7 @@ namespace {
 void release(std::shared_ptr<RowSnapshot> snapshot)
 {
     if (snapshot && snapshot.use_count() == 1)
-        QThreadPool::globalInstance()->start(
-            [doomed = std::move(snapshot)]() mutable { doomed.reset(); });
+        BackgroundPool::start([doomed = std::move(snapshot)]() mutable { doomed.reset(); });
 }
 
 // Heap memory of this size goes back to the system as it is freed, which takes some milliseconds.
@@ -27,17 +26,16 @@ void releaseOnPool(QVector<int> rows)
 {
     constexpr int ManyRows = 100'000;
     if (rows.size() >= ManyRows)
-        QThreadPool::globalInstance()->start([doomed = std::move(rows)]() mutable { doomed = {}; });
+        BackgroundPool::start([doomed = std::move(rows)]() mutable { doomed = {}; });
 }
 
 // A list that never became the source's: its last holder may be the pass that drops it.
 void releasePrepared(FileInfoList rows, VeskSortFilterProxyModel::Installer install)
 {
-    QThreadPool::globalInstance()->start(
-        [doomed = std::move(rows), call = std::move(install)]() mutable {
-            doomed = {};
-            call = {};
-        });
+    BackgroundPool::start([doomed = std::move(rows), call = std::move(install)]() mutable {
+        doomed = {};
+        call = {};
+    });
 }
 
 } // namespace
@@ -83,10 +81,9 @@ void VeskSortFilterProxyModel::startPreparedWorker()
     m_pass->preparedOrder = m_order;
     m_pass->preparedFilter = m_filter;
     m_pass->working = true;
-    QThreadPool::globalInstance()->start([mailbox = m_mailbox, rows = m_pass->prepared,
-                                          prepare = m_pass->prepare, replaced = m_pass->replaced,
-                                          replacedRows = m_pass->replacedRows, order = m_order,
-                                          filter = m_filter, id = m_pass->id]() mutable {
+    BackgroundPool::start([mailbox = m_mailbox, rows = m_pass->prepared, prepare = m_pass->prepare,
+                           replaced = m_pass->replaced, replacedRows = m_pass->replacedRows,
+                           order = m_order, filter = m_filter, id = m_pass->id]() mutable {
         if (prepare)
             rows = prepare(std::move(rows));
         // The lookup, and then where each row now shown goes, take about as long as the order,
@@ -151,13 +148,13 @@ void VeskSortFilterProxyModel::takeSnapshotStep(quint64 pass)
 void VeskSortFilterProxyModel::startWorker()
 {
     m_pass->working = true;
-    QThreadPool::globalInstance()->start(
-        [mailbox = m_mailbox, snapshot = std::shared_ptr<const RowSnapshot>(m_pass->snapshot),
-         id = m_pass->id]() mutable {
-            RowPermutation answer = orderRows(*snapshot);
-            snapshot.reset();
-            post(mailbox, id, std::move(answer), {});
-        });
+    BackgroundPool::start([mailbox = m_mailbox,
+                           snapshot = std::shared_ptr<const RowSnapshot>(m_pass->snapshot),
+                           id = m_pass->id]() mutable {
+        RowPermutation answer = orderRows(*snapshot);
+        snapshot.reset();
+        post(mailbox, id, std::move(answer), {});
+    });
 }
 
 // On the worker.

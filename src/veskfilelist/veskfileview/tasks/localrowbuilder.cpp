@@ -9,6 +9,7 @@
 #include "veskfilelist/util/userfolders.h"
 
 #include <brulite/vdrawhelper.h>
+#include <platform/threads.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -81,7 +82,8 @@ FileInfoList LocalRowBuilder::build(const QString &folder, LocalEntryInfoList en
     const auto makeRow = [builder = *this, &entries](int i, const QString &displayName) mutable {
         return builder.rowOf(entries[i], displayName);
     };
-    const int threads = std::clamp(displayNames.size() / RowsPerThread, 1, MostThreads);
+    const int threads = std::clamp(displayNames.size() / RowsPerThread, 1,
+                                   std::min(MostThreads, platform::coresBesideTheWindow()));
     const auto rankOf = [&](int i, quint32 series, quint32 rank) {
         ranks->series = series;
         ranks->ranks.insert(entries[i].name, {displayNames.at(i), rank});

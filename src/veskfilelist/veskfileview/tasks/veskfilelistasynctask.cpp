@@ -1,6 +1,7 @@
 #include "veskfilelistasynctask.h"
 
 #include <brulite/vthreadtaskposter.h>
+#include <platform/threads.h>
 
 #include <QTimer>
 
@@ -19,10 +20,12 @@ bool VeskFileListAsyncTask::execute()
     }
 
     *m_cancelled = false;
-    // The poster joins its jobs before it deletes its children.
+    // The poster joins its jobs before it deletes its children. Its workers do the host's work
+    // behind its windows, so the one that runs the task stays below the window afterwards.
     const auto job = [this](volatile bool &cancelledBeforeStart) {
         if (cancelledBeforeStart)
             return;
+        platform::runBelowTheWindow();
         doRun(false);
         QMetaObject::invokeMethod(this, &VeskFileListAsyncTask::onRunComplete,
                                   Qt::QueuedConnection);

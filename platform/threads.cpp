@@ -1,0 +1,76 @@
+#include <platform/threads.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// Half the GUI thread's weight: with the batch policy and the long slice, that is enough for a GUI
+// thread that wakes up to take a core at once, and little enough that a listing does not crawl
+// behind other programs where every core is busy.
+constexpr int BackgroundNice = 3;
+// Longer than the slice that the GUI thread has, so that a GUI thread that wakes up takes a core
+// from a worker at once rather than at the end of the worker's turn.
+constexpr std::uint64_t BackgroundSliceNs = 20'000'000;
+
+// The system's struct sched_attr, whose header cannot be included beside the C library's.
+struct SchedAttributes
+{
+    std::uint32_t size = sizeof(SchedAttributes);
+    std::uint32_t policy = 0;
+    std::uint64_t flags = 0;
+    std::int32_t nice = 0;
+    std::uint32_t priority = 0;
+    std::uint64_t runtime =
+        0; // of a thread of the fair policies: its slice, where the system knows
+    std::uint64_t deadline = 0;
+    std::uint64_t period = 0;
+};
+
+pid_t ownThread()
+{
+    return pid_t(syscall(SYS_gettid));
+}
+
+} // namespace
+
+int coresBesideTheWindow()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    const int cores = sched_getaffinity(0, sizeof allowed, &allowed) == 0
+                          ? CPU_COUNT(&allowed)
+                          : int(sysconf(_SC_NPROCESSORS_ONLN));
+    return std::max(1, cores - 1);
+}
+
+// The nice value is the thread's own on Linux, and the threads that it starts inherit it, as they
+// do the policy and the slice. The batch policy tells the scheduler that the thread's wake-ups need
+// not preempt whoever runs, and the short slice that a GUI thread that wakes up need not wait for
+// the worker's turn to end; a system that knows no slices of its own takes the rest. A thread that
+// runs in a lower policy already, or in a real-time one, keeps it.
+void runBelowTheWindow()
+{
+    const pid_t thread = ownThread();
+    if (sched_getscheduler(thread) != SCHED_OTHER)
+        return;
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, id_t(thread));
+    SchedAttributes below;
+    below.policy = SCHED_BATCH;
+    below.nice = errno == 0 ? std::max(nice, BackgroundNice) : BackgroundNice;
+    below.runtime = BackgroundSliceNs;
+    if (syscall(SYS_sched_setattr, thread, &below, 0) == 0)
+        return;
+    below.runtime = 0;
+    syscall(SYS_sched_setattr, thread, &below, 0);
+}
+
+} // namespace platform

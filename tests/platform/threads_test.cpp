@@ -1,0 +1,83 @@
+#include "support/testing.h"
+
+#include <platform/threads.h>
+
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+struct Standing
+{
+    int nice = 0;
+    int policy = SCHED_OTHER;
+};
+
+Standing ownStanding()
+{
+    const auto thread = pid_t(syscall(SYS_gettid));
+    return {getpriority(PRIO_PROCESS, id_t(thread)), sched_getscheduler(thread)};
+}
+
+// Runs the work on a thread of its own, so that this one keeps its standing and its cores.
+template <typename Work>
+void onAThreadOfItsOwn(Work work)
+{
+    std::thread(work).join();
+}
+
+} // namespace
+
+TEST(Threads, BehindTheWindowAreTheCoresLessOne)
+{
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    std::vector<int> cores;
+    for (int core = 0; core < CPU_SETSIZE; ++core) {
+        if (CPU_ISSET(core, &all))
+            cores.push_back(core);
+    }
+    const std::pair<int, int> cases[] = {{1, 1}, {2, 1}, {3, 2}};
+    for (const auto &[allowed, expected] : cases) {
+        if (allowed > int(cores.size()))
+            continue;
+        onAThreadOfItsOwn([&, allowed = allowed, expected = expected] {
+            cpu_set_t some;
+            CPU_ZERO(&some);
+            for (int i = 0; i < allowed; ++i)
+                CPU_SET(cores[size_t(i)], &some);
+            ASSERT_EQ(sched_setaffinity(0, sizeof some, &some), 0);
+            EXPECT_EQ(platform::coresBesideTheWindow(), expected) << allowed << " cores";
+        });
+    }
+}
+
+// The thread that runs below the window stays there, and so do the threads that it starts; a
+// thread that runs lower already is not raised.
+TEST(Threads, BelowTheWindowIsForTheThreadAndThoseThatItStarts)
+{
+    const Standing window = ownStanding();
+    onAThreadOfItsOwn([&] {
+        platform::runBelowTheWindow();
+        const Standing below = ownStanding();
+        EXPECT_GT(below.nice, window.nice);
+        EXPECT_EQ(below.policy, SCHED_BATCH);
+        platform::runBelowTheWindow();
+        EXPECT_EQ(ownStanding().nice, below.nice);
+        onAThreadOfItsOwn([&] {
+            EXPECT_EQ(ownStanding().nice, below.nice);
+            EXPECT_EQ(ownStanding().policy, SCHED_BATCH);
+        });
+    });
+    onAThreadOfItsOwn([] {
+        constexpr int Lowest = 19;
+        ASSERT_EQ(setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), Lowest), 0);
+        platform::runBelowTheWindow();
+        EXPECT_EQ(ownStanding().nice, Lowest);
+    });
+    EXPECT_EQ(ownStanding().nice, window.nice);
+    EXPECT_EQ(ownStanding().policy, window.policy);
+}
