@@ -1,5 +1,7 @@
 #include <platform/blocking.h>
 
+#include <gio/gio.h>
+
 #include <atomic>
 #include <future>
 #include <memory>
@@ -32,6 +34,40 @@ bool runUnlessStuck(std::function<void(const CancelTest &)> work, const CancelTe
     }
     thread.join();
     return true;
+}
+
+Cancellation::Cancellation()
+    : m_gioCancellable(g_cancellable_new())
+{}
+
+Cancellation::~Cancellation()
+{
+    g_object_unref(m_gioCancellable);
+}
+
+bool Cancellation::begin()
+{
+    int expected = Open;
+    return m_state.compare_exchange_strong(expected, Begun) || expected == Begun;
+}
+
+bool Cancellation::cancel()
+{
+    int expected = Open;
+    bool begun = false;
+    if (!m_state.compare_exchange_strong(expected, CancelledFirst)) {
+        begun = expected == Begun || expected == CancelledOnceBegun;
+        if (expected == Begun)
+            m_state = CancelledOnceBegun;
+    }
+    g_cancellable_cancel(G_CANCELLABLE(m_gioCancellable));
+    return begun;
+}
+
+bool Cancellation::isCancelled() const
+{
+    const int state = m_state;
+    return state == CancelledFirst || state == CancelledOnceBegun;
 }
 
 } // namespace platform

@@ -4,12 +4,15 @@
 #include "libraryleaks.h"
 #include "posix.h"
 
+#include <platform/blocking.h>
 #include <platform/listing.h>
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -183,7 +186,7 @@ bool renameWithoutReplacing(const QString &from, const QString &to)
     return isFree && rename(source.constData(), target.constData()) == 0;
 }
 
-bool moveToTrash(const QString &path)
+bool moveToTrash(const QString &path, const Cancellation *cancel)
 {
     // GIO reads an empty or relative path against the working folder, and drops "x/.." by text.
     if (!path.startsWith('/') || QString(path + '/').contains("/../") || !isNameTaken(path))
@@ -191,20 +194,34 @@ bool moveToTrash(const QString &path)
 
     const GObjectPtr<GFile> file(g_file_new_for_path(nativePath(path).constData()));
     // GIO loses the two texts of the trash's record whenever the file cannot be moved.
-    return ignoringLibraryLeaks([&] { return g_file_trash(file.get(), nullptr, nullptr); });
+    GCancellable *stop = cancel ? G_CANCELLABLE(cancel->gioCancellable()) : nullptr;
+    return ignoringLibraryLeaks([&] { return g_file_trash(file.get(), stop, nullptr); });
 }
 
+// A file that has no name, where the file system can make one; else one of a hidden name of its
+// own. Either way nothing of the document's name is left should the process end before a server
+// answers, when the probe could no longer remove what it made.
 WriteProbe probeWrite(const QString &path)
 {
     const QByteArray name = nativePath(path);
-    const int file = open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    struct stat status;
+    if (lstat(name.constData(), &status) == 0)
+        return WriteProbe::Exists;
+    if (errno != ENOENT)
+        return isDenial(errno) ? WriteProbe::AccessDenied : WriteProbe::Failed;
+
+    const QByteArray folder = nativePath(QFileInfo(path).path());
+    int file = open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (file < 0 && !isDenial(errno) && errno != EROFS && errno != ENOENT) {
+        QByteArray probe = folder + "/.veskpicker-probe-XXXXXX";
+        file = mkostemp(probe.data(), O_CLOEXEC);
+        if (file >= 0)
+            unlink(probe.constData());
+    }
     if (file >= 0) {
         close(file);
-        unlink(name.constData());
         return WriteProbe::Writable;
     }
-    if (errno == EEXIST)
-        return WriteProbe::Exists;
     return isDenial(errno) || errno == EROFS ? WriteProbe::AccessDenied : WriteProbe::Failed;
 }
 

@@ -33,6 +33,8 @@ void VeskCloudProxy::initialize()
     VeskCloudSvrProxy *service = VeskCloudSvrProxy::instance();
     connect(service, &VeskCloudSvrProxy::notifyRecentFileStateChanged, this,
             &VeskCloudProxy::recentFileStateChanged);
+    connect(service, &VeskCloudSvrProxy::notifyRecentFileStateChanged, this,
+            &VeskCloudProxy::judgeTransferCancels);
 
     if (!isDocCenterMode()) {
         connect(service, &VCloudSvrProxy::loginStatusChanged, this,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "replydeadline.h"
+#include "transfercancels.h"
 #include "veskcloudfileitem.h"
 #include "veskfilelist/fileinfo.h"
 
@@ -80,6 +81,15 @@ public:
     // False when the load cannot start.
     bool loadCloudFileItem(const QString &locationPath, const QString &itemKeyPath,
                            QObject *receiver, const QString &slotName);
+    // Lists a known folder from the service once more, for a change whose answer did not come in
+    // time. The folder's waiter hears of the listing even where it brings nothing new, and the
+    // receiver is answered (bool ok, VeskCloudFileItemInfo folder, VeskCloudFileItemInfoList
+    // children) once the tree has taken it. A listing that fails leaves the waiter as it was.
+    // Returns the key of the folder that the answer carries; empty, asking nothing, when the folder
+    // is not known.
+    QString relistFolder(const QString &folderKey, QObject *receiver, const QString &slotName);
+    // The key of the folder that holds a known item; empty when it is not known.
+    QString folderKeyOf(const QString &itemId, const QString &groupId) const;
     // Answers (bool ok, VeskCloudCompanyItemInfoList); a failure comes with the companies known
     // from the last list. False when nobody is logged in.
     bool loadCompanyList(QObject *receiver, const QString &slotName);
@@ -98,6 +108,9 @@ public:
                 const QString &newName, QObject *receiver, const QString &slotName);
     void remove(const QString &groupId, const QString &id, const QString &fileId, QObject *receiver,
                 const QString &slotName);
+    // Whether the failure being answered is a deadline's: the service may still carry the request
+    // out, so that a change is in doubt rather than failed. For the caller's slot to ask.
+    bool isAnsweringDeadline() const { return m_answeringDeadline; }
     // Answers (bool ok, VeskCloudTeamItemInfo). The service has no such request, so it fails.
     void renameGroup(const QString &groupId, const QString &newName, QObject *receiver,
                      const QString &slotName);
@@ -118,8 +131,9 @@ public:
     void doTransFileActionByCacheItemId(const QStringList &cacheItemIds, int action,
                                         const QString &callFrom, QObject *receiver,
                                         const QString &slotName);
-    // Cancels transfers by their task ids. A cancel that fails or is not answered in time ends in
-    // transfersNotCanceled(), since the files then go on arriving.
+    // Cancels transfers by their task ids. A cancel that the service refuses ends in
+    // transfersNotCanceled(), since the files then go on arriving; so does one that is not answered
+    // in time, but only once one of its transfers has ended with its file there.
     void cancelTransfers(const QStringList &taskIds, const QString &callFrom);
     void delRoamingFileRecord(const QString &fileId, bool isDeleteFile);
 
@@ -181,6 +195,7 @@ private slots:
                                  const DownloadCloudFileResult &result);
     void onCancelSyncTask(bool ok, const QString &requestId, const VRpcResponse &response);
     void onCancelTransfersFinished(bool ok, const QString &requestId, const LumoIpcResult &result);
+    void judgeTransferCancels(const QVector<tev::lumo::CloudItem> &items);
     void onGetRecentRecordListFinished(bool ok, const QString &requestId, const std::string &bytes);
     void onLoginFinished(bool ok, const QString &requestId, const VRpcResponse &response);
     void onDocCenterLoginFinished(bool ok, const QString &requestId, const std::string &bytes);
@@ -318,7 +333,8 @@ private:
     QString updateCloudDirItem(const VeskCloudFileItemPtr &folder, bool needSync);
     void relistAfterPush(const VeskCloudFileItemPtr &folder);
     void finishFolderListing(bool ok, const QString &requestId,
-                             const std::vector<tev::lumo::CloudItem> &items);
+                             const std::vector<tev::lumo::CloudItem> &items, bool quietFailure);
+    void publishRelisting(const QString &requestId, bool ok, const VeskCloudFileItemPtr &folder);
 
     // veskcloudproxy_groups.cpp
     QString getGroupInfoList();
@@ -363,4 +379,6 @@ private:
     quint64 m_lastSerial = 0;
     quint64 m_loginCount = 0;
     CloudReply::Deadlines m_deadlines; // of the requests in the books above
+    bool m_answeringDeadline = false;
+    TransferCancels m_transferCancels;
 };

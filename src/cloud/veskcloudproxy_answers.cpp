@@ -52,6 +52,22 @@ void VeskCloudProxy::onPublishResult(const VeskCloudFileItemPtr &item,
     }
 }
 
+// A listing that a newer one has overtaken still tells what the folder holds: the newer one's.
+void VeskCloudProxy::publishRelisting(const QString &requestId, bool ok,
+                                      const VeskCloudFileItemPtr &folder)
+{
+    const PendingCallGuard guard(this, requestId);
+    VeskCloudFileItemInfoList children;
+    if (folder) {
+        children.reserve(folder->children.size());
+        for (const VeskCloudFileItemPtr &child : std::as_const(folder->children))
+            children.append(child->info);
+    }
+    answer(pendingCall(requestId), ok && folder,
+           Q_ARG(VeskCloudFileItemInfo, folder ? folder->info : VeskCloudFileItemInfo()),
+           Q_ARG(VeskCloudFileItemInfoList, children));
+}
+
 bool VeskCloudProxy::onPublishFailedResult(QObject *receiver, const QString &slotName,
                                            const QString &itemKey)
 {

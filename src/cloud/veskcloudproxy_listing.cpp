@@ -6,6 +6,25 @@
 
 using tev::lumo::GetInfoListArg;
 
+namespace {
+
+// Not a list of groups, companies or links.
+bool isListedByItems(const VeskCloudFileItem &folder)
+{
+    switch (folder.info.virtualType) {
+    case CloudVirtualType::Root:
+    case CloudVirtualType::Companies:
+    case CloudVirtualType::Company:
+    case CloudVirtualType::Teams:
+    case CloudVirtualType::Shares:
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
 void VeskCloudProxy::refreshItem(const VeskCloudFileItemPtr &item)
 {
     switch (item->info.virtualType) {
@@ -58,11 +77,27 @@ void VeskCloudProxy::relistAfterPush(const VeskCloudFileItemPtr &folder)
         folder->pushedAgain = true;
 }
 
+// A listing asked for a change in doubt answers its asker too; the folder's waiter is told of
+// the listing's failure by the change's, not by a page in place of the rows.
+QString VeskCloudProxy::relistFolder(const QString &folderKey, QObject *receiver,
+                                     const QString &slotName)
+{
+    const VeskCloudFileItemPtr folder = findCachedItem(folderKey);
+    if (!folder || folder->info.isFile || !isListedByItems(*folder))
+        return {};
+    folder->answerOwed = folder->loaded;
+    registerPendingCall(updateCloudDirItem(folder, true), receiver, slotName);
+    return folder->info.itemKey;
+}
+
 void VeskCloudProxy::onGetInfoList(bool ok, const QString &requestId,
                                    const GetInfoListResult &result)
 {
     const VeskCloudFileItemPtr folder = m_pendingItemRequests.value(requestId).item.toStrongRef();
-    finishFolderListing(succeeded(ok, result), requestId, result.items);
+    const bool relisting = m_pendingCalls.contains(requestId);
+    finishFolderListing(succeeded(ok, result), requestId, result.items, relisting);
+    if (relisting)
+        publishRelisting(requestId, succeeded(ok, result), folder);
 
     if (folder && folder->pushRequestId == requestId) {
         folder->pushRequestId.clear();
@@ -72,11 +107,12 @@ void VeskCloudProxy::onGetInfoList(bool ok, const QString &requestId,
 }
 
 void VeskCloudProxy::finishFolderListing(bool ok, const QString &requestId,
-                                         const std::vector<tev::lumo::CloudItem> &items)
+                                         const std::vector<tev::lumo::CloudItem> &items,
+                                         bool quietFailure)
 {
     const VeskCloudFileItemPtr folder = takeItemRequest(requestId, ok);
     if (folder && ok)
         mergeListedItems(folder, items);
-    else
+    else if (!quietFailure)
         onPublishResult(folder, false);
 }

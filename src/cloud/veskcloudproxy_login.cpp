@@ -99,6 +99,7 @@ void VeskCloudProxy::onLoginStatusChanged()
     m_drivePermissions.clear();
     m_drivesAskedFor.clear();
     m_deadlines.clear();
+    m_transferCancels.clear();
 
     emit userLoginStatusChange(readLogin());
 }

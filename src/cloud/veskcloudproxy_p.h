@@ -6,6 +6,8 @@
 #include "veskcloudproxy.h"
 #include "veskcloudsvrproxy.h"
 
+#include <QScopedValueRollback>
+
 class VDocCenterService;
 
 // Null when the host has no document centre.
@@ -43,8 +45,10 @@ QString VeskCloudProxy::awaitReply(const QString &requestId, ReplySlot<Result> r
         return unsentId;
     }
     m_deadlines.arm(requestId, [this, reply, requestId] {
-        if (isAwaited(requestId))
-            (this->*reply)(false, requestId, Result());
+        if (!isAwaited(requestId))
+            return;
+        const QScopedValueRollback<bool> answering(m_answeringDeadline, true);
+        (this->*reply)(false, requestId, Result());
     });
     return requestId;
 }

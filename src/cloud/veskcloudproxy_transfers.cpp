@@ -42,6 +42,7 @@ void VeskCloudProxy::cancelTransfers(const QStringList &taskIds, const QString &
                      {"action", QString::number(CancelAction)},
                      {"callFrom", callFrom}},
                     this, "onCancelTransfersFinished");
+    m_transferCancels.sent(requestId, taskIds);
     registerPendingCall(awaitReply(requestId, &VeskCloudProxy::onCancelTransfersFinished), nullptr,
                         {});
 }
@@ -52,7 +53,13 @@ void VeskCloudProxy::onCancelTransfersFinished(bool ok, const QString &requestId
     if (!isAwaited(requestId))
         return;
     const PendingCallGuard guard(this, requestId);
-    if (!succeeded(ok, result))
+    if (m_transferCancels.answered(requestId, succeeded(ok, result), m_answeringDeadline))
+        emit transfersNotCanceled();
+}
+
+void VeskCloudProxy::judgeTransferCancels(const QVector<tev::lumo::CloudItem> &items)
+{
+    if (m_transferCancels.transfersChanged(items))
         emit transfersNotCanceled();
 }
 

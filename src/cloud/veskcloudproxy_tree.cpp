@@ -83,6 +83,13 @@ VeskCloudFileItemPtr VeskCloudProxy::findCachedItemByKeyParts(const QString &ite
     return findCachedItem(makeItemKey(itemId, groupId));
 }
 
+QString VeskCloudProxy::folderKeyOf(const QString &itemId, const QString &groupId) const
+{
+    const VeskCloudFileItemPtr item = findCachedItemByKeyParts(itemId, groupId);
+    const VeskCloudFileItemPtr folder = item ? item->parent.toStrongRef() : nullptr;
+    return folder ? folder->info.itemKey : QString();
+}
+
 // Of several, the one with the lowest key.
 VeskCloudFileItemPtr VeskCloudProxy::findCachedItemByIds(const QString &fileId,
                                                          const QString &groupId) const

@@ -82,8 +82,6 @@ VeskContentModelCloudLogic::VeskContentModelCloudLogic(VeskAbstractListContentMo
     m_cancelStateTimer->setInterval(CancelStateIntervalMs);
     connect(m_downloadEffectTimer, &QTimer::timeout, this, &Self::onDownloadStartEffectUpdate);
     connect(m_cancelStateTimer, &QTimer::timeout, this, &Self::onCheckUpDownCancelBtnUsableState);
-    m_doubtTimer.setSingleShot(true);
-    connect(&m_doubtTimer, &QTimer::timeout, this, [this] { settleChangesInDoubt(false); });
 
     connect(cloud(), &VeskCloudProxy::userLoginStatusChange, this, &Self::onUserLoginStatusChange);
     connect(cloud(), &VeskCloudProxy::recentFileStateChanged, this, &Self::onFileCloudStateChanged);
@@ -108,6 +106,10 @@ bool VeskContentModelCloudLogic::isLogined()
 
 void VeskContentModelCloudLogic::onUserLoginStatusChange(bool loggedIn)
 {
+    // The dispatcher has forgotten every request, and the listings asked for these with them.
+    m_changesInDoubt.clear();
+    for (QList<Change> &awaited : m_changesAwaited)
+        awaited.clear();
     emit loginStateChanged(loggedIn);
 }
 
@@ -193,10 +195,8 @@ void VeskContentModelCloudLogic::loadCloudDir(const QString &path, const QString
     QMetaObject::invokeMethod(
         this,
         [this, itemKey] {
-            if (itemKey != m_requestedKey)
-                return;
-            settleChangesInDoubt(false);
-            emit cloudDirLoadFailed();
+            if (itemKey == m_requestedKey)
+                emit cloudDirLoadFailed();
         },
         Qt::QueuedConnection);
 }
@@ -220,7 +220,6 @@ void VeskContentModelCloudLogic::onLoadCloudDirFinished(bool ok, const QString &
     if (!incremental && !relisting)
         m_model->clearItems();
     if (!ok) {
-        settleChangesInDoubt(false);
         emit cloudDirLoadFailed();
         return;
     }
@@ -230,8 +229,6 @@ void VeskContentModelCloudLogic::onLoadCloudDirFinished(bool ok, const QString &
     if (!incremental)
         emit cloudDirLoadSuccessed(cloudItemToFileInfo(folder, m_requestedPath));
 
-    // The first answer may be the folder as it was known; a later one is the service's own.
-    judgeChangesInDoubt(items, incremental);
     const FileInfoList rows = collectFileInfos(folder, incremental ? notShownYet(items) : items);
     if (incremental && rows.isEmpty())
         return;
@@ -312,11 +309,11 @@ void VeskContentModelCloudLogic::createCloudFile(const QString &name, const QStr
 void VeskContentModelCloudLogic::createCloudFolder(const QString &name, const QString &groupId,
                                                    const QString &parentId)
 {
-    awaitChange({Change::Made, name, {}, {}});
     const FileDetails &location = *currentLocation().details;
-    cloud()->createFolder(orDefault(groupId, location.groupId),
-                          orDefault(parentId, location.itemId), name, this,
-                          "onCloudCreateFolderFinished");
+    const QString folderGroup = orDefault(groupId, location.groupId);
+    const QString folderId = orDefault(parentId, location.itemId);
+    awaitChange({Change::Made, VeskCloudProxy::makeItemKey(folderId, folderGroup)});
+    cloud()->createFolder(folderGroup, folderId, name, this, "onCloudCreateFolderFinished");
 }
 
 void VeskContentModelCloudLogic::onCloudCreateFolderFinished(bool ok,
@@ -339,8 +336,8 @@ void VeskContentModelCloudLogic::renameCloudItem(const QModelIndex &index, const
 {
     if (!index.isValid() || newName.isEmpty() || newName == index.data(FileNameRole).toString())
         return;
-    awaitChange({Change::Renamed, newName, index.data(FileIdRole).toString(),
-                 index.data(ItemIdRole).toString()});
+    awaitChange({Change::Renamed, cloud()->folderKeyOf(index.data(ItemIdRole).toString(),
+                                                       index.data(GroupIdRole).toString())});
     cloud()->rename(index.data(GroupIdRole).toString(), index.data(ItemIdRole).toString(),
                     index.data(FileIdRole).toString(), newName, this, "onCloudFileRenameFinished");
 }
@@ -358,7 +355,7 @@ void VeskContentModelCloudLogic::removeCloudItems(const QString &itemId, const Q
 {
     if (itemId.isEmpty() && fileId.isEmpty())
         return;
-    awaitChange({Change::Removed, {}, fileId, itemId});
+    awaitChange({Change::Removed, cloud()->folderKeyOf(itemId, groupId)});
     cloud()->remove(groupId, itemId, fileId, this, "onCloudFileRemoveFinished");
 }
 

@@ -64,9 +64,6 @@ public:
     void requestPinLocationInfo(const QModelIndex &index, bool favoriteIds, int count);
     // Takes an index of the model itself, not of a proxy.
     void cancelSyncTask(const QModelIndex &index);
-    // Each change in doubt counts as failed: the folder is not listed again, or its listing has
-    // failed.
-    void settleChangesInDoubt(bool listed);
     void requestImageThumbnails();
 
     static bool isLogined();
@@ -94,9 +91,10 @@ signals:
     void cloudCompanyAdded(const CompanyInfoList &companies);
     void itemsAdded(const FileInfoList &items);
     void cloudActionRequestFailed();
-    // A new folder, rename or remove was answered as failed, which a late reply also is, though
-    // the change may have been made. The folder wants listing again: settleChangesInDoubt() then
-    // tells the user of a failure only where the listing does not show the change.
+    // A new folder, rename or remove has had no answer by its deadline, and the service may still
+    // make the change: it is in doubt, which the user is told once, now. The folder where it was
+    // made is listed again at once, and the list then shows what was made, wherever the user is;
+    // should that listing fail too, cloudActionRequestFailed() follows.
     void cloudChangeInDoubt();
     void pinRequestFailed();
     void sig_CreateFolderFinished();
@@ -128,6 +126,8 @@ public slots:
     void onUploadFileFinished(bool ok);
     void onGetCloudFileInfoForPinLocFinished(bool ok, const VeskCloudFileItemInfo &info,
                                              const QString &path, const QString &keyPath);
+    void onChangedFolderListed(bool ok, const VeskCloudFileItemInfo &folder,
+                               const VeskCloudFileItemInfoList &children);
 
 private slots:
     void onUserLoginStatusChange(bool loggedIn);
@@ -154,19 +154,17 @@ private:
     void reportAction(bool ok);
     void reportCompanyAnswer();
 
-    // What a change leaves in its folder's listing once it has been made.
+    // A change sent, and the folder where it is made: empty when that is not known.
     struct Change
     {
         enum Kind { Made, Renamed, Removed } kind;
-        QString name;   // made or given
-        QString fileId; // renamed or removed
-        QString itemId;
+        QString folderKey;
         QElapsedTimer sent = {};
     };
     void awaitChange(const Change &change);
     void endChange(Change::Kind kind, bool ok);
-    void judgeChangesInDoubt(const VeskCloudFileItemInfoList &items, bool fresh);
-    static bool showsChange(const Change &change, const VeskCloudFileItemInfoList &items);
+    Change takeAnsweredChange(Change::Kind kind, bool atDeadline);
+    void doubtChange(Change change);
 
     QVector<QList<QPersistentModelIndex>>
     findRowsForCloudItems(const QVector<tev::lumo::CloudItem> &items) const;
@@ -178,10 +176,10 @@ private:
     VeskAbstractListContentModel *const m_model;
     QString m_requestedPath;
     // The changes sent, by kind, in the order of their requests, which their answers keep; and
-    // those whose answer failed, until the folder's next listing.
+    // those in doubt, until their folder's listing answers. A rename or a removal that succeeds is
+    // never answered, and leaves the books once a later one's answer comes.
     QList<Change> m_changesAwaited[Change::Removed + 1];
     QList<Change> m_changesInDoubt;
-    QTimer m_doubtTimer; // a listing that never shows the change leaves it failed
     QString m_requestedKey;
     QString m_shownKey; // of the folder whose listing was shown last
     bool m_companyListDone = true;

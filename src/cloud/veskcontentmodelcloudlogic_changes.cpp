@@ -1,13 +1,26 @@
-// Changes whose reply did not come in time, judged by the folder's next listing. A late reply is
-// answered as failed at its deadline, though the service may have made the change; the user must
-// not be told that it failed when the folder shows it, or they make a second folder.
+// Changes whose reply did not come by its deadline. The service may have made them, or may still:
+// a second folder must not be made on a word of failure that is not true. So the change is in
+// doubt, the user is told so once, and its folder's listing, asked for at once, shows what was
+// made. Only a listing that fails too is told as a failure.
+//
+// What the listing shows needs no word: the rows of the folder follow it, in the list if the folder
+// is shown and in the tree for when it is shown again.
 
 #include "veskcontentmodelcloudlogic.h"
 
 #include "replydeadline.h"
+#include "veskcloudproxy.h"
 
 #include <algorithm>
-#include <utility>
+
+namespace {
+
+VeskCloudProxy *cloud()
+{
+    return VeskCloudProxy::instance();
+}
+
+} // namespace
 
 void VeskContentModelCloudLogic::awaitChange(const Change &change)
 {
@@ -17,63 +30,54 @@ void VeskContentModelCloudLogic::awaitChange(const Change &change)
 
 void VeskContentModelCloudLogic::endChange(Change::Kind kind, bool ok)
 {
-    QList<Change> &awaited = m_changesAwaited[kind];
-    if (awaited.isEmpty()) {
-        reportAction(ok);
-        return;
-    }
-    const Change change = awaited.takeFirst();
+    const bool atDeadline = !ok && cloud()->isAnsweringDeadline();
+    const Change change = takeAnsweredChange(kind, atDeadline);
     // A refusal is a failure; only a reply that has not come by its deadline leaves it open.
-    const bool late = change.sent.elapsed() >= CloudReply::timeout().count();
-    if (ok || !late) {
+    if (atDeadline)
+        doubtChange(change);
+    else
         reportAction(ok);
+}
+
+// Answers keep the order of their requests, and an answer comes by the request's deadline or at
+// it. So the change answered at its deadline is the latest one whose deadline has passed, and one
+// answered before is the earliest one whose deadline has not; those before either have succeeded.
+VeskContentModelCloudLogic::Change VeskContentModelCloudLogic::takeAnsweredChange(Change::Kind kind,
+                                                                                  bool atDeadline)
+{
+    QList<Change> &awaited = m_changesAwaited[kind];
+    const qint64 deadline = CloudReply::timeout().count();
+    const auto due = std::partition_point(awaited.begin(), awaited.end(), [&](const Change &sent) {
+        return sent.sent.elapsed() >= deadline;
+    });
+    const int answered = int(due - awaited.begin()) - (atDeadline ? 1 : 0);
+    if (answered < 0 || answered >= awaited.size())
+        return {kind, {}};
+    const Change change = awaited.at(answered);
+    awaited.erase(awaited.begin(), awaited.begin() + answered + 1);
+    return change;
+}
+
+void VeskContentModelCloudLogic::doubtChange(Change change)
+{
+    change.folderKey = cloud()->relistFolder(change.folderKey, this, "onChangedFolderListed");
+    if (change.folderKey.isEmpty()) {
+        reportAction(false);
         return;
     }
     m_changesInDoubt.append(change);
-    if (!m_doubtTimer.isActive())
-        m_doubtTimer.start(CloudReply::timeout());
     emit cloudChangeInDoubt();
 }
 
-void VeskContentModelCloudLogic::settleChangesInDoubt(bool listed)
+// The folder's waiter, if any, has its rows from the same listing.
+void VeskContentModelCloudLogic::onChangedFolderListed(bool ok, const VeskCloudFileItemInfo &folder,
+                                                       const VeskCloudFileItemInfoList &)
 {
-    m_doubtTimer.stop();
-    const QList<Change> changes = std::exchange(m_changesInDoubt, {});
-    reportAction(changes.isEmpty() || listed);
-}
-
-// What the listing shows was made. The service's own listing settles the rest as failed.
-void VeskContentModelCloudLogic::judgeChangesInDoubt(const VeskCloudFileItemInfoList &items,
-                                                     bool fresh)
-{
-    if (m_changesInDoubt.isEmpty())
-        return;
-    m_changesInDoubt.erase(
-        std::remove_if(m_changesInDoubt.begin(), m_changesInDoubt.end(),
-                       [&](const Change &change) { return showsChange(change, items); }),
-        m_changesInDoubt.end());
-    if (m_changesInDoubt.isEmpty())
-        m_doubtTimer.stop();
-    else if (fresh)
-        settleChangesInDoubt(false);
-}
-
-bool VeskContentModelCloudLogic::showsChange(const Change &change,
-                                             const VeskCloudFileItemInfoList &items)
-{
-    const auto named = [&](const VeskCloudFileItemInfo &item) { return item.name == change.name; };
-    const auto same = [&](const VeskCloudFileItemInfo &item) {
-        return change.fileId.isEmpty() ? item.itemId == change.itemId
-                                       : item.fileId == change.fileId;
-    };
-    const auto found = std::find_if(items.begin(), items.end(), same);
-    switch (change.kind) {
-    case Change::Made:
-        return std::any_of(items.begin(), items.end(), named);
-    case Change::Renamed:
-        return found != items.end() && named(*found);
-    case Change::Removed:
-        return found == items.end();
-    }
-    return false;
+    const auto judged = std::stable_partition(
+        m_changesInDoubt.begin(), m_changesInDoubt.end(),
+        [&](const Change &change) { return change.folderKey != folder.itemKey; });
+    const bool anyJudged = judged != m_changesInDoubt.end();
+    m_changesInDoubt.erase(judged, m_changesInDoubt.end());
+    if (anyJudged && !ok)
+        reportAction(false);
 }

@@ -5,6 +5,7 @@
 #include "shell/veskfiledialogcontentwidget.h"
 #include "veskfilelist/veskcontentwidget.h"
 #include "veskfilelist/veskfileview/tasks/diskquestion.h"
+#include "veskfilelist/veskfileview/tasks/windowwaits.h"
 
 namespace {
 
@@ -49,9 +50,8 @@ DiskQuestion *VeskNavigationTree::folderQuestion()
     delete m_folderQuestion; // asked before the pane was there, and answered or dropped
     m_folderQuestion = new DiskQuestion(shownOn);
     if (pane) {
-        connect(m_folderQuestion, &DiskQuestion::busyChanged, pane, [pane](bool busy) {
-            pane->setBusyCursor(VeskContentWidget::Wait::FolderLook, busy);
-        });
+        connect(m_folderQuestion, &DiskQuestion::busyChanged, pane->waits(),
+                [pane](bool busy) { pane->waits()->hold(WindowWaits::FolderLook, busy); });
     }
     return m_folderQuestion;
 }

@@ -4,6 +4,7 @@
 #include "dialogresources.h"
 #include "rules/savefacts.h"
 #include "veskfilelist/veskfileview/tasks/diskquestion.h"
+#include "veskfilelist/veskfileview/tasks/windowwaits.h"
 
 #include <QModelIndexList>
 #include <QPointer>
@@ -185,7 +186,8 @@ private:
 
     // veskfiledialog_save.cpp
     void onSaveClickedAction(const QModelIndex &index);
-    PendingSave *_awaitAnswer(const std::function<void(bool, const QString &)> &resume);
+    PendingSave *_awaitAnswer(const std::function<void(bool, const QString &)> &resume,
+                              WindowWaits::Kind wait = WindowWaits::CloudAnswer);
     void _dropPendingSave();
     bool _loadParentFolder(const DialogLocation &location);
     void onGetParentCacheFinished(bool ok);
@@ -200,8 +202,20 @@ private:
     void _saveNamed(const SaveTarget &target, SaveQuestion question, const SaveNameFacts &facts);
     void _saveChecked(const SaveTarget &target, const SaveQuestion &question,
                       const SaveFolderFacts &facts);
-    void _askDisk(DiskQuestion::Query query, const std::function<void(const QVariant &)> &resume,
-                  bool onSelection = false);
+    // The answer, of the query's own type, resumes the flow; see _askDiskFor().
+    template <typename Facts>
+    void _askDisk(std::function<Facts(const platform::CancelTest &)> query,
+                  std::function<void(const Facts &)> resume, bool onSelection = false)
+    {
+        _askDiskFor(
+            [query = std::move(query)](const platform::CancelTest &isCancelled) {
+                return QVariant::fromValue(query(isCancelled));
+            },
+            [resume = std::move(resume)](const QVariant &answer) { resume(answer.value<Facts>()); },
+            onSelection);
+    }
+    void _askDiskFor(DiskQuestion::Query query, const std::function<void(const QVariant &)> &resume,
+                     bool onSelection);
     bool _checkWriteTarget(const QString &fileName, WriteTarget target);
     bool _enterCloudFolderNamed(const SaveTarget &target, const QString &name);
     NameTest _takenNameTest(const SaveTarget &target) const;
@@ -268,6 +282,7 @@ private:
 
     // What the latest OK press or typed location waits for.
     QPointer<PendingSave> m_pendingSave;
+    WindowWaits::Kind m_pendingSaveWait = WindowWaits::CloudAnswer;
     QPointer<VeskBatchOpenFilesTask> m_batchOpen;
     QPointer<vWNetAddConnectionHandler> m_connection;
     QMetaObject::Connection m_afterPathCheck; // a confirmation that waits for a typed path

@@ -9,8 +9,9 @@
 // The answer is acted on unless the user has since gone elsewhere or changed the name or the
 // type, or the rows that the action works on; a second press while the disk is asked starts
 // nothing.
-void VeskFileDialog::_askDisk(DiskQuestion::Query query,
-                              const std::function<void(const QVariant &)> &resume, bool onSelection)
+void VeskFileDialog::_askDiskFor(DiskQuestion::Query query,
+                                 const std::function<void(const QVariant &)> &resume,
+                                 bool onSelection)
 {
     const auto choice = [this, onSelection] {
         const DialogLocation shown = location();

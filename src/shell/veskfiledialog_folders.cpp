@@ -74,13 +74,13 @@ void VeskFileDialog::_lookAtLocalFolders(const QStringList &paths,
         then({});
         return;
     }
-    _askDisk(
+    _askDisk<QStringList>(
         [paths](const platform::CancelTest &) {
             QStringList folders;
             std::copy_if(paths.begin(), paths.end(), std::back_inserter(folders), isLocalFolder);
-            return QVariant(folders);
+            return folders;
         },
-        [then](const QVariant &folders) { then(folders.toStringList()); }, true);
+        then, true);
 }
 
 bool VeskFileDialog::_checkSelectableRow(const QModelIndex &index, const QStringList &localFolders)

@@ -18,6 +18,7 @@
 #include "veskfilelist/util/rowqueries.h"
 #include "veskfilelist/veskcontentwidget.h"
 #include "veskfilelist/veskfileview/tasks/localpathfacts.h"
+#include "veskfilelist/veskfileview/tasks/windowwaits.h"
 #include "veskfilterwidget.h"
 #include "widgets/vesktoastmanager.h"
 
@@ -99,13 +100,13 @@ void VeskFileDialog::_openUnlistedName()
         _showNameNotFound();
         return;
     }
-    _askDisk([path](const platform::CancelTest &) { return isFile(path); },
-             [this, path](const QVariant &isThere) {
-                 if (isThere.toBool())
-                     _openLocalFile(path);
-                 else
-                     _showNameNotFound();
-             });
+    _askDisk<bool>([path](const platform::CancelTest &) { return isFile(path); },
+                   [this, path](const bool &isThere) {
+                       if (isThere)
+                           _openLocalFile(path);
+                       else
+                           _showNameNotFound();
+                   });
 }
 
 void VeskFileDialog::_showNameNotFound()
@@ -233,12 +234,9 @@ void VeskFileDialog::_handleOpenAction(const QModelIndexList &selection)
         return;
     }
     const QList<QPersistentModelIndex> kept(files.begin(), files.end());
-    _askDisk(
-        [localPaths](const platform::CancelTest &) {
-            return QVariant::fromValue(lookAtFilesToOpen(localPaths));
-        },
-        [this, kept, groupId](const QVariant &answer) {
-            const auto opened = answer.value<OpenedFiles>();
+    _askDisk<OpenedFiles>(
+        [localPaths](const platform::CancelTest &) { return lookAtFilesToOpen(localPaths); },
+        [this, kept, groupId](const OpenedFiles &opened) {
             const auto isMissing = [](const LocalPathFacts &file) { return !file.isFile(); };
             if (std::any_of(opened.files.begin(), opened.files.end(), isMissing)) {
                 showErrorToast(missingTargetMessage(), this);
@@ -279,7 +277,7 @@ bool VeskFileDialog::_startBatchOpen(const QModelIndexList &files, const QString
 // The service may take up to the request's deadline to answer, and nothing else shows meanwhile.
 void VeskFileDialog::_showDownloadWait()
 {
-    list()->setBusyCursor(VeskContentWidget::Wait::DownloadReply,
+    list()->waits()->hold(WindowWaits::DownloadReply,
                           m_batchOpen && m_batchOpen->isAwaitingReply());
 }
 

@@ -85,16 +85,20 @@ void VeskFileDialog::onSaveClickedAction(const QModelIndex &index)
 }
 
 // The receiver of one answer. It resumes the save or the open unless the user has since confirmed
-// again, gone elsewhere or changed the name or the type.
-PendingSave *VeskFileDialog::_awaitAnswer(const std::function<void(bool, const QString &)> &resume)
+// again, gone elsewhere or changed the name or the type. The window shows the wait meanwhile.
+PendingSave *VeskFileDialog::_awaitAnswer(const std::function<void(bool, const QString &)> &resume,
+                                          WindowWaits::Kind wait)
 {
     _dropPendingSave();
     m_pendingSave = new PendingSave(this);
+    m_pendingSaveWait = wait;
+    list()->waits()->hold(wait, true);
     const auto choice = [this] {
         return std::pair(bottomRow()->fileNameText(), bottomRow()->fileTypeIndexText());
     };
     connect(m_pendingSave, &PendingSave::answered, this,
             [=, confirmed = choice()](bool ok, const QString &cachePath) {
+                list()->waits()->hold(wait, false);
                 if (isVisible() && m_column->isFolderShown() && choice() == confirmed)
                     resume(ok, cachePath);
             });
@@ -105,6 +109,7 @@ void VeskFileDialog::_dropPendingSave()
 {
     if (!m_pendingSave)
         return;
+    list()->waits()->hold(m_pendingSaveWait, false);
     m_pendingSave->disconnect(this);
     std::exchange(m_pendingSave, nullptr)->deleteLater();
 }
@@ -196,7 +201,8 @@ bool VeskFileDialog::_hasCompanyAccessAnswer()
         return true;
     case Answer::Awaited:
         connect(cloud, &VeskCloudProxy::companyAccessAnswered,
-                _awaitAnswer([this](bool, const QString &) { doSave(false); }),
+                _awaitAnswer([this](bool, const QString &) { doSave(false); },
+                             WindowWaits::CompanyLimits),
                 &PendingSave::onCompanyAccessAnswered, Qt::QueuedConnection);
         return false;
     case Answer::Unavailable:
@@ -281,12 +287,10 @@ void VeskFileDialog::_saveAs(const SaveTarget &target, const QString &fileName)
                           boolOption(IsConfirmOverwrite),
                           textOption(SrcFileNames),
                           _takenNameTest(target)};
-    _askDisk(
-        [question](const platform::CancelTest &) {
-            return QVariant::fromValue(lookAtSaveName(question));
-        },
-        [this, target, question](const QVariant &facts) {
-            _saveNamed(target, question, facts.value<SaveNameFacts>());
+    _askDisk<SaveNameFacts>(
+        [question](const platform::CancelTest &) { return lookAtSaveName(question); },
+        [this, target, question](const SaveNameFacts &facts) {
+            _saveNamed(target, question, facts);
         });
 }
 
@@ -309,12 +313,12 @@ void VeskFileDialog::_saveNamed(const SaveTarget &target, SaveQuestion question,
     if (!question.isLocal)
         fileName = listedSpelling(list()->folderItems(), fileName);
 
-    _askDisk(
+    _askDisk<SaveFolderFacts>(
         [question](const platform::CancelTest &isCancelled) {
-            return QVariant::fromValue(lookAtSaveFolder(question, isCancelled));
+            return lookAtSaveFolder(question, isCancelled);
         },
-        [this, target, question](const QVariant &facts) {
-            _saveChecked(target, question, facts.value<SaveFolderFacts>());
+        [this, target, question](const SaveFolderFacts &facts) {
+            _saveChecked(target, question, facts);
         });
 }
 

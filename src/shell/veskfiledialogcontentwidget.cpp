@@ -14,7 +14,7 @@
 #include "veskfilelist/veskfilelistservice.h"
 #include "veskfilelist/veskfileview/bars/veskcloudspacetooltipwidget.h"
 #include "veskfilelist/veskfileview/bars/veskrecentfiltertoolbar.h"
-#include "veskfilelist/veskfileview/tasks/diskquestion.h"
+#include "veskfilelist/veskfileview/tasks/windowwaits.h"
 #include "veskfilterwidget.h"
 #include "widgets/dpiscaling.h"
 #include "widgets/veskmenubar.h"
@@ -196,22 +196,22 @@ void VeskFileDialogContentWidget::connectBottomRow()
     connect(m_contentWidget, &List::sigRequestLocationFilesSuccess, row, &Row::resetOkButtonText);
     connect(this, &Self::locationChanged, row, &Row::slot_doRequestLocationFiles);
     connect(m_contentWidget, &List::listingFinished, row, &Row::onLocationListed);
-    connect(m_contentWidget->diskQuestion(), &DiskQuestion::busyChanged, this, &Self::updateBusy);
-    connect(m_contentWidget, &List::lookingAtNextFolderChanged, this, &Self::updateBusy);
+    connect(m_contentWidget->waits(), &WindowWaits::changed, this, &Self::updateBusy);
     if (vyn::product::isOverseasVersion())
         connect(this, &Self::locationChanged, row, &Row::onLocationChanged);
 }
 
-// A second change of the disk waits for the first. Before the first folder has answered there is
-// no location to open, save or make a folder in.
+// A second change of the disk waits for the first, and a second save for the company's word.
+// Before the first folder has answered there is no location to open, save or make a folder in.
 void VeskFileDialogContentWidget::updateBusy()
 {
     QString path;
     QString id;
     m_contentWidget->currentLocation(path, id);
+    const WindowWaits *waits = m_contentWidget->waits();
     const bool locationUnknown =
-        m_contentWidget->isLookingAtNextFolder() && path.isEmpty() && id.isEmpty();
-    const bool busy = m_contentWidget->diskQuestion()->isBusy() || locationUnknown;
+        waits->isWaitingFor(WindowWaits::FolderLook) && path.isEmpty() && id.isEmpty();
+    const bool busy = waits->holdsActions() || locationUnknown;
     m_filterWidget->setBusy(busy);
     m_toolBar->setBusy(busy);
 }

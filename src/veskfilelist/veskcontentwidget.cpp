@@ -20,6 +20,7 @@
 #include "veskfileview/sources/veskcontentmodelrecentlogic.h"
 #include "veskfileview/sources/veskcontentmodelsearchlogic.h"
 #include "veskfileview/tasks/diskquestion.h"
+#include "veskfileview/tasks/windowwaits.h"
 #include "veskfileview/views/choiceacrosssearch.h"
 #include "veskfileview/views/filelistviewsetup.h"
 #include "veskfileview/views/selectionkeeper.h"
@@ -74,6 +75,7 @@ VeskContentWidget::VeskContentWidget(QWidget *parent)
     , m_iconDelegate(new VeskIconModeDelegate(m_listView))
     , m_keyPredictor(new VeskKeyPredictor(this))
     , m_diskQuestion(new DiskQuestion(this))
+    , m_waits(new WindowWaits(this))
     , m_pathQuestion(new DiskQuestion(this))
     , m_choiceAcrossSearch(new ChoiceAcrossSearch(m_listView, m_proxy, this))
 {
@@ -89,10 +91,11 @@ VeskContentWidget::VeskContentWidget(QWidget *parent)
     setUpListView();
     connectListView();
     connectDataSources();
-    connect(m_diskQuestion, &DiskQuestion::busyChanged, this,
-            [this](bool busy) { setBusyCursor(Wait::DiskAnswer, busy); });
-    connect(m_pathQuestion, &DiskQuestion::busyChanged, this,
-            [this](bool busy) { setBusyCursor(Wait::PathLook, busy); });
+    connect(m_diskQuestion, &DiskQuestion::busyChanged, m_waits,
+            [this](bool busy) { m_waits->hold(WindowWaits::DiskAnswer, busy); });
+    connect(m_pathQuestion, &DiskQuestion::busyChanged, m_waits,
+            [this](bool busy) { m_waits->hold(WindowWaits::PathLook, busy); });
+    connect(m_waits, &WindowWaits::changed, this, &Self::showBusyPointer);
 
     m_stack->addWidget(m_viewWithHeader);
     // Until the first location is there, which may take a file system's while.
@@ -114,6 +117,8 @@ VeskContentWidget::VeskContentWidget(QWidget *parent)
 // The view goes first: a dying model changes the selection, and a dying editor commits its name.
 VeskContentWidget::~VeskContentWidget()
 {
+    // Those who show the waits may have gone before the pane.
+    m_waits->blockSignals(true);
     cancelPathCheck();
     m_listView->disconnect(this);
     delete m_stack;
@@ -182,14 +187,9 @@ void VeskContentWidget::connectDataSources()
     const Cloud *cloud = m_contentModel->cloudLogic();
     connect(cloud, &Cloud::itemsAdded, this, onFolderItems);
     connect(cloud, &Cloud::cloudActionRequestFailed, this, &Self::onRefreshView);
-    connect(cloud, &Cloud::cloudChangeInDoubt, this, &Self::onCloudChangeInDoubt);
     // The download box that was cancelled has gone; the files go on arriving.
     connect(VeskCloudProxy::instance(), &VeskCloudProxy::transfersNotCanceled, this,
             [this] { showErrorToast(tr("The download could not be cancelled."), this); });
-    // The recent list has no folder to list again.
-    Cloud *recentCloud = m_recentModel->cloudLogic();
-    connect(recentCloud, &Cloud::cloudChangeInDoubt, recentCloud,
-            [recentCloud] { recentCloud->settleChangesInDoubt(false); });
     connect(cloud, &Cloud::cloudDirLoadFailed, this, &Self::onContentModelCloudDirLoadFailed);
     connect(cloud, &Cloud::sigPinFavoriteLocRequest, this, &Self::sigPinFavoriteLocRequest);
     connect(cloud, &Cloud::pinRequestFailed, this, &Self::onCloudActionFailed);
@@ -203,6 +203,7 @@ void VeskContentWidget::connectDataSources()
 
     for (const Cloud *source : {m_contentModel->cloudLogic(), m_recentModel->cloudLogic()}) {
         connect(source, &Cloud::cloudActionRequestFailed, this, &Self::onCloudActionFailed);
+        connect(source, &Cloud::cloudChangeInDoubt, this, &Self::onCloudChangeInDoubt);
         connect(source, &Cloud::cloudFileDownloaded, this, &Self::sigCloudFileDownloaded);
     }
 }
@@ -323,17 +324,10 @@ bool VeskContentWidget::isListPageCurrent() const
 }
 
 // The view sets the pointer over its rows itself, so the rows get the busy one of their own.
-void VeskContentWidget::setBusyCursor(Wait wait, bool busy)
+void VeskContentWidget::showBusyPointer()
 {
-    const bool wasBusy = m_waits != 0;
-    const bool wasLooking = isLookingAtNextFolder();
-    m_waits = busy ? m_waits | int(wait) : m_waits & ~int(wait);
-    if (wasLooking != isLookingAtNextFolder())
-        emit lookingAtNextFolderChanged(!wasLooking);
-    if (wasBusy == (m_waits != 0))
-        return;
     for (QWidget *widget : {static_cast<QWidget *>(this), m_listView->viewport()}) {
-        if (m_waits)
+        if (m_waits->isWaiting())
             widget->setCursor(Qt::BusyCursor);
         else
             widget->unsetCursor();

@@ -16,6 +16,7 @@
 
 class ChoiceAcrossSearch;
 class DiskQuestion;
+class WindowWaits;
 class QStackedWidget;
 class RemovalPlan;
 class ShownNamesModel;
@@ -62,12 +63,8 @@ public:
     void refresh(bool selectAfterLoad, bool keepSelection, bool roamingFlag);
     // A file that the list names has been found gone: the recent list looks at its records again.
     void recheckVanishedRecords();
-    // What the window may wait for, each on its own, with an answer that the list cannot show.
-    enum class Wait { DiskAnswer = 0x1, DownloadReply = 0x2, PathLook = 0x4, FolderLook = 0x8 };
-    // The pointer is busy while any wait is on, whatever order they end in.
-    void setBusyCursor(Wait wait, bool busy);
-    // The folders of the next location asked for are being looked at.
-    bool isLookingAtNextFolder() const { return m_waits & int(Wait::FolderLook); }
+    // What the window waits for; the pointer is busy while anything is.
+    WindowWaits *waits() const { return m_waits; }
 
     // Ignores a value that is no provider::ViewMode.
     void setViewMode(int mode);
@@ -139,7 +136,6 @@ public slots:
     void onUploadCloudFile(const QString & /*path*/) {}
 
 signals:
-    void lookingAtNextFolderChanged(bool looking);
     // During a search the path is a title to show and isLocation is false. `enabled` is always
     // true.
     void locationNavStatusChanged(const QString &path, const QString &id, bool canBack,
@@ -194,6 +190,7 @@ private:
     // Of the list that is shown; search results have none.
     VeskContentModelCloudLogic *currentCloudLogic() const;
     bool isListPageCurrent() const;
+    void showBusyPointer();
     void showListPage();
     void showLoginPage();
     void showRowsOrEmptyContent();
@@ -300,7 +297,11 @@ private:
     void showRenamedRow(const QModelIndex &row, const FileInfo &renamed);
     void reportVanishedItem();
     void reportRenameFailure();
+    void makeLocalFolder(const QString &parent, const QString &name);
+    bool showsLocalFolder(const QString &folder) const;
+    void lookAgainAt(const QString &folder);
     void showNewFolder(int kind, const QString &parent, const QString &name);
+    void insertNewFolderRow(int kind, const QString &parent, const QString &name);
     void reportFolderFailure();
 
     provider::VeskViewConfigProvider *const m_viewConfig;
@@ -316,7 +317,7 @@ private:
     VeskAbstractFileModeDelegate *const m_iconDelegate;
     VeskKeyPredictor *const m_keyPredictor;
     DiskQuestion *const m_diskQuestion;
-    int m_waits = 0; // of Wait
+    WindowWaits *const m_waits;
     QTimer m_searchTimer;
     QTimer m_nameListTimer;
 

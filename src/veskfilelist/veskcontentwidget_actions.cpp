@@ -204,13 +204,14 @@ void VeskContentWidget::popupItemMenu(const QPoint &globalPos)
         itemMenu()->popupAt(globalPos);
         return;
     }
-    m_diskQuestion->ask([paths](const platform::CancelTest &) { return existingAmong(paths); },
-                        [this, globalPos](const QVariant &existing) {
-                            if (isMenuOpen())
-                                return;
-                            itemMenu()->setExistingPaths(existing.toStringList());
-                            itemMenu()->popupAt(globalPos);
-                        });
+    m_diskQuestion->ask<QStringList>(
+        [paths](const platform::CancelTest &) { return existingAmong(paths); },
+        [this, globalPos](const QStringList &existing) {
+            if (isMenuOpen())
+                return;
+            itemMenu()->setExistingPaths(existing);
+            itemMenu()->popupAt(globalPos);
+        });
 }
 
 void VeskContentWidget::onBlankCustomContextMenuRequested()

@@ -7,6 +7,7 @@
 #include "common/featureswitches.h"
 #include "common/log.h"
 #include "locationidentifiers.h"
+#include "util/changeindoubt.h"
 #include "util/cloudnames.h"
 #include "util/cloudpaths.h"
 #include "util/dialogflags.h"
@@ -320,16 +321,10 @@ void VeskContentWidget::onRecentListFailed()
     showErrorToast(tr("The recent list could not be loaded, please try again."), this);
 }
 
-// The change is judged by the folder's next listing, which is asked for now.
+// Its folder's listing, asked for already, brings the rows that show what was made.
 void VeskContentWidget::onCloudChangeInDoubt()
 {
-    if (isFolderListShown()
-        && isCloudLocation(m_contentModel->currentLocationPath(),
-                           m_contentModel->currentLocationId())) {
-        onRefreshView();
-    } else {
-        m_contentModel->cloudLogic()->settleChangesInDoubt(false);
-    }
+    reportChangeInDoubt(this);
 }
 
 void VeskContentWidget::onCloudActionFailed()

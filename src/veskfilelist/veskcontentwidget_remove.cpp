@@ -4,6 +4,7 @@
 
 #include "cloud/veskcloudproxy.h"
 #include "cloud/veskcontentmodelcloudlogic.h"
+#include "diskchanges.h"
 #include "removalplan.h"
 #include "util/fileoperations.h"
 #include "util/hostsettings.h"
@@ -27,6 +28,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -232,23 +234,21 @@ void VeskContentWidget::deleteItems(const std::vector<RemovedItem> &items)
 }
 
 // The rows have left the list; should the trash not answer, the listing puts back what is still
-// there. The look first finds a file system that has stopped answering before anything is moved,
-// so that a delete given up on is not done once it answers again; it asks past what the system
-// keeps, which a network file system answers from while its server is away. A long delete, of a
-// folder or of many files, goes on in the background once the disk has answered the look.
+// there: at once where the look did not answer, so that nothing was moved, and once the trash
+// answers where it had begun. A long delete, of a folder or of many files, goes on in the
+// background once the disk has answered the look.
 void VeskContentWidget::trashLocalPaths(const QStringList &paths, bool inBackground)
 {
-    const bool asked = m_diskQuestion->ask(
-        [paths, inBackground](const platform::CancelTest &isCancelled) {
-            const bool anyThere = std::any_of(paths.begin(), paths.end(), [](const QString &path) {
-                return platform::isNameTakenNow(toExtendedLengthPath(path));
-            });
-            if (!anyThere || isCancelled())
-                return false;
-            return inBackground || removeFiles(paths);
+    if (m_diskQuestion->deferWhileInDoubt(
+            [this, paths, inBackground] { trashLocalPaths(paths, inBackground); }))
+        return;
+    const QString folder = QFileInfo(paths.constFirst()).path();
+    const bool asked = m_diskQuestion->askChange<bool>(
+        [paths, inBackground](platform::Cancellation &cancel) {
+            return trashOnDisk(paths, inBackground, cancel);
         },
-        [this, paths, inBackground](const QVariant &trashed) {
-            if (!trashed.toBool()) {
+        [this, paths, inBackground](const bool &trashed) {
+            if (!trashed) {
                 reportTrashFailure();
                 putBackUntrashed();
             } else if (inBackground) {
@@ -257,7 +257,7 @@ void VeskContentWidget::trashLocalPaths(const QStringList &paths, bool inBackgro
                 m_listView->scheduleDelayedUpdate();
             }
         },
-        [this] { putBackUntrashed(); });
+        [this, folder](const bool &) { lookAgainAt(folder); }, [this] { putBackUntrashed(); });
     if (!asked)
         putBackUntrashed();
 }

@@ -4,6 +4,7 @@
 
 #include "cloud/veskcontentmodelcloudlogic.h"
 #include "common/featureswitches.h"
+#include "diskchanges.h"
 #include "util/dialogflags.h"
 #include "util/fileicons.h"
 #include "util/fileoperations.h"
@@ -23,6 +24,8 @@
 #include <platform/files.h>
 
 #include <QCursor>
+#include <QDir>
+#include <QFileInfo>
 
 using namespace VeskFileListUtil;
 
@@ -54,16 +57,6 @@ QString appTypeOf(const FileInfo &item)
 }
 
 } // namespace
-
-// What became of a local rename, asked of the disk on a worker.
-struct LocalRename
-{
-    bool isTaken = false; // by another item, be it a dangling link: nothing was done
-    bool isDone = false;
-    bool oldIsThere = true;
-};
-
-Q_DECLARE_METATYPE(LocalRename)
 
 void VeskContentWidget::onItemRenameButtonClicked(const QModelIndex &index)
 {
@@ -114,9 +107,15 @@ void VeskContentWidget::onItemRenamingRequested(const QModelIndex &index, const 
         return;
 
     const QModelIndex row = m_proxy->mapToSource(index);
-    if ((old.kind & LocalMask) && old.available)
-        renameLocalItem(row, old, renamed, newName, isNew);
-    else if (old.kind & CloudMask)
+    if ((old.kind & LocalMask) && old.available) {
+        // The name is chosen again once the disk has said what the change in doubt has made.
+        const auto again = [this, kept = QPersistentModelIndex(index), newName, isNew] {
+            if (kept.isValid())
+                onItemRenamingRequested(kept, newName, isNew);
+        };
+        if (!m_diskQuestion->deferWhileInDoubt(again))
+            renameLocalItem(row, old, renamed, newName, isNew);
+    } else if (old.kind & CloudMask)
         renameCloudItem(row, renamed, isNew);
 }
 
@@ -134,33 +133,20 @@ QString VeskContentWidget::availableName(const FileInfo &item, const QString &ty
 
 // The name is checked and taken on a worker, and the row takes it once the disk has. The name as
 // typed is refused where the disk has it, be it a hidden file or a dangling link that the list does
-// not show; otherwise the list's own free variant of it is taken.
+// not show; otherwise the list's own free variant of it is taken. A rename whose answer comes after
+// its deadline has the folder listed again.
 void VeskContentWidget::renameLocalItem(const QModelIndex &row, const FileInfo &old,
                                         const FileInfo &renamed, const QString &typed, bool isNew)
 {
-    const QString from = old.filePath();
-    const QString typedPath = withName(old, typed).filePath();
-    const QString name = renamed.fileName;
-    const bool checksName = typed != old.fileName;
-    const bool asked = m_diskQuestion->ask(
-        [from, typedPath, name, checksName](const platform::CancelTest &isCancelled) {
-            // Either look finds a file system that has stopped answering before anything is
-            // renamed, so that a rename given up on is not done once it answers again.
-            LocalRename rename;
-            if (checksName)
-                rename.isTaken = platform::isNameTakenNow(typedPath);
-            else
-                rename.oldIsThere = platform::isNameTakenNow(from);
-            if (!rename.isTaken && !isCancelled()) {
-                rename.isDone = renameLocalFile(from, name);
-                rename.oldIsThere = rename.isDone || platform::isNameTaken(from);
-            }
-            return QVariant::fromValue(rename);
+    const LocalRenameRequest request{old.filePath(), withName(old, typed).filePath(),
+                                     renamed.fileName};
+    const QString folder = QFileInfo(old.filePath()).path();
+    const bool asked = m_diskQuestion->askChange<LocalRename>(
+        [request](platform::Cancellation &cancel) { return renameOnDisk(request, cancel); },
+        [this, kept = QPersistentModelIndex(row), old, renamed, isNew](const LocalRename &rename) {
+            finishLocalRename(kept, old, renamed, isNew, rename);
         },
-        [this, kept = QPersistentModelIndex(row), old, renamed, isNew](const QVariant &answer) {
-            finishLocalRename(kept, old, renamed, isNew, answer.value<LocalRename>());
-        },
-        [this] { onRefreshView(); });
+        [this, folder](const LocalRename &) { lookAgainAt(folder); }, [this] { onRefreshView(); });
     if (!asked)
         reportRenameFailure();
 }
@@ -267,46 +253,78 @@ void VeskContentWidget::onNewFolder()
         || (m_contentModel->currentLocationPath().isEmpty()
             && m_contentModel->currentLocationId().isEmpty()))
         return;
+    // Its name is chosen once the list shows what the change in doubt has made.
+    if (m_contentModel->currentLocationId().isEmpty()
+        && m_diskQuestion->deferWhileInDoubt([this] { onNewFolder(); }))
+        return;
 
     const QString parent = m_contentModel->currentLocationPath();
     const QString name = m_contentModel->uniqueItemName(tr("NewFolder"), true);
-    if (name.isEmpty()) {
+    if (name.isEmpty())
         reportFolderFailure();
-    } else if (!m_contentModel->currentLocationId().isEmpty()) {
+    else if (!m_contentModel->currentLocationId().isEmpty())
         showNewFolder(CloudFolderKind, parent, name);
-    } else {
-        m_diskQuestion->ask(
-            [parent, name](const platform::CancelTest &isCancelled) {
-                // The look finds a file system that has stopped answering before anything is
-                // made, so that a folder given up on is not made once it answers again.
-                return platform::fileKindNow(parent) == platform::FileKind::Folder && !isCancelled()
-                       && createFolder(parent, name);
-            },
-            [this, parent, name](const QVariant &made) {
-                if (!made.toBool())
-                    reportFolderFailure();
-                else if (isFolderListShown() && m_contentModel->currentLocationPath() == parent)
-                    showNewFolder(LocalFolderKind, parent, name);
-            },
-            [this] { onRefreshView(); });
+    else
+        makeLocalFolder(parent, name);
+}
+
+void VeskContentWidget::makeLocalFolder(const QString &parent, const QString &name)
+{
+    m_diskQuestion->askChange<bool>(
+        [parent, name](platform::Cancellation &cancel) {
+            return makeFolderOnDisk(parent, name, cancel);
+        },
+        [this, parent, name](const bool &made) {
+            if (!made)
+                reportFolderFailure();
+            else if (showsLocalFolder(parent))
+                showNewFolder(LocalFolderKind, parent, name);
+        },
+        [this, parent, name](const bool &made) {
+            // The user has moved on since: the folder is shown, not opened for its name.
+            if (made && showsLocalFolder(parent))
+                insertNewFolderRow(LocalFolderKind, parent, name);
+        },
+        [this] { onRefreshView(); });
+}
+
+bool VeskContentWidget::showsLocalFolder(const QString &folder) const
+{
+    return isFolderListShown() && m_contentModel->currentLocationId().isEmpty()
+           && QDir::cleanPath(m_contentModel->currentLocationPath()) == QDir::cleanPath(folder);
+}
+
+// The change that was in doubt may have been made in part, or not at all.
+void VeskContentWidget::lookAgainAt(const QString &folder)
+{
+    if (isRecentModelActive()) {
+        recheckVanishedRecords();
+    } else if (showsLocalFolder(folder) || isSearchModelActive()) {
+        m_contentModel->localLogic()->forgetDeletes();
+        onRefreshView();
     }
+}
+
+void VeskContentWidget::showNewFolder(int kind, const QString &parent, const QString &name)
+{
+    insertNewFolderRow(kind, parent, name);
+    const QModelIndex index = m_proxy->mapFromSource(m_contentModel->indexNamed(name));
+    revealRow(index);
+    m_listView->startRenaming(index, false, true);
 }
 
 // A listing that has come meanwhile may hold the folder already. Its row is found by the lookup,
 // as its free name was.
-void VeskContentWidget::showNewFolder(int kind, const QString &parent, const QString &name)
+void VeskContentWidget::insertNewFolderRow(int kind, const QString &parent, const QString &name)
 {
-    if (!m_contentModel->indexNamed(name).isValid()) {
-        FileInfo folder;
-        m_contentModel->fillNewItemInfo(folder, kind, name, parent);
-        if (kind == LocalFolderKind)
-            m_contentModel->localLogic()->keepEdit({}, folder);
-        m_contentModel->insertItemSorted(folder, false);
-        showRowsOrEmptyContent();
-    }
-    const QModelIndex index = m_proxy->mapFromSource(m_contentModel->indexNamed(name));
-    revealRow(index);
-    m_listView->startRenaming(index, false, true);
+    if (m_contentModel->indexNamed(name).isValid())
+        return;
+    FileInfo folder;
+    m_contentModel->fillNewItemInfo(folder, kind, name, parent);
+    if (kind == LocalFolderKind)
+        m_contentModel->localLogic()->keepEdit({}, folder);
+    m_contentModel->insertItemSorted(folder, false);
+    showRowsOrEmptyContent();
 }
 
 void VeskContentWidget::reportFolderFailure()

@@ -7,6 +7,9 @@
 
 #include <QProcess>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 using namespace platform;
 using testing::Contains;
 using testing::ElementsAre;
@@ -169,6 +172,31 @@ TEST(Files, TheWriteProbeLeavesNoTrace)
     EXPECT_EQ(probeWrite(test::homePath("missing/new")), WriteProbe::Failed);
     EXPECT_THAT(test::namesIn("d"), ElementsAre("old"));
     EXPECT_EQ(test::readFile("d/old"), "content");
+}
+
+// A probe whose process ends before the server answers it cannot remove what it made; so what it
+// makes never has the document's name, which would then stand in the folder as an empty file.
+TEST(Files, TheWriteProbeNeverMakesAFileOfTheDocumentsName)
+{
+    const QString folder = test::makeFolder("d");
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_CREATE), 0);
+
+    EXPECT_EQ(probeWrite(folder + "/report.docx"), WriteProbe::Writable);
+
+    QStringList made;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t length; (length = read(watch, events, sizeof events)) > 0;) {
+        for (char *at = events; at < events + length;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(at);
+            made.append(QFile::decodeName(event->len ? event->name : ""));
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    close(watch);
+    EXPECT_THAT(made, testing::Not(Contains("report.docx")));
+    EXPECT_THAT(test::namesIn("d"), testing::IsEmpty());
 }
 
 TEST(Files, ALockedFolderIsDeniedNotMissing)

@@ -131,6 +131,11 @@ void StuckMount::holdEntryLookUps()
     command(m_root, ".hold-entries");
 }
 
+void StuckMount::holdChanges()
+{
+    command(m_root, ".hold-changes");
+}
+
 // The kernel keeps a status that it was given for the rest of its clock tick, whatever the timeout:
 // a look right after the command could still be answered from that, and not hang as it should.
 void StuckMount::stopAnswering()

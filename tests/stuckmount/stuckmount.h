@@ -50,6 +50,7 @@ public:
     void holdLongFolderEntry(); // the status of "long/held.txt"
     // The look-ups of "long/held.txt" and "short/held.txt", names not yet looked up.
     void holdEntryLookUps();
+    void holdChanges(); // every call that changes the tree; looks still answer
 
     void stopAnswering();
     void answerAgain();

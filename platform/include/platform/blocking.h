@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 
@@ -20,5 +21,37 @@ constexpr std::chrono::milliseconds CancelGrace(200);
 bool runUnlessStuck(std::function<void(const CancelTest &)> work, const CancelTest &isCancelled,
                     std::chrono::milliseconds grace = CancelGrace,
                     const std::function<void()> &whileWaiting = {});
+
+// The cancel of work that changes the disk, shared by the work and whoever waits for it, on any
+// thread. The work calls begin() right before its first change: from then on a cancel can no
+// longer say that nothing was done, and the change is in doubt until the work ends. The calls of
+// this layer that can stop midway (GIO's) are given it, and stop at the cancel.
+class Cancellation final
+{
+public:
+    Cancellation();
+    ~Cancellation();
+    Cancellation(const Cancellation &) = delete;
+    Cancellation &operator=(const Cancellation &) = delete;
+
+    // False when the cancel came first: nothing may be changed then.
+    [[nodiscard]] bool begin();
+    // Whether the work had begun its change.
+    bool cancel();
+    bool isCancelled() const;
+    CancelTest test() const
+    {
+        return [this] { return isCancelled(); };
+    }
+
+    // What GIO's calls are given; for this layer's own use.
+    void *gioCancellable() const { return m_gioCancellable; }
+
+private:
+    enum State { Open, Begun, CancelledFirst, CancelledOnceBegun };
+
+    std::atomic<int> m_state{Open};
+    void *const m_gioCancellable;
+};
 
 } // namespace platform

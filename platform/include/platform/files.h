@@ -84,12 +84,16 @@ bool renameWithoutReplacing(const QString &from, const QString &to);
 // about it, where that fails, as it does in a file system whose server has gone.
 bool appendToFile(const QString &path, const QByteArray &bytes);
 
-// Moves a file, a link or a whole folder to the user's trash; never deletes for good.
-bool moveToTrash(const QString &path);
+class Cancellation;
+
+// Moves a file, a link or a whole folder to the user's trash; never deletes for good. A cancel
+// stops it where GIO can.
+bool moveToTrash(const QString &path, const Cancellation *cancel = nullptr);
 
 enum class WriteProbe { Writable, Exists, AccessDenied, Failed };
 
-// Tries to create a file of this name and removes it again. An existing file is left untouched.
+// Whether a file of this name could be made, by making one that never has the name and
+// removing it again. An existing file is left untouched.
 WriteProbe probeWrite(const QString &path);
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "filetypes.h"
 #include "localpaths.h"
 
+#include <platform/blocking.h>
 #include <platform/files.h>
 
 #include <QDir>
@@ -13,7 +14,7 @@
 
 namespace VeskFileListUtil {
 
-bool deleteToRecycleBin(const QStringList &paths)
+bool deleteToRecycleBin(const QStringList &paths, const platform::Cancellation *cancel)
 {
     static std::atomic_bool busy = false;
     if (paths.isEmpty() || busy.exchange(true))
@@ -21,14 +22,17 @@ bool deleteToRecycleBin(const QStringList &paths)
     const auto release = qScopeGuard([] { busy = false; });
 
     bool allGone = true;
-    for (const QString &path : paths)
-        allGone &= !path.isEmpty() && platform::moveToTrash(toExtendedLengthPath(path));
+    for (const QString &path : paths) {
+        if (cancel && cancel->isCancelled())
+            return false;
+        allGone &= !path.isEmpty() && platform::moveToTrash(toExtendedLengthPath(path), cancel);
+    }
     return allGone;
 }
 
-bool removeFiles(const QStringList &paths)
+bool removeFiles(const QStringList &paths, const platform::Cancellation *cancel)
 {
-    return deleteToRecycleBin(paths);
+    return deleteToRecycleBin(paths, cancel);
 }
 
 bool renameLocalFile(const QString &path, const QString &newName)

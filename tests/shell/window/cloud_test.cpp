@@ -377,16 +377,19 @@ TEST_F(CloudFiles, ACompanyMayForbidTheLocalDisk)
     EXPECT_EQ(outcome["CompanyId"], cloud.id("companies/Acme"));
 }
 
-// The company's answer may come after the user has pressed Save; the save waits for it.
+// The company's answer may come after the user has pressed Save; the save waits for it, and shows
+// that it does: the pointer is busy and Save cannot be pressed again.
 TEST_F(CloudFiles, ASaveToTheDiskWaitsForTheCompanysLimit)
 {
     test::setOption("cloud/companyAccount", true);
     for (const bool forbidden : {false, true}) {
         SCOPED_TRACE(forbidden);
         test::setOption("cloud/noLanding", forbidden);
-        cloud.setFault("batchGetCompanyAccessConfig", "delay:1000");
+        cloud.setFault("batchGetCompanyAccessConfig", "delay:3000");
         const DialogOutcome outcome = dialog.save(Dialog::in(folder, saving()), [&] {
             dialog.submit("x");
+            EXPECT_EQ(dialog.list()->cursor().shape(), Qt::BusyCursor);
+            EXPECT_FALSE(dialog.button("save")->isEnabled());
             if (!forbidden)
                 return dialog.waitUntilClosed();
             dialog.waitForMessage();

@@ -293,15 +293,19 @@ TEST_F(CloudFailures, AReplyAfterTheDeadlineIsDropped)
     });
 }
 
-// A change whose reply comes after the deadline may have been made all the same. The folder's next
-// listing tells: what it shows is not reported as a failure, and what it does not show is.
-TEST_F(CloudFailures, AChangeWhoseLateReplyFailedIsJudgedByTheListing)
+// A change whose reply does not come by its deadline may have been made all the same, or may be
+// still. The user is told so once, at the deadline, in words that invite no second try, and the
+// listing of the change's folder, asked for then, shows what was made: in the folder, and in it
+// again after a visit to another.
+TEST_F(CloudFailures, AChangeWithoutAnAnswerIsInDoubtAtItsDeadlineAndTheListShowsWhatWasMade)
 {
     const struct
     {
         const char *method;
         std::function<void()> act;
         std::function<bool()> made;
+        std::function<bool()> undone;
+        std::function<void()> undo; // in the cloud, once made
     } changes[] = {
         {"createFolder",
          [&] {
@@ -309,7 +313,9 @@ TEST_F(CloudFailures, AChangeWhoseLateReplyFailedIsJudgedByTheListing)
              dialog.type("made");
              dialog.press(Qt::Key_Return);
          },
-         [&] { return dialog.rows().contains("made"); }},
+         [&] { return dialog.rows().contains("made"); },
+         [&] { return !dialog.rows().contains("made"); },
+         [&] { QDir(cloud.backingPath("my/made")).removeRecursively(); }},
         {"rename",
          [&] {
              dialog.clickRow("a.docx");
@@ -319,6 +325,12 @@ TEST_F(CloudFailures, AChangeWhoseLateReplyFailedIsJudgedByTheListing)
          },
          [&] {
              return dialog.rows().contains("renamed.docx") && !dialog.rows().contains("a.docx");
+         },
+         [&] {
+             return !dialog.rows().contains("renamed.docx") && dialog.rows().contains("a.docx");
+         },
+         [&] {
+             QFile::rename(cloud.backingPath("my/renamed.docx"), cloud.backingPath("my/a.docx"));
          }},
         {"remove",
          [&] {
@@ -326,45 +338,69 @@ TEST_F(CloudFailures, AChangeWhoseLateReplyFailedIsJudgedByTheListing)
              dialog.answerNextBox("Yes");
              dialog.press(Qt::Key_Delete);
          },
-         [&] { return !dialog.rows().contains("b.docx"); }},
+         [&] { return !dialog.rows().contains("b.docx"); },
+         [&] { return dialog.rows().contains("b.docx"); }, [&] { cloud.addFile("my/b.docx"); }},
     };
-    for (const auto &[method, act, made] : changes) {
-        // Left undone first, since a silent fault makes no change.
+    const QString inDoubt = "No answer has come yet. The change may still be made, and the list "
+                            "will show it.";
+    const QString failed = "The cloud operation failed, please try again.";
+    for (const auto &[method, act, made, undone, undo] : changes) {
+        // A silent fault makes no change; a late reply comes after the change is made.
         for (const bool done : {false, true}) {
-            SCOPED_TRACE(std::string(method) + (done ? " made" : " not made"));
-            QStringList messages;
-            dialog.open(Dialog::inCloud(), [&] {
-                cloud.setFault(method, done ? QString("delay:%1").arg(4 * ShortReplyTimeoutMs)
-                                            : QString("silent"));
-                act();
-                const QString failed = "The cloud operation failed, please try again.";
-                if (done) {
-                    EXPECT_TRUE(test::waitFor(made));
-                } else {
+            for (const bool goesElsewhere : {false, true}) {
+                SCOPED_TRACE(std::string(method) + (done ? " made" : " not made")
+                             + (goesElsewhere ? " elsewhere" : ""));
+                QStringList messages;
+                dialog.open(Dialog::inCloud(), [&] {
+                    letTheStartEnd();
+                    cloud.setFault(method, done ? QString("delay:%1").arg(6 * ShortReplyTimeoutMs)
+                                                : QString("silent"));
+                    QElapsedTimer sent;
+                    sent.start();
+                    act();
+                    if (goesElsewhere)
+                        dialog.enter("sub");
                     EXPECT_TRUE(test::waitFor([&] {
                         messages += dialog.takeMessages();
-                        return messages.contains(failed) && !made();
+                        return messages.contains(inDoubt);
                     }));
-                }
-                cloud.setFault(method, {});
+                    // At the deadline, not a second deadline later.
+                    EXPECT_LT(sent.elapsed(), 2 * ShortReplyTimeoutMs);
+                    if (goesElsewhere)
+                        dialog.press(Qt::Key_Backspace);
+                    EXPECT_TRUE(test::waitFor(done ? made : undone));
+                    cloud.setFault(method, {});
+                    ASSERT_TRUE(cloud.waitUntilIdle());
+                    QCoreApplication::processEvents();
+                    EXPECT_TRUE(done ? made() : undone());
+                    messages += dialog.takeMessages();
+                    dialog.press(Qt::Key_Escape);
+                });
+                EXPECT_EQ(messages.count(inDoubt), 1) << messages.join('\n').toStdString();
+                EXPECT_EQ(messages.count(failed), 0);
                 ASSERT_TRUE(cloud.waitUntilIdle());
-                QCoreApplication::processEvents();
-                messages += dialog.takeMessages();
-                dialog.press(Qt::Key_Escape);
-                EXPECT_EQ(messages.count(failed), done ? 0 : 1);
-            });
-            ASSERT_TRUE(cloud.waitUntilIdle());
+                // The next round starts from the same files.
+                cloud.setFault(method, {});
+                if (done)
+                    undo();
+            }
         }
     }
 }
 
-// The download box closes on Cancel; a cancel that the service refuses, or never answers, leaves
-// the files arriving, and the user is told.
-TEST_F(CloudFailures, ACancelThatFailsSaysSo)
+// The download box closes on Cancel. A cancel that the service refuses, or never carries out,
+// leaves the files arriving, and the user is told; one whose answer comes after its deadline was
+// carried out all the same, and is no failure.
+TEST_F(CloudFailures, ACancelIsToldAsFailedOnlyWhenTheDownloadWentOn)
 {
     // Long enough to be cancelled, short enough to end on its own when it is not.
     test::setOption("cloud/downloadMs", 3000);
-    for (const char *fault : {"", "fail", "silent"}) {
+    const struct
+    {
+        const char *fault;
+        bool wentOn;
+    } cancels[] = {{"", false}, {"fail", true}, {"silent", true}, {"delay:4000", false}};
+    for (const auto &[fault, wentOn] : cancels) {
         SCOPED_TRACE(fault);
         QFile::remove(cloud.cachePath("my/a.docx"));
         const int cancelsBefore = cloud.requestCount("doTransFileActionByCacheItemId");
@@ -385,20 +421,22 @@ TEST_F(CloudFailures, ACancelThatFailsSaysSo)
                 return cloud.requestCount("doTransFileActionByCacheItemId") > cancelsBefore;
             }));
             const QString failed = "The download could not be cancelled.";
-            if (*fault) {
+            if (wentOn) {
                 EXPECT_TRUE(test::waitFor([&] {
                     messages += dialog.takeMessages();
                     return messages.contains(failed);
                 }));
             }
-            cloud.setFault("doTransFileActionByCacheItemId", {});
+            // The download would have ended by now, and the late answer come.
             ASSERT_TRUE(cloud.waitUntilIdle());
+            QTest::qWait(ShortReplyTimeoutMs);
+            cloud.setFault("doTransFileActionByCacheItemId", {});
             messages += dialog.takeMessages();
-            EXPECT_EQ(messages.count(failed), *fault ? 1 : 0);
+            EXPECT_EQ(messages.count(failed), wentOn ? 1 : 0);
             dialog.press(Qt::Key_Escape);
         });
         ASSERT_TRUE(cloud.waitUntilIdle());
-        EXPECT_EQ(QFileInfo::exists(cloud.cachePath("my/a.docx")), *fault != 0);
+        EXPECT_EQ(QFileInfo::exists(cloud.cachePath("my/a.docx")), wentOn);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 class LocalQueryTask;
 class QWidget;
@@ -20,11 +21,20 @@ class QWidget;
 // makes its pointer busy, and the buttons that would start a second action are disabled.
 //
 // One question at a time: while one is out, ask() refuses the next, so that no save, rename,
-// delete or new folder is started twice. An answer that has not come by AnswerDeadline is given
-// up on: the user is told that the folder does not answer, and the answer is dropped whenever it
-// comes. cancel() (Escape, Cancel, the window closing) drops it at once. A question that acts
-// asks isCancelled() before each step that changes the disk, so an action given up on while it
-// waited does not go on afterwards.
+// delete or new folder is started twice. cancel() (Escape, Cancel, the window closing) drops the
+// answer at once. An answer that has not come by AnswerDeadline is given up on:
+//
+// - A question that only looks, or a change that has not begun (its look has not answered), is
+//   dropped: nothing has been done, nor will be, and the user is told that the folder does not
+//   answer and may try again later.
+// - A change that has begun is in doubt: the server may still make it. The user is told so once,
+//   in words that do not invite a second try, the window stops waiting, and the answer is still
+//   awaited. Whenever it comes it goes to the change's late answer, which looks at the folder
+//   again, and only then may the next change begin: one pressed meanwhile waits for it
+//   (deferWhileInDoubt()), shown as a wait, rather than fail on what the first has done.
+//
+// A change's query calls begin() on its cancel right before its first step that changes the disk,
+// and passes the cancel to the calls that can stop midway; both Escape and the deadline cancel it.
 //
 // Owned by the content pane. GUI thread only; the query runs on a thread of its own, owns all that
 // it reads, and is left behind should it hang.
@@ -34,6 +44,7 @@ class DiskQuestion final : public QObject
 
 public:
     using Query = std::function<QVariant(const platform::CancelTest &isCancelled)>;
+    using ChangeQuery = std::function<QVariant(platform::Cancellation &cancel)>;
     using Answer = std::function<void(const QVariant &answer)>;
 
     // A few seconds: a disk answers in far less, and a user waits no longer for a box to come.
@@ -46,21 +57,85 @@ public:
     // False, asking nothing, while another question is out. givenUp follows the message, where
     // the asker must put right what it has shown before the answer.
     bool ask(Query query, Answer answer, std::function<void()> givenUp = {});
-    bool isBusy() const { return !m_task.isNull(); }
-    // The answer of the question that is out, if any, is dropped.
+    // Also false while a change is in doubt. givenUp is for a change given up on before it began.
+    bool askChange(ChangeQuery query, Answer answer, Answer lateAnswer,
+                   std::function<void()> givenUp = {});
+
+    // The same with the answer's own type, which must be a registered meta-type.
+    template <typename Facts>
+    bool ask(std::function<Facts(const platform::CancelTest &)> query,
+             std::function<void(const Facts &)> answer, std::function<void()> givenUp = {});
+    template <typename Facts>
+    bool askChange(std::function<Facts(platform::Cancellation &)> query,
+                   std::function<void(const Facts &)> answer,
+                   std::function<void(const Facts &)> lateAnswer,
+                   std::function<void()> givenUp = {});
+
+    // While a change is in doubt, keeps the action to be run once its answer has come, in place
+    // of one kept earlier, shows the wait and returns true.
+    bool deferWhileInDoubt(std::function<void()> action);
+
+    // A question is out, or an action waits for a change in doubt.
+    bool isBusy() const { return !m_task.isNull() || static_cast<bool>(m_deferred); }
+    bool isInDoubt() const { return !m_inDoubt.isNull(); }
+    // The answer of the question that is out, if any, is dropped, and so are a change in doubt
+    // and the action that waits for it.
     void cancel();
 
 signals:
     void busyChanged(bool busy);
-    // The deadline passed without an answer, and the user has been told.
-    void unanswered();
 
 private:
+    bool start(LocalQueryTask *task, Answer answer, std::function<void()> givenUp);
+    void onAnswered(LocalQueryTask *task, const QVariant &reply);
     void giveUp();
+    void leaveInDoubt();
+    void settleDoubt(const QVariant &reply);
     void end();
+    void showBusy();
+    void drop(QPointer<LocalQueryTask> &task, std::shared_ptr<platform::Cancellation> &change);
 
     QWidget *const m_busyWidget;
     QPointer<LocalQueryTask> m_task;
+    std::shared_ptr<platform::Cancellation> m_change; // of m_task, when it changes the disk
+    Answer m_answer;
+    Answer m_lateAnswer;
     std::function<void()> m_givenUp;
     QTimer m_deadline;
+
+    // The change in doubt.
+    QPointer<LocalQueryTask> m_inDoubt;
+    std::shared_ptr<platform::Cancellation> m_inDoubtChange;
+    Answer m_inDoubtAnswer;
+    std::function<void()> m_deferred;
+    bool m_busyShown = false;
 };
+
+template <typename Facts>
+bool DiskQuestion::ask(std::function<Facts(const platform::CancelTest &)> query,
+                       std::function<void(const Facts &)> answer, std::function<void()> givenUp)
+{
+    return ask(
+        [query = std::move(query)](const platform::CancelTest &isCancelled) {
+            return QVariant::fromValue(query(isCancelled));
+        },
+        [answer = std::move(answer)](const QVariant &reply) { answer(reply.value<Facts>()); },
+        std::move(givenUp));
+}
+
+template <typename Facts>
+bool DiskQuestion::askChange(std::function<Facts(platform::Cancellation &)> query,
+                             std::function<void(const Facts &)> answer,
+                             std::function<void(const Facts &)> lateAnswer,
+                             std::function<void()> givenUp)
+{
+    return askChange(
+        [query = std::move(query)](platform::Cancellation &cancel) {
+            return QVariant::fromValue(query(cancel));
+        },
+        [answer = std::move(answer)](const QVariant &reply) { answer(reply.value<Facts>()); },
+        [lateAnswer = std::move(lateAnswer)](const QVariant &reply) {
+            lateAnswer(reply.value<Facts>());
+        },
+        std::move(givenUp));
+}
