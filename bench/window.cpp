@@ -13,6 +13,7 @@
 #include "widgets/veskcomboboxcompleter.h"
 
 #include <QComboBox>
+#include <QDir>
 
 #include <benchmark/benchmark.h>
 
@@ -142,6 +143,13 @@ void renameToTheEnd(Dialog &dialog)
     }));
 }
 
+// Its free name and its row are found among all the others, until its editor opens.
+void makeAFolder(Dialog &dialog)
+{
+    dialog.clickButton("New Directory");
+    static_cast<void>(test::waitFor([&] { return viewOf(dialog)->isRenaming(); }));
+}
+
 // More rows than go one by one, then nearly every row selected.
 void deleteManyThenSelectAllButOne(Dialog &dialog)
 {
@@ -173,9 +181,14 @@ void goBack(Dialog &dialog)
     dialog.press(Qt::Key_Backspace);
 }
 
+QString largeFolderPath()
+{
+    return test::homePath("large");
+}
+
 void inLargeFolder(Dialog &dialog, const Dialog::Script &script)
 {
-    const QString folder = largeFolder(test::homePath("large"), fileCount());
+    const QString folder = largeFolder(largeFolderPath(), fileCount());
     const DialogParams options = {{"AllowMultiSel", "true"},
                                   {"Filters", "All files|*.*|Documents|*.docx;*.pdf"}};
     dialog.open(Dialog::in(folder, options), script);
@@ -207,6 +220,15 @@ void actOnChosenName(benchmark::State &state, Step choose, Step action)
 {
     act(state, std::move(choose), std::move(action),
         [](Dialog &dialog) { return !dialog.name().isEmpty(); });
+}
+
+// The folders that it makes go afterwards: a folder comes first in every later listing.
+void newFolder(benchmark::State &state)
+{
+    act(state, nothing, makeAFolder);
+    QDir large(largeFolderPath());
+    for (const QString &made : large.entryList({"NewFolder*"}, QDir::Dirs))
+        large.rmdir(made);
 }
 
 // All the time from the key to the return to the host.
@@ -249,6 +271,7 @@ BENCHMARK_CAPTURE(act, reloadWithAllButOneSelectedAfterADelete, deleteManyThenSe
 BENCHMARK_CAPTURE(act, sortWithAllButOneSelected, selectAllButOne, sort)->Apply(timing);
 BENCHMARK_CAPTURE(act, changeTypeWithAllButOneSelected, selectAllButOne, changeType)->Apply(timing);
 BENCHMARK_CAPTURE(act, renameWithAllButOneSelected, selectAllButOne, renameToTheEnd)->Apply(timing);
+BENCHMARK(newFolder)->Apply(timing);
 BENCHMARK_CAPTURE(act, typeALetter, nothing, typeALetter)->Apply(timing);
 BENCHMARK_CAPTURE(act, typeALetterNoNameHas, nothing, typeALetterNoNameHas)->Apply(timing);
 BENCHMARK_CAPTURE(actOnChosenName, deselectAChosenFile, chooseAFile, deselectIt)->Apply(timing);

@@ -67,8 +67,8 @@ bool isNamed(const FileInfo &row, const QString &rowName, const QString &name)
 }
 
 // The texts are shared with the row's, not copied.
-template <typename Identity>
-Identity identityOf(const FileInfo &row)
+template <typename KeptPath>
+KeptPath keptPathOf(const FileInfo &row)
 {
     if (!(row.kind & LocalMask))
         return {};
@@ -78,18 +78,17 @@ Identity identityOf(const FileInfo &row)
 }
 
 // As haveSamePath() compares two rows. The rows of one listing share their folder's text.
-template <typename Identity>
-bool hasIdentity(const FileInfo &row, const Identity &identity)
+template <typename KeptPath>
+bool hasKeptPath(const FileInfo &row, const KeptPath &kept)
 {
-    if (!(row.kind & LocalMask) || identity.name.isNull())
+    if (!(row.kind & LocalMask) || kept.name.isNull())
         return false;
-    if (identity.derived && row.derivesFilePath()) {
-        return row.fileName == identity.name
-               && (row.path.isSharedWith(identity.folder) || row.path == identity.folder);
+    if (kept.derived && row.derivesFilePath()) {
+        return row.fileName == kept.name
+               && (row.path.isSharedWith(kept.folder) || row.path == kept.folder);
     }
-    return row.hasFilePath(identity.derived
-                               ? VeskFileListUtil::childPath(identity.folder, identity.name)
-                               : identity.name);
+    return row.hasFilePath(kept.derived ? VeskFileListUtil::childPath(kept.folder, kept.name)
+                                        : kept.name);
 }
 
 } // namespace
@@ -125,10 +124,10 @@ PathLookup PathLookup::of(const FileInfoList &rows, int first, int last)
     Run run;
     run.offset = first;
     run.entries.reserve(last - first + 1);
-    run.identities.reserve(last - first + 1);
+    run.keptPaths.reserve(last - first + 1);
     for (int row = first; row <= last; ++row) {
         const FileInfo &info = rows.at(row);
-        run.identities.append(identityOf<Identity>(info));
+        run.keptPaths.append(keptPathOf<KeptPath>(info));
         const bool isLocal = info.kind & LocalMask;
         const bool showsItsName =
             info.displayName.isSharedWith(info.fileName) || info.displayName == info.fileName;
@@ -153,7 +152,7 @@ void PathLookup::release(PathLookup lookup)
     constexpr int ManyRows = 10'000;
     int rows = 0;
     for (const Run &run : std::as_const(lookup.m_runs))
-        rows += run.identities.size();
+        rows += run.keptPaths.size();
     if (rows >= ManyRows)
         BackgroundPool::start([doomed = std::move(lookup)]() mutable { doomed = {}; });
 }
@@ -276,12 +275,12 @@ QVector<int> PathLookup::rowsIn(const FileInfoList &rows, const PathLookup &path
 {
     QVector<int> found(count, Unnamed);
     int *const foundRows = found.data();
-    const std::vector<const Identity *> identities = identitiesOf(count);
+    const std::vector<const KeptPath *> keptPaths = keptPathsOf(count);
     const auto findStretch = [&](int first, int last) {
         int shift = 0;
         for (int row = first; row <= last; ++row) {
-            if (const Identity *identity = identities[row]) {
-                foundRows[row] = paths.rowWith(rows, *identity, row + shift);
+            if (const KeptPath *kept = keptPaths[row]) {
+                foundRows[row] = paths.rowWith(rows, *kept, row + shift);
                 shift = foundRows[row] >= 0 ? foundRows[row] - row : shift;
             }
         }
@@ -299,29 +298,29 @@ QVector<int> PathLookup::rowsIn(const FileInfoList &rows, const PathLookup &path
     return found;
 }
 
-std::vector<const PathLookup::Identity *> PathLookup::identitiesOf(int count) const
+std::vector<const PathLookup::KeptPath *> PathLookup::keptPathsOf(int count) const
 {
-    std::vector<const Identity *> identities(std::max(count, 0), nullptr);
+    std::vector<const KeptPath *> keptPaths(std::max(count, 0), nullptr);
     for (auto run = m_runs.crbegin(); run != m_runs.crend(); ++run) {
-        for (int named = 0; named < run->identities.size(); ++named) {
+        for (int named = 0; named < run->keptPaths.size(); ++named) {
             const int row = rowNow(*run, run->offset + named);
-            if (row >= 0 && row < count && !identities[row])
-                identities[row] = &run->identities.at(named);
+            if (row >= 0 && row < count && !keptPaths[row])
+                keptPaths[row] = &run->keptPaths.at(named);
         }
     }
-    return identities;
+    return keptPaths;
 }
 
 // Where the row that a reload shifts by as many as came or went before it is first looked for.
-int PathLookup::rowWith(const FileInfoList &rows, const Identity &identity, int guess) const
+int PathLookup::rowWith(const FileInfoList &rows, const KeptPath &kept, int guess) const
 {
-    if (identity.name.isNull())
+    if (kept.name.isNull())
         return -1;
-    if (guess >= 0 && guess < rows.size() && hasIdentity(rows.at(guess), identity))
+    if (guess >= 0 && guess < rows.size() && hasKeptPath(rows.at(guess), kept))
         return guess;
     const QVector<int> found =
-        rowsWhere(rows, {nameKey(lastElement(identity.name))},
-                  [&identity](const FileInfo &row) { return hasIdentity(row, identity); });
+        rowsWhere(rows, {nameKey(lastElement(kept.name))},
+                  [&kept](const FileInfo &row) { return hasKeptPath(row, kept); });
     return found.isEmpty() ? -1 : found.first();
 }
 
@@ -332,7 +331,7 @@ PathLookup::RowsSince PathLookup::since(const Mark &mark) const
         since.m_moves.append(m_moves.at(move));
     for (int run = mark.runs; run < m_runs.size(); ++run) {
         const Run &made = m_runs.at(run);
-        for (int named = 0; named < made.identities.size(); ++named) {
+        for (int named = 0; named < made.keptPaths.size(); ++named) {
             if (const int row = rowNow(made, made.offset + named); row >= 0)
                 since.m_changed.append(row);
         }

@@ -81,7 +81,7 @@ public:
 private:
     // The path of a local row: `name` in `folder`, as a listed row derives it, or `name` itself.
     // Null for a row that is not local.
-    struct Identity
+    struct KeptPath
     {
         QString name;
         QString folder;
@@ -90,7 +90,7 @@ private:
     struct Run
     {
         QVector<std::pair<uint, int>> entries; // the hash of a row's path and the row, in order
-        QVector<Identity> identities;          // of the rows named, in their order
+        QVector<KeptPath> keptPaths;           // of the rows named, in their order
         int offset = 0;                        // of the rows named
         int moves = 0;                         // noted before the run was made
     };
@@ -106,9 +106,9 @@ private:
     void note(int first, int count);
     void forget();
     int rowNow(const Run &run, int row) const;
-    // Of each row, the identity in the newest run that names it; null for one that none names.
-    std::vector<const Identity *> identitiesOf(int count) const;
-    int rowWith(const FileInfoList &rows, const Identity &identity, int guess) const;
+    // Of each row, its path in the newest run that names it; null for one that none names.
+    std::vector<const KeptPath *> keptPathsOf(int count) const;
+    int rowWith(const FileInfoList &rows, const KeptPath &kept, int guess) const;
 
     QVector<Run> m_runs;
     QVector<Move> m_moves;

@@ -327,16 +327,16 @@ void VeskContentWidget::lookAgainAt(const QString &folder)
 void VeskContentWidget::showNewFolder(int kind, const QString &parent, const QString &name)
 {
     insertNewFolderRow(kind, parent, name);
-    const QModelIndex index =
-        m_proxy->mapFromSource(m_contentModel->indexOfRoleValue(FileNameRole, name));
+    const QModelIndex index = m_proxy->mapFromSource(m_contentModel->indexNamed(name));
     revealRow(index);
     m_listView->startRenaming(index, false, true);
 }
 
-// A listing that has come meanwhile may hold the folder already.
+// A listing that has come meanwhile may hold the folder already. Its row is found by the lookup,
+// as its free name was.
 void VeskContentWidget::insertNewFolderRow(int kind, const QString &parent, const QString &name)
 {
-    if (m_contentModel->indexOfRoleValue(FileNameRole, name).isValid())
+    if (m_contentModel->indexNamed(name).isValid())
         return;
     FileInfo folder;
     m_contentModel->fillNewItemInfo(folder, kind, name, parent);

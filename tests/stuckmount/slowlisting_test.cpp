@@ -8,6 +8,7 @@
 #include "veskfilelist/veskcontentwidget.h"
 #include "veskfilelist/veskfileview/views/veskfilelistview.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 using test::Dialog;
@@ -41,6 +42,35 @@ protected:
     }
 
     QString currentName() const { return view()->currentIndex().data(FileNameRole).toString(); }
+    QStringList selectedNames() const
+    {
+        QStringList names;
+        for (const QModelIndex &index : view()->selectionModel()->selectedIndexes())
+            names.append(index.data(FileNameRole).toString());
+        return names;
+    }
+
+    // The first listing is shown whole, and a reload of the folder is out, of what the disk holds
+    // once `changeDisk` has run.
+    void reload(const std::function<void()> &changeDisk = {})
+    {
+        waitForFirstBatch();
+        waitForAllRows();
+        if (changeDisk)
+            changeDisk();
+        dialog.clickRow("a01.txt");
+        dialog.press(Qt::Key_F5);
+        ASSERT_TRUE(isListing());
+    }
+
+    // An open dialog, and a save dialog whose name box holds a name that Return would hand back.
+    test::DialogOutcome run(bool isSave, const Dialog::Script &script)
+    {
+        return isSave ? dialog.save(
+                   Dialog::in(folder, {{"Filters", "Text|*.txt"}, {"InitialName", "kept.txt"}}),
+                   script)
+                      : dialog.open(Dialog::in(folder), script);
+    }
 
     const QString folder = mount.path("slow");
 };
@@ -178,6 +208,101 @@ TEST_F(SlowListingTest, RowsThatComeInBatchesShowThatTheListingGoesOn)
         ASSERT_TRUE(test::waitFor([&] { return !isListing(); }, 10'000));
         EXPECT_NE(view()->pageTexts(), QStringList{"Now Loading"});
     });
+}
+
+} // namespace
+
+namespace {
+
+// Each in an open dialog, and in a save dialog whose name box holds a name that Return would hand
+// back; a dialog a test, since a reload of the slow folder takes seconds.
+class SlowReload : public SlowListingTest, public testing::WithParamInterface<bool>
+{
+protected:
+    bool isSave() const { return GetParam(); }
+    QString named(const char *what) const { return QString(what).arg(isSave() ? "save" : "open"); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, SlowReload, testing::Bool(),
+                         [](const testing::TestParamInfo<bool> &info) {
+                             return info.param ? "Save" : "Open";
+                         });
+
+// The reload read the folder before the new one was made: the row being named stays the same row,
+// so the rest of the name goes into its editor, and Return names the folder rather than accept a
+// file.
+TEST_P(SlowReload, AFolderMadeMeanwhileKeepsItsEditor)
+{
+    const QString made = named("made in %1");
+    const test::DialogOutcome outcome = run(isSave(), [&] {
+        reload();
+        dialog.clickButton("New Directory");
+        ASSERT_TRUE(view()->isRenaming());
+        dialog.type(made.left(4));
+
+        waitForAllRows();
+        ASSERT_TRUE(view()->isRenaming());
+        dialog.type(made.mid(4));
+        dialog.press(Qt::Key_Return);
+        ASSERT_TRUE(test::waitFor([&] { return QFileInfo(folder + '/' + made).isDir(); }));
+        EXPECT_TRUE(dialog.isOpen());
+        EXPECT_TRUE(test::waitFor([&] { return currentName() == made; }));
+        EXPECT_EQ(dialog.rows().count(made), 1);
+        EXPECT_FALSE(dialog.rows().contains("NewFolder"));
+        EXPECT_FALSE(QFileInfo::exists(folder + "/NewFolder"));
+    });
+    EXPECT_TRUE(outcome.stayedOpen);
+    EXPECT_THAT(outcome.files, testing::IsEmpty());
+}
+
+// A file renamed while the reload is out stays the current and the only selected row once the
+// reload, which read it under its old name, lands.
+TEST_P(SlowReload, AFileRenamedMeanwhileStaysCurrentAndSelected)
+{
+    const QString to = named("renamed in %1.txt");
+    run(isSave(), [&] {
+        reload();
+        dialog.clickRow("a05.txt");
+        dialog.press(Qt::Key_F2);
+        dialog.type(QFileInfo(to).completeBaseName());
+        dialog.press(Qt::Key_Return);
+        ASSERT_TRUE(test::waitFor([&] { return dialog.rows().contains(to); }));
+        ASSERT_TRUE(isListing()) << "the reload ended before the rename was made";
+        ASSERT_EQ(currentName(), to);
+
+        waitForAllRows();
+        EXPECT_EQ(currentName(), to);
+        EXPECT_EQ(selectedNames(), QStringList{to});
+        EXPECT_FALSE(dialog.rows().contains("a05.txt"));
+        EXPECT_EQ(dialog.rows().count(to), 1);
+    });
+}
+
+// The file being renamed goes from the disk, and the reload that lands without it takes its editor
+// away: the next Return does nothing, where it would open the current file or hand back the name
+// in the name box. One Escape ends that, and a second leaves the dialog.
+TEST_P(SlowReload, AfterALostEditorReturnDoesNothingAndOneEscapeEndsThat)
+{
+    const test::DialogOutcome outcome = run(isSave(), [&] {
+        reload([&] { ASSERT_TRUE(QFile::remove(folder + "/a02.txt")); });
+        dialog.clickRow("a02.txt");
+        dialog.press(Qt::Key_F2);
+        ASSERT_TRUE(view()->isRenaming());
+        dialog.type("x");
+
+        waitForAllRows();
+        ASSERT_FALSE(dialog.rows().contains("a02.txt"));
+        ASSERT_FALSE(view()->isRenaming());
+        dialog.press(Qt::Key_Return);
+        EXPECT_TRUE(dialog.isOpen());
+        dialog.press(Qt::Key_Escape);
+        EXPECT_TRUE(dialog.isOpen());
+        dialog.press(Qt::Key_Escape);
+        EXPECT_TRUE(test::waitFor([&] { return !dialog.isOpen(); }));
+    });
+    EXPECT_FALSE(outcome.accepted);
+    EXPECT_FALSE(outcome.stayedOpen);
+    EXPECT_THAT(outcome.files, testing::IsEmpty());
 }
 
 } // namespace

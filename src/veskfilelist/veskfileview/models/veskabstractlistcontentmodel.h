@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plainrows.h"
+#include "rowreplacement.h"
 #include "veskfilelist/pathlookup.h"
 
 #include "veskfilelist/fileinfo.h"
@@ -81,16 +82,21 @@ public:
     // row of its path (by one reset when none is shown); without one they are installed at once. A
     // later call, dropPendingItems() or a reset in the meantime drops a list that waits, and its
     // `installed` is never called. Rows that come, go or change meanwhile are replaced with the
-    // others: the caller keeps what it changed itself.
-    void replaceItems(const FileInfoList &items, std::function<void()> installed);
+    // others: the caller replays what it changed itself through `prepare`, which makes the rows
+    // that are installed of those handed over (on the proxy's worker, for a long list), and which
+    // prepareItemsAgain() replaces while the list waits. A row that the caller changed is then the
+    // same row in the new rows, as in mergeItems().
+    using RowsPreparer = std::function<FileInfoList(FileInfoList rows)>;
+    void replaceItems(const FileInfoList &items, std::function<void()> installed,
+                      RowsPreparer prepare = {});
+    void prepareItemsAgain(RowsPreparer prepare);
     void dropPendingItems();
     // Whether mergeItems() would take this many rows, which it does in a pass over them.
     bool mergesAtOnce(int items) const;
-    // Ends with the same rows as replaceItems(), by what each row is known by (a local path, a
-    // cloud folder's key, a cloud file's id): a row that is there already stays where it is and
-    // takes the new record only where that differs, the others go, and the new ones come in one
-    // insertion. So what the user does with the rows that stay (an editor, the selection, the
-    // current row, the scroll) stays.
+    // Ends with the same rows as replaceItems(), by the rule of RowReplacement, worked out here: a
+    // row that is there already stays where it is and takes the new record only where that reads
+    // otherwise, the others go, and the new ones come in one insertion. So what the user does with
+    // the rows that stay (an editor, the selection, the current row, the scroll) stays.
     void mergeItems(const FileInfoList &items);
     // Set by the proxy whose source this is; see replaceItems().
     void setOrderingProxy(VeskSortFilterProxyModel *proxy);
@@ -104,6 +110,8 @@ public:
     // as containsRoleValue() compares texts: in the same way.
     QVector<int> rowsNamed(const QString &name) const;
     QVector<int> rowsShownAs(const QString &displayName) const;
+    // The first row that containsRoleValue() would look at with this file name, by the lookup.
+    QModelIndex indexNamed(const QString &name) const;
     // Whether a row that containsRoleValue() would look at has this name; in the same way.
     bool showsFileName(const QString &name) const;
     bool showsDisplayName(const QString &displayName) const;
@@ -192,10 +200,16 @@ protected:
     FileInfo m_currentLocation;
 
 private:
+    // Drops what may be the last copy of many rows on a worker, where no one waits.
+    static void releaseRows(FileInfoList &rows);
+    // Ranked by name, unless a worker did.
+    static FileInfoList rankedByName(FileInfoList ranked);
     bool isOwnRow(const QModelIndex &index) const;
     // Queues contentRefreshed() after a reset, unless silent.
     void announceRefresh();
     int rowOfItem(const FileInfo &item) const;
+    void takeChangedRecords(const QVector<RowReplacement::Change> &changes,
+                            const FileInfoList &items);
     void removeAsRanges(const QVector<int> &sortedRows);
     void removeByReset(const QVector<int> &sortedRows);
     void removeInOneLayoutChange(const QVector<int> &sortedRows);

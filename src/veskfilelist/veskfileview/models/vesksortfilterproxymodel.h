@@ -2,6 +2,7 @@
 
 #include "plainrows.h"
 #include "rowpass.h"
+#include "shownrowsafter.h"
 #include "veskfilelist/pathlookup.h"
 
 #include <QAbstractProxyModel>
@@ -88,20 +89,21 @@ public:
     // drops them, and `install` is never called; rows that come, go or change in the source
     // meanwhile do not, since these are to replace them. A pass over the shown rows that was
     // asked for before is run once the prepared rows are dropped.
+    // `prepare`, when given, is run on the worker first, on the rows as they were handed over, and
+    // what it makes of them is what is ordered and installed: what the user changed meanwhile is
+    // replayed on them there, so that a long list is never gone through on the GUI thread.
     using Installer = std::function<void(FileInfoList rows, int otherRows, PathLookup paths,
                                          QVector<int> rowsAfter)>;
-    void prepareRows(FileInfoList rows, PathLookup replaced, Installer install);
+    using Preparer = std::function<FileInfoList(FileInfoList rows)>;
+    void prepareRows(FileInfoList rows, PathLookup replaced, Installer install,
+                     Preparer prepare = {});
+    // Prepares the rows handed over again, with another `prepare`, when some still wait; an
+    // answer already on its way is dropped.
+    void prepareRowsAgain(Preparer prepare);
     void dropPreparedRows();
     // The source's next layout change takes rows away and nothing else: each row's row after it,
     // -1 for one that goes. The rows that stay are shown in the order that they have.
     void sourceRowsAboutToGo(QVector<int> rowNow);
-
-    // Between rowsAboutToBeReplaced() and rowsReplaced(), or rowsAboutToBeRearranged() and
-    // rowsRearranged(): the rows that these shown rows will be shown as, as ranges in increasing
-    // order, and how many of them go. Each row is turned into its new one by numbers alone, without
-    // a look at its record, where the source can.
-    using RowRanges = QVector<std::pair<int, int>>;
-    RowRanges rowsAfterReplacement(const RowRanges &rows, int *gone) const;
 
     // The rows of a group, its title row first; -1 and 0 when it has no title row.
     void groupRowRange(int group, int *firstRow, int *rowCount) const;
@@ -114,12 +116,13 @@ public:
 signals:
     // A new order of all rows is shown, after a change that isOrdering() announced.
     void rowsOrdered();
-    // Around the layout change that shows rows prepared to replace those shown.
-    void rowsAboutToBeReplaced();
+    // Around the layout change that shows rows prepared to replace those shown, with where each
+    // shown row goes.
+    void rowsAboutToBeReplaced(const ShownRowsAfter &after);
     void rowsReplaced();
     // Around a layout change that keeps the source's rows: a row that moves, or a new order, which
-    // may hide some rows or show others.
-    void rowsAboutToBeRearranged();
+    // may hide some rows or show others; with where each shown row goes.
+    void rowsAboutToBeRearranged(const ShownRowsAfter &after);
     void rowsRearranged();
 
 private:
@@ -150,6 +153,7 @@ private:
         PathLookup replaced; // the source's lookup of the rows that the prepared ones replace
         int replacedRows = 0;
         Installer install;
+        Preparer prepare;
         RowOrder preparedOrder;
         RowFilter preparedFilter;
 
@@ -192,13 +196,6 @@ private:
     void insertRow(int sourceRow);
     void removeShownRows(int first, int last);
     void moveRow(int row);
-    // One shown row that goes from one place to another, within moveRow().
-    struct RowMove
-    {
-        int from = 0;
-        int to = 0;
-    };
-    static RowRanges rowsAfterMove(const RowRanges &rows, RowMove move);
     void shiftSourceRows(int from, int by);
     void forwardChange(int first, int last, const QVector<int> &roles);
     void movePersistentIndexes(const QVector<int> &shownBefore,
@@ -213,6 +210,7 @@ private:
     // What a worker works out beside the order of prepared rows.
     struct Placement
     {
+        FileInfoList rows; // that the answer is of
         int otherRows = PlainRows::Unknown;
         PathLookup paths;
         QVector<int> rowsAfter;
@@ -251,8 +249,6 @@ private:
     bool m_removingGroups = false;
     QVector<int> m_shownBeforeRemoval; // while rows go in one layout change
     QVector<int> m_sourceRowNow;       // while the source takes rows away in one layout change
-    std::optional<RowMove> m_move;     // while one row moves in one layout change
-    const RowPermutation *m_orderAfter = nullptr; // while a new order is about to be shown
 
     std::unique_ptr<Pass> m_pass;
     std::optional<Adoption> m_adoption; // within the reset that installs prepared rows

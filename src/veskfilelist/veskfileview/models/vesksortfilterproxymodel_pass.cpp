@@ -41,7 +41,7 @@ void releasePrepared(FileInfoList rows, VeskSortFilterProxyModel::Installer inst
 } // namespace
 
 void VeskSortFilterProxyModel::prepareRows(FileInfoList rows, PathLookup replaced,
-                                           Installer install)
+                                           Installer install, Preparer prepare)
 {
     dropPass();
     m_pass = std::make_unique<Pass>();
@@ -50,6 +50,16 @@ void VeskSortFilterProxyModel::prepareRows(FileInfoList rows, PathLookup replace
     m_pass->replaced = std::move(replaced);
     m_pass->replacedRows = m_pass->replaced.isEmpty() ? 0 : sourceRowCount();
     m_pass->install = std::move(install);
+    m_pass->prepare = std::move(prepare);
+    startPreparedWorker();
+}
+
+void VeskSortFilterProxyModel::prepareRowsAgain(Preparer prepare)
+{
+    if (!m_pass || !m_pass->isPrepared())
+        return;
+    m_pass->prepare = std::move(prepare);
+    m_pass->id = ++m_passCount;
     startPreparedWorker();
 }
 
@@ -71,13 +81,15 @@ void VeskSortFilterProxyModel::startPreparedWorker()
     m_pass->preparedOrder = m_order;
     m_pass->preparedFilter = m_filter;
     m_pass->working = true;
-    BackgroundPool::start([mailbox = m_mailbox, rows = m_pass->prepared,
+    BackgroundPool::start([mailbox = m_mailbox, rows = m_pass->prepared, prepare = m_pass->prepare,
                            replaced = m_pass->replaced, replacedRows = m_pass->replacedRows,
                            order = m_order, filter = m_filter, id = m_pass->id]() mutable {
+        if (prepare)
+            rows = prepare(std::move(rows));
         // The lookup, and then where each row now shown goes, take about as long as the order,
         // and need nothing of it.
         auto paths = std::async(std::launch::async, [&] {
-            Placement placement{PlainRows::Unknown, PathLookup::of(rows), {}};
+            Placement placement{{}, PlainRows::Unknown, PathLookup::of(rows), {}};
             placement.rowsAfter = replaced.rowsIn(rows, placement.paths, replacedRows);
             replaced = {};
             return placement;
@@ -86,7 +98,7 @@ void VeskSortFilterProxyModel::startPreparedWorker()
         Placement placement = paths.get();
         placement.otherRows = otherRowsIn(rows);
         // The GUI thread is to hold the only reference once it installs the rows.
-        rows = {};
+        placement.rows = std::exchange(rows, {});
         post(mailbox, id, std::move(answer), std::move(placement));
     });
 }
@@ -183,9 +195,13 @@ void VeskSortFilterProxyModel::takeAnswer(quint64 pass, RowPermutation answer, P
 
 // The source's reset or layout change that installs the rows shows them in this order; see
 // endResetWithRows() and endAdoptionByLayout().
+// The rows handed over go where no one waits, unless they are the very rows ordered.
 void VeskSortFilterProxyModel::installPrepared(RowPermutation answer, Placement placement)
 {
-    FileInfoList rows = std::exchange(m_pass->prepared, {});
+    FileInfoList rows = std::move(placement.rows);
+    if (FileInfoList handedOver = std::exchange(m_pass->prepared, {});
+        !handedOver.isSharedWith(rows))
+        releasePrepared(std::move(handedOver), {});
     const Installer install = std::exchange(m_pass->install, {});
     m_adoption = Adoption{std::move(answer), m_pass->preparedOrder, m_pass->preparedFilter};
     dropPass();
@@ -212,9 +228,8 @@ void VeskSortFilterProxyModel::apply(RowPermutation answer, const RowOrder &orde
     } else {
         const LayoutChangeHint hint =
             m_shown.size() == answer.shown.size() ? VerticalSortHint : NoLayoutChangeHint;
-        m_orderAfter = &answer;
-        emit rowsAboutToBeRearranged();
-        m_orderAfter = nullptr;
+        emit rowsAboutToBeRearranged(
+            ShownRowsAfter(m_shown, answer, [](int sourceRow) { return sourceRow; }));
         emit layoutAboutToBeChanged({}, hint);
         QVector<int> before = std::exchange(m_shown, std::move(answer.shown));
         releaseOnPool(std::exchange(m_positions, std::move(answer.positions)));

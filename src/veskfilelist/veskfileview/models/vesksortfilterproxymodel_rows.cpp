@@ -1,9 +1,8 @@
 #include "vesksortfilterproxymodel.h"
 
 #include "rowpass.h"
+#include "rowranges.h"
 #include "veskabstractlistcontentmodel.h"
-
-#include <QBitArray>
 
 #include <algorithm>
 
@@ -15,20 +14,6 @@ constexpr int MostRowsPlacedOneByOne = 64;
 constexpr int MostRangesRemovedOneByOne = 64;
 // Rows that go at once are many when they are more than this share of the shown rows.
 constexpr int ManyRowsDivisor = 16;
-
-// The runs of consecutive rows, last first, of rows given in increasing order.
-QVector<std::pair<int, int>> rangesOf(const QVector<int> &rows)
-{
-    QVector<std::pair<int, int>> ranges;
-    for (const int row : rows) {
-        if (!ranges.isEmpty() && ranges.last().second + 1 == row)
-            ranges.last().second = row;
-        else
-            ranges.append({row, row});
-    }
-    std::reverse(ranges.begin(), ranges.end());
-    return ranges;
-}
 
 } // namespace
 
@@ -95,7 +80,9 @@ void VeskSortFilterProxyModel::onSourceLayoutAboutToBeChanged()
 void VeskSortFilterProxyModel::beginAdoptionByLayout()
 {
     dropPass();
-    emit rowsAboutToBeReplaced();
+    emit rowsAboutToBeReplaced(ShownRowsAfter(m_shown, m_adoption->permutation, [this](int row) {
+        return m_source->rowAfterInstall(row);
+    }));
     emit layoutAboutToBeChanged();
     m_adoptingByLayout = true;
     m_adoptedIndexes = persistentIndexList();
@@ -105,44 +92,6 @@ void VeskSortFilterProxyModel::beginAdoptionByLayout()
         const int sourceRow = m_shown.value(index.row(), -1);
         m_adoptedSourceRows.append(sourceRow >= 0 ? m_source->rowAfterInstall(sourceRow) : -1);
     }
-}
-
-VeskSortFilterProxyModel::RowRanges
-VeskSortFilterProxyModel::rowsAfterReplacement(const RowRanges &rows, int *gone) const
-{
-    *gone = 0;
-    if (m_move)
-        return rowsAfterMove(rows, *m_move);
-    // A new order of the same source rows, or an order of the rows that are to replace them.
-    const RowPermutation *permutation = m_orderAfter ? m_orderAfter
-                                        : m_adoption ? &m_adoption->permutation
-                                                     : nullptr;
-    const bool replaces = m_orderAfter == nullptr;
-    QBitArray after(permutation ? permutation->shown.size() : 0);
-    for (const auto &[first, last] : rows) {
-        for (int row = first; row <= last; ++row) {
-            int sourceRow = m_shown.value(row, -1);
-            if (replaces)
-                sourceRow = m_source->rowAfterInstall(sourceRow);
-            const int shown =
-                permutation && sourceRow >= 0 ? permutation->positions.value(sourceRow, -1) : -1;
-            if (shown >= 0)
-                after.setBit(shown);
-            else
-                ++*gone;
-        }
-    }
-    RowRanges ranges;
-    for (int row = 0, first = -1; row <= after.size(); ++row) {
-        const bool isAfter = row < after.size() && after.testBit(row);
-        if (isAfter && first < 0)
-            first = row;
-        if (!isAfter && first >= 0) {
-            ranges.append({first, row - 1});
-            first = -1;
-        }
-    }
-    return ranges;
 }
 
 // A permutation that is not of these rows cannot be, since the source installs exactly the rows
@@ -214,7 +163,7 @@ void VeskSortFilterProxyModel::onRowsAboutToBeRemoved(int first, int last)
 {
     markPassStale();
     m_removingGroups = hasFilteredGroups(first, last);
-    const QVector<std::pair<int, int>> ranges = rangesOf(shownRowsOf(first, last));
+    const RowRanges ranges = rangesLastFirst(shownRowsOf(first, last));
     if (ranges.size() > MostRangesRemovedOneByOne) {
         emit layoutAboutToBeChanged();
         m_shownBeforeRemoval = m_shown;
@@ -328,59 +277,13 @@ void VeskSortFilterProxyModel::moveRow(int row)
     const int to = insertionRow(after, sourceRow);
     after.insert(to, sourceRow);
 
-    m_move = RowMove{row, to};
-    emit rowsAboutToBeRearranged();
+    emit rowsAboutToBeRearranged(ShownRowsAfter::ofMove(row, to));
     emit layoutAboutToBeChanged({}, VerticalSortHint);
     const QVector<int> before = std::exchange(m_shown, std::move(after));
     m_positionsStale = true;
     movePersistentIndexes(before, [](int sourceRow) { return sourceRow; });
     emit layoutChanged({}, VerticalSortHint);
-    m_move.reset();
     emit rowsRearranged();
-}
-
-// The rows between the two places shift by one towards the old place, and the moved row goes to the
-// new one: ranges in, ranges out, however many rows they hold.
-VeskSortFilterProxyModel::RowRanges VeskSortFilterProxyModel::rowsAfterMove(const RowRanges &rows,
-                                                                            RowMove move)
-{
-    const bool down = move.from < move.to;
-    const int low = down ? move.from + 1 : move.to;
-    const int high = down ? move.to : move.from - 1;
-    const int shift = down ? -1 : 1;
-    RowRanges pieces;
-    bool movedIsSelected = false;
-    const auto add = [&pieces](int first, int last, int by) {
-        if (first <= last)
-            pieces.append({first + by, last + by});
-    };
-    // The moved row lies outside the rows that shift, in a piece that stays.
-    const auto addStaying = [&](int first, int last) {
-        if (first <= move.from && move.from <= last) {
-            movedIsSelected = true;
-            add(first, move.from - 1, 0);
-            add(move.from + 1, last, 0);
-        } else {
-            add(first, last, 0);
-        }
-    };
-    for (const auto &[first, last] : rows) {
-        addStaying(first, std::min(last, low - 1));
-        add(std::max(first, low), std::min(last, high), shift);
-        addStaying(std::max(first, high + 1), last);
-    }
-    if (movedIsSelected)
-        pieces.append({move.to, move.to});
-
-    std::sort(pieces.begin(), pieces.end());
-    RowRanges ranges;
-    for (const auto &piece : std::as_const(pieces)) {
-        if (!ranges.isEmpty() && ranges.last().second + 1 >= piece.first)
-            ranges.last().second = std::max(ranges.last().second, piece.second);
-        else
-            ranges.append(piece);
-    }
-    return ranges;
 }
 
 void VeskSortFilterProxyModel::shiftSourceRows(int from, int by)

@@ -20,7 +20,6 @@
 #include <platform/network.h>
 
 #include <QDir>
-#include <QSet>
 #include <QTimer>
 
 #include <utility>
@@ -196,7 +195,7 @@ void VeskContentModelLocalLogic::onLocalItemsPartlyArrived(const QString &path,
         return;
     m_model->appendBatch(items);
     m_batchesShown = true;
-    applyEdits();
+    m_edits.replayOn(m_model);
     emit itemsPartlyAdded();
 }
 
@@ -249,22 +248,33 @@ void VeskContentModelLocalLogic::slot_rootDirAssemble(FileInfoList items,
 }
 
 // The location stays awaited until its rows are shown: a long list is first put in order, while
-// the rows that it replaces stay; a short one is merged with them.
+// the rows that it replaces stay; a short one is merged with them. Either way what the user
+// changed meanwhile is replayed on the new rows first: on the worker that orders a long list, and
+// again there for each change made while it does.
 void VeskContentModelLocalLogic::showItems(const FileInfoList &items, bool complete)
 {
     if (m_model->rowCount() > 0 && m_model->mergesAtOnce(items.size())) {
-        m_model->mergeItems(items);
+        m_model->mergeItems(m_edits.replayedOn(items));
         finishListing(items, complete);
         return;
     }
-    m_model->replaceItems(items, [this, items, complete] { finishListing(items, complete); });
+    m_model->replaceItems(
+        items, [this, items, complete] { finishListing(items, complete); }, editsReplayer());
+}
+
+// A copy of the edits as they are, for a worker.
+std::function<FileInfoList(FileInfoList)> VeskContentModelLocalLogic::editsReplayer() const
+{
+    if (m_edits.isEmpty())
+        return {};
+    return [edits = m_edits](FileInfoList rows) { return edits.replayedOn(std::move(rows)); };
 }
 
 void VeskContentModelLocalLogic::finishListing(const FileInfoList &items, bool complete)
 {
     m_currentPath = std::exchange(m_requestingPath, {});
     m_batchesShown = false;
-    applyEdits();
+    m_edits.replayOn(m_model);
     m_edits.clear();
     m_thumbnails->prefetch();
     emit itemsAdded(items);
@@ -274,77 +284,16 @@ void VeskContentModelLocalLogic::finishListing(const FileInfoList &items, bool c
 
 void VeskContentModelLocalLogic::keepEdit(const QString &gonePath, const FileInfo &cameRow)
 {
-    if (!m_requestingPath.isEmpty())
-        m_edits.append({gonePath, cameRow});
+    if (m_requestingPath.isEmpty())
+        return;
+    m_edits.keep(gonePath, cameRow);
+    m_model->prepareItemsAgain(editsReplayer());
 }
 
 void VeskContentModelLocalLogic::forgetDeletes()
 {
-    m_edits.erase(std::remove_if(m_edits.begin(), m_edits.end(),
-                                 [](const Edit &edit) { return edit.cameRow.kind == NoKind; }),
-                  m_edits.end());
-}
-
-// Each path that went has no row, and each row that came is there once, whether the listing read
-// the folder before or after the change. A row that was renamed and that the listing read under
-// its old path takes the new one in place, so that it stays the row that the user had: selected,
-// current or edited. The rows are all found before any changes, by a look-up each.
-void VeskContentModelLocalLogic::applyEdits()
-{
-    if (m_edits.isEmpty())
-        return;
-    QHash<QString, FileInfo> came; // the last change of a path is what stands
-    QHash<QString, QString> renamedFrom;
-    QSet<QString> gone;
-    for (const Edit &edit : std::as_const(m_edits)) {
-        if (!edit.gonePath.isEmpty()) {
-            came.remove(edit.gonePath);
-            gone.insert(edit.gonePath);
-        }
-        if (edit.cameRow.kind != NoKind) {
-            gone.remove(edit.cameRow.filePath());
-            came.insert(edit.cameRow.filePath(), edit.cameRow);
-            if (!edit.gonePath.isEmpty())
-                renamedFrom.insert(edit.cameRow.filePath(), edit.gonePath);
-        }
-    }
-    QVector<int> removed;
-    for (const QString &path : std::as_const(gone))
-        removed += m_model->rowsOfPath(path);
-    FileInfoList missing;
-    QVector<std::pair<int, FileInfo>> renamed;
-    for (auto row = came.cbegin(); row != came.cend(); ++row) {
-        if (const QVector<int> rows = m_model->rowsOfPath(row.key()); !rows.isEmpty())
-            removed += rows.mid(1);
-        else if (const int old = rowRenamedTo(row.key(), renamedFrom, gone); old >= 0)
-            renamed.append({old, row.value()});
-        else
-            missing.append(row.value());
-    }
-    for (const auto &[old, row] : std::as_const(renamed)) {
-        removed.removeAll(old);
-        m_model->updateItem(row, m_model->index(old));
-    }
-    if (!removed.isEmpty())
-        m_model->removeItems(removed);
-    for (const FileInfo &row : std::as_const(missing))
-        m_model->insertItemSorted(row, false);
-}
-
-// The row of the path that the renames to `path` started from, when the listing shows it.
-int VeskContentModelLocalLogic::rowRenamedTo(const QString &path,
-                                             const QHash<QString, QString> &renamedFrom,
-                                             const QSet<QString> &gone) const
-{
-    QString from = path;
-    for (int step = 0; step < renamedFrom.size(); ++step) {
-        from = renamedFrom.value(from);
-        if (!gone.contains(from))
-            return -1;
-        if (const QVector<int> rows = m_model->rowsOfPath(from); !rows.isEmpty())
-            return rows.first();
-    }
-    return -1;
+    m_edits.forgetDeletes();
+    m_model->prepareItemsAgain(editsReplayer());
 }
 
 // The cloud source may have filled the model since.

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "listingedits.h"
 #include "veskfilelist/fileinfo.h"
 #include "veskfilelist/pathlookup.h"
 #include "veskfilelist/veskfileview/tasks/vesklocalrootloadasynctask.h"
 
-#include <QHash>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
+
+#include <functional>
 
 class LocalThumbnailLoader;
 class VeskAbstractListContentModel;
@@ -30,10 +31,8 @@ public:
     QString requestingPath() const { return m_requestingPath; }
     void clearRequestingPath();
 
-    // What the user changes through the dialog in the folder while it is listed, which the rows
-    // that the listing read before must not undo: a rename is a path that went and the row that
-    // came in its place, a delete a path that went, a new folder a row that came. Kept until the
-    // listing has been shown.
+    // What the user changes through the dialog in the folder while it is listed (see
+    // ListingEdits), kept until the listing has been shown.
     void keepEdit(const QString &gonePath, const FileInfo &cameRow = {});
     // The deletes that failed: what the listing reads of them stands.
     void forgetDeletes();
@@ -71,7 +70,7 @@ private:
     void showItems(const FileInfoList &items, bool complete = true);
     void appendRest(const FileInfoList &items, bool complete, int otherRows, PathLookup paths);
     void finishListing(const FileInfoList &items, bool complete);
-    void applyEdits();
+    std::function<FileInfoList(FileInfoList)> editsReplayer() const;
     void cancelTask();
     bool isShown(const QString &path) const;
     bool isRemovableDrivePath(const QString &path) const;
@@ -86,13 +85,5 @@ private:
     bool m_batchesShown = false;            // of m_requestingPath: its rows come after them
     quint64 m_listing = 0;                  // counts the requests, so that a late turn is dropped
     FileInfoList m_rest;                    // of the listing, until appendRest() takes it
-    int rowRenamedTo(const QString &path, const QHash<QString, QString> &renamedFrom,
-                     const QSet<QString> &gone) const;
-
-    struct Edit
-    {
-        QString gonePath;
-        FileInfo cameRow; // of no kind, when none came
-    };
-    QList<Edit> m_edits; // since m_requestingPath was asked for, in their order
+    ListingEdits m_edits;                   // since m_requestingPath was asked for
 };

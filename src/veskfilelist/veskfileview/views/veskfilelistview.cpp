@@ -81,15 +81,15 @@ void VeskFileListView::setProxyModel(QAbstractProxyModel *proxy)
     connect(proxy, &QAbstractItemModel::rowsRemoved, &m_modelWatcher, check);
     connect(proxy, &QAbstractItemModel::layoutChanged, &m_modelWatcher, check);
     connect(proxy, &QAbstractItemModel::modelReset, &m_modelWatcher, check);
-    connect(proxy, &QAbstractItemModel::rowsInserted, &m_modelWatcher,
-            [this](const QModelIndex &, int first, int last) { takeBackAwaitedRow(first, last); });
     if (const auto *sorting = qobject_cast<const VeskSortFilterProxyModel *>(proxy)) {
         connect(sorting, &VeskSortFilterProxyModel::rowsAboutToBeReplaced, &m_modelWatcher,
-                [this] { rememberRowInView(); });
+                [this](const ShownRowsAfter &after) { rememberRowInView(after); });
         connect(sorting, &VeskSortFilterProxyModel::rowsReplaced, &m_modelWatcher,
                 [this] { keepRowInView(); });
         connect(sorting, &VeskSortFilterProxyModel::rowsAboutToBeRearranged, &m_modelWatcher,
-                [this] { m_carriedSelection = takeLargeSelection(); });
+                [this](const ShownRowsAfter &after) {
+                    m_carriedSelection = takeLargeSelection(after);
+                });
         connect(sorting, &VeskSortFilterProxyModel::rowsRearranged, &m_modelWatcher,
                 [this] { restoreLargeSelection(); });
     }
@@ -99,10 +99,9 @@ void VeskFileListView::setProxyModel(QAbstractProxyModel *proxy)
 // for Qt, which would carry each of its rows by a persistent index of its own that the new rows
 // would then look up one by one. Called within the layout change that installs the new rows, while
 // the source can still tell where each of its rows goes.
-void VeskFileListView::rememberRowInView()
+void VeskFileListView::rememberRowInView(const ShownRowsAfter &after)
 {
-    awaitRowThatGoes();
-    m_carriedSelection = takeLargeSelection();
+    m_carriedSelection = takeLargeSelection(after);
 
     const QRect shown = viewport()->rect();
     QModelIndex row = currentIndex();
@@ -115,8 +114,6 @@ void VeskFileListView::rememberRowInView()
 
 void VeskFileListView::keepRowInView()
 {
-    if (m_awaitedRow)
-        QTimer::singleShot(0, this, [this] { dropAwaitedRow(); });
     restoreLargeSelection();
     const std::optional<KeptRow> kept = std::exchange(m_keptRow, std::nullopt);
     if (!kept || !kept->index.isValid())
@@ -132,7 +129,8 @@ void VeskFileListView::keepRowInView()
 
 // The rows that the selected rows are to be, worked out by the proxy; the selection is cleared
 // quietly meanwhile.
-std::optional<VeskFileListView::CarriedSelection> VeskFileListView::takeLargeSelection()
+std::optional<VeskFileListView::CarriedSelection>
+VeskFileListView::takeLargeSelection(const ShownRowsAfter &after)
 {
     const QItemSelection selection = selectionModel()->selection();
     int selectedRows = 0;
@@ -151,12 +149,12 @@ std::optional<VeskFileListView::CarriedSelection> VeskFileListView::takeLargeSel
         return std::nullopt;
     }
 
-    VeskSortFilterProxyModel::RowRanges ranges;
+    RowRanges ranges;
     ranges.reserve(selection.size());
     for (const QItemSelectionRange &range : selection)
         ranges.append({range.top(), range.bottom()});
     CarriedSelection carried;
-    carried.ranges = proxy->rowsAfterReplacement(ranges, &carried.gone);
+    carried.ranges = after.of(ranges, &carried.gone);
     selectionModel()->clearSelection();
     return carried;
 }

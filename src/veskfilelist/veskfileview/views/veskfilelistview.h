@@ -14,6 +14,7 @@ class VeskAbstractFileModeDelegate;
 class VeskAbstractListContentModel;
 class VeskFileListViewHeader;
 class VeskItemRenamingEditor;
+class ShownRowsAfter;
 
 // The content pane's one list view, for every view mode. It shows a proxy over one of the list
 // models or, in place of the rows, a page that says why there are none. It tells the delegate what
@@ -217,14 +218,10 @@ private:
     void followRenamedItem();
     void abandonRenamingIfItemIsGone();
     // The row that the user looks at stays where it is on screen through new rows above it.
-    void rememberRowInView();
+    void rememberRowInView(const ShownRowsAfter &after);
     void keepRowInView();
-    void awaitRowThatGoes();
-    void takeBackAwaitedRow(int first, int last);
-    void giveBackAwaitedRow(const QModelIndex &row);
-    void dropAwaitedRow();
     struct CarriedSelection;
-    std::optional<CarriedSelection> takeLargeSelection();
+    std::optional<CarriedSelection> takeLargeSelection(const ShownRowsAfter &after);
     void selectCarriedRows(const CarriedSelection &carried);
     void restoreLargeSelection();
     void selectEveryRow();
@@ -282,17 +279,6 @@ private:
     };
     std::optional<CarriedSelection> m_carriedSelection;
     bool m_everyRowWasSelected = false;
-    // The edited or current row when new rows leave it out that the folder's own changes bring
-    // straight back after them, as a folder made or a file renamed while the rows were put in
-    // order: its editor, its place as the current row and its selection wait for it until the
-    // turn after.
-    struct AwaitedRow
-    {
-        QString path;
-        bool isRenamed = false;
-        bool isSelected = false;
-    };
-    std::optional<AwaitedRow> m_awaitedRow;
     // Of a layout in steps, as the last step that was timed suggests; 0 before the first.
     int m_tilesInOneStep = 0;
     int m_plainRowsInOneStep = 0;

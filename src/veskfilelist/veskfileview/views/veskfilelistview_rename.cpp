@@ -5,8 +5,6 @@
 
 #include "veskfilelist/util/itemtexts.h"
 #include "veskfilelist/veskfileview/delegates/veskabstractfilemodedelegate.h"
-#include "veskfilelist/veskfileview/models/veskabstractlistcontentmodel.h"
-#include "veskfilelist/veskfileview/models/vesksortfilterproxymodel.h"
 #include "veskfilelistviewheader.h"
 #include "veskitemrenamingeditor.h"
 
@@ -137,8 +135,6 @@ QRect VeskFileListView::renamedNameRect() const
 // Rows came or went above it.
 void VeskFileListView::followRenamedItem()
 {
-    if (m_awaitedRow && m_awaitedRow->isRenamed)
-        return;
     const QRect name = m_delegate ? renamedNameRect() : QRect();
     if (!name.isValid()) {
         loseRenameEditor();
@@ -150,70 +146,8 @@ void VeskFileListView::followRenamedItem()
 
 void VeskFileListView::abandonRenamingIfItemIsGone()
 {
-    if (m_renameEditor && !m_renamedIndex.isValid() && !(m_awaitedRow && m_awaitedRow->isRenamed))
+    if (m_renameEditor && !m_renamedIndex.isValid())
         loseRenameEditor();
-}
-
-// Within the layout change that installs new rows, while the proxy can still tell where each row
-// goes.
-void VeskFileListView::awaitRowThatGoes()
-{
-    m_awaitedRow.reset();
-    const auto *proxy = qobject_cast<const VeskSortFilterProxyModel *>(m_proxy);
-    const bool isRenamed = isRenaming() && m_renamedIndex.isValid();
-    const QModelIndex row = isRenamed ? QModelIndex(m_renamedIndex) : currentIndex();
-    if (!proxy || !row.isValid())
-        return;
-    int gone = 0;
-    proxy->rowsAfterReplacement({{row.row(), row.row()}}, &gone);
-    if (gone == 0)
-        return;
-    m_awaitedRow = AwaitedRow{proxy->itemAt(row.row()).filePath(), isRenamed,
-                              selectionModel()->isSelected(row)};
-}
-
-// As the folder's own changes bring it back, in the same turn as the new rows; at the turn after,
-// a row that has not come is gone. No path is made for the rows that come meanwhile.
-void VeskFileListView::takeBackAwaitedRow(int first, int last)
-{
-    const auto *proxy = qobject_cast<const VeskSortFilterProxyModel *>(m_proxy);
-    if (!m_awaitedRow || !proxy)
-        return;
-    for (int row = first; row <= last && row < proxy->rowCount(); ++row) {
-        if (proxy->itemAt(row).hasFilePath(m_awaitedRow->path)) {
-            giveBackAwaitedRow(m_proxy->index(row, 0));
-            return;
-        }
-    }
-}
-
-void VeskFileListView::dropAwaitedRow()
-{
-    if (std::exchange(m_awaitedRow, std::nullopt))
-        abandonRenamingIfItemIsGone();
-}
-
-// The editor is placed once the view has laid the row out, which it does after this.
-void VeskFileListView::giveBackAwaitedRow(const QModelIndex &row)
-{
-    const bool isRenamed = m_awaitedRow->isRenamed && isRenaming();
-    if (isRenamed)
-        m_renamedIndex = row;
-    selectionModel()->setCurrentIndex(row, m_awaitedRow->isSelected
-                                               ? QItemSelectionModel::Select
-                                               : QItemSelectionModel::NoUpdate);
-    m_awaitedRow.reset();
-    if (!isRenamed)
-        return;
-    QTimer::singleShot(0, this, [this] {
-        if (!isRenaming() || !m_renamedIndex.isValid())
-            return;
-        executeDelayedItemsLayout();
-        scrollTo(m_renamedIndex);
-        followRenamedItem();
-        if (isRenaming())
-            m_renameEditor->placeAt(scrollOffset());
-    });
 }
 
 void VeskFileListView::loseRenameEditor()
@@ -224,15 +158,21 @@ void VeskFileListView::loseRenameEditor()
     m_renameEditor->abandon();
 }
 
-// Text, Return, Enter and Escape were the editor's.
+// Text, Return and Enter were the editor's, and do nothing until the user sees that it went. The
+// first Escape, which the user may have meant for the editor too, ends that, so that the next one
+// leaves the dialog; any other key ends it and takes its usual effect.
 bool VeskFileListView::isKeyForLostEditor(const QKeyEvent *event)
 {
     if (!m_editorLostWhileTyping)
         return false;
     const int key = event->key();
+    if (key == Qt::Key_Escape) {
+        m_editorLostWhileTyping = false;
+        return true;
+    }
     const bool typing = !event->text().isEmpty() && event->text().front().isPrint();
-    m_editorLostWhileTyping = typing || key == Qt::Key_Return || key == Qt::Key_Enter
-                              || key == Qt::Key_Escape || key == Qt::Key_Backspace;
+    m_editorLostWhileTyping =
+        typing || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Backspace;
     return m_editorLostWhileTyping;
 }
 
