@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <pthread.h>
 #include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
@@ -274,6 +275,8 @@ void goOn(Look look, const Step &step)
 
 void serve(const QString &mount)
 {
+    // A thread takes the name of the one that started it, often a pool's worker; a lane is none.
+    pthread_setname_np(pthread_self(), "mount lane");
     runBelowTheWindow();
     for (;;) {
         Look look;

@@ -16,6 +16,7 @@ namespace {
 // thread that wakes up to take a core at once, and little enough that a listing does not crawl
 // behind other programs where every core is busy.
 constexpr int BackgroundNice = 3;
+constexpr int LowestNice = 19;
 // Longer than the slice that the GUI thread has, so that a GUI thread that wakes up takes a core
 // from a worker at once rather than at the end of the worker's turn.
 constexpr std::uint64_t BackgroundSliceNs = 20'000'000;
@@ -65,7 +66,9 @@ void runBelowTheWindow()
     const int nice = getpriority(PRIO_PROCESS, id_t(thread));
     SchedAttributes below;
     below.policy = SCHED_BATCH;
-    below.nice = errno == 0 ? std::max(nice, BackgroundNice) : BackgroundNice;
+    // Below the thread's own standing, which is the window's: a host that runs niced already
+    // keeps its workers below its window too.
+    below.nice = errno == 0 ? std::min(nice + BackgroundNice, LowestNice) : BackgroundNice;
     below.runtime = BackgroundSliceNs;
     if (syscall(SYS_sched_setattr, thread, &below, 0) == 0)
         return;

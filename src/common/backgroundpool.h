@@ -11,7 +11,8 @@ class QThreadPool;
 namespace BackgroundPool {
 
 // Runs the work on one of the pool's threads, after what was started before it once a thread is
-// free. The work must own what it touches. The pool waits for its work as the module goes.
+// free. The work must own what it touches. The pool waits for its work, and its threads end, as
+// the application ends.
 void start(std::function<void()> work);
 
 // The pool itself, for whoever must wait for its work or hold it up.

@@ -72,6 +72,13 @@ TEST(Threads, BelowTheWindowIsForTheThreadAndThoseThatItStarts)
             EXPECT_EQ(ownStanding().policy, SCHED_BATCH);
         });
     });
+    // A host that runs niced keeps its workers below its window all the same.
+    onAThreadOfItsOwn([] {
+        constexpr int NicedHost = 5;
+        ASSERT_EQ(setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), NicedHost), 0);
+        platform::runBelowTheWindow();
+        EXPECT_GT(ownStanding().nice, NicedHost);
+    });
     onAThreadOfItsOwn([] {
         constexpr int Lowest = 19;
         ASSERT_EQ(setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), Lowest), 0);
