@@ -51,23 +51,49 @@ QString startFolder(const QString &initialDir, const QString &initialName)
     return QDir::homePath();
 }
 
-// Where the dialog starts, and whether the proposed name is to be selected there, as the disk has
-// it now. Blocks; any thread.
-QVariantList lookAtStart(const QString &initialDir, const QString &initialName)
+// Where the dialog starts, and whether the proposed name is to be selected there.
+struct StartFacts
+{
+    QString folder;
+    bool selectsName = true;
+};
+
+// Of each file picked, in the sorted order, its kind and whether its name is taken; and what was
+// picked in the user's order, links followed where they are to be.
+struct ChosenFacts
+{
+    struct File
+    {
+        platform::FileKind kind = platform::FileKind::Missing;
+        bool isNameTaken = false;
+    };
+    QVector<File> files;
+    QStringList chosen;
+};
+
+} // namespace
+
+// They travel from the question's worker to the GUI thread.
+Q_DECLARE_METATYPE(StartFacts)
+Q_DECLARE_METATYPE(ChosenFacts)
+
+namespace {
+
+// As the disk has it now. Blocks; any thread.
+StartFacts lookAtStart(const QString &initialDir, const QString &initialName)
 {
     const QFileInfo proposed(initialName);
     return {startFolder(initialDir, initialName), !(proposed.isAbsolute() && proposed.isDir())};
 }
 
-// Of each file, its kind and whether its name is taken; then, where links are followed, where each
-// leads. Blocks; any thread.
-QVariantList lookAtChosen(const QStringList &files, const QStringList &chosen, bool followsLinks)
+// As the disk has it now. Blocks; any thread.
+ChosenFacts lookAtChosen(const QStringList &files, const QStringList &chosen, bool followsLinks)
 {
-    QVariantList kinds;
+    ChosenFacts facts;
     for (const QString &file : files)
-        kinds.append(
-            QVariant(QVariantList{int(platform::fileKind(file)), platform::isNameTaken(file)}));
-    return {kinds, followsLinks ? platform::withLinksFollowed(chosen) : chosen};
+        facts.files.append({platform::fileKind(file), platform::isNameTaken(file)});
+    facts.chosen = followsLinks ? platform::withLinksFollowed(chosen) : chosen;
+    return facts;
 }
 
 void setMode(QFileDialog &dialog, const VeskDialogExProxy &options, bool isOpen, bool isOpenDir)
@@ -134,14 +160,11 @@ public:
             if (selectsName && typedName().isEmpty())
                 nameEdit()->setText(name);
         };
-        m_isStarting = m_question->ask(
+        m_isStarting = m_question->ask<StartFacts>(
             [initialDir, initialName](const platform::CancelTest &) {
-                return QVariant(lookAtStart(initialDir, initialName));
+                return lookAtStart(initialDir, initialName);
             },
-            [start](const QVariant &answer) {
-                const QVariantList facts = answer.toList();
-                start(facts.value(0).toString(), facts.value(1).toBool());
-            },
+            [start](const StartFacts &facts) { start(facts.folder, facts.selectsName); },
             [start] { start(QDir::homePath(), true); });
     }
 
@@ -162,26 +185,25 @@ public:
         if (std::exchange(m_isStarting, false))
             m_question->cancel();
         const bool isSave = acceptMode() == QFileDialog::AcceptSave;
-        const auto look = [files, chosen, follows = m_followsLinks](const platform::CancelTest &) {
-            return QVariant(lookAtChosen(files, chosen, follows));
-        };
-        m_question->ask(look, [this, files, isSave](const QVariant &answer) {
-            const QVariantList facts = answer.toList();
-            if (isRefused(files, facts.value(0).toList(), isSave))
-                return;
-            m_passed = files;
-            m_chosen = facts.value(1).toStringList();
-            accept();
-        });
+        m_question->ask<ChosenFacts>(
+            [files, chosen, follows = m_followsLinks](const platform::CancelTest &) {
+                return lookAtChosen(files, chosen, follows);
+            },
+            [this, files, isSave](const ChosenFacts &facts) {
+                if (isRefused(files, facts.files, isSave))
+                    return;
+                m_passed = files;
+                m_chosen = facts.chosen;
+                accept();
+            });
     }
 
 private:
     // Tells the user why, when it is.
-    bool isRefused(const QStringList &files, const QVariantList &kinds, bool isSave)
+    bool isRefused(const QStringList &files, const QVector<ChosenFacts::File> &facts, bool isSave)
     {
         for (int i = 0; i < files.size(); ++i) {
-            const QVariantList facts = kinds.value(i).toList();
-            const auto kind = platform::FileKind(facts.value(0).toInt());
+            const platform::FileKind kind = facts.value(i).kind;
             const QString name = VeskFileListUtil::fileNameOf(files[i]);
             if (!isSave && kind == platform::FileKind::Special) {
                 showFileNameError(this, unreadableFileMessage(), name);
@@ -190,7 +212,7 @@ private:
             // A folder is entered by Qt's dialog.
             if (!isSave || kind == platform::FileKind::Folder)
                 continue;
-            switch (writeTargetOf(kind, facts.value(1).toBool())) {
+            switch (writeTargetOf(kind, facts.value(i).isNameTaken)) {
             case WriteTarget::Writable:
                 continue;
             case WriteTarget::DanglingLink: {

@@ -278,11 +278,11 @@ bool VeskFileDialog::_startBatchOpen(const QModelIndexList &files, const QString
     m_batchOpen->setFileLook([this](const QStringList &paths,
                                     VeskBatchOpenFilesTask::FilesAnswer answer,
                                     std::function<void()> givenUp) {
-        const bool asked = list()->diskQuestion()->ask(
+        const bool asked = list()->diskQuestion()->ask<QStringList>(
             [paths](const platform::CancelTest &) {
-                return QVariant(VeskBatchOpenFilesTask::filesAmong(paths));
+                return VeskBatchOpenFilesTask::filesAmong(paths);
             },
-            [answer](const QVariant &files) { answer(files.toStringList()); }, givenUp);
+            answer, givenUp);
         if (!asked)
             givenUp();
     });
