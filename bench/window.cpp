@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QDir>
 
+#include <ctime>
+
 #include <benchmark/benchmark.h>
 
 using test::Dialog;
@@ -199,10 +201,19 @@ double longestFreeze(Dialog &dialog, Step step)
     return longestFreezeOf([&] { step(dialog); }, [&] { return isBusy(dialog); });
 }
 
+// The processor time that the GUI thread has spent so far, in milliseconds.
+double guiThreadMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 // What is timed is the action; `isPrepared` tells whether the step before it did its part.
 void act(benchmark::State &state, Step prepare, Step action,
          const std::function<bool(Dialog &)> &isPrepared = {})
 {
+    double guiMs = 0;
     for ([[maybe_unused]] auto iteration : state) {
         Dialog dialog;
         inLargeFolder(dialog, [&] {
@@ -210,9 +221,14 @@ void act(benchmark::State &state, Step prepare, Step action,
             longestFreeze(dialog, prepare);
             if (isPrepared && !isPrepared(dialog))
                 state.SkipWithError("The step before the action did not take");
+            const double busyBefore = guiThreadMs();
             state.SetIterationTime(longestFreeze(dialog, action));
+            guiMs += guiThreadMs() - busyBefore;
         });
     }
+    // All that the GUI thread did from the action until nothing was busy, where the freeze is only
+    // the longest part of it.
+    state.counters["guiMs"] = benchmark::Counter(guiMs, benchmark::Counter::kAvgIterations);
 }
 
 // The same, once the selection has put a name into the box.

@@ -32,6 +32,7 @@ Options Options::current()
     options.downloadMs = qMax(0, cloudOption("downloadMs").toInt());
     options.totalSpace = cloudOption("totalSpace", DefaultTotalSpace).toULongLong();
     options.readOnlyGroups = cloudOption("readOnlyGroups").toStringList();
+    options.uploadlessDrives = cloudOption("uploadlessDrives").toStringList();
     options.syncFolders = cloudOption("syncFolders").toStringList();
     return options;
 }

@@ -21,6 +21,7 @@ struct Options
     int downloadMs = 0;
     quint64 totalSpace = 0;
     QStringList readOnlyGroups;
+    QStringList uploadlessDrives; // by group name
     QStringList syncFolders;
 };
 

@@ -11,6 +11,13 @@ namespace {
 // Long enough for a slow listing of a large folder on a poor network.
 constexpr std::chrono::milliseconds DefaultTimeout(30'000);
 
+constexpr qint64 NanosecondsPerMs = 1'000'000;
+
+qint64 nanosecondsOf(std::chrono::milliseconds span)
+{
+    return std::chrono::nanoseconds(span).count();
+}
+
 } // namespace
 
 std::chrono::milliseconds timeout()
@@ -30,7 +37,7 @@ Deadlines::Deadlines(QObject *parent)
 void Deadlines::arm(const QString &requestId, std::function<void()> expire)
 {
     settle(requestId);
-    const qint64 due = m_clock.elapsed() + timeout().count();
+    const qint64 due = m_clock.nsecsElapsed() + nanosecondsOf(timeout());
     m_pending.insert(requestId, {due, std::move(expire)});
     m_byDue.emplace(due, requestId);
     scheduleNext();
@@ -60,7 +67,7 @@ void Deadlines::clear()
 // A callback may send or settle requests, so each expiry starts from the books as they are then.
 void Deadlines::expireDue()
 {
-    while (!m_byDue.empty() && m_byDue.begin()->first <= m_clock.elapsed()) {
+    while (!m_byDue.empty() && m_byDue.begin()->first <= m_clock.nsecsElapsed()) {
         const QString requestId = m_byDue.begin()->second;
         m_byDue.erase(m_byDue.begin());
         const std::function<void()> expire = m_pending.take(requestId).expire;
@@ -76,8 +83,9 @@ void Deadlines::scheduleNext()
         m_timer.stop();
         return;
     }
-    const qint64 wait = m_byDue.begin()->first - m_clock.elapsed();
-    m_timer.start(int(std::max<qint64>(wait, 0)));
+    // Rounded up: a timer that fires early finds nothing due, and starts again.
+    const qint64 wait = m_byDue.begin()->first - m_clock.nsecsElapsed();
+    m_timer.start(int((std::max<qint64>(wait, 0) + NanosecondsPerMs - 1) / NanosecondsPerMs));
 }
 
 } // namespace CloudReply

@@ -37,7 +37,9 @@ private:
 
     struct Pending
     {
-        qint64 due = 0; // on m_clock
+        // On m_clock, in nanoseconds: a deadline in whole milliseconds of its own clock could
+        // expire up to one before a full timeout has passed on another, such as a change's.
+        qint64 due = 0;
         std::function<void()> expire;
     };
 

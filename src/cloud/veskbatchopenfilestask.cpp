@@ -14,6 +14,7 @@
 #include "widgets/plaintext.h"
 #include "widgets/veskmessagedlg.h"
 
+#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -79,7 +80,14 @@ VeskBatchOpenFilesTask::VeskBatchOpenFilesTask(QObject *parent, const QString &g
     : QObject(parent)
     , m_groupId(groupId)
     , m_params(params)
-{}
+{
+    const VeskCloudProxy *cloud = VeskCloudProxy::instance();
+    connect(cloud, &VeskCloudProxy::renameAnswered, this, &VeskBatchOpenFilesTask::noteRename);
+    connect(cloud, &VeskCloudProxy::loginStatusChanged, this, [this] {
+        noteFoldersUnknown();
+        handBackLater();
+    });
+}
 
 VeskBatchOpenFilesTask::~VeskBatchOpenFilesTask()
 {
@@ -115,6 +123,7 @@ bool VeskBatchOpenFilesTask::start(const QModelIndexList &indexes,
 bool VeskBatchOpenFilesTask::openWithCopies(Selection selection, const QStringList &copiesThere)
 {
     QStringList localCopies;
+    QStringList copyFileIds;
     bool needsDownload = false;
     // The host fetches its own kinds of document itself, but nothing else.
     bool hasForeignDownload = false;
@@ -122,6 +131,7 @@ bool VeskBatchOpenFilesTask::openWithCopies(Selection selection, const QStringLi
         const QString &copy = selection.copies[int(i)];
         if (!copy.isEmpty() && copiesThere.contains(copy)) {
             localCopies.append(copy);
+            copyFileIds.append(QString::fromStdString(selection.files[i].fileId));
         } else {
             needsDownload = true;
             hasForeignDownload |=
@@ -136,6 +146,10 @@ bool VeskBatchOpenFilesTask::openWithCopies(Selection selection, const QStringLi
     }
     if (needsCopies && needsDownload) {
         requestDownload(selection);
+    } else if (!localCopies.isEmpty() && awaitsRename()) {
+        m_copyFileIds = copyFileIds;
+        m_isHandingBack = true;
+        emit underWayChanged();
     } else {
         m_openFileNames += localCopies;
         finish();
@@ -188,8 +202,19 @@ QStringList VeskBatchOpenFilesTask::filesOpened() const
 
 QString VeskBatchOpenFilesTask::cloudFileName(const QString &fileId) const
 {
-    const auto item = m_cloudItems.find(fileId);
-    return item == m_cloudItems.end() ? QString() : QString::fromStdString(item->name);
+    return QString::fromStdString(m_cloudItems.value(fileId).name);
+}
+
+QString VeskBatchOpenFilesTask::cloudGroupId(const QString &fileId) const
+{
+    return QString::fromStdString(m_cloudItems.value(fileId).groupId);
+}
+
+std::optional<VeskBatchOpenFilesTask::CloudFolder>
+VeskBatchOpenFilesTask::newFolderOf(const QString &fileId) const
+{
+    const auto folder = m_newFolders.find(fileId);
+    return folder == m_newFolders.end() ? std::nullopt : std::optional(*folder);
 }
 
 // Until the download has ended, with its reply or with its progress box.
@@ -217,6 +242,8 @@ VeskBatchOpenFilesTask::collect(const QModelIndexList &indexes,
 {
     m_localEntries.clear();
     m_cloudItems.clear();
+    m_listedItems.clear();
+    m_newFolders.clear();
     m_openFileNames.clear();
     m_requestedFileIds.clear();
 
@@ -238,6 +265,7 @@ void VeskBatchOpenFilesTask::addCloudItem(const QModelIndex &index, Selection &s
     const QString fileId = index.data(FileIdRole).toString();
     const QString name = index.data(FileNameRole).toString();
     m_cloudItems.insert(fileId, item);
+    m_listedItems.insert(fileId, item);
 
     if (isNoteOrReshFile(name) || isLinkFile(name)) {
         selection.hasOnlineFormat = true;
@@ -313,7 +341,7 @@ void VeskBatchOpenFilesTask::requestDownload(const Selection &selection)
     m_deadline.arm(m_downloadRequestId, [this, requestId = m_downloadRequestId] {
         slot_batchOpenFiles(false, requestId, {});
     });
-    emit awaitingReplyChanged();
+    emit underWayChanged();
 }
 
 // Once: with the reply, or with a failure when it cannot come or comes too late.
@@ -326,7 +354,7 @@ void VeskBatchOpenFilesTask::slot_batchOpenFiles(bool ok, const QString &request
     const auto verdict = result.extraParam.find("downloadFileResult");
     const bool refused = verdict != result.extraParam.end() && verdict->second != "true";
     m_isDownloading = succeeded(ok, result) && !refused && !m_requestedFileIds.isEmpty();
-    emit awaitingReplyChanged();
+    emit underWayChanged();
 
     if (!succeeded(ok, result)) {
         logInfo("downloadOpenCloudFiles fail");
@@ -350,7 +378,89 @@ void VeskBatchOpenFilesTask::noteArrivedCopies(const QVector<CloudItem> &items)
             continue;
         item->name = arrived.name;
         item->cache = downloadedFilePath(arrived).toStdString();
+        if (!arrived.groupId.empty())
+            item->groupId = arrived.groupId;
+        if (!arrived.parentId.empty())
+            item->parentId = arrived.parentId;
     }
+}
+
+// A rename sent before the open began may be carried out after the copy has come, and takes the
+// copy with it. One whose answer did not come in time may still be.
+void VeskBatchOpenFilesTask::noteRename(const QString &itemKey, const QString &newName,
+                                        bool isInDoubt)
+{
+    for (auto item = m_cloudItems.begin(); item != m_cloudItems.end(); ++item) {
+        if (itemKeyOf(item->id, item->groupId) != itemKey)
+            continue;
+        if (isInDoubt) {
+            m_changedFileId = item.key();
+        } else if (!newName.isEmpty()) {
+            const QString copy = QString::fromStdString(item->cache);
+            if (!copy.isEmpty())
+                item->cache = childPath(QFileInfo(copy).path(), newName).toStdString();
+            item->name = newName.toStdString();
+        }
+    }
+    handBackLater();
+}
+
+bool VeskBatchOpenFilesTask::awaitsRename() const
+{
+    const VeskCloudProxy *cloud = VeskCloudProxy::instance();
+    return std::any_of(m_cloudItems.cbegin(), m_cloudItems.cend(), [cloud](const CloudItem &item) {
+        return cloud->isRenameAwaited(itemKeyOf(item.id, item.groupId));
+    });
+}
+
+// The cloud names the folder that a file has been moved into, and the copy only its folder on the
+// disk. A file whose place cannot be had, or that has changed again, is no longer the one opened.
+bool VeskBatchOpenFilesTask::askForNewFolders()
+{
+    for (const QString &fileId : qAsConst(m_copyFileIds)) {
+        const CloudItem item = m_cloudItems.value(fileId);
+        const CloudItem listed = m_listedItems.value(fileId);
+        if (m_newFolders.contains(fileId)
+            || (item.parentId == listed.parentId && item.groupId == listed.groupId))
+            continue;
+        m_foldersAsked.append(fileId);
+        VeskCloudProxy::instance()->getCloudFileInfo(QString::fromStdString(item.groupId), fileId,
+                                                     false, this, "onFolderAnswered");
+    }
+    return !m_foldersAsked.isEmpty();
+}
+
+// A failure cannot say which file it is for; it is taken for the first of those asked about.
+void VeskBatchOpenFilesTask::onFolderAnswered(bool ok, const VeskCloudFileItemInfo &file,
+                                              const QString &path, const QString &ids)
+{
+    const auto item = m_cloudItems.constFind(file.fileId);
+    const bool isSame = ok && item != m_cloudItems.cend() && m_foldersAsked.contains(file.fileId)
+                        && !path.isEmpty() && file.name == QString::fromStdString(item->name)
+                        && file.parentId == QString::fromStdString(item->parentId);
+    if (isSame) {
+        m_foldersAsked.removeOne(file.fileId);
+        m_newFolders.insert(file.fileId, {path, ids});
+    } else {
+        noteFoldersUnknown();
+    }
+    handBackLater();
+}
+
+// The service forgets what it has been asked when the user changes.
+void VeskBatchOpenFilesTask::noteFoldersUnknown()
+{
+    if (m_foldersAsked.isEmpty())
+        return;
+    if (m_changedFileId.isEmpty())
+        m_changedFileId = m_foldersAsked.first();
+    m_foldersAsked.clear();
+}
+
+// The answers that it follows come from within the dispatcher, where no message may be shown.
+void VeskBatchOpenFilesTask::handBackLater()
+{
+    QMetaObject::invokeMethod(this, &VeskBatchOpenFilesTask::handBack, Qt::QueuedConnection);
 }
 
 void VeskBatchOpenFilesTask::showProgress()
@@ -366,27 +476,58 @@ void VeskBatchOpenFilesTask::showProgress()
     m_progressDialog->showDelayed(ProgressDelayMs);
 }
 
-void VeskBatchOpenFilesTask::slot_downloadFinished(const QStringList &localPaths,
+// The copies are where the pushes that the task has heard put them, which renames since then
+// follow; the box's list of them would not.
+void VeskBatchOpenFilesTask::slot_downloadFinished(const QStringList &,
                                                    const QStringList &failedFileIds)
 {
+    m_isDownloading = false;
     if (!failedFileIds.isEmpty()) {
-        m_isDownloading = false;
         failDownload(failedFileIds);
         return;
     }
-    // A copy may have been renamed, moved or removed since it arrived. What is handed back is
-    // there as it is handed back; the open stays under way until then.
-    lookAtCopies(localPaths, [this, localPaths](const QStringList &copiesThere) {
-        m_isDownloading = false;
+    m_copyFileIds = m_requestedFileIds;
+    m_isHandingBack = true;
+    handBack();
+}
+
+// The copies go under the names that the files have at that moment, once no rename of theirs is
+// still out and the folders of those moved meanwhile are known; and each is there as it is handed
+// back. A copy may have been renamed, moved or removed since it arrived. The open stays under way
+// until then.
+void VeskBatchOpenFilesTask::handBack()
+{
+    if (!m_isHandingBack || m_isLookingAtCopies || awaitsRename() || !m_foldersAsked.isEmpty())
+        return;
+    if (!m_changedFileId.isEmpty()) {
+        m_isHandingBack = false;
+        showChangedFile(QString::fromStdString(m_listedItems.value(m_changedFileId).name));
+        return;
+    }
+    if (askForNewFolders())
+        return;
+    const QStringList copies = copiesToHandBack();
+    m_isLookingAtCopies = true;
+    lookAtCopies(copies, [this, copies](const QStringList &copiesThere) {
+        m_isHandingBack = false;
         const auto isThere = [&](const QString &path) { return copiesThere.contains(path); };
-        const auto gone = std::find_if_not(localPaths.cbegin(), localPaths.cend(), isThere);
-        if (gone != localPaths.cend()) {
-            showChangedFile(*gone);
+        const auto gone = std::find_if_not(copies.cbegin(), copies.cend(), isThere);
+        if (gone != copies.cend()) {
+            showChangedFile(fileNameOf(*gone));
             return;
         }
-        m_openFileNames += localPaths;
+        m_openFileNames += copies;
         finish();
     });
+}
+
+// Each file's copy where it was last heard of, in the order of the selection.
+QStringList VeskBatchOpenFilesTask::copiesToHandBack() const
+{
+    QStringList copies;
+    for (const QString &fileId : m_copyFileIds)
+        copies.append(QString::fromStdString(m_cloudItems.value(fileId).cache));
+    return copies;
 }
 
 void VeskBatchOpenFilesTask::slot_downloadCanceled()
@@ -455,10 +596,10 @@ void VeskBatchOpenFilesTask::showDownloadFailure(const QString &fileName, int co
     endWithMessage(text.append(tr("failed to download. ")));
 }
 
-void VeskBatchOpenFilesTask::showChangedFile(const QString &path)
+void VeskBatchOpenFilesTask::showChangedFile(const QString &fileName)
 {
     endWithMessage(markedArg(tr("\"%1\" changed while it was being opened. Please open it again."),
-                             markedName(fileNameOf(path))));
+                             markedName(fileName)));
 }
 
 void VeskBatchOpenFilesTask::showOnlineFormatTips()

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "replydeadline.h"
+#include "veskcloudfileiteminfo.h"
 
 #include <cloudservice/records.h>
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
@@ -75,26 +77,38 @@ public:
     bool isUnderWayFor(const QModelIndexList &indexes) const;
     // The service has not yet answered the request for the downloads, which has a deadline.
     bool isAwaitingReply() const { return !m_downloadRequestId.isEmpty(); }
-    // From the request for the downloads until the copies are handed back or the open has failed
-    // or been cancelled.
-    bool isUnderWay() const { return isAwaitingReply() || m_isDownloading; }
+    // From the request for the downloads, or from a wait for a rename of one of the files, until
+    // the copies are handed back or the open has failed or been cancelled.
+    bool isUnderWay() const { return isAwaitingReply() || m_isDownloading || m_isHandingBack; }
     // The cloud files by their ids, and the local files by their paths.
     QStringList filesOpened() const;
-    // The name that the cloud has for one of the cloud files now, as far as the open has heard.
+    // The name and the group that the cloud has for one of the cloud files now, as far as the open
+    // has heard.
     QString cloudFileName(const QString &fileId) const;
+    QString cloudGroupId(const QString &fileId) const;
+    // The folder, as the cloud service names it, that one of the cloud files was moved into while
+    // it was being opened; nothing where it is still in the folder that listed it.
+    struct CloudFolder
+    {
+        QString path;
+        QString ids;
+    };
+    std::optional<CloudFolder> newFolderOf(const QString &fileId) const;
 
 signals:
     // At most once, and never after a failure or a cancel.
     void sig_finished(const QJsonObject &result);
-    // The request for the downloads has gone out, which may be after start() has returned; or its
-    // reply has come, failed or missed its deadline.
-    void awaitingReplyChanged();
+    // isUnderWay() has changed, which may be after start() has returned.
+    void underWayChanged();
 
 private slots:
     void slot_batchOpenFiles(bool ok, const QString &requestId, const DownloadItemsResult &result);
     void slot_downloadFinished(const QStringList &localPaths, const QStringList &failedFileIds);
     void slot_downloadCanceled();
     void noteArrivedCopies(const QVector<tev::lumo::CloudItem> &items);
+    void noteRename(const QString &itemKey, const QString &newName, bool isInDoubt);
+    void onFolderAnswered(bool ok, const VeskCloudFileItemInfo &file, const QString &path,
+                          const QString &ids);
 
 private:
     struct Selection;
@@ -109,20 +123,28 @@ private:
     bool callerNeedsLocalCopies() const;
     void requestDownload(const Selection &selection);
     void showProgress();
+    void handBack();
+    void handBackLater();
+    bool awaitsRename() const;
+    bool askForNewFolders();
+    void noteFoldersUnknown();
+    QStringList copiesToHandBack() const;
     void finish();
     QJsonObject buildResult() const;
     static QJsonObject cloudEntryJson(const tev::lumo::CloudItem &item);
     QJsonArray localEntriesJson() const;
     void failDownload(const QStringList &fileIds);
     void showDownloadFailure(const QString &fileName, int count);
-    void showChangedFile(const QString &path);
+    void showChangedFile(const QString &fileName);
     void showOnlineFormatTips();
     void endWithMessage(const MarkedText &text);
     QWidget *parentWidget() const;
 
     const QString m_groupId;
-    QMap<QString, QString> m_localEntries;            // path to link target
-    QMap<QString, tev::lumo::CloudItem> m_cloudItems; // by file id
+    QMap<QString, QString> m_localEntries;              // path to link target
+    QMap<QString, tev::lumo::CloudItem> m_cloudItems;   // by file id
+    QHash<QString, tev::lumo::CloudItem> m_listedItems; // by file id, as the user opened them
+    QHash<QString, CloudFolder> m_newFolders;           // by file id
     std::function<std::optional<QString>()> m_thirdCloudServerId;
     FileLook m_look;
     QStringList m_openFileNames;
@@ -131,5 +153,11 @@ private:
     QStringList m_requestedFileIds;
     QString m_downloadRequestId; // while its reply is awaited
     bool m_isDownloading = false;
+    // From the end of the downloads until the copies have been looked at, and what it waits for.
+    bool m_isHandingBack = false;
+    bool m_isLookingAtCopies = false;
+    QStringList m_copyFileIds; // those handed back as copies
+    QStringList m_foldersAsked;
+    QString m_changedFileId; // of one that may have changed in a way that cannot be followed
     CloudReply::Deadlines m_deadline;
 };

@@ -88,6 +88,9 @@ public:
     // Returns the key of the folder that the answer carries; empty, asking nothing, when the folder
     // is not known.
     QString relistFolder(const QString &folderKey, QObject *receiver, const QString &slotName);
+    // Whether a listing of the folder with this key has been asked of the service and not yet
+    // answered: what it brings may have been read before the latest changes.
+    bool isListing(const QString &folderKey) const;
     // The key of the folder that holds a known item; empty when it is not known.
     QString folderKeyOf(const QString &itemId, const QString &groupId) const;
     // Answers (bool ok, VeskCloudCompanyItemInfoList); a failure comes with the companies known
@@ -106,6 +109,9 @@ public:
     // Both answer (bool ok), and only when they fail.
     void rename(const QString &groupId, const QString &id, const QString &fileId,
                 const QString &newName, QObject *receiver, const QString &slotName);
+    // A rename of the item, by its key, has been sent and is still to be answered; renameAnswered()
+    // follows, with its answer, its deadline or a login change.
+    bool isRenameAwaited(const QString &itemKey) const;
     void remove(const QString &groupId, const QString &id, const QString &fileId, QObject *receiver,
                 const QString &slotName);
     // Whether the failure being answered is a deadline's: the service may still carry the request
@@ -152,6 +158,9 @@ signals:
     void downloadFileFromCloudStarted(const DownloadCloudFileResult &result);
     void recentFileStateChanged(const QVector<tev::lumo::CloudItem> &items);
     void cancelSyncTaskFinished(const QString &requestId);
+    // The item is called newName now, or still has its old name where that is empty. In doubt,
+    // the service may still carry the rename out: no answer came in time, or the user changed.
+    void renameAnswered(const QString &itemKey, const QString &newName, bool isInDoubt);
     void transfersNotCanceled();
     void sigCreateFolderFinished();
     void sig_syncFolderFail(const QString &itemKey);
@@ -345,6 +354,9 @@ private:
     void getCompanyGroupInfoList(const VeskCloudFileItemPtr &companyItem);
     static VeskCloudCompanyItemInfoList knownCompanies(const VeskCloudFileItem &companiesItem);
 
+    // veskcloudproxy_changes.cpp
+    QString applyRename(bool ok, const QString &requestId, const RenameResult &result);
+
     // veskcloudproxy_shares.cpp
     void getLinkInfoList(const VeskCloudFileItemPtr &shareItem, tev::lumo::LinkType::type linkType,
                          bool needSync);
@@ -380,5 +392,6 @@ private:
     quint64 m_loginCount = 0;
     CloudReply::Deadlines m_deadlines; // of the requests in the books above
     bool m_answeringDeadline = false;
+    QHash<QString, QString> m_renamesAwaited; // item keys by request id
     TransferCancels m_transferCancels;
 };

@@ -5,6 +5,7 @@
 
 #include "common/module.h"
 
+#include <algorithm>
 #include <utility>
 
 using tev::lumo::CloudItem;
@@ -131,8 +132,16 @@ void VeskCloudProxy::rename(const QString &groupId, const QString &id, const QSt
         if (const VeskCloudFileItemPtr item = findCachedItemByKeyParts(id, groupId))
             item->renameShown = true;
     }
-    registerPendingCall(awaitReply(requestId, &VeskCloudProxy::onFileRenameFinished), receiver,
-                        slotName);
+    const QString awaitedId = awaitReply(requestId, &VeskCloudProxy::onFileRenameFinished);
+    registerPendingCall(awaitedId, receiver, slotName);
+    if (!requestId.isEmpty())
+        m_renamesAwaited.insert(awaitedId, makeItemKey(id, groupId));
+}
+
+bool VeskCloudProxy::isRenameAwaited(const QString &itemKey) const
+{
+    return std::find(m_renamesAwaited.cbegin(), m_renamesAwaited.cend(), itemKey)
+           != m_renamesAwaited.cend();
 }
 
 void VeskCloudProxy::onFileRenameFinished(bool ok, const QString &requestId,
@@ -140,21 +149,33 @@ void VeskCloudProxy::onFileRenameFinished(bool ok, const QString &requestId,
 {
     if (!isAwaited(requestId))
         return;
+    const QString itemKey = m_renamesAwaited.take(requestId);
+    const bool isInDoubt = m_answeringDeadline;
+    const QString newName = applyRename(ok, requestId, result);
+    if (!itemKey.isEmpty())
+        emit renameAnswered(itemKey, newName, isInDoubt);
+}
+
+// The item's new name, or nothing when the rename failed.
+QString VeskCloudProxy::applyRename(bool ok, const QString &requestId, const RenameResult &result)
+{
     const PendingCallGuard guard(this, requestId);
     if (!succeeded(ok, result)) {
         onPublishBooleanResult(requestId, false);
-        return;
+        return {};
     }
 
+    const QString newName = QString::fromStdString(result.item.name);
     const VeskCloudFileItemPtr item =
         findCachedItem(itemKeyOf(result.item.id, result.item.groupId));
     if (!item)
-        return;
+        return newName;
     updateItem(*item, result.item);
     // With the node up to date, no later listing would be news to a list that shows the old name.
     const VeskCloudFileItemPtr parent = item->parent.toStrongRef();
     if (!std::exchange(item->renameShown, false) && parent && parent->loaded)
         onPublishResult(parent);
+    return newName;
 }
 
 void VeskCloudProxy::remove(const QString &groupId, const QString &id, const QString &fileId,

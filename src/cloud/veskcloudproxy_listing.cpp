@@ -2,6 +2,7 @@
 
 #include "veskcloudproxy_p.h"
 
+#include <algorithm>
 #include <utility>
 
 using tev::lumo::GetInfoListArg;
@@ -75,6 +76,15 @@ void VeskCloudProxy::relistAfterPush(const VeskCloudFileItemPtr &folder)
         folder->pushRequestId = updateCloudDirItem(folder, false);
     else
         folder->pushedAgain = true;
+}
+
+bool VeskCloudProxy::isListing(const QString &folderKey) const
+{
+    return std::any_of(m_pendingItemRequests.cbegin(), m_pendingItemRequests.cend(),
+                       [&folderKey](const ItemRequest &request) {
+                           const VeskCloudFileItemPtr item = request.item.toStrongRef();
+                           return item && item->info.itemKey == folderKey;
+                       });
 }
 
 // A listing asked for a change in doubt answers its asker too; the folder's waiter is told of

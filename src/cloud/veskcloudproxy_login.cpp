@@ -11,6 +11,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <utility>
+
 namespace {
 
 constexpr char NoLandingAction[] = "not_landing";
@@ -100,8 +102,11 @@ void VeskCloudProxy::onLoginStatusChanged()
     m_drivesAskedFor.clear();
     m_deadlines.clear();
     m_transferCancels.clear();
+    const QHash<QString, QString> renames = std::exchange(m_renamesAwaited, {});
 
     emit userLoginStatusChange(readLogin());
+    for (const QString &itemKey : renames)
+        emit renameAnswered(itemKey, {}, true);
 }
 
 // Takes the host's user over. Returns whether there is one.

@@ -6,6 +6,7 @@
 #include "cloudrows.h"
 #include "veskcloudproxy.h"
 #include "veskcloudsvrproxy.h"
+#include "veskfilelist/rowidentity.h"
 #include "veskfilelist/util/cloudnames.h"
 #include "veskfilelist/util/cloudpaths.h"
 #include "veskfilelist/util/dialogflags.h"
@@ -189,6 +190,8 @@ void VeskContentModelCloudLogic::loadCloudDir(const QString &path, const QString
         return;
     m_requestedPath = path;
     m_requestedKey = itemKey;
+    if (!isShown(itemKey))
+        m_edits.clear();
     if (cloud()->loadCloudFileItem(path, itemKey, this, "onLoadCloudDirFinished"))
         return;
 
@@ -204,6 +207,13 @@ void VeskContentModelCloudLogic::loadCloudDir(const QString &path, const QString
 void VeskContentModelCloudLogic::clearRequestedDir()
 {
     m_requestedKey.clear();
+    m_edits.clear();
+}
+
+void VeskContentModelCloudLogic::keepEdit(const QString &goneIdentity, const FileInfo &cameRow)
+{
+    if (!m_shownFolderKey.isEmpty() && cloud()->isListing(m_shownFolderKey))
+        m_edits.keep(goneIdentity, cameRow);
 }
 
 void VeskContentModelCloudLogic::onLoadCloudDirFinished(bool ok, const QString &key,
@@ -214,12 +224,15 @@ void VeskContentModelCloudLogic::onLoadCloudDirFinished(bool ok, const QString &
     if (key.isEmpty() || key != m_requestedKey)
         return;
     // A new listing of the folder shown is merged with its rows, so that the row that the user
-    // chose, and the name that it put in the box, stay while its item does.
+    // chose, and the name that it put in the box, stay while its item does; what the user changed
+    // there meanwhile is replayed on it first, for as long as a listing that may have been read
+    // before is out.
     const bool relisting =
         !incremental && ok && isShown(key) && m_model->mergesAtOnce(int(items.size()));
     if (!incremental && !relisting)
         m_model->clearItems();
     if (!ok) {
+        m_edits.clear();
         emit cloudDirLoadFailed();
         return;
     }
@@ -229,7 +242,11 @@ void VeskContentModelCloudLogic::onLoadCloudDirFinished(bool ok, const QString &
     if (!incremental)
         emit cloudDirLoadSuccessed(cloudItemToFileInfo(folder, m_requestedPath));
 
-    const FileInfoList rows = collectFileInfos(folder, incremental ? notShownYet(items) : items);
+    const FileInfoList rows =
+        m_edits.replayedOn(collectFileInfos(folder, incremental ? notShownYet(items) : items));
+    m_shownFolderKey = folder.itemKey;
+    if (!cloud()->isListing(folder.itemKey))
+        m_edits.clear();
     if (incremental && rows.isEmpty())
         return;
     if (relisting)
@@ -323,12 +340,16 @@ void VeskContentModelCloudLogic::onCloudCreateFolderFinished(bool ok,
     if (!ok || !isInCurrentFolder(info))
         return;
 
-    // The row may be there already: from a listing, or as the one in which the name was typed.
+    // The row may be there already: from a listing, or as the one in which the name was typed,
+    // which stood for the folder until now.
     const FileInfo row = cloudItemToFileInfo(info, currentCloudPath());
     if (!m_model->updateItemWhere(row, ItemKeyRole, info.itemKey)
         && !m_model->updateItemWhere(row, FileNameRole, row.fileName)) {
         m_model->insertItemSorted(row, true);
     }
+    FileInfo unmade = row;
+    unmade.details.edit().itemKey.clear();
+    keepEdit(RowIdentity::keyOf(unmade), row);
     emit sig_CreateFolderFinished();
 }
 

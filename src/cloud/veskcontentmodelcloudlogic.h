@@ -2,6 +2,7 @@
 
 #include "veskcloudfileiteminfo.h"
 #include "veskfilelist/fileinfo.h"
+#include "veskfilelist/veskfileview/sources/listingedits.h"
 
 #include <cloudservice/records.h>
 
@@ -57,6 +58,9 @@ public:
     void renameCloudItem(const QModelIndex &index, const QString &newName);
     void renameCloudGroup(const QModelIndex &index, const QString &newName);
     void removeCloudItems(const QString &itemId, const QString &fileId, const QString &groupId);
+    // What the user changed in the folder shown, as its row shows it now, while a listing of the
+    // folder is out: the listing, read before, is replayed on as it lands, as a local folder's is.
+    void keepEdit(const QString &goneIdentity, const FileInfo &cameRow = {});
 
     void loadCloudCompanyList();
     void loadCloudCompanySpecialGroup(const QString &companyId);
@@ -181,7 +185,11 @@ private:
     QList<Change> m_changesAwaited[Change::Removed + 1];
     QList<Change> m_changesInDoubt;
     QString m_requestedKey;
-    QString m_shownKey; // of the folder whose listing was shown last
+    QString m_shownKey;       // of the folder whose listing was shown last
+    QString m_shownFolderKey; // the dispatcher's key of that folder
+    // While a listing of the folder shown is out, what the user changed there meanwhile. A change
+    // that fails or is in doubt drops them: the listing then shows what the cloud holds.
+    ListingEdits m_edits;
     bool m_companyListDone = true;
     bool m_specialGroupDone = true;
     VReferencedTimer *const m_downloadEffectTimer;

@@ -32,6 +32,8 @@ void VeskContentModelCloudLogic::endChange(Change::Kind kind, bool ok)
 {
     const bool atDeadline = !ok && cloud()->isAnsweringDeadline();
     const Change change = takeAnsweredChange(kind, atDeadline);
+    if (!ok)
+        m_edits.clear();
     // A refusal is a failure; only a reply that has not come by its deadline leaves it open.
     if (atDeadline)
         doubtChange(change);

@@ -339,10 +339,11 @@ void VeskFileDialog::_saveGeometry() const
 
 void VeskFileDialog::_showCallSourceToast()
 {
-    const QString text =
-        QString("from:[ %1 ],\n InitialDir:[ %2 ],\t\t\t\n CloudAsInitialDir:[ %3 ]")
-            .arg(textOption(BusinessFrom), textOption(InitialDir),
-                 QString::number(boolOption(CloudAsInitialDir)));
+    // The caller's folder is a name like any other: its marks are shown, never its controls.
+    MarkedText text{QString("from:[ %1 ],\n InitialDir:[ ").arg(textOption(BusinessFrom)), {}};
+    text.append(markedName(textOption(InitialDir)))
+        .append(QString(" ],\t\t\t\n CloudAsInitialDir:[ %1 ]")
+                    .arg(QString::number(boolOption(CloudAsInitialDir))));
     VeskToastManager::instance()->showToast(ToastNoIcon, text, this, CallSourceToastMs);
 }
 

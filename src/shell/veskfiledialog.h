@@ -154,7 +154,7 @@ private:
     void _openCloudFile(const QModelIndex &index);
     bool _openCloudFileByTask(const QModelIndex &index);
     void _writeCloudFileName(const QString &name, const QString &displayPath);
-    void _renameOpenedCloudFile(const QString &name);
+    void _writeOpenedCloudFile(const QString &fileId);
     void _showOpenUnderWay();
     void _handleOpenAction(const QModelIndexList &selection);
     bool _startBatchOpen(const QModelIndexList &files, const QString &groupId,
@@ -210,9 +210,7 @@ private:
                   std::function<void(const Facts &)> resume, bool onSelection = false)
     {
         _askDiskFor(
-            [query = std::move(query)](const platform::CancelTest &isCancelled) {
-                return QVariant::fromValue(query(isCancelled));
-            },
+            DiskQuestion::answeringInVariant<Facts>(std::move(query)),
             [resume = std::move(resume)](const QVariant &answer) { resume(answer.value<Facts>()); },
             onSelection);
     }

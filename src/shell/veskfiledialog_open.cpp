@@ -14,6 +14,8 @@
 #include "pendingsave.h"
 #include "veskcollectinfo.h"
 #include "veskfiledialogcontentwidget.h"
+#include "veskfilelist/util/cloudnames.h"
+#include "veskfilelist/util/cloudpaths.h"
 #include "veskfilelist/util/localpaths.h"
 #include "veskfilelist/util/rowqueries.h"
 #include "veskfilelist/veskcontentwidget.h"
@@ -199,14 +201,26 @@ void VeskFileDialog::_writeCloudFileName(const QString &name, const QString &dis
     m_params->setValue(CloudFilePath, displayPath);
 }
 
-// The file may have been renamed in the cloud while its copy came, which then has the new name.
-void VeskFileDialog::_renameOpenedCloudFile(const QString &name)
+// The file may have been renamed or moved in the cloud while its copy came, which then has the
+// new name and lies in the new folder. The results name the file that is handed back.
+void VeskFileDialog::_writeOpenedCloudFile(const QString &fileId)
 {
+    const QString name = m_batchOpen->cloudFileName(fileId);
+    if (name.isEmpty())
+        return;
+    if (const auto folder = m_batchOpen->newFolderOf(fileId)) {
+        DialogLocation location{folder->path, folder->ids};
+        virtualPathToDisplayPath(location.path, location.id);
+        _writeCloudFileName(name, childCloudPath(location.path, name));
+        if (const QString groupId = m_batchOpen->cloudGroupId(fileId);
+            groupId != textOption(CloudGroupIds))
+            _writeCloudGroupResults(groupId, location);
+        return;
+    }
     const QString displayPath = m_params->value(CloudFilePath).toString();
     const QString oldName = m_params->value(OpenFileNames).toString();
-    if (name.isEmpty() || name == oldName || !displayPath.endsWith(oldName))
-        return;
-    _writeCloudFileName(name, displayPath.chopped(oldName.size()) + name);
+    if (name != oldName && displayPath.endsWith(oldName))
+        _writeCloudFileName(name, displayPath.chopped(oldName.size()) + name);
 }
 
 bool VeskFileDialog::_openCloudFileByTask(const QModelIndex &index)
@@ -291,7 +305,7 @@ bool VeskFileDialog::_startBatchOpen(const QModelIndexList &files, const QString
                 if (!result.isEmpty())
                     (this->*answer)(result);
             });
-    connect(m_batchOpen, &VeskBatchOpenFilesTask::awaitingReplyChanged, this,
+    connect(m_batchOpen, &VeskBatchOpenFilesTask::underWayChanged, this,
             &VeskFileDialog::_showOpenUnderWay);
     connect(m_batchOpen, &QObject::destroyed, this, &VeskFileDialog::_showOpenUnderWay);
     const bool started = m_batchOpen->start(files, linkTargets);
@@ -323,7 +337,7 @@ void VeskFileDialog::slot_openSingleCloudFile(const QJsonObject &result)
     const QStringList &names = m_batchOpen->openFileNameList();
     if (names.isEmpty() && isOpenFileBusinessFrom(textOption(BusinessFrom)))
         m_params->setValue(IsNeedOpenByCloudLoading, "1");
-    _renameOpenedCloudFile(m_batchOpen->cloudFileName(textOption(CloudFileId)));
+    _writeOpenedCloudFile(textOption(CloudFileId));
     sendClickInfo(ClickOperation::Confirm, names.value(0));
     _finishBatchOpen(result);
 }

@@ -177,7 +177,7 @@ bool VeskFileDialog::_checkSaveLocation(const SaveTarget &target)
     const DialogLocation &shown = target.location;
     const bool isLocal = !shown.isCloud() && !target.folder.isEmpty();
     if (isDocCenterMode() && !hasDrivePermissionForPath(shown.id))
-        showErrorToast(shownName(shown.name()) + ' ' + tr("No upload permission"), this);
+        showErrorToast(markedName(shown.name()).append(' ' + tr("No upload permission")), this);
     else if (shown.isCloud() && target.folder.isEmpty())
         _showServiceError();
     else if (isLocal && !_hasCompanyAccessAnswer())
@@ -388,7 +388,8 @@ bool VeskFileDialog::_resolveSameName(QString &fileName, const SaveNameFacts &fa
         taken.files.isEmpty() ? QMessageBox::Cancel : _showSameNameDialog(taken.files.join(','));
     if (!taken.folders.isEmpty()) {
         VeskToastManager::instance()->showToast(
-            ToastError, tr("folder:%1 exist").arg(shownName(taken.folders.join(IdeographicComma))),
+            ToastError,
+            markedArg(tr("folder:%1 exist"), markedName(taken.folders.join(IdeographicComma))),
             this, FolderExistsToastMs);
     }
     if (answer == QMessageBox::Yes)

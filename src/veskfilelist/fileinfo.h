@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <utility>
 
 // The values of FileInfo::kind, and the masks that it is tested with.
 enum FileItemKind : int {
@@ -231,7 +232,13 @@ struct FileInfo
     QDateTime accessTime;
     QDateTime modifyTime;
     LazyShared<FileDetails> details;
-    NameRank nameRank; // of displayName; a cache without a role
+    NameRank nameRank; // of displayName; a cache without a role, set by setNameRank()
+    // Also forgets what was worked out of the name that was ranked before.
+    void setNameRank(NameRank rank)
+    {
+        nameRank = std::move(rank);
+        nameLinesMeasure = 0;
+    }
 
     quint64 size = 0;
 
@@ -240,6 +247,13 @@ struct FileInfo
     int recentPos = -1;
     int hoverState = 0;
     int hoverPart = -1;
+
+    // The lines that displayName takes in a tile, for the measure (font, width and most lines) that
+    // nameLinesMeasure names, 0 for none: see VeskFileListDrawingProps::measureOf(). A cache
+    // without a role, worked out on the GUI thread as a tile is laid out, and good only while
+    // nameRank holds displayName: a new rank forgets it (setNameRank()).
+    mutable quint8 nameLines = 0;
+    mutable quint8 nameLinesMeasure = 0;
 
     // What the item is
     bool isLink : 1;

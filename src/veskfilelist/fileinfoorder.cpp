@@ -61,7 +61,7 @@ void rankByName(FileInfoList &items)
 
     const std::vector<quint32> ranks = VeskFileListUtil::naturalRanks(names);
     for (int i = 0; i < items.size(); ++i)
-        items[i].nameRank = {names.at(i), series, ranks[i]};
+        items[i].setNameRank({names.at(i), series, ranks[i]});
 }
 
 void takeRanks(FileInfoList &items, const BatchRanks &ranks)
@@ -71,7 +71,7 @@ void takeRanks(FileInfoList &items, const BatchRanks &ranks)
     for (FileInfo &item : items) {
         const auto found = ranks.ranks.constFind(item.fileName);
         if (found != ranks.ranks.cend() && found->displayName == item.displayName)
-            item.nameRank = {item.displayName, ranks.series, found->rank};
+            item.setNameRank({item.displayName, ranks.series, found->rank});
     }
 }
 
@@ -105,7 +105,7 @@ FileInfoList makeSortedByName(const QStringList &displayNames,
             const int i = order[row];
             const QString &name = displayNames.at(i);
             rows[row] = makeItem(i, name);
-            rows[row].nameRank = {name, series, ranks[i]};
+            rows[row].setNameRank({name, series, ranks[i]});
         }
     };
     const int stretch = count / threads + 1;

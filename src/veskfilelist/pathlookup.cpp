@@ -99,6 +99,8 @@ PathLookup PathLookup::of(const FileInfoList &rows)
     const int stretches = std::clamp(int(rows.size() / RowsPerStretch), 1, mostStretches());
     const int length = int(rows.size()) / stretches + 1;
     std::vector<std::future<PathLookup>> parts;
+    std::future<NameColumn> names =
+        std::async(std::launch::async, [&rows] { return NameColumn::of(rows); });
     for (int first = length; first < rows.size(); first += length) {
         const int last = std::min(first + length, int(rows.size())) - 1;
         parts.push_back(
@@ -107,6 +109,7 @@ PathLookup PathLookup::of(const FileInfoList &rows)
     PathLookup lookup = of(rows, 0, std::min(length, int(rows.size())) - 1);
     for (std::future<PathLookup> &part : parts)
         lookup.add(part.get());
+    lookup.m_names = names.get();
     return lookup;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "veskfilelist/fileinfo.h"
+#include "veskfilelist/namecolumn.h"
 
+#include <QMetaType>
 #include <QVector>
 
 #include <initializer_list>
@@ -21,6 +23,9 @@
 // Each run also keeps the path of each local row that it names, as the row had it then, in texts
 // shared with the row. So a copy tells, on any thread and while the list changes, which path each
 // of the list's rows had when the copy was made: the row's newest run names it.
+//
+// Made for a whole list, it also brings the list's file names (NameColumn), made beside it, for the
+// list's owner to take; they follow nothing and are not asked here.
 class PathLookup final
 {
 public:
@@ -44,6 +49,9 @@ public:
     void shift(int rows);
 
     bool isEmpty() const { return m_runs.isEmpty(); }
+    // Whether this was made for a whole list of `rows` rows, with its names.
+    bool hasNamesOf(int rows) const { return rows > 0 && m_names.size() == rows; }
+    NameColumn takeNames() { return std::exchange(m_names, {}); }
     // Drops what may be the last copy of a lookup: a long one on a worker of the application's
     // pool, since each of its rows holds texts.
     static void release(PathLookup lookup);
@@ -113,6 +121,7 @@ private:
     QVector<Run> m_runs;
     QVector<Move> m_moves;
     bool m_forgotten = false;
+    NameColumn m_names;
 };
 
 class PathLookup::RowsSince
@@ -129,3 +138,5 @@ private:
     QVector<Move> m_moves;  // since the mark, last first
     QVector<int> m_changed; // rows named by runs made since the mark, as they are now, sorted
 };
+
+Q_DECLARE_METATYPE(PathLookup)

@@ -218,6 +218,7 @@ void VeskContentWidget::watchRows()
     connect(m_proxy, &QAbstractItemModel::layoutChanged, this, &Self::notifyFileNameList);
 
     connect(m_proxy, &QAbstractItemModel::dataChanged, this, &Self::onRowsChanged);
+    connect(m_proxy, &VeskSortFilterProxyModel::namesChanged, this, &Self::notifyFileNameList);
     // A long list is ordered on a worker after it has come: the row to select is found then.
     connect(m_proxy, &VeskSortFilterProxyModel::rowsOrdered, this, [this] {
         showRowsOrEmptyContent();

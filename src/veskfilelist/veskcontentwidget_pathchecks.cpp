@@ -17,17 +17,16 @@ void VeskContentWidget::checkLocalPaths(const QStringList &paths, const PathsAns
     m_listView->setLoading(true);
     m_checkedPath = paths.value(0);
 
-    const auto describeAll = [paths](const platform::CancelTest &) {
-        QVector<LocalPathFacts> facts;
-        for (const QString &path : paths)
-            facts.append(describeLocalPath(path));
-        return QVariant::fromValue(facts);
-    };
-    m_pathQuestion->ask(
-        describeAll,
-        [this, answer](const QVariant &facts) {
+    m_pathQuestion->ask<QVector<LocalPathFacts>>(
+        [paths](const platform::CancelTest &) {
+            QVector<LocalPathFacts> facts;
+            for (const QString &path : paths)
+                facts.append(describeLocalPath(path));
+            return facts;
+        },
+        [this, answer](const QVector<LocalPathFacts> &facts) {
             endPathCheck();
-            answer(facts.value<QVector<LocalPathFacts>>());
+            answer(facts);
         },
         [this] { endPathCheck(true); });
 }

@@ -6,6 +6,7 @@
 #include "cloud/veskcontentmodelcloudlogic.h"
 #include "diskchanges.h"
 #include "removalplan.h"
+#include "rowidentity.h"
 #include "util/fileoperations.h"
 #include "util/hostsettings.h"
 #include "util/itemtexts.h"
@@ -60,6 +61,7 @@ struct VeskContentWidget::RemovedItem
     bool sharedItem;
     bool mayBePinned;
     QString filePath;
+    QString identity;
     LazyShared<FileDetails> details;
     QString recordText; // its key in the recent list, if it was there
     QString roamingId;  // the cloud file whose roaming record stands for it
@@ -172,8 +174,15 @@ VeskContentWidget::RemovedItem VeskContentWidget::describeRow(int sourceRow) con
     const FileInfo &row = shownModel()->items().at(sourceRow);
     // The navigation searches its list for each pin that it is told of, and holds no plain file.
     const bool mayBePinned = row.kind != LocalFileKind || row.isLink || row.roaming;
-    RemovedItem item{row.kind,    row.available,  row.roaming, row.sharedItem,
-                     mayBePinned, row.filePath(), row.details, {},
+    RemovedItem item{row.kind,
+                     row.available,
+                     row.roaming,
+                     row.sharedItem,
+                     mayBePinned,
+                     row.filePath(),
+                     RowIdentity::keyOf(row),
+                     row.details,
+                     {},
                      {}};
 
     const bool roams = row.kind == LocalFileKind && !row.details->roamingPath.isEmpty();
@@ -224,6 +233,8 @@ void VeskContentWidget::deleteItems(const std::vector<RemovedItem> &items)
         const bool isInCloud =
             isLocal ? !ids.fileId.isEmpty() : (item.kind & CloudMask) && !isLinkedFolder;
         if (cloud && isInCloud) {
+            if (!isLocal && isFolderListShown())
+                cloud->keepEdit(item.identity);
             cloud->removeCloudItems(ids.itemId, ids.fileId, ids.groupId);
             cloudFileIds.append(ids.fileId);
         }

@@ -5,6 +5,7 @@
 #include "cloud/veskcontentmodelcloudlogic.h"
 #include "common/featureswitches.h"
 #include "diskchanges.h"
+#include "rowidentity.h"
 #include "util/dialogflags.h"
 #include "util/fileicons.h"
 #include "util/fileoperations.h"
@@ -75,15 +76,16 @@ void VeskContentWidget::onItemRenameButtonClicked(const QModelIndex &index)
 }
 
 // Were the rename sent, the server could carry it out after the copy has been handed back under
-// the old name; and the open ends the window, which a rename that waited would go with.
+// the old name; and the open ends the window, which a rename that waited would go with. The word
+// leaves the download's progress box in the middle of the window readable.
 bool VeskContentWidget::refusesRenameOfOpened(const FileInfo &item)
 {
     const QString key = item.kind == CloudFileKind ? item.details->fileId : item.filePath();
     if (key.isEmpty() || !m_filesBeingOpened.contains(key))
         return false;
-    showErrorToast(
-        tr("\"%1\" is being opened and cannot be renamed now.").arg(shownName(item.fileName)),
-        this);
+    showErrorToastAtFoot(markedArg(tr("\"%1\" is being opened and cannot be renamed now."),
+                                   markedName(item.fileName)),
+                         this);
     return true;
 }
 
@@ -213,6 +215,8 @@ void VeskContentWidget::renameCloudItem(const QModelIndex &row, const FileInfo &
     else if (renamed.kind == CloudFolderKind)
         cloud->createCloudFolder(renamed.fileName);
 
+    if (!isRecentModelActive())
+        cloud->keepEdit(RowIdentity::keyOf(*VeskAbstractListContentModel::itemOf(row)), renamed);
     if (isRecentModelActive() && !appTypeOf(renamed).isEmpty()) {
         m_recentModel->recentLogic()->updateRecentRecord({{KindRole, int(CloudFileKind)},
                                                           {AppTypeRole, appTypeOf(renamed)},
@@ -342,6 +346,8 @@ void VeskContentWidget::insertNewFolderRow(int kind, const QString &parent, cons
     m_contentModel->fillNewItemInfo(folder, kind, name, parent);
     if (kind == LocalFolderKind)
         m_contentModel->localLogic()->keepEdit({}, folder);
+    else
+        m_contentModel->cloudLogic()->keepEdit({}, folder);
     m_contentModel->insertItemSorted(folder, false);
     showRowsOrEmptyContent();
 }

@@ -1,23 +1,49 @@
 #include "completionmatches.h"
 
-#include <QElapsedTimer>
+#include "common/backgroundpool.h"
+
+#include <QMutex>
+#include <QStringListModel>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-// A step of a pass ends after this long. How many names that is depends on where they come from, so
-// the step is measured rather than counted.
-constexpr int MsPerStep = 4;
-constexpr int NamesBetweenClockReads = 1024;
+// A worker hands over what it has found after so many names, so that the first matches of a long
+// list show while it goes on, and a pass that a later text made stale ends soon.
+constexpr int NamesPerAnswer = 32'768;
+// Looked at on the GUI thread as a text is typed, before a worker goes on.
+constexpr int NamesAtOnce = 2048;
 
 } // namespace
 
+// Where a worker leaves what it found. The matches close it as they go, so that a late answer finds
+// nobody rather than an object that has gone. Shared by the matches and their workers.
+struct CompletionMatches::Mailbox
+{
+    QMutex mutex;
+    CompletionMatches *matches = nullptr;
+    QAtomicInteger<quint64> pass = 0; // the one awaited; a worker on another gives up
+};
+
 CompletionMatches::CompletionMatches(QObject *parent)
     : QAbstractListModel(parent)
+    , m_mailbox(std::make_shared<Mailbox>())
 {
-    m_stepTimer.setSingleShot(true);
-    connect(&m_stepTimer, &QTimer::timeout, this, &CompletionMatches::step);
+    m_mailbox->matches = this;
+    m_fetchTimer.setSingleShot(true);
+    connect(&m_fetchTimer, &QTimer::timeout, this, &CompletionMatches::search);
+}
+
+CompletionMatches::~CompletionMatches()
+{
+    {
+        const QMutexLocker lock(&m_mailbox->mutex);
+        m_mailbox->matches = nullptr;
+    }
+    // Once the list's rows have gone, this may be the last to hold a million names.
+    OrderedNames::release(std::exchange(m_copy, {}));
 }
 
 void CompletionMatches::setNames(QAbstractItemModel *names)
@@ -47,17 +73,17 @@ void CompletionMatches::find(const QString &text, int atLeast)
     else
         restart(text, 0);
     m_wanted = std::max(atLeast, 0) + MatchesAhead;
-    step();
+    search();
 }
 
 void CompletionMatches::clear()
 {
-    restart({}, nameCount());
+    restart({}, m_copy.size());
 }
 
 bool CompletionMatches::isFinding() const
 {
-    return m_stepTimer.isActive();
+    return m_searching || m_fetchTimer.isActive();
 }
 
 QString CompletionMatches::text() const
@@ -88,7 +114,7 @@ QVariant CompletionMatches::data(const QModelIndex &index, int role) const
 
 bool CompletionMatches::canFetchMore(const QModelIndex &parent) const
 {
-    return !parent.isValid() && !isFinding() && m_nextRow < nameCount();
+    return !parent.isValid() && !isFinding() && m_nextRow < m_copy.size();
 }
 
 // Views ask from within their own layout, so the pass goes on at the next turn.
@@ -97,13 +123,16 @@ void CompletionMatches::fetchMore(const QModelIndex &parent)
     if (!canFetchMore(parent))
         return;
     m_wanted = int(m_found.size()) + MatchesAhead;
-    m_stepTimer.start();
+    m_fetchTimer.start();
 }
 
+// Any answer on its way is for another text or other names.
 void CompletionMatches::restart(const QString &text, int firstRow)
 {
     beginResetModel();
-    m_stepTimer.stop();
+    m_fetchTimer.stop();
+    m_searching = false;
+    m_mailbox->pass.storeRelaxed(++m_pass);
     m_text = text;
     m_nextRow = firstRow;
     m_found.clear();
@@ -111,11 +140,14 @@ void CompletionMatches::restart(const QString &text, int firstRow)
     endResetModel();
 }
 
-// Whatever contains the text contains the last one too: only what that found is looked at again.
+// Whatever contains the text contains the last one too: only what that found is looked at again,
+// and the pass goes on from where it had come.
 void CompletionMatches::narrow(const QString &text)
 {
     beginResetModel();
-    m_stepTimer.stop();
+    m_fetchTimer.stop();
+    m_searching = false;
+    m_mailbox->pass.storeRelaxed(++m_pass);
     m_text = text;
     const auto mismatches = [this](int row) {
         return !nameAt(row).contains(m_text, Qt::CaseInsensitive);
@@ -125,22 +157,73 @@ void CompletionMatches::narrow(const QString &text)
     endResetModel();
 }
 
-void CompletionMatches::step()
+// The first names are looked at at once, as few as take a fraction of a millisecond, so that a text
+// whose matches lie early, or a short list, shows them as it is typed; a worker goes on from there.
+void CompletionMatches::search()
 {
-    const int rows = nameCount();
-    QElapsedTimer clock;
-    clock.start();
-    while (m_nextRow < rows && m_found.size() < m_wanted && !clock.hasExpired(MsPerStep)) {
-        const int end = std::min(rows, m_nextRow + NamesBetweenClockReads);
-        for (; m_nextRow < end && m_found.size() < m_wanted; ++m_nextRow) {
-            if (nameAt(m_nextRow).contains(m_text, Qt::CaseInsensitive))
-                m_found.append(m_nextRow);
-        }
+    const int rows = m_copy.size();
+    const int wanted = m_wanted - int(m_found.size());
+    QVector<int> found;
+    lookAt(m_copy, m_text, m_nextRow, std::min(rows, m_nextRow + NamesAtOnce), wanted, found);
+    m_searching = m_nextRow < rows && found.size() < wanted;
+    if (m_searching) {
+        m_mailbox->pass.storeRelaxed(++m_pass);
+        BackgroundPool::start([mailbox = m_mailbox, names = m_copy, text = m_text, row = m_nextRow,
+                               left = wanted - int(found.size()), pass = m_pass]() mutable {
+            findOnWorker(mailbox, pass, names, text, row, left);
+        });
     }
+    m_found += found;
+    show(int(m_found.size()));
+}
+
+void CompletionMatches::lookAt(const OrderedNames &names, const QString &text, int &row, int end,
+                               int wanted, QVector<int> &found)
+{
+    for (; row < end && found.size() < wanted; ++row) {
+        if (names.at(row).contains(text, Qt::CaseInsensitive))
+            found.append(row);
+    }
+}
+
+void CompletionMatches::findOnWorker(const std::shared_ptr<Mailbox> &mailbox, quint64 pass,
+                                     const OrderedNames &names, const QString &text, int row,
+                                     int wanted)
+{
+    const int rows = names.size();
+    while (true) {
+        QVector<int> found;
+        lookAt(names, text, row, std::min(rows, row + NamesPerAnswer), wanted, found);
+        const bool isLast = row >= rows || found.size() >= wanted;
+        if (mailbox->pass.loadRelaxed() != pass)
+            return;
+        if (!found.isEmpty() || isLast) {
+            const QMutexLocker lock(&mailbox->mutex);
+            if (CompletionMatches *matches = mailbox->matches) {
+                QMetaObject::invokeMethod(
+                    matches,
+                    [matches, pass, found, row, isLast] {
+                        matches->take(pass, found, row, isLast);
+                    },
+                    Qt::QueuedConnection);
+            }
+        }
+        if (isLast)
+            return;
+        wanted -= int(found.size());
+    }
+}
+
+void CompletionMatches::take(quint64 pass, const QVector<int> &rows, int nextRow, bool isLast)
+{
+    if (pass != m_pass)
+        return;
+    m_found += rows;
+    m_nextRow = nextRow;
     // Before the rows are shown, so that their receivers know whether more are coming.
-    if (m_nextRow < rows && m_found.size() < m_wanted)
-        m_stepTimer.start();
-    show(m_found.size());
+    if (isLast)
+        m_searching = false;
+    show(int(m_found.size()));
 }
 
 void CompletionMatches::show(int count)
@@ -155,17 +238,29 @@ void CompletionMatches::show(int count)
 void CompletionMatches::onNamesChanged()
 {
     emit namesAboutToChange();
+    copyNames();
     clear();
     emit namesChanged();
 }
 
-int CompletionMatches::nameCount() const
+// A list that cannot hand over its names is a short one, read once.
+void CompletionMatches::copyNames()
 {
-    return m_names ? m_names->rowCount() : 0;
+    OrderedNames::release(std::exchange(m_copy, {}));
+    if (const auto *ordered = qobject_cast<const OrderedNameList *>(m_names.data())) {
+        m_copy = ordered->orderedNames();
+    } else if (const auto *list = qobject_cast<const QStringListModel *>(m_names.data())) {
+        m_copy = {NameColumn::of(list->stringList()), {}, false};
+    } else {
+        QStringList names;
+        for (int row = 0, rows = m_names ? m_names->rowCount() : 0; row < rows; ++row)
+            names.append(m_names->index(row, 0).data(Qt::EditRole).toString());
+        m_copy = {NameColumn::of(names), {}, false};
+    }
 }
 
-// The names may have gone, or have changed since the pass started; namesChanged() comes next.
+// The names as the pass read them.
 QString CompletionMatches::nameAt(int row) const
 {
-    return m_names ? m_names->index(row, 0).data(Qt::EditRole).toString() : QString();
+    return row < m_copy.size() ? m_copy.at(row) : QString();
 }

@@ -28,6 +28,34 @@ qreal layOut(QTextLayout &layout, qreal width)
     return height;
 }
 
+// Draws the text as QLabel draws a plain one, in its contents, with the marks in their look.
+void drawLabelText(QPainter *painter, const QLabel *label, const MarkedText &text)
+{
+    const int margin = label->margin();
+    const QRect area = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    const Qt::Alignment align =
+        QStyle::visualAlignment(label->layoutDirection(), QFlag(int(label->alignment())));
+
+    QString shown = text.text;
+    shown.replace('\n', QChar::LineSeparator);
+    QTextLayout layout(shown, label->font());
+    QTextOption option(align & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setFormats(nameMarkFormats(text.marks));
+    const qreal height = layOut(layout, area.width());
+
+    qreal top = 0;
+    if (align & Qt::AlignBottom)
+        top = area.height() - height;
+    else if (align & Qt::AlignVCenter)
+        top = (area.height() - height) / 2;
+    painter->setPen(label->palette().color(
+        label->isEnabled() ? QPalette::Active : QPalette::Disabled, label->foregroundRole()));
+    painter->setClipRect(area);
+    layout.draw(painter, QPointF(area.x(), area.y() + top));
+}
+
 } // namespace
 
 MarkedLabel::MarkedLabel(QWidget *parent)
@@ -46,28 +74,28 @@ void MarkedLabel::paintEvent(QPaintEvent *event)
 {
     if (m_text.marks.isEmpty() || text() != m_text.text)
         return QLabel::paintEvent(event);
-
     QPainter painter(this);
     drawFrame(&painter);
-    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), QFlag(int(alignment())));
+    drawLabelText(&painter, this, m_text);
+}
 
-    QString shown = m_text.text;
-    shown.replace('\n', QChar::LineSeparator);
-    QTextLayout layout(shown, font());
-    QTextOption option(align & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.setFormats(nameMarkFormats(m_text.marks));
-    const qreal height = layOut(layout, area.width());
+LabelMarks::LabelMarks(QLabel *label, const MarkedText &text)
+    : QObject(label)
+    , m_label(label)
+    , m_text(text)
+{
+    label->installEventFilter(this);
+    label->update();
+}
 
-    qreal top = 0;
-    if (align & Qt::AlignBottom)
-        top = area.height() - height;
-    else if (align & Qt::AlignVCenter)
-        top = (area.height() - height) / 2;
-    painter.setPen(
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-    painter.setClipRect(area);
-    layout.draw(&painter, QPointF(area.x(), area.y() + top));
+bool LabelMarks::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_label || event->type() != QEvent::Paint || m_text.marks.isEmpty()
+        || m_label->text() != m_text.text || m_label->textFormat() != Qt::PlainText
+        || m_label->frameShape() != QFrame::NoFrame || m_label->indent() > 0) {
+        return false;
+    }
+    QPainter painter(m_label);
+    drawLabelText(&painter, m_label, m_text);
+    return true;
 }

@@ -23,3 +23,21 @@ protected:
 private:
     MarkedText m_text;
 };
+
+// The same for a label that is made elsewhere, such as in a host's widget: while the label shows
+// the text in plain text, without a frame or an indent, the label's drawing of it gives way to one
+// with its marks. The label is its parent.
+class LabelMarks final : public QObject
+{
+    Q_OBJECT
+
+public:
+    LabelMarks(QLabel *label, const MarkedText &text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QLabel *const m_label;
+    const MarkedText m_text;
+};

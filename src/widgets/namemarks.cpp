@@ -16,22 +16,27 @@ namespace {
 
 const QString MarkThemeClass = QStringLiteral("VeskNameMark");
 
-// One line laid out in a rectangle as QPainter::drawText() places it, with the marks' look.
+// One line laid out as QPainter::drawText() lays it out, with the marks' look: in a rectangle, or
+// on a baseline.
 class MarkedLine
 {
 public:
-    MarkedLine(const QRect &rect, const MarkedText &text, QTextOption option, const QFont &font)
-        : m_layout(text.text, font)
+    MarkedLine(const MarkedText &text, QTextOption option, const QFont &font,
+               QPaintDevice *device = nullptr)
+        : m_layout(text.text, font, device)
         , m_marks(text.marks)
     {
         option.setWrapMode(QTextOption::NoWrap);
         m_layout.setTextOption(option);
         m_layout.setFormats(nameMarkFormats(text.marks));
-        m_layout.beginLayout();
-        QTextLine line = m_layout.createLine();
-        line.setLineWidth(rect.width());
-        m_layout.endLayout();
+    }
 
+    // Aligned in the rectangle as the option aligns it.
+    MarkedLine(const QRect &rect, const MarkedText &text, const QTextOption &option,
+               const QFont &font)
+        : MarkedLine(text, option, font)
+    {
+        const QTextLine line = layOut(rect.width());
         const Qt::Alignment vertical = option.alignment() & Qt::AlignVertical_Mask;
         qreal top = 0;
         if (vertical & Qt::AlignBottom)
@@ -39,6 +44,15 @@ public:
         else if (vertical & Qt::AlignVCenter)
             top = (rect.height() - line.height()) / 2;
         m_origin = QPointF(rect.x(), rect.y() + top);
+    }
+
+    // From the left end of its baseline.
+    MarkedLine(const QPointF &baselineStart, const MarkedText &text, const QFont &font,
+               QPainter *painter)
+        : MarkedLine(text, leftAligned(painter->layoutDirection()), font, painter->device())
+    {
+        const QTextLine line = layOut(0);
+        m_origin = baselineStart - QPointF(0, line.ascent());
     }
 
     // Where the marks are drawn.
@@ -59,6 +73,23 @@ public:
     void draw(QPainter *painter) const { m_layout.draw(painter, m_origin); }
 
 private:
+    // As QPainter::drawText() orders the text, whatever its first letter.
+    static QTextOption leftAligned(Qt::LayoutDirection direction)
+    {
+        QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+        option.setTextDirection(direction);
+        return option;
+    }
+
+    QTextLine layOut(qreal width)
+    {
+        m_layout.beginLayout();
+        QTextLine line = m_layout.createLine();
+        line.setLineWidth(width);
+        m_layout.endLayout();
+        return line;
+    }
+
     QTextLayout m_layout;
     QVector<TextRun> m_marks;
     QPointF m_origin;
@@ -129,6 +160,12 @@ void drawMarkedText(QPainter *painter, const QRect &rect, const MarkedText &text
     const MarkedText shown =
         mode == Qt::ElideNone ? text : text.elided(painter->fontMetrics(), mode, rect.width());
     drawLaidOut(painter, rect, shown, optionOf(flags));
+}
+
+void drawMarkedLine(QPainter *painter, const QPointF &baselineStart, const MarkedText &text,
+                    const QFont &font)
+{
+    MarkedLine(baselineStart, text, font, painter).draw(painter);
 }
 
 void drawMarksOver(QPainter *painter, const QRect &rect, const MarkedText &text, int flags,

@@ -28,6 +28,11 @@ void drawMarkedText(QPainter *painter, const QRect &rect, const MarkedText &text
 void drawMarkedText(QPainter *painter, const QRect &rect, const MarkedText &text, int flags,
                     Qt::TextElideMode mode);
 
+// Draws the text on one line in the font and the painter's pen and direction, its baseline starting
+// at the point, with its marks in their look.
+void drawMarkedLine(QPainter *painter, const QPointF &baselineStart, const MarkedText &text,
+                    const QFont &font);
+
 // Draws a text that another drawing puts in the rectangle, in the font and as the flags align it,
 // with its marks in their look: the drawing draws everything else.
 void drawMarksOver(QPainter *painter, const QRect &rect, const MarkedText &text, int flags,

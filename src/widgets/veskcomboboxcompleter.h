@@ -8,7 +8,7 @@ class CompletionMatches;
 // order, in a list that looks like a VeskComboBox's. The names are a QStringListModel of its own
 // until the owner sets others.
 //
-// The matching is its own (CompletionMatches), made in steps and only as far as the list of
+// The matching is its own (CompletionMatches), made by a worker and only as far as the list of
 // suggestions needs, so that a letter typed among a million names does not hold up the window:
 // QCompleter only shows the matches found so far, each a suggestion, and they grow as the pass goes
 // on and as the list is scrolled down, keeping the highlighted row. When the names change under a

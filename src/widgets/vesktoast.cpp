@@ -1,6 +1,7 @@
 #include "vesktoast.h"
 
 #include "dpiscaling.h"
+#include "markedlabel.h"
 #include "toastlinkwidgets.h"
 #include "translucency.h"
 
@@ -30,7 +31,7 @@ QIcon toastIcon(int type)
     return type == ToastError ? VDrawHelper::loadIcon("esk_toast_error") : QIcon();
 }
 
-VeskToast::VeskToast(QWidget *parent, const QString &text, int type, Qt::WindowFlags flags)
+VeskToast::VeskToast(QWidget *parent, const MarkedText &text, int type, Qt::WindowFlags flags)
     : VLiteToastWidget(parent, flags)
     , m_text(text)
     , m_type(type)
@@ -43,6 +44,10 @@ VeskToast::VeskToast(QWidget *parent, const QString &text, int type, Qt::WindowF
     setShowOffDuration(DefaultPhaseMs);
     initShadow();
 }
+
+VeskToast::VeskToast(QWidget *parent, const QString &text, int type, Qt::WindowFlags flags)
+    : VeskToast(parent, MarkedText{text, {}}, type, flags)
+{}
 
 void VeskToast::setLink(const QString &linkText, const ToastCallback &callback)
 {
@@ -77,7 +82,7 @@ void VeskToast::initUi()
         initTextContent();
         break;
     case ContentMode::OneLink: {
-        auto *content = new VToastExtLinkWidget(toastIcon(m_type), m_text, m_linkText, this);
+        auto *content = new VToastExtLinkWidget(toastIcon(m_type), m_text.text, m_linkText, this);
         connect(content, &VToastExtLinkWidget::sigExtTextClick, this, &VeskToast::onExtTextClick);
         setContentWidget(content);
         break;
@@ -94,7 +99,7 @@ void VeskToast::initUi()
 
 void VeskToast::prepareContentAnchor()
 {
-    presetShowAnchor(parentWidget(), Qt::AlignHCenter | Qt::AlignTop);
+    presetShowAnchor(parentWidget(), m_anchorAlignment);
     VLiteToastWidget::prepareContentAnchor();
 }
 
@@ -129,8 +134,10 @@ void VeskToast::initTextContent()
 {
     setDefaultIcon(toastIcon(m_type));
     setDefaultIconSize(VLiteStyle::dpiScaledSize(IconSize, IconSize));
-    setDefaultText(m_text);
+    setDefaultText(m_text.text);
     setIconTextSpacing(dpiScaledInt(IconTextSpacing));
     defaultTextLabel()->applyThemeClass(themeClassName());
     init();
+    if (!m_text.marks.isEmpty())
+        new LabelMarks(defaultTextLabel(), m_text);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plaintext.h"
+
 #include <brulite/vlitetoastwidget.h>
 
 #include <functional>
@@ -22,17 +24,22 @@ struct ToastLinkEntry
 
 QIcon toastIcon(int type);
 
-// A message that fades in below the top of its parent, stays, fades out and deletes itself. Its
-// text is plain. Links have to be given before it is shown.
+// A message that fades in below the top of its parent, or at the edge of it that it is aligned to,
+// stays, fades out and deletes itself. Its text is plain, and shows the marks of the names in it.
+// Links have to be given before it is shown.
 class VeskToast final : public VLiteToastWidget
 {
     Q_OBJECT
 
 public:
+    VeskToast(QWidget *parent, const MarkedText &text, int type, Qt::WindowFlags flags);
     VeskToast(QWidget *parent, const QString &text, int type, Qt::WindowFlags flags);
 
-    QString text() const { return m_text; }
+    QString text() const { return m_text.text; }
     int type() const { return m_type; }
+
+    // Where it lies in its parent, before its anchor offset; centred below the top by default.
+    void setAnchorAlignment(Qt::Alignment alignment) { m_anchorAlignment = alignment; }
 
     // Puts a link after the text.
     void setLink(const QString &linkText, const ToastCallback &callback);
@@ -56,9 +63,10 @@ private:
     void initShadow();
     void initTextContent();
 
-    const QString m_text;
+    const MarkedText m_text;
     const int m_type;
     const int m_shadowWidth;
+    Qt::Alignment m_anchorAlignment = Qt::AlignHCenter | Qt::AlignTop;
     ContentMode m_mode = ContentMode::Text;
     QString m_linkText;
     ToastCallback m_linkCallback;

@@ -1,5 +1,7 @@
 #include "vesktoastmanager.h"
 
+#include <brulite/vlitestyle.h>
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -8,6 +10,8 @@
 namespace {
 
 constexpr int LongestFadeMs = 1000;
+// Between a toast at the foot of its parent and the parent's edge, at 100 %, beside its shadow.
+constexpr int FootMargin = 8;
 // A toast stands centred, with a fifth of the room beside it above it.
 constexpr int RoomAboveDivisor = 5;
 
@@ -50,7 +54,15 @@ void VeskToastManager::release()
 }
 
 void VeskToastManager::showToast(int type, const QString &text, QWidget *parent, int durationMs,
-                                 Qt::WindowFlags flags, const QPoint &anchorOffset)
+                                 Qt::WindowFlags flags, const QPoint &anchorOffset,
+                                 Qt::Alignment anchorAlignment)
+{
+    showToast(type, MarkedText{text, {}}, parent, durationMs, flags, anchorOffset, anchorAlignment);
+}
+
+void VeskToastManager::showToast(int type, const MarkedText &text, QWidget *parent, int durationMs,
+                                 Qt::WindowFlags flags, const QPoint &anchorOffset,
+                                 Qt::Alignment anchorAlignment)
 {
     if (m_toast)
         m_toast->close();
@@ -60,12 +72,25 @@ void VeskToastManager::showToast(int type, const QString &text, QWidget *parent,
         applyDuration(m_toast, durationMs);
     if (!anchorOffset.isNull())
         m_toast->setAnchorOffset(anchorOffset);
+    m_toast->setAnchorAlignment(anchorAlignment);
     m_toast->show(nullptr, Qt::AlignHCenter | Qt::AlignVCenter);
     if (!parent)
         moveToCursorScreen(m_toast);
 }
 
-void showErrorToast(const QString &text, QWidget *parent)
+void showErrorToast(const MarkedText &text, QWidget *parent)
 {
     VeskToastManager::instance()->showToast(ToastError, text, parent);
+}
+
+void showErrorToast(const QString &text, QWidget *parent)
+{
+    showErrorToast(MarkedText{text, {}}, parent);
+}
+
+void showErrorToastAtFoot(const MarkedText &text, QWidget *parent)
+{
+    VeskToastManager::instance()->showToast(
+        ToastError, text, parent, VeskToastManager::DefaultDurationMs, Qt::Tool,
+        VLiteStyle::dpiScaledPoint(0, -FootMargin), Qt::AlignHCenter | Qt::AlignBottom);
 }

@@ -146,8 +146,9 @@ TEST_P(BatchOpen, ARowThatIsBeingRenamedNeverGivesTheFormerOwnerOfItsName)
     open();
     run({"a.docx", "b.docx"});
 
-    // As the content pane does it: the rows change at once, and the service has yet to act.
-    cloud.setFault("rename", "silent");
+    // As the content pane does it: the rows change at once, and the service acts only after the
+    // download, which the open waits for.
+    cloud.setFault("rename", "late:300");
     for (const auto &[from, to] : {std::pair("a.docx", "old.docx"), {"b.docx", "a.docx"}}) {
         const QModelIndex row = list().row(from);
         source()->renameCloudItem(row, to);

@@ -333,6 +333,7 @@ TEST_F(CloudListing, SomeVirtualFoldersAreHiddenByWhereTheyStand)
         items.last().name = name;
         items.last().virtualType = virtualType;
         items.last().fileId = fileId;
+        items.last().itemKey = QString(name) + "@7";
     };
     add("bin", RecycleBin);
     add("special", CompanySpecialGroup);
@@ -347,7 +348,8 @@ TEST_F(CloudListing, SomeVirtualFoldersAreHiddenByWhereTheyStand)
     };
 
     EXPECT_THAT(shown(MyDocuments, PrivateSpace), ElementsAre("special", "roaming", "no id"));
-    EXPECT_THAT(shown("Team", Ordinary), ElementsAre("bin", "roaming"));
+    // Each later listing is merged: a row that stays keeps its place.
+    EXPECT_THAT(shown("Team", Ordinary), testing::UnorderedElementsAre("bin", "roaming"));
     EXPECT_THAT(shown("Company", CompanySpecialGroup), ElementsAre("bin"));
 }
 

@@ -6,6 +6,7 @@
 #include <vyn/profile.h>
 
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryFile>
 
@@ -131,6 +132,23 @@ bool permissionsApply()
     QTemporaryFile locked(homePath("locked"));
     return locked.open() && locked.setPermissions({})
            && !QFile(locked.fileName()).open(QIODevice::ReadOnly);
+}
+
+bool differOnlyInColumns(const QImage &one, const QImage &other, int width)
+{
+    if (one.size() != other.size())
+        return false;
+    int first = one.width();
+    int last = -1;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            if (one.pixel(x, y) != other.pixel(x, y)) {
+                first = qMin(first, x);
+                last = qMax(last, x);
+            }
+        }
+    }
+    return last >= first && last - first < width;
 }
 
 } // namespace test

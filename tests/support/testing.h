@@ -56,4 +56,8 @@ QStringList namesIn(const QString &folder);
 // False for a user who passes every permission check; ./test takes that power from root.
 bool permissionsApply();
 
+// Whether the two pictures differ, and only in a stretch of columns narrower than the width: a
+// text drawn with its marks stands where the plain one stands, in the same font and colour.
+bool differOnlyInColumns(const QImage &one, const QImage &other, int width);
+
 } // namespace test

@@ -4,6 +4,7 @@
 #include "shell/veskexinputbox.h"
 #include "shell/veskfiledialog.h"
 #include "veskfilelist/veskcontentwidget.h"
+#include "veskfilelist/veskfileview/tasks/diskquestion.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -281,9 +282,13 @@ void Walker::resize()
     m_window->resize(corner.x(), corner.y());
 }
 
+// A copy that goes after the dialog has looked at it, and before the look's answer is in, is handed
+// back as there: no program can tell. So the cache is not cleared while a look is out.
 void Walker::disturbCloud()
 {
-    trace("cloud: " + m_world.disturbCloud());
+    const VeskContentWidget *pane = m_window ? list() : nullptr;
+    const bool isLooking = pane && (pane->diskQuestion()->isBusy() || pane->isCheckingPath());
+    trace("cloud: " + m_world.disturbCloud(!isLooking));
 }
 
 QWidget *Walker::top() const

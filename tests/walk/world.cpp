@@ -156,7 +156,7 @@ QString World::anyText()
     return m_dice.oneIn(6) ? m_folder + '/' + text : text;
 }
 
-QString World::disturbCloud()
+QString World::disturbCloud(bool mayEvict)
 {
     switch (m_dice.below(8)) {
     case 0:
@@ -179,12 +179,14 @@ QString World::disturbCloud()
         m_faultyMethods.insert(method);
         return method + '=' + fault;
     }
-    case 5: {
+    case 5:
         // As the host clears its cache: the rows still say downloaded, and the next open fetches.
-        const QString folder = m_dice.pick(CloudFolders);
-        QDir(m_cloud.cachePath(folder)).removeRecursively();
-        return "evict " + folder;
-    }
+        if (mayEvict) {
+            const QString folder = m_dice.pick(CloudFolders);
+            QDir(m_cloud.cachePath(folder)).removeRecursively();
+            return "evict " + folder;
+        }
+        [[fallthrough]];
     default:
         calmCloud();
         return "calm";

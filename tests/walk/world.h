@@ -23,9 +23,9 @@ public:
     // Something to type: a name that may exist, one that cannot, or a path.
     QString anyText();
 
-    // Makes the cloud fail, lag, recover, sign in or out, push a change or lose its cached copies.
-    // Says which.
-    QString disturbCloud();
+    // Makes the cloud fail, lag, recover, sign in or out, push a change or, where that may be,
+    // lose its cached copies. Says which.
+    QString disturbCloud(bool mayEvict);
 
     // Signs in and ends all faults.
     void calmCloud();

@@ -64,7 +64,7 @@ TEST(Toast, LinksCallTheirOwnCallbacks)
     };
     auto *single = new VeskToast(&parent, "Saved", ToastNormal, Qt::Tool);
     single->setLink("Open", note("open"));
-    auto *several = new VeskToast(&parent, {}, ToastNoIcon, Qt::Tool);
+    auto *several = new VeskToast(&parent, QString(), ToastNoIcon, Qt::Tool);
     several->setLinkEntries({{ToastError, "a", "Retry", {}}, {7, "b", "Undo", note("undo")}},
                             false);
 

@@ -121,6 +121,9 @@ pmx::GetGroupPermissionResult getGroupPermission(Context &context,
             pmx::GroupPermissionItem &item = result.permInfos.emplace_back();
             item.driveId = driveId;
             item.permInfo = permission(context.isWritable(*group));
+            // A drive's rules may take uploads from nobody, whatever the user's role.
+            if (context.options().uploadlessDrives.contains(group->name))
+                item.permInfo.bUpload = false;
         }
     }
     return result;

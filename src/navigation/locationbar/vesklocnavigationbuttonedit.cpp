@@ -3,7 +3,7 @@
 #include "locationbarbuttons.h"
 #include "veskfilelist/locationidentifiers.h"
 #include "widgets/dpiscaling.h"
-#include "widgets/plaintext.h"
+#include "widgets/menumarks.h"
 #include "widgets/veskmenu.h"
 
 #include <brulite/vdrawhelper.h>
@@ -29,13 +29,6 @@ QString normalizedPath(const QString &path, const QString &id)
         return {};
     const bool trailingSlash = id.isEmpty() && path.size() > 1 && path.endsWith('/');
     return trailingSlash ? path.chopped(1) : path;
-}
-
-// In a menu "&" would mark a mnemonic, and a tab would start the shortcut's column.
-QString menuText(const QString &name, const QFontMetrics &metrics)
-{
-    return plainButtonText(
-        metrics.elidedText(shownName(name), Qt::ElideRight, dpiScaledInt(MaxMenuTextWidth)));
 }
 
 } // namespace
@@ -161,12 +154,16 @@ void VeskLocNavigationButtonEdit::onShowExtendNavItems()
     if (!m_overflowMenu) {
         m_overflowMenu = new VeskMenu(this);
         m_overflowMenu->setProperty("item-text-offset", -VLiteStyle::dpiScaled(MenuTextOutdent));
+        new MenuMarks(m_overflowMenu);
     }
     m_overflowMenu->clear();
     for (int level = m_hiddenCount - 1; level >= 0; --level) {
         const VeskLocNavItem &item = m_items.at(level);
-        m_overflowMenu->addAction(menuText(item.name, m_overflowMenu->fontMetrics()), this,
-                                  [this, item] { requestNavigation(item); });
+        QAction *action =
+            m_overflowMenu->addAction(QString(), this, [this, item] { requestNavigation(item); });
+        MenuMarks::setText(action, markedName(item.name).elided(m_overflowMenu->fontMetrics(),
+                                                                Qt::ElideRight,
+                                                                dpiScaledInt(MaxMenuTextWidth)));
     }
     m_overflowMenu->popup(mapToGlobal(QPoint(m_overflowButton->x(), height())));
 }

@@ -837,3 +837,164 @@ TEST_F(CloudFiles, ARelistingKeepsTheChosenRowAndItsNameInTheBox)
     });
     EXPECT_THAT(outcome.files, ElementsAre(cloud.cachePath("my") + "/report.docx"));
 }
+
+namespace {
+
+// Where a reload of a cloud folder is tried: in the user's own documents and in a company group.
+struct CloudPlace
+{
+    const char *name;
+    QString folder;
+    bool isCompanyAccount;
+    std::function<void(Dialog &)> enter;
+};
+
+} // namespace
+
+class CloudReload : public CloudFiles
+{
+protected:
+    CloudReload()
+    {
+        cloud.addFile("companies/Acme/Sales/a.docx");
+        cloud.addFile("companies/Acme/Sales/b.docx");
+        // Only the listing that is out shows the folder meanwhile.
+        test::setOption("cloud/pushChanges", false);
+    }
+
+    const CloudPlace places[2] = {
+        {"my cloud", "my", false, [](Dialog &) {}},
+        {"company group", "companies/Acme/Sales", true,
+         [](Dialog &dialog) {
+             dialog.clickPlace(LocationIdentifier::CloudCompany);
+             dialog.enter("Sales");
+         }},
+    };
+
+    VeskFileListView *view() const { return static_cast<VeskFileListView *>(dialog.fileView()); }
+
+    // The folder is shown, and a listing of it is out that reads it as it is now.
+    void reloadSlowly(const CloudPlace &place)
+    {
+        place.enter(dialog);
+        dialog.waitForListing();
+        settle();
+        cloud.setFault("getInfoList", "delay:3000");
+        dialog.clickButton("refresh");
+    }
+
+    // What the list shows at one moment: its rows, and the current one.
+    struct Shown
+    {
+        QStringList rows;
+        QString current;
+    };
+
+    // The listing lands; what the list showed after each of its changes meanwhile.
+    QVector<Shown> land()
+    {
+        QVector<Shown> seen;
+        const auto look = [&] {
+            seen.append({dialog.rows(), view()->currentIndex().data(DisplayNameRole).toString()});
+        };
+        const QAbstractItemModel *shown = dialog.list()->viewModel();
+        const QMetaObject::Connection watches[] = {
+            QObject::connect(shown, &QAbstractItemModel::dataChanged, look),
+            QObject::connect(shown, &QAbstractItemModel::rowsInserted, look),
+            QObject::connect(shown, &QAbstractItemModel::layoutChanged, look),
+            QObject::connect(shown, &QAbstractItemModel::modelReset, look),
+        };
+        cloud.setFault("getInfoList", {});
+        settle();
+        QCoreApplication::processEvents();
+        for (const QMetaObject::Connection &watch : watches)
+            QObject::disconnect(watch);
+        return seen;
+    }
+
+    // Never a row that the user renamed or deleted, meanwhile and after.
+    static void expectNone(const QVector<Shown> &seen, const QStringList &names)
+    {
+        for (const Shown &shown : seen) {
+            for (const QString &name : names)
+                EXPECT_THAT(shown.rows, testing::Not(testing::Contains(name)));
+        }
+    }
+
+    void rename(const QString &from, const QString &to)
+    {
+        dialog.clickRow(from);
+        dialog.press(Qt::Key_F2);
+        dialog.type(to);
+        dialog.press(Qt::Key_Return);
+        ASSERT_TRUE(test::waitFor([&] { return dialog.rows().contains(to + ".docx"); }));
+    }
+};
+
+// A reload of the folder is out while the user renames a file, deletes one and names a new folder:
+// the listing, read before all three, lands without undoing any even for a moment, the editor stays
+// open through it, and the rest of the name goes into it.
+TEST_F(CloudReload, KeepsWhatWasRenamedDeletedAndMadeMeanwhile)
+{
+    for (const CloudPlace &place : places) {
+        SCOPED_TRACE(place.name);
+        test::setOption("cloud/companyAccount", place.isCompanyAccount);
+        const DialogOutcome outcome = dialog.open(Dialog::inCloud(), [&] {
+            reloadSlowly(place);
+            rename("a.docx", "renamed");
+            dialog.clickRow("b.docx");
+            dialog.answerNextBox("Yes");
+            dialog.press(Qt::Key_Delete);
+            ASSERT_TRUE(test::waitFor([&] { return !dialog.rows().contains("b.docx"); }));
+            dialog.clickButton("New Directory");
+            ASSERT_TRUE(view()->isRenaming());
+            dialog.type("ma");
+            expectNone(land(), {"a.docx", "b.docx"});
+
+            EXPECT_TRUE(view()->isRenaming());
+            dialog.type("de");
+            dialog.press(Qt::Key_Return);
+            settle();
+            QCoreApplication::processEvents();
+            const QStringList rows = dialog.rows();
+            EXPECT_THAT(rows, testing::IsSupersetOf({"renamed.docx", "made"}));
+            EXPECT_THAT(rows, testing::Not(testing::Contains("a.docx")));
+            EXPECT_THAT(rows, testing::Not(testing::Contains("b.docx")));
+            EXPECT_THAT(rows, testing::Not(testing::Contains("NewFolder")));
+            EXPECT_TRUE(dialog.isOpen());
+            EXPECT_TRUE(QFileInfo(cloud.backingPath(place.folder + "/made")).isDir());
+            EXPECT_TRUE(QFileInfo::exists(cloud.backingPath(place.folder + "/renamed.docx")));
+            dialog.press(Qt::Key_Escape);
+        });
+        EXPECT_THAT(outcome.files, testing::IsEmpty());
+        settle();
+    }
+}
+
+// A file renamed while a reload is out keeps its new name and stays the current and the selected
+// row as the listing lands, and the save's name box keeps what it held.
+TEST_F(CloudReload, AFileRenamedMeanwhileStaysCurrentAndSelected)
+{
+    for (const CloudPlace &place : places) {
+        SCOPED_TRACE(place.name);
+        test::setOption("cloud/companyAccount", place.isCompanyAccount);
+        const DialogOutcome outcome = save([&] {
+            reloadSlowly(place);
+            rename("a.docx", "renamed");
+            const QString named = dialog.name();
+            const QVector<Shown> seen = land();
+            expectNone(seen, {"a.docx"});
+            for (const Shown &shown : seen)
+                EXPECT_EQ(shown.current, "renamed.docx");
+
+            const QModelIndex current = view()->currentIndex();
+            EXPECT_EQ(current.data(DisplayNameRole).toString(), "renamed.docx");
+            EXPECT_TRUE(view()->selectionModel()->isSelected(current));
+            EXPECT_EQ(view()->selectionModel()->selectedIndexes().size(), 1);
+            EXPECT_EQ(dialog.name(), named);
+            dialog.press(Qt::Key_Escape);
+        });
+        EXPECT_THAT(outcome.files, testing::IsEmpty());
+        settle();
+    }
+}

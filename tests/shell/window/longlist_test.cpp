@@ -6,12 +6,14 @@
 #include "veskfilelist/veskfileview/searchfields/vesksearchlineeditwidget.h"
 #include "veskfilelist/veskfileview/views/veskfilelistview.h"
 #include "veskfilelist/veskfileview/views/veskfilelistviewheader.h"
+#include "widgets/veskcomboboxcompleter.h"
 
 #include <QScrollBar>
 #include <QThreadPool>
 
 #include <future>
 
+using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 namespace {
@@ -577,5 +579,77 @@ TEST_F(LongList, ClearingTheSearchKeepsTheChosenFileSelectedAndInView)
         search();
         EXPECT_EQ(currentName(), name(5'099));
         EXPECT_THAT(selectedNames(), ElementsAre(name(5'099)));
+    });
+}
+
+// A text whose matches lie past the names looked at as it is typed is looked for by a worker. The
+// suggestions shown are always those of the rows shown, under their names then, in their order:
+// never what a worker found for a text since changed by a letter or Backspace, nor for rows that a
+// reload or a rename have since replaced.
+TEST_F(LongList, SuggestionsThatAWorkerFindsFollowTheKeysAndTheRows)
+{
+    dialog.open(Dialog::in(folder), [&] {
+        const auto *completer =
+            static_cast<const VeskComboBoxCompleter *>(dialog.nameBox()->completer());
+        const QAbstractItemView *suggestions = completer->popup();
+        const auto suggested = [&] {
+            QStringList names;
+            for (int row = 0; row < suggestions->model()->rowCount(); ++row)
+                names.append(suggestions->model()->index(row, 0).data().toString());
+            return names;
+        };
+        // Until the suggestions are those of the rows shown, the text and the rows having settled.
+        const auto settleOn = [&](const QString &text) {
+            ASSERT_TRUE(test::waitFor([&] {
+                return !rows().isOrdering() && !completer->isFinding()
+                       && suggested() == dialog.rows().filter(text, Qt::CaseInsensitive);
+            })) << suggested().join(", ").toStdString();
+        };
+        const QString last = name(Files - 1);
+        const QString stem = last.chopped(QString("9.docx").size()); // the last ten files'
+
+        {
+            HeldWorkers held;
+            dialog.typeName(stem);
+            ASSERT_TRUE(completer->isFinding());
+            EXPECT_THAT(suggested(), IsEmpty());
+            dialog.type("8");
+        }
+        ASSERT_NO_FATAL_FAILURE(settleOn(stem + "8"));
+        EXPECT_THAT(suggested(), ElementsAre(name(Files - 2)));
+
+        {
+            HeldWorkers held;
+            dialog.press(Qt::Key_Backspace);
+        }
+        ASSERT_NO_FATAL_FAILURE(settleOn(stem));
+        EXPECT_EQ(suggested().size(), 10);
+
+        // A reload that lands while the worker looks, with a file gone and one come.
+        {
+            HeldWorkers held;
+            QFile::remove(path(last));
+            test::writeFile(path(stem + "5 new.docx"));
+            dialog.list()->refresh(false, true, false);
+            dialog.type("5");
+        }
+        dialog.waitForListing();
+        ASSERT_NO_FATAL_FAILURE(settleOn(stem + "5"));
+        EXPECT_THAT(suggested(), UnorderedElementsAre(stem + "5 new.docx", name(Files - 5)));
+
+        dialog.press(Qt::Key_Escape);
+        EXPECT_FALSE(suggestions->isVisible());
+        ASSERT_TRUE(dialog.isOpen());
+
+        // A rename in the list, and the worker looks for the old name.
+        {
+            HeldWorkers held;
+            ASSERT_NO_FATAL_FAILURE(rename(name(Files - 3), stem + "7 renamed"));
+            dialog.typeName(stem + "7");
+        }
+        dialog.typeName(stem + "7");
+        ASSERT_NO_FATAL_FAILURE(settleOn(stem + "7"));
+        EXPECT_THAT(suggested(), ElementsAre(stem + "7 renamed.docx"));
+        EXPECT_EQ(dialog.rows().size(), Files + 4);
     });
 }

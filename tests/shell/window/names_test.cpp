@@ -7,6 +7,7 @@
 #include "veskfilelist/veskcontentwidget.h"
 #include "veskfilelist/veskfileview/views/veskitemrenamingtextedit.h"
 #include "widgets/markedlabel.h"
+#include "widgets/veskmenu.h"
 #include "widgets/veskmessagedlg.h"
 
 #include <QAbstractItemView>
@@ -315,4 +316,102 @@ TEST_F(Names, ANameThatSpellsAMarkIsDrawnApartFromTheMark)
     });
     ASSERT_EQ(boxes.drawn.size(), 2);
     EXPECT_NE(boxes.drawn[0], boxes.drawn[1]);
+}
+
+// The location bar's menu of the levels that it has no room for draws a name that spells a mark
+// apart from the mark, and the rest of the name as the plain one, hovered or not.
+TEST_F(Names, TheLevelsMenuDrawsANameThatSpellsAMarkApartFromTheMark)
+{
+    const QString twins[] = {QStringLiteral("a<U+202E>b"), QStringLiteral("a\u202eb")};
+    const QString below = "/a folder whose name is rather long/and another long name below it";
+
+    QImage entry[2];
+    QImage selectedEntry[2];
+    QFont font;
+    for (int twin = 0; twin < 2; ++twin) {
+        const QString name = twins[twin];
+        const QString deep = test::makeFolder("levels " + name + '/' + name + below);
+        dialog.open(Dialog::in(deep), [&] {
+            dialog.click(dialog.window()->findChild<VeskLocToolButton *>());
+            QMenu *menu = nullptr;
+            for (auto *shown : dialog.window()->findChildren<VeskMenu *>()) {
+                if (shown->isVisible())
+                    menu = shown;
+            }
+            ASSERT_TRUE(menu);
+            for (QAction *action : menu->actions()) {
+                if (action->text() == shownName(name)) {
+                    entry[twin] = menu->grab(menu->actionGeometry(action)).toImage();
+                    menu->setActiveAction(action);
+                    selectedEntry[twin] = menu->grab(menu->actionGeometry(action)).toImage();
+                }
+            }
+            font = menu->font();
+            menu->hide();
+        });
+    }
+    ASSERT_FALSE(entry[0].isNull());
+    EXPECT_NE(entry[0], selectedEntry[0]);
+    EXPECT_NE(entry[0], entry[1]);
+    EXPECT_TRUE(alikeButForAMark(entry[0], entry[1], font));
+    EXPECT_NE(selectedEntry[0], selectedEntry[1]);
+    EXPECT_TRUE(alikeButForAMark(selectedEntry[0], selectedEntry[1], font));
+}
+
+// So do the toasts that name a folder.
+TEST_F(Names, AToastThatNamesAFolderDrawsANameThatSpellsAMarkApartFromTheMark)
+{
+    const QString twins[] = {QStringLiteral("a<U+202E>b"), QStringLiteral("a\u202eb")};
+    test::setOption("product/docCenter", true);
+    ToastTexts toasts;
+
+    // A folder that is there already, in the names of a batch.
+    for (const QString &name : twins) {
+        test::makeFolder("batch/" + name);
+        dialog.save(
+            Dialog::in(test::homePath("batch"), saving({{"srcFileNames", "new.docx," + name}})),
+            [&] {
+                dialog.submit("x");
+                EXPECT_THAT(dialog.takeMessages(), Says(shownName(name) + " exist"));
+            });
+    }
+    // A company folder whose drive takes no uploads.
+    test::setOption("cloud/uploadlessDrives", QStringList(std::begin(twins), std::end(twins)));
+    for (const QString &name : twins)
+        cloud.addFolder("companies/Acme/" + name);
+    dialog.save(Dialog::inCloud(saving()), [&] {
+        for (const QString &name : twins) {
+            dialog.clickPlace(LocationIdentifier::CloudCompany);
+            dialog.enter(name);
+            ASSERT_TRUE(cloud.waitUntilIdle());
+            dialog.submit("x");
+            EXPECT_THAT(dialog.takeMessages(), Says(shownName(name) + " No upload permission"));
+        }
+    });
+
+    ASSERT_EQ(toasts.drawn.size(), 4);
+    for (const int first : {0, 2}) {
+        EXPECT_NE(toasts.drawn[first], toasts.drawn[first + 1]) << first;
+        EXPECT_TRUE(alikeButForAMark(toasts.drawn[first], toasts.drawn[first + 1], toasts.font))
+            << first;
+    }
+}
+
+// The caller's folder in the toast that names where the dialog was called from.
+TEST_F(Names, TheCallersFolderInTheCallSourceToastIsDrawnApartFromTheMark)
+{
+    const QString twins[] = {QStringLiteral("a<U+202E>b"), QStringLiteral("a\u202eb")};
+    test::setOption("switches/isSupportShowEskBusinessFrom", true);
+    ToastTexts toasts;
+    for (const QString &name : twins) {
+        test::makeFolder(name);
+        const qsizetype before = toasts.drawn.size();
+        dialog.open(Dialog::in(test::homePath(name)), [&] {
+            ASSERT_TRUE(test::waitFor([&] { return toasts.drawn.size() > before; }));
+        });
+    }
+
+    ASSERT_EQ(toasts.drawn.size(), 2);
+    EXPECT_NE(toasts.drawn[0], toasts.drawn[1]);
+    EXPECT_TRUE(alikeButForAMark(toasts.drawn[0], toasts.drawn[1], toasts.font));
 }

@@ -338,3 +338,46 @@ TEST_F(Window, ClearingTheSearchKeepsTheChosenRowsSelectedAndInView)
         });
     }
 }
+
+// A tile keeps the count of its name's lines through a resize, which lays every tile out again,
+// and counts them anew once the name changes, whether it takes more lines or fewer.
+TEST_F(Window, ATileIsAsHighAsItsNameAfterAResizeAndARename)
+{
+    const QString longName = "The minutes of the yearly meeting of the whole company";
+    const auto heightOf = [&](const QString &name) {
+        const QAbstractItemModel *rows = dialog.fileView()->model();
+        const QModelIndexList found =
+            rows->match(rows->index(0, 0), DisplayNameRole, name, 1, Qt::MatchExactly);
+        return found.isEmpty() ? -1 : dialog.fileView()->visualRect(found.first()).height();
+    };
+    const auto rename = [&](const QString &file, const QString &baseName) {
+        dialog.clickRow(file);
+        dialog.press(Qt::Key_F2);
+        dialog.type(baseName);
+        dialog.press(Qt::Key_Return);
+        ASSERT_TRUE(test::waitFor([&] { return QFile::exists(path(baseName + ".docx")); }));
+    };
+    dialog.open(Dialog::in(folder), [&] {
+        dialog.list()->setViewMode(provider::LargeIconsMode);
+        ASSERT_TRUE(test::waitFor([&] { return heightOf("b.docx") > 0; }));
+        const int oneLine = heightOf("b.docx");
+        EXPECT_EQ(heightOf("a.docx"), oneLine);
+
+        rename("a.docx", longName);
+        EXPECT_TRUE(test::waitFor([&] { return heightOf(longName + ".docx") > oneLine; }));
+        const int longTile = heightOf(longName + ".docx");
+
+        dialog.window()->resize(dialog.window()->size() + QSize(200, 100));
+        QTest::qWait(100);
+        EXPECT_EQ(heightOf(longName + ".docx"), longTile);
+        EXPECT_EQ(heightOf("b.docx"), oneLine);
+
+        rename(longName + ".docx", "a");
+        EXPECT_TRUE(test::waitFor([&] { return heightOf("a.docx") == oneLine; }))
+            << heightOf("a.docx");
+        dialog.press(Qt::Key_F5);
+        dialog.waitForListing();
+        EXPECT_EQ(heightOf("a.docx"), oneLine);
+        EXPECT_EQ(heightOf("b.docx"), oneLine);
+    });
+}

@@ -7,11 +7,13 @@
 #include "shell/veskfiledialog.h"
 #include "veskfilelist/locationidentifiers.h"
 #include "veskfilelist/util/cloudpaths.h"
+#include "widgets/vesktoast.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -24,6 +26,41 @@ using testing::IsEmpty;
 MATCHER_P(Says, text, "")
 {
     return arg.size() == 1 && arg.first().contains(text);
+}
+
+// Keeps how the text of each toast that shows is drawn.
+class ToastTexts final : public QObject
+{
+public:
+    ToastTexts() { qApp->installEventFilter(this); }
+
+    QList<QImage> drawn;
+    QFont font; // of the last
+
+protected:
+    // Once the toast has built its content, which it does as it first shows.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *toast = qobject_cast<VeskToast *>(watched);
+        if (toast && event->type() == QEvent::Show && !event->spontaneous()) {
+            QTimer::singleShot(0, toast, [this, toast] {
+                for (QLabel *label : toast->findChildren<QLabel *>()) {
+                    if (label->isVisible() && !label->text().isEmpty()) {
+                        drawn.append(label->grab().toImage());
+                        font = label->font();
+                    }
+                }
+            });
+        }
+        return false;
+    }
+};
+
+// Whether the two are drawn alike but for the stretch of a mark.
+inline bool alikeButForAMark(const QImage &one, const QImage &other, const QFont &font)
+{
+    const int markWidth = QFontMetrics(font).horizontalAdvance(QStringLiteral("<U+202E>"));
+    return test::differOnlyInColumns(one, other, markWidth + 2);
 }
 
 // The real dialog, a local folder with a few files, and a cloud with some more.

@@ -503,6 +503,97 @@ TEST_F(LongList, ACompleteListingShowsInOrderByOneLayoutChangeWhileTheFirstBatch
         EXPECT_EQ(proxy.mapToSource(proxy.mapFromSource(model.index(row))).row(), row);
 }
 
+// Where each row goes travels with the change as a value: kept past it, it still tells which row
+// each of the source's rows and each shown row became, told by the worker's numbers (a first
+// batch that the lookup followed) or by path (a long one that it did not), a row that came while
+// the listing was ordered included, and a row that the listing lacks gone.
+TEST_F(LongList, WhereACompleteListingPutsEachRowIsAValueThatHoldsAfterTheChange)
+{
+    const FileInfoList rows = model.items();
+    for (const int firstRows : {2'000, Rows}) {
+        SCOPED_TRACE(firstRows);
+        FileInfoList listing = completeListing(rows);
+        FileInfoList first = listing.mid(0, firstRows);
+        const FileInfo cameMeanwhile = first.takeAt(firstRows / 3);
+        const QString gone = listing.takeAt(firstRows / 7).filePath();
+        model.clearItems();
+        model.appendItemsByReset(first);
+        ASSERT_TRUE(test::waitFor([&] { return !proxy.isOrdering(); }));
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::Warning);
+        std::optional<SourceRowsAfter> sourceAfter;
+        QStringList sourceBefore;
+        const auto keepSource =
+            QObject::connect(&model, &VeskAbstractListContentModel::rowsAboutToMove,
+                             [&](const SourceRowsAfter &after) {
+                                 sourceAfter = after;
+                                 for (const FileInfo &row : model.items())
+                                     sourceBefore.append(row.filePath());
+                             });
+        std::optional<ShownRowsAfter> shownAfter;
+        QStringList shownBefore;
+        const auto keepShown =
+            QObject::connect(&proxy, &VeskSortFilterProxyModel::rowsAboutToBeReplaced,
+                             [&](const ShownRowsAfter &after) {
+                                 shownAfter = after;
+                                 for (int row = 0; row < proxy.rowCount(); ++row)
+                                     shownBefore.append(proxy.itemAt(row).filePath());
+                             });
+        bool installed = false;
+
+        model.replaceItems(listing, [&] { installed = true; });
+        model.insertItemSorted(cameMeanwhile, false);
+        ASSERT_TRUE(test::waitFor([&] { return installed; }));
+        QObject::disconnect(keepSource);
+        QObject::disconnect(keepShown);
+
+        ASSERT_TRUE(sourceAfter && shownAfter);
+        ASSERT_EQ(sourceBefore.size(), firstRows);
+        for (int row = 0; row < sourceBefore.size(); ++row) {
+            const int after = sourceAfter->rowAfter(row);
+            if (sourceBefore.at(row) == gone) {
+                EXPECT_EQ(after, -1);
+                continue;
+            }
+            ASSERT_GE(after, 0) << row;
+            EXPECT_EQ(model.items().at(after).filePath(), sourceBefore.at(row));
+        }
+        for (int row = 0; row < shownBefore.size(); row += 7) {
+            int goneRows = 0;
+            const RowRanges ranges = shownAfter->of({{row, row}}, &goneRows);
+            if (shownBefore.at(row) == gone) {
+                EXPECT_EQ(goneRows, 1);
+                EXPECT_THAT(ranges, testing::IsEmpty());
+                continue;
+            }
+            ASSERT_THAT(ranges, testing::SizeIs(1)) << row;
+            EXPECT_EQ(ranges.first().first, ranges.first().second);
+            EXPECT_EQ(proxy.itemAt(ranges.first().first).filePath(), shownBefore.at(row));
+        }
+        EXPECT_TRUE(shownBefore.contains(cameMeanwhile.filePath()));
+        EXPECT_TRUE(shownBefore.contains(gone));
+    }
+}
+
+// The proxy set last orders the listing; another one over the same source shows it whole and in
+// its own order all the same.
+TEST_F(LongList, AnotherProxyOverTheSameSourceShowsACompleteListingInOrder)
+{
+    VeskSortFilterProxyModel ordering;
+    ordering.setSourceModel(&model);
+    ordering.sort(0, Qt::DescendingOrder);
+    ASSERT_TRUE(test::waitFor([&] { return !ordering.isOrdering(); }));
+    bool installed = false;
+
+    model.replaceItems(completeListing(model.items()), [&] { installed = true; });
+    ASSERT_TRUE(test::waitFor([&] { return installed && !proxy.isOrdering(); }));
+
+    EXPECT_TRUE(isInOrder());
+    EXPECT_EQ(nameAt(0), "a.doc");
+    EXPECT_EQ(ordering.rowCount(), Rows + 1);
+    EXPECT_EQ(ordering.itemAt(Rows).fileName, "a.doc");
+}
+
 // Whether all rows are sized alike is counted with the order, on the worker.
 TEST_F(LongList, ACompleteListingTellsWhetherAllItsRowsAreSizedAlike)
 {

@@ -1,5 +1,6 @@
 #include "support/listmodel.h"
 #include "support/testing.h"
+#include "veskfilelist/rowidentity.h"
 #include "veskfilelist/veskfileview/sources/listingedits.h"
 
 #include <QAbstractItemModelTester>
@@ -21,10 +22,10 @@ ListingEdits editsOf(const QVector<Edit> &edits)
 {
     ListingEdits kept;
     for (const Edit &edit : edits) {
-        const QString gonePath = edit.gone.isEmpty() ? QString() : item(edit.gone).filePath();
+        const QString gone = edit.gone.isEmpty() ? QString() : RowIdentity::keyOf(item(edit.gone));
         FileInfo came = edit.came.isEmpty() ? FileInfo() : item(edit.came);
         came.size = 1; // as the dialog made it, unlike a listed row
-        kept.keep(gonePath, came);
+        kept.keep(gone, came);
     }
     return kept;
 }
@@ -65,6 +66,63 @@ TEST(ListingEdits, AreReplayedOnTheListedRowsInPlace)
             const bool readAfter = edit.listed.contains(row.displayName);
             EXPECT_EQ(row.size, readAfter ? 0 : 1) << qPrintable(row.displayName);
         }
+    }
+}
+
+// A cloud row keeps its identity through a rename, so a listing read before has it under its old
+// name; a folder that the cloud has not made yet is known by its name, through the name that the
+// user gives it, until the cloud's answer gives it its key.
+TEST(ListingEdits, AreReplayedOnACloudFoldersListedRowsInPlace)
+{
+    const auto file = [](const QString &name, const QString &id) {
+        FileInfo row = item(name, CloudFileKind);
+        row.details.edit().fileId = id;
+        return row;
+    };
+    const auto folder = [](const QString &name, const QString &key = {}) {
+        FileInfo row = item(name, CloudFolderKind);
+        row.details.edit().itemKey = key;
+        return row;
+    };
+    const auto made = [](FileInfo row) {
+        row.size = 1; // as the dialog made it, unlike a listed row
+        return row;
+    };
+    const FileInfo a = file("a", "1");
+    const FileInfo b = file("b", "2");
+    const FileInfo x = file("x", "1");
+    const QVector<std::pair<QString, FileInfo>> renamed{{RowIdentity::keyOf(a), made(x)}};
+    const QVector<std::pair<QString, FileInfo>> named{
+        {{}, made(folder("NewFolder"))},
+        {RowIdentity::keyOf(folder("NewFolder")), made(folder("n"))},
+        {RowIdentity::keyOf(folder("n")), made(folder("n", "K"))},
+    };
+    const struct
+    {
+        const char *what;
+        QVector<std::pair<QString, FileInfo>> edits;
+        FileInfoList listed;
+        QStringList replayed;
+        QStringList made;
+    } cases[] = {
+        {"a rename read before", renamed, {a, b}, {"x", "b"}, {"x"}},
+        {"a rename read after", renamed, {b, x}, {"b", "x"}, {}},
+        {"a delete read before", {{RowIdentity::keyOf(b), {}}}, {a, b}, {"a"}, {}},
+        {"a folder being named", named.mid(0, 1), {a}, {"a", "NewFolder"}, {"NewFolder"}},
+        {"a folder named, not yet made", named.mid(0, 2), {a}, {"a", "n"}, {"n"}},
+        {"a folder made, read before", named, {a}, {"a", "n"}, {"n"}},
+        {"a folder made, read after", named, {folder("n", "K"), a}, {"n", "a"}, {}},
+    };
+    for (const auto &edit : cases) {
+        SCOPED_TRACE(edit.what);
+        ListingEdits edits;
+        for (const auto &[gone, came] : edit.edits)
+            edits.keep(gone, came);
+        const FileInfoList replayed = edits.replayedOn(edit.listed);
+        EXPECT_THAT(namesOf(replayed), ElementsAreArray(edit.replayed));
+        for (const FileInfo &row : replayed)
+            EXPECT_EQ(row.size, edit.made.contains(row.displayName) ? 1 : 0)
+                << qPrintable(row.displayName);
     }
 }
 

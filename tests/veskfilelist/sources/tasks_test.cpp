@@ -1,4 +1,5 @@
 #include "support/testing.h"
+#include "veskfilelist/veskfileview/tasks/diskquestion.h"
 #include "veskfilelist/veskfileview/tasks/localquerytask.h"
 #include "veskfilelist/veskfileview/tasks/veskfilelistlocaldirloadasynctask.h"
 #include "veskfilelist/veskfileview/tasks/veskfilelistlocalremoveasynctask.h"
@@ -6,10 +7,25 @@
 #include <brulite/vthreadtaskposter.h>
 #include <platform/blocking.h>
 
+#include <QWidget>
+
+#include <atomic>
 #include <cstring>
 #include <future>
 
 using testing::ElementsAre;
+
+namespace {
+
+// Asked for by one test only, so that nothing has made the type known before.
+struct UnaskedFacts
+{
+    int number = 0;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(UnaskedFacts)
 
 TEST(Tasks, ATaskThatCannotBePostedStillReportsAndDeletesItself)
 {
@@ -36,6 +52,7 @@ TEST(Tasks, ATaskThatCannotBePostedStillReportsAndDeletesItself)
 TEST(Tasks, ASlowListingHandsOverTheRowsBeforeAnEntryThatDoesNotAnswer)
 {
     qRegisterMetaType<FileInfoList>("FileInfoList");
+    qRegisterMetaType<PathLookup>();
     for (const bool takesBatches : {true, false}) {
         SCOPED_TRACE(takesBatches);
         std::promise<void> answer;
@@ -69,7 +86,12 @@ TEST(Tasks, ASlowListingHandsOverTheRowsBeforeAnEntryThatDoesNotAnswer)
         EXPECT_EQ(batches.wait(takesBatches ? test::DefaultTimeoutMs : 1000), takesBatches);
         if (takesBatches) {
             EXPECT_EQ(batches.value(0).value(0), test::homePath());
+            const FileInfoList rows = batches.value(0).value(1).value<FileInfoList>();
             EXPECT_THAT(namesOf(batches.value(0).value(1)), ElementsAre("a.txt", "b.txt"));
+            // Made on the worker, so that the list follows a long batch without a pass over it.
+            EXPECT_EQ(batches.value(0).value(2), 0);
+            const auto paths = batches.value(0).value(3).value<PathLookup>();
+            EXPECT_EQ(paths.rowOf(rows, rows.at(1).filePath()), 1);
         }
         EXPECT_TRUE(listed.isEmpty());
 
@@ -143,4 +165,23 @@ TEST(Tasks, AQuestionCancelledJustBeforeItsLookAnswersChangesNothing)
     answer->set_value();
     ASSERT_EQ(changes.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_FALSE(changes.get()) << "the change went on after the cancel";
+}
+
+// Qt makes a type known on its first use, and two workers that first use it at once make its
+// conversions known twice. The asking thread makes it known before any worker can use it.
+TEST(Tasks, TheTypeOfAnAnswerIsKnownBeforeTheQuestionGoesToAWorker)
+{
+    QWidget window;
+    DiskQuestion question(&window);
+    std::atomic_bool wasKnown{false};
+    QVector<UnaskedFacts> answer;
+    ASSERT_TRUE(question.ask<QVector<UnaskedFacts>>(
+        [&wasKnown](const platform::CancelTest &) {
+            wasKnown = QMetaType::type("QVector<UnaskedFacts>") != QMetaType::UnknownType;
+            return QVector<UnaskedFacts>{{1}};
+        },
+        [&answer](const QVector<UnaskedFacts> &facts) { answer = facts; }));
+    ASSERT_TRUE(test::waitFor([&] { return !answer.isEmpty(); }));
+    EXPECT_EQ(answer.first().number, 1);
+    EXPECT_TRUE(wasKnown);
 }

@@ -4,6 +4,8 @@
 
 #include <brulite/vdrawhelper.h>
 
+#include <limits>
+
 namespace {
 
 constexpr QChar Ellipsis = u'\u2026';
@@ -38,6 +40,22 @@ int VeskFileListDrawingProps::lineCount(const QString &className, int kind, cons
         rest = rest.mid(lineBreak(rest, fitting).next);
     }
     return lines;
+}
+
+quint8 VeskFileListDrawingProps::measureOf(const QString &className, int kind, int width,
+                                           int mostLines)
+{
+    const Font *measured = font(className, kind);
+    if (!measured)
+        return 0;
+    static QHash<QString, quint8> measures;
+    const QString key =
+        QStringLiteral("%1/%2/%3").arg(measured->description).arg(width).arg(mostLines);
+    if (const auto found = measures.constFind(key); found != measures.cend())
+        return *found;
+    if (measures.size() >= std::numeric_limits<quint8>::max())
+        return 0;
+    return *measures.insert(key, quint8(measures.size() + 1));
 }
 
 QString VeskFileListDrawingProps::fittingPrefix(const QString &className, int kind,
@@ -86,6 +104,6 @@ VeskFileListDrawingProps::Font *VeskFileListDrawingProps::font(const QString &cl
 
     const QFont font = VDrawHelper::getFontFromTheme(className, fontKey(kind));
     const QFontMetrics metrics(font);
-    return &*m_fonts.insert({className, kind},
-                            {metrics, metrics.horizontalAdvance(Ellipsis), TextWidthTable(font)});
+    return &*m_fonts.insert({className, kind}, {metrics, metrics.horizontalAdvance(Ellipsis),
+                                                TextWidthTable(font), font.toString()});
 }

@@ -26,6 +26,11 @@ public:
     // shapes take more than two characters is counted near enough.
     int lineCount(const QString &className, int kind, const QString &text, int width,
                   int mostLines);
+    // A number from 1 up that stands for one way of counting lines (the font, the width and the
+    // most lines), the same in every instance for as long as the process runs, so that a row can
+    // keep the count that it took; 0 for an unknown font, or once there have been too many ways
+    // to tell apart.
+    quint8 measureOf(const QString &className, int kind, int width, int mostLines);
     // The longest start of the text that fits the width, without an ellipsis.
     QString fittingPrefix(const QString &className, int kind, const QString &text, int width);
 
@@ -39,6 +44,7 @@ private:
         QFontMetrics metrics;
         int ellipsisWidth;
         TextWidthTable widths;
+        QString description; // of the font, whole
     };
 
     // Null for an empty class name or an unknown kind.

@@ -1,5 +1,6 @@
 #include "vesktilemodedelegate.h"
 
+#include "veskfilelist/fileinfoorder.h"
 #include "veskfilelist/veskfileview/models/veskabstractlistcontentmodel.h"
 #include "widgets/dpiscaling.h"
 #include "widgets/nametooltip.h"
@@ -50,12 +51,33 @@ QSize VeskTileModeDelegate::sizeHint(const QStyleOptionViewItem &option,
 
     const int width = iconSize().width() + 2 * dpiScaledInt(NameOverhang);
     int lines = item->details->cloudMark > 0 && addsLineForColorMarks() ? 1 : 0;
-    if (VeskFileListDrawingProps *props = drawingProps())
-        lines += props->lineCount(themeClass(), NameFont, shownName(item->displayName), width,
-                                  maxLines());
+    lines += nameLineCount(*item, width);
 
     const int height = iconSize().height() + iconGap() + qMin(lines, maxLines()) * lineHeight();
     return QSize(width, height).grownBy(contentMargins() + backgroundMargins());
+}
+
+// A resize lays every tile out again, while the tiles keep their width: a row keeps its count for
+// as long as its name and the measure stand.
+int VeskTileModeDelegate::nameLineCount(const FileInfo &item, int width) const
+{
+    VeskFileListDrawingProps *props = drawingProps();
+    if (!props)
+        return 0;
+    const int mostLines = maxLines();
+    if (width != m_measure.width || mostLines != m_measure.mostLines || props != m_measure.props)
+        m_measure = {props, width, mostLines,
+                     props->measureOf(themeClass(), NameFont, width, mostLines)};
+    const bool keeps = m_measure.id != 0 && hasNameRank(item);
+    if (keeps && item.nameLinesMeasure == m_measure.id)
+        return item.nameLines;
+    const int lines =
+        props->lineCount(themeClass(), NameFont, shownName(item.displayName), width, mostLines);
+    if (keeps) {
+        item.nameLines = quint8(lines);
+        item.nameLinesMeasure = m_measure.id;
+    }
+    return lines;
 }
 
 qreal VeskTileModeDelegate::wheelScrollFactor() const

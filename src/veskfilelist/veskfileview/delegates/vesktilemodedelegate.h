@@ -49,7 +49,19 @@ private:
     int lineHeight() const { return viewModeParams().spacing2; }
     int iconGap() const { return viewModeParams().spacing3; }
 
+    int nameLineCount(const FileInfo &item, int width) const;
+
     void drawWrappedName(QPainter *painter, const QStyleOptionViewItem &option,
                          const QModelIndex &index, const QRect &rect) const;
     MarkedText toolTipText(const QModelIndex &index) const;
+
+    // The measure that the tiles' names were last counted by.
+    struct Measure
+    {
+        const VeskFileListDrawingProps *props = nullptr;
+        int width = -1;
+        int mostLines = -1;
+        quint8 id = 0;
+    };
+    mutable Measure m_measure;
 };

@@ -2,28 +2,35 @@
 
 #include "vesksortfilterproxymodel.h"
 
+#include <utility>
+
 ShownNamesModel::ShownNamesModel(const VeskSortFilterProxyModel *rows, QObject *parent)
-    : QAbstractListModel(parent)
+    : OrderedNameList(parent)
     , m_rows(rows)
 {}
 
-int ShownNamesModel::rowCount(const QModelIndex &parent) const
+// Once the list's rows have gone, this may be the last to hold a million names.
+ShownNamesModel::~ShownNamesModel()
 {
-    return parent.isValid() ? 0 : m_rowCount;
+    OrderedNames::release(std::exchange(m_names, {}));
 }
 
-// Until the next refresh() the proxy may hold fewer rows than were announced.
+int ShownNamesModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_names.size();
+}
+
 QVariant ShownNamesModel::data(const QModelIndex &index, int role) const
 {
     const int row = index.row();
-    if ((role != Qt::DisplayRole && role != Qt::EditRole) || row < 0 || row >= m_rowCount)
+    if ((role != Qt::DisplayRole && role != Qt::EditRole) || row < 0 || row >= m_names.size())
         return {};
-    return row < m_rows->rowCount() ? m_rows->itemAt(row).fileName : QString();
+    return m_names.at(row);
 }
 
 void ShownNamesModel::refresh()
 {
     beginResetModel();
-    m_rowCount = m_rows->rowCount();
+    OrderedNames::release(std::exchange(m_names, m_rows->shownNames()));
     endResetModel();
 }

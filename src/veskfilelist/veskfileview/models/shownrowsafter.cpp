@@ -13,26 +13,27 @@ ShownRowsAfter ShownRowsAfter::ofMove(int from, int to)
     return after;
 }
 
-ShownRowsAfter::ShownRowsAfter(const QVector<int> &shown, const RowPermutation &after,
+ShownRowsAfter::ShownRowsAfter(QVector<int> shown, RowPermutation after,
                                std::function<int(int)> sourceRowAfter)
-    : m_shown(&shown)
-    , m_after(&after)
+    : m_isPermutation(true)
+    , m_shown(std::move(shown))
+    , m_after(std::move(after))
     , m_sourceRowAfter(std::move(sourceRowAfter))
 {}
 
 RowRanges ShownRowsAfter::of(const RowRanges &rows, int *gone) const
 {
     *gone = 0;
-    return m_after ? afterPermutation(rows, gone) : afterMove(rows);
+    return m_isPermutation ? afterPermutation(rows, gone) : afterMove(rows);
 }
 
 RowRanges ShownRowsAfter::afterPermutation(const RowRanges &rows, int *gone) const
 {
-    QBitArray after(m_after->shown.size());
+    QBitArray after(m_after.shown.size());
     for (const auto &[first, last] : rows) {
         for (int row = first; row <= last; ++row) {
-            const int sourceRow = m_sourceRowAfter(m_shown->value(row, -1));
-            const int shown = sourceRow >= 0 ? m_after->positions.value(sourceRow, -1) : -1;
+            const int sourceRow = m_sourceRowAfter(m_shown.value(row, -1));
+            const int shown = sourceRow >= 0 ? m_after.positions.value(sourceRow, -1) : -1;
             if (shown >= 0)
                 after.setBit(shown);
             else

@@ -56,6 +56,7 @@ void VeskAbstractListContentModel::watchPlainRows()
 {
     connect(this, &QAbstractItemModel::modelReset, this, [this] { m_plainRows.reset(); });
     watchPaths();
+    watchNames();
     connect(this, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex &, int first, int last) {
                 m_plainRows.inserted(first, last,
@@ -71,6 +72,7 @@ VeskAbstractListContentModel::~VeskAbstractListContentModel()
 {
     dropPendingItems();
     PathLookup::release(std::exchange(m_paths, {}));
+    NameColumn::release(std::exchange(m_names, {}));
     if (m_rows.isEmpty())
         return;
     beginRemoveRows({}, 0, m_rows.size() - 1);
@@ -121,6 +123,9 @@ bool VeskAbstractListContentModel::setData(const QModelIndex &index, const QVari
         m_paths.add(PathLookup::of(m_rows, index.row(), index.row()));
         followPathsAfresh();
     }
+    // Also in a silent update, which tells no one.
+    if (role == FileNameRole && write != RoleWrite::Refused)
+        followNames(index.row(), index.row());
     if (write == RoleWrite::Stored && !m_silent)
         notifyItemChanged(index);
     return write == RoleWrite::Stored || write == RoleWrite::StoredQuietly;
@@ -207,6 +212,8 @@ void VeskAbstractListContentModel::appendItems(const FileInfoList &items, bool s
 
     if (sort)
         sortItems();
+    else
+        m_namesAfterChange = m_names;
     refreshContent();
 }
 
@@ -227,6 +234,8 @@ void VeskAbstractListContentModel::appendBatch(FileInfoList items, int otherRows
     FileInfoList ranked = rankedByName(std::move(items));
     const int first = m_rows.size();
     m_insertedOtherRows = otherRows;
+    if (paths && paths->hasNamesOf(ranked.size()))
+        m_insertedNames = paths->takeNames();
     if (paths) {
         paths->shift(first);
         m_insertedPaths = std::move(paths);
@@ -242,6 +251,7 @@ void VeskAbstractListContentModel::appendBatch(FileInfoList items, int otherRows
     }
     endInsertRows();
     m_insertedPaths.reset();
+    m_insertedNames.reset();
 }
 
 void VeskAbstractListContentModel::takeRanks(const BatchRanks &ranks)

@@ -2,6 +2,8 @@
 
 #include "plainrows.h"
 #include "rowreplacement.h"
+#include "sourcerowsafter.h"
+#include "veskfilelist/namecolumn.h"
 #include "veskfilelist/pathlookup.h"
 
 #include "veskfilelist/fileinfo.h"
@@ -49,6 +51,9 @@ public:
 
     // The records in row order, for a pass over many rows without a QVariant for each.
     const FileInfoList &items() const { return m_rows; }
+    // Their file names, in step with them as every change of the rows is told; a copy of it may be
+    // read on another thread. A long list brings it, made where the rows were made.
+    const NameColumn &fileNames() const { return m_names; }
     // The record behind an index of one of these models or of a proxy over one, else null. Good
     // until the model next changes.
     static const FileInfo *itemOf(const QModelIndex &index);
@@ -115,10 +120,6 @@ public:
     // Whether a row that containsRoleValue() would look at has this name; in the same way.
     bool showsFileName(const QString &name) const;
     bool showsDisplayName(const QString &displayName) const;
-    // Within the layout change that installs a long list: the row that the row of this path will
-    // be, or -1. Without a look at the row's record where the worker that prepared the list could
-    // tell, for the rows as they were when it started.
-    int rowAfterInstall(int row) const;
     // By identity: a local item's filePath, a cloud folder's itemKey, a cloud file's fileId.
     virtual bool removeItem(const FileInfo &item);
     virtual bool containsItem(const FileInfo &item) const;
@@ -187,6 +188,12 @@ public:
 signals:
     // Queued after refreshContent().
     void contentRefreshed();
+    // Just before the layoutAboutToBeChanged() of a change that takes rows away or puts a long
+    // list in the place of the rows (replaceItems()), with where each row goes. A proxy over this
+    // model moves its own rows and persistent indexes by it.
+    void rowsAboutToMove(const SourceRowsAfter &after);
+    // The file name of a row changed in place.
+    void fileNamesChanged();
     // data() was asked for the row's ThumbnailRole. Local thumbnails are made on this demand, so a
     // delegate reads the role, not the record, and only for a row that it paints.
     void thumbnailWanted(int row) const;
@@ -220,12 +227,13 @@ private:
     void installByLayoutChange(FileInfoList rows, PathLookup paths, const QVector<int> &rowsAfter);
     void watchPlainRows();
     void watchPaths();
+    void watchNames();
+    void followNames(int first, int last);
     void followInsertedPaths(int first, int last);
     void followAllPaths(PathLookup paths);
     void followPathsAfresh();
     bool hasPathLookup() const;
     bool isAnyShown(const QVector<int> &rows) const;
-    int rowOfPathAfterInstall(int row) const;
 
     const int m_sortMode;
     bool m_silent = false;
@@ -239,6 +247,9 @@ private:
     quint64 m_pathsGeneration = 0;             // counts the times that m_paths was replaced
     bool m_pathsFollowRows = true;             // else m_paths is empty
     std::optional<PathLookup> m_insertedPaths; // of the insertion under way, when made
+    NameColumn m_names;
+    std::optional<NameColumn> m_insertedNames;    // of the insertion under way, when made
+    std::optional<NameColumn> m_namesAfterChange; // of the reset or layout change under way
     // The rows that a list prepared by the proxy replaces, as they were when it was handed over.
     struct Replaced
     {
@@ -247,12 +258,4 @@ private:
         int rows;
     };
     std::optional<Replaced> m_replaced;
-    struct Installing
-    {
-        const FileInfoList *rows = nullptr;
-        const PathLookup *paths = nullptr;
-        const QVector<int> *rowsAfter = nullptr;    // of each replaced row, by the proxy's worker
-        std::optional<PathLookup::RowsSince> since; // while rowsAfter holds
-        mutable int shift = 0;                      // of the row last looked up
-    } m_installing;
 };

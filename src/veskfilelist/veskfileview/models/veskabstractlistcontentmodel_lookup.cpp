@@ -58,6 +58,50 @@ void VeskAbstractListContentModel::watchPaths()
     connect(this, &QAbstractItemModel::rowsRemoved, this, startPaths);
 }
 
+// The names follow every change: rows that come bring theirs when a worker made them, and a reset
+// or a layout change brings them when a worker made the rows, or when only rows went; otherwise
+// they are read from the rows, which are then few.
+void VeskAbstractListContentModel::watchNames()
+{
+    connect(this, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int last) {
+                m_names.insert(first, m_insertedNames && m_insertedNames->size() == last - first + 1
+                                          ? *m_insertedNames
+                                          : NameColumn::of(m_rows, first, last));
+                m_insertedNames.reset();
+            });
+    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex &, int first, int last) {
+                if (first == 0 && last == m_names.size() - 1)
+                    NameColumn::release(std::exchange(m_names, {}));
+                else
+                    m_names.remove(first, last - first + 1);
+            });
+    const auto takeNames = [this] {
+        NameColumn::release(
+            std::exchange(m_names, m_namesAfterChange && m_namesAfterChange->size() == m_rows.size()
+                                       ? *std::exchange(m_namesAfterChange, std::nullopt)
+                                       : NameColumn::of(m_rows)));
+        m_namesAfterChange.reset();
+    };
+    connect(this, &QAbstractItemModel::modelReset, this, takeNames);
+    connect(this, &QAbstractItemModel::layoutChanged, this, takeNames);
+    connect(this, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &first, const QModelIndex &last) {
+                if (first.isValid() && last.isValid())
+                    followNames(first.row(), last.row());
+            });
+}
+
+void VeskAbstractListContentModel::followNames(int first, int last)
+{
+    bool changed = false;
+    for (int row = std::max(first, 0), end = std::min(last, m_names.size() - 1); row <= end; ++row)
+        changed = m_names.set(row, m_rows.at(row).fileName) || changed;
+    if (changed)
+        emit fileNamesChanged();
+}
+
 // A long batch that brings no lookup of its own would cost a pass over it here.
 void VeskAbstractListContentModel::followInsertedPaths(int first, int last)
 {

@@ -108,74 +108,48 @@ void VeskAbstractListContentModel::installRows(FileInfoList rows, int otherRows,
         beginResetModel();
         releaseRows(m_rows);
         m_rows = std::move(rows);
-        endResetModel();
+        if (paths.hasNamesOf(m_rows.size()))
+            m_namesAfterChange = paths.takeNames();
+        // Before the reset is told: what its receivers look up is then found without a pass.
         followAllPaths(std::move(paths));
+        endResetModel();
     }
     // After the reset, which leaves them to be counted.
     m_plainRows.reset(otherRows);
     announceRefresh();
 }
 
-// The proxy that watches moves its own persistent indexes, asking rowAfterInstall().
+// Whoever watches is handed where each row goes, as a value: the proxy moves its own persistent
+// indexes by it.
 void VeskAbstractListContentModel::installByLayoutChange(FileInfoList rows, PathLookup paths,
                                                          const QVector<int> &rowsAfter)
 {
-    m_installing = {&rows, &paths, &rowsAfter, std::nullopt};
+    std::optional<PathLookup::RowsSince> since;
     const std::optional<Replaced> replaced = std::exchange(m_replaced, std::nullopt);
     if (replaced && replaced->generation == m_pathsGeneration && hasPathLookup()
         && replaced->rows == rowsAfter.size())
-        m_installing.since = m_paths.since(replaced->mark);
-    emit layoutAboutToBeChanged();
-    const QModelIndexList from = persistentIndexList();
+        since = m_paths.since(replaced->mark);
+    QModelIndexList from;
     QModelIndexList to;
-    to.reserve(from.size());
-    for (const QModelIndex &index : from) {
-        const int row = rowAfterInstall(index.row());
-        to.append(row >= 0 ? createIndex(row, index.column()) : QModelIndex());
+    {
+        const SourceRowsAfter after(m_rows, rows, paths, rowsAfter, std::move(since));
+        emit rowsAboutToMove(after);
+        emit layoutAboutToBeChanged();
+        from = persistentIndexList();
+        to.reserve(from.size());
+        for (const QModelIndex &index : std::as_const(from)) {
+            const int row = after.rowAfter(index.row());
+            to.append(row >= 0 ? createIndex(row, index.column()) : QModelIndex());
+        }
     }
-    m_installing = {};
     releaseRows(m_rows);
     m_rows = std::move(rows);
+    if (paths.hasNamesOf(m_rows.size()))
+        m_namesAfterChange = paths.takeNames();
     changePersistentIndexList(from, to);
-    emit layoutChanged();
+    // Before the change is told: the selection's receivers look up rows as it is restored.
     followAllPaths(std::move(paths));
-}
-
-// The worker's answer for the rows as they were when it started, which needs no look at a record.
-// A row that came since, or that it could not tell, is looked up; so is one that took another path
-// since, as in a rename, which is else where its old path is: the source's replay of the rename
-// gives that row its new path.
-int VeskAbstractListContentModel::rowAfterInstall(int row) const
-{
-    const Installing &installing = m_installing;
-    if (!installing.rows || row < 0 || row >= m_rows.size())
-        return -1;
-    int before = PathLookup::Unnamed;
-    if (installing.since) {
-        before = installing.rowsAfter->value(installing.since->rowAtMark(row), PathLookup::Unnamed);
-        if (before != PathLookup::Unnamed && !installing.since->hasChanged(row))
-            return before;
-    }
-    const int found = rowOfPathAfterInstall(row);
-    return found < 0 && before >= 0 ? before : found;
-}
-
-// A reload shifts most rows by as many as came or went before them, so a row is first looked for
-// where the row asked for before it went.
-int VeskAbstractListContentModel::rowOfPathAfterInstall(int row) const
-{
-    const FileInfo &before = m_rows.at(row);
-    if (!(before.kind & LocalMask))
-        return -1;
-    const FileInfoList &rows = *m_installing.rows;
-    const int guess = row + m_installing.shift;
-    const int found =
-        guess >= 0 && guess < rows.size() && PathLookup::haveSamePath(rows.at(guess), before)
-            ? guess
-            : m_installing.paths->rowOf(rows, before);
-    if (found >= 0)
-        m_installing.shift = found - row;
-    return found;
+    emit layoutChanged();
 }
 
 bool VeskAbstractListContentModel::removeItems(QVector<int> rows)
@@ -221,7 +195,9 @@ void VeskAbstractListContentModel::removeInOneLayoutChange(const QVector<int> &s
         }
     }
 
-    m_orderingProxy->sourceRowsAboutToGo(rowNow);
+    NameColumn names = m_names;
+    names.removeSorted(sortedRows);
+    emit rowsAboutToMove(SourceRowsAfter(rowNow));
     emit layoutAboutToBeChanged();
     for (int row = 0; row < m_rows.size(); ++row) {
         if (rowNow.at(row) >= 0)
@@ -237,6 +213,7 @@ void VeskAbstractListContentModel::removeInOneLayoutChange(const QVector<int> &s
         to.append(row >= 0 ? createIndex(row, index.column()) : QModelIndex());
     }
     changePersistentIndexList(from, to);
+    m_namesAfterChange = std::move(names);
     emit layoutChanged();
     if (paths && !paths->hasForgotten())
         followAllPaths(std::move(*paths));
@@ -250,6 +227,8 @@ void VeskAbstractListContentModel::removeAsRanges(const QVector<int> &sortedRows
 
 void VeskAbstractListContentModel::removeByReset(const QVector<int> &sortedRows)
 {
+    NameColumn names = m_names;
+    names.removeSorted(sortedRows);
     beginResetModel();
     int kept = 0;
     auto nextRemoved = sortedRows.cbegin();
@@ -260,5 +239,6 @@ void VeskAbstractListContentModel::removeByReset(const QVector<int> &sortedRows)
             m_rows.swapItemsAt(kept++, row);
     }
     m_rows.erase(m_rows.begin() + kept, m_rows.end());
+    m_namesAfterChange = std::move(names);
     endResetModel();
 }

@@ -79,9 +79,12 @@ void VeskSortFilterProxyModel::watchSource(VeskAbstractListContentModel *source)
         connect(source, &Model::modelAboutToBeReset, this, &Self::onSourceAboutToBeReset),
         connect(source, &Model::modelReset, this, &Self::endResetWithRows),
         // Nothing else permutes its own rows; were one to, a reset is always right.
+        connect(source, &VeskAbstractListContentModel::rowsAboutToMove, this,
+                &Self::onSourceRowsAboutToMove),
         connect(source, &Model::layoutAboutToBeChanged, this,
                 &Self::onSourceLayoutAboutToBeChanged),
         connect(source, &Model::layoutChanged, this, &Self::onSourceLayoutChanged),
+        connect(source, &VeskAbstractListContentModel::fileNamesChanged, this, &Self::namesChanged),
         connect(source, &Model::rowsInserted, this,
                 [this](const QModelIndex &, int first, int last) { onRowsInserted(first, last); }),
         connect(source, &Model::rowsAboutToBeRemoved, this,
@@ -256,6 +259,11 @@ QModelIndex VeskSortFilterProxyModel::lastIndex() const
 const FileInfo &VeskSortFilterProxyModel::itemAt(int row) const
 {
     return sourceItems().at(m_shown.at(row));
+}
+
+OrderedNames VeskSortFilterProxyModel::shownNames() const
+{
+    return {m_source ? m_source->fileNames() : NameColumn(), m_shown, true};
 }
 
 const FileInfoList &VeskSortFilterProxyModel::sourceItems() const

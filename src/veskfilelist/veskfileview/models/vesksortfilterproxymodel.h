@@ -3,6 +3,8 @@
 #include "plainrows.h"
 #include "rowpass.h"
 #include "shownrowsafter.h"
+#include "sourcerowsafter.h"
+#include "veskfilelist/namecolumn.h"
 #include "veskfilelist/pathlookup.h"
 
 #include <QAbstractProxyModel>
@@ -81,7 +83,8 @@ public:
     static bool ordersOnWorker(int rows) { return rows >= SynchronousRows; }
     // Works out the order of rows that are to replace all the source's, then calls `install`,
     // which is to put exactly these rows into the source by one reset, or by one layout change
-    // while the source tells rowAfterInstall(): the proxy shows them in the order worked out. It
+    // that the source announces with where its rows go (rowsAboutToMove()): the proxy shows them
+    // in the order worked out. It
     // is also told how many of them are not plain (otherRowsIn()), where each path is, and which
     // of them each row that the source holds now becomes (`rowsAfter`, see PathLookup::rowsIn(),
     // from `replaced`, the source's lookup of its rows now, when it has one), all worked out on
@@ -101,9 +104,6 @@ public:
     // answer already on its way is dropped.
     void prepareRowsAgain(Preparer prepare);
     void dropPreparedRows();
-    // The source's next layout change takes rows away and nothing else: each row's row after it,
-    // -1 for one that goes. The rows that stay are shown in the order that they have.
-    void sourceRowsAboutToGo(QVector<int> rowNow);
 
     // The rows of a group, its title row first; -1 and 0 when it has no title row.
     void groupRowRange(int group, int *firstRow, int *rowCount) const;
@@ -112,10 +112,14 @@ public:
     QModelIndex lastIndex() const;
     // The record of a row that exists, for a pass over many rows.
     const FileInfo &itemAt(int row) const;
+    // The file names of the rows shown, in their order, for a worker to read.
+    OrderedNames shownNames() const;
 
 signals:
     // A new order of all rows is shown, after a change that isOrdering() announced.
     void rowsOrdered();
+    // The file name of a row changed in place.
+    void namesChanged();
     // Around the layout change that shows rows prepared to replace those shown, with where each
     // shown row goes.
     void rowsAboutToBeReplaced(const ShownRowsAfter &after);
@@ -186,6 +190,7 @@ private:
     // vesksortfilterproxymodel_rows.cpp: the source's changes, one by one.
     void onSourceAboutToBeReset();
     void endResetWithRows();
+    void onSourceRowsAboutToMove(const SourceRowsAfter &after);
     void onSourceLayoutAboutToBeChanged();
     void onSourceLayoutChanged();
     void onRowsInserted(int first, int last);
@@ -220,7 +225,7 @@ private:
     void installPrepared(RowPermutation answer, Placement placement);
     void rowsChangedUnderPass(int first, int last);
     void takeAnswer(quint64 pass, RowPermutation answer, Placement placement);
-    void beginAdoptionByLayout();
+    void beginAdoptionByLayout(const SourceRowsAfter &after);
     void endAdoptionByLayout();
     void apply(RowPermutation answer, const RowOrder &order, const RowFilter &filter);
     // Whether the shown rows are all that pass the filter asked for, in the order asked for. A pass
@@ -248,7 +253,9 @@ private:
     QString m_nameFilterText;
     bool m_removingGroups = false;
     QVector<int> m_shownBeforeRemoval; // while rows go in one layout change
-    QVector<int> m_sourceRowNow;       // while the source takes rows away in one layout change
+    // Where the source's rows go in the layout change that it announced with them; without it, a
+    // layout change of the source is taken as a reset.
+    std::optional<SourceRowsAfter> m_sourceRowsAfter;
 
     std::unique_ptr<Pass> m_pass;
     std::optional<Adoption> m_adoption; // within the reset that installs prepared rows

@@ -56,18 +56,21 @@ void VeskSortFilterProxyModel::endResetWithRows()
         reorder();
 }
 
-void VeskSortFilterProxyModel::sourceRowsAboutToGo(QVector<int> rowNow)
+void VeskSortFilterProxyModel::onSourceRowsAboutToMove(const SourceRowsAfter &after)
 {
-    m_sourceRowNow = std::move(rowNow);
+    m_sourceRowsAfter = after;
 }
 
+// New rows that this proxy has not ordered, as another proxy over the same source may have, are
+// ordered as after a reset.
 void VeskSortFilterProxyModel::onSourceLayoutAboutToBeChanged()
 {
-    if (m_adoption && m_sourceRowNow.isEmpty()) {
-        beginAdoptionByLayout();
+    if (m_sourceRowsAfter && m_adoption) {
+        beginAdoptionByLayout(*m_sourceRowsAfter);
         return;
     }
-    if (m_sourceRowNow.isEmpty()) {
+    if (!m_sourceRowsAfter || !m_sourceRowsAfter->onlyTakesRowsAway()) {
+        m_sourceRowsAfter.reset();
         onSourceAboutToBeReset();
         return;
     }
@@ -75,14 +78,12 @@ void VeskSortFilterProxyModel::onSourceLayoutAboutToBeChanged()
     emit layoutAboutToBeChanged();
 }
 
-// The source still holds the rows shown; it tells where each of those that its persistent indexes
-// name is to be.
-void VeskSortFilterProxyModel::beginAdoptionByLayout()
+// The source still holds the rows shown; where each goes travels with the change.
+void VeskSortFilterProxyModel::beginAdoptionByLayout(const SourceRowsAfter &after)
 {
     dropPass();
-    emit rowsAboutToBeReplaced(ShownRowsAfter(m_shown, m_adoption->permutation, [this](int row) {
-        return m_source->rowAfterInstall(row);
-    }));
+    emit rowsAboutToBeReplaced(ShownRowsAfter(m_shown, m_adoption->permutation,
+                                              [after](int row) { return after.rowAfter(row); }));
     emit layoutAboutToBeChanged();
     m_adoptingByLayout = true;
     m_adoptedIndexes = persistentIndexList();
@@ -90,7 +91,7 @@ void VeskSortFilterProxyModel::beginAdoptionByLayout()
     m_adoptedSourceRows.reserve(m_adoptedIndexes.size());
     for (const QModelIndex &index : std::as_const(m_adoptedIndexes)) {
         const int sourceRow = m_shown.value(index.row(), -1);
-        m_adoptedSourceRows.append(sourceRow >= 0 ? m_source->rowAfterInstall(sourceRow) : -1);
+        m_adoptedSourceRows.append(sourceRow >= 0 ? after.rowAfter(sourceRow) : -1);
     }
 }
 
@@ -99,6 +100,7 @@ void VeskSortFilterProxyModel::beginAdoptionByLayout()
 void VeskSortFilterProxyModel::endAdoptionByLayout()
 {
     m_adoptingByLayout = false;
+    m_sourceRowsAfter.reset();
     const QModelIndexList from = std::exchange(m_adoptedIndexes, {});
     const QVector<int> sourceRows = std::exchange(m_adoptedSourceRows, {});
     const bool fits = m_adoption->permutation.positions.size() == sourceRowCount();
@@ -132,13 +134,13 @@ void VeskSortFilterProxyModel::onSourceLayoutChanged()
         endAdoptionByLayout();
         return;
     }
-    if (m_sourceRowNow.isEmpty()) {
+    const std::optional<SourceRowsAfter> after = std::exchange(m_sourceRowsAfter, std::nullopt);
+    if (!after) {
         endResetWithRows();
         return;
     }
-    const QVector<int> rowNow = std::exchange(m_sourceRowNow, {});
-    const auto sourceRowNow = [&rowNow](int row) { return rowNow.value(row, -1); };
-    showRowsThatStay(std::exchange(m_shown, {}), sourceRowNow);
+    showRowsThatStay(std::exchange(m_shown, {}),
+                     [&after](int row) { return after->rowAfter(row); });
     if (hasFilteredGroups(0, sourceRowCount() - 1))
         reorder();
 }

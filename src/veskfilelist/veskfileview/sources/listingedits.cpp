@@ -1,13 +1,25 @@
 #include "listingedits.h"
 
+#include "veskfilelist/rowidentity.h"
 #include "veskfilelist/veskfileview/models/veskabstractlistcontentmodel.h"
 
 #include <algorithm>
 #include <utility>
 
-void ListingEdits::keep(const QString &gonePath, const FileInfo &cameRow)
+namespace {
+
+// Rows of the model by a look-up: only local rows are followed by one.
+QVector<int> rowsWith(const VeskAbstractListContentModel *model, const QString &identity)
 {
-    m_edits.append({gonePath, cameRow});
+    const QString path = RowIdentity::localPathOf(identity);
+    return path.isEmpty() ? QVector<int>() : model->rowsOfPath(path);
+}
+
+} // namespace
+
+void ListingEdits::keep(const QString &goneIdentity, const FileInfo &cameRow)
+{
+    m_edits.append({goneIdentity, cameRow});
 }
 
 void ListingEdits::forgetDeletes()
@@ -21,15 +33,16 @@ ListingEdits::Outcome ListingEdits::outcome() const
 {
     Outcome outcome;
     for (const Edit &edit : m_edits) {
-        if (!edit.gonePath.isEmpty()) {
-            outcome.came.remove(edit.gonePath);
-            outcome.gone.insert(edit.gonePath);
+        if (!edit.goneIdentity.isEmpty()) {
+            outcome.came.remove(edit.goneIdentity);
+            outcome.gone.insert(edit.goneIdentity);
         }
-        if (edit.cameRow.kind != NoKind) {
-            outcome.gone.remove(edit.cameRow.filePath());
-            outcome.came.insert(edit.cameRow.filePath(), edit.cameRow);
-            if (!edit.gonePath.isEmpty())
-                outcome.renamedFrom.insert(edit.cameRow.filePath(), edit.gonePath);
+        const QString came = RowIdentity::keyOf(edit.cameRow);
+        if (!came.isEmpty()) {
+            outcome.gone.remove(came);
+            outcome.came.insert(came, edit.cameRow);
+            if (!edit.goneIdentity.isEmpty() && edit.goneIdentity != came)
+                outcome.renamedFrom.insert(came, edit.goneIdentity);
         }
     }
     return outcome;
@@ -51,7 +64,8 @@ QHash<QString, QString> ListingEdits::Outcome::renamedTo() const
 }
 
 // A row that came is placed once: where the listing read it, or the row that it was renamed from,
-// else at the end. The listing's own record stands for a row that it read after the change.
+// else at the end. The listing's own record stands for a row that it read after the change, which
+// has the name that the change gave: a cloud row keeps its identity through a rename.
 FileInfoList ListingEdits::replayedOn(FileInfoList listed) const
 {
     if (m_edits.isEmpty())
@@ -62,15 +76,19 @@ FileInfoList ListingEdits::replayedOn(FileInfoList listed) const
     FileInfoList replayed;
     replayed.reserve(listed.size() + outcome.came.size());
     for (const FileInfo &row : std::as_const(listed)) {
-        const QString path = row.kind & LocalMask ? row.filePath() : QString();
-        const QString stands = outcome.gone.contains(path) ? renamedTo.value(path) : path;
-        if (stands.isEmpty() && !path.isEmpty())
+        const QString identity = RowIdentity::keyOf(row);
+        const QString stands =
+            outcome.gone.contains(identity) ? renamedTo.value(identity) : identity;
+        if (stands.isEmpty() && !identity.isEmpty())
             continue;
-        if (!outcome.came.contains(stands)) {
+        const auto came = outcome.came.constFind(stands);
+        if (came == outcome.came.cend()) {
             replayed.append(row);
         } else if (!placed.contains(stands)) {
             placed.insert(stands);
-            replayed.append(stands == path ? row : outcome.came.value(stands));
+            const bool readAfter =
+                stands == identity && RowIdentity::isSameText(row, row.fileName, came->fileName);
+            replayed.append(readAfter ? row : *came);
         }
     }
     for (auto row = outcome.came.cbegin(); row != outcome.came.cend(); ++row) {
@@ -87,12 +105,12 @@ void ListingEdits::replayOn(VeskAbstractListContentModel *model) const
         return;
     const Outcome outcome = this->outcome();
     QVector<int> removed;
-    for (const QString &path : outcome.gone)
-        removed += model->rowsOfPath(path);
+    for (const QString &identity : outcome.gone)
+        removed += rowsWith(model, identity);
     FileInfoList missing;
     QVector<std::pair<int, FileInfo>> renamed;
     for (auto row = outcome.came.cbegin(); row != outcome.came.cend(); ++row) {
-        if (const QVector<int> rows = model->rowsOfPath(row.key()); !rows.isEmpty())
+        if (const QVector<int> rows = rowsWith(model, row.key()); !rows.isEmpty())
             removed += rows.mid(1);
         else if (const int old = rowRenamedTo(model, row.key(), outcome); old >= 0)
             renamed.append({old, row.value()});
@@ -109,16 +127,16 @@ void ListingEdits::replayOn(VeskAbstractListContentModel *model) const
         model->insertItemSorted(row, false);
 }
 
-// The row of the path that the renames to `path` started from, when the model shows it.
-int ListingEdits::rowRenamedTo(const VeskAbstractListContentModel *model, const QString &path,
+// The row that the renames to `identity` started from, when the model shows it.
+int ListingEdits::rowRenamedTo(const VeskAbstractListContentModel *model, const QString &identity,
                                const Outcome &outcome) const
 {
-    QString from = path;
+    QString from = identity;
     for (int step = 0; step < outcome.renamedFrom.size(); ++step) {
         from = outcome.renamedFrom.value(from);
         if (!outcome.gone.contains(from))
             return -1;
-        if (const QVector<int> rows = model->rowsOfPath(from); !rows.isEmpty())
+        if (const QVector<int> rows = rowsWith(model, from); !rows.isEmpty())
             return rows.first();
     }
     return -1;

@@ -4,6 +4,7 @@
 #include "common/paths.h"
 #include "localthumbnailloader.h"
 #include "veskfilelist/locationidentifiers.h"
+#include "veskfilelist/rowidentity.h"
 #include "veskfilelist/util/cloudpaths.h"
 #include "veskfilelist/util/dialogflags.h"
 #include "veskfilelist/util/drives.h"
@@ -189,11 +190,12 @@ void VeskContentModelLocalLogic::fillFolderItem(FileInfo &item, const QString &n
 
 // The rows that come later are added to these, which stay as the user left them.
 void VeskContentModelLocalLogic::onLocalItemsPartlyArrived(const QString &path,
-                                                           const FileInfoList &items)
+                                                           const FileInfoList &items, int otherRows,
+                                                           const PathLookup &paths)
 {
     if (!m_showsBatches || path.isEmpty() || path != m_requestingPath || items.isEmpty())
         return;
-    m_model->appendBatch(items);
+    m_model->appendBatch(items, otherRows, paths);
     m_batchesShown = true;
     m_edits.replayOn(m_model);
     emit itemsPartlyAdded();
@@ -286,7 +288,7 @@ void VeskContentModelLocalLogic::keepEdit(const QString &gonePath, const FileInf
 {
     if (m_requestingPath.isEmpty())
         return;
-    m_edits.keep(gonePath, cameRow);
+    m_edits.keep(gonePath.isEmpty() ? QString() : RowIdentity::ofLocalPath(gonePath), cameRow);
     m_model->prepareItemsAgain(editsReplayer());
 }
 

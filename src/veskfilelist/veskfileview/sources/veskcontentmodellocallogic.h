@@ -63,7 +63,8 @@ signals:
 private:
     void loadComputerPage(VThreadTaskPoster *poster);
     void loadFolder(VThreadTaskPoster *poster, const QString &path, bool foldersOnly);
-    void onLocalItemsPartlyArrived(const QString &path, const FileInfoList &items);
+    void onLocalItemsPartlyArrived(const QString &path, const FileInfoList &items, int otherRows,
+                                   const PathLookup &paths);
     void onDataSourceLocalItemsArrived(const QString &path, const FileInfoList &items,
                                        bool complete);
     void slot_rootDirAssemble(FileInfoList items, const DriveInfoMap &driveMap);

@@ -61,7 +61,7 @@ public:
     bool askChange(ChangeQuery query, Answer answer, Answer lateAnswer,
                    std::function<void()> givenUp = {});
 
-    // The same with the answer's own type, which must be a registered meta-type.
+    // The same with the answer's own type, which must be a declared meta-type.
     template <typename Facts>
     bool ask(std::function<Facts(const platform::CancelTest &)> query,
              std::function<void(const Facts &)> answer, std::function<void()> givenUp = {});
@@ -70,6 +70,12 @@ public:
                    std::function<void(const Facts &)> answer,
                    std::function<void(const Facts &)> lateAnswer,
                    std::function<void()> givenUp = {});
+
+    // The query of a typed answer as one of a QVariant. Qt makes a type known on its first use,
+    // and two threads that first use it at once make its conversions known twice; so the type is
+    // made known here, on the asking thread, before any worker may use it.
+    template <typename Facts, typename TypedQuery>
+    static auto answeringInVariant(TypedQuery query);
 
     // While a change is in doubt, keeps the action to be run once its answer has come, in place
     // of one kept earlier, shows the wait and returns true.
@@ -111,14 +117,19 @@ private:
     bool m_busyShown = false;
 };
 
+template <typename Facts, typename TypedQuery>
+auto DiskQuestion::answeringInVariant(TypedQuery query)
+{
+    qRegisterMetaType<Facts>();
+    return [query = std::move(query)](auto &cancel) { return QVariant::fromValue(query(cancel)); };
+}
+
 template <typename Facts>
 bool DiskQuestion::ask(std::function<Facts(const platform::CancelTest &)> query,
                        std::function<void(const Facts &)> answer, std::function<void()> givenUp)
 {
     return ask(
-        [query = std::move(query)](const platform::CancelTest &isCancelled) {
-            return QVariant::fromValue(query(isCancelled));
-        },
+        answeringInVariant<Facts>(std::move(query)),
         [answer = std::move(answer)](const QVariant &reply) { answer(reply.value<Facts>()); },
         std::move(givenUp));
 }
@@ -130,9 +141,7 @@ bool DiskQuestion::askChange(std::function<Facts(platform::Cancellation &)> quer
                              std::function<void()> givenUp)
 {
     return askChange(
-        [query = std::move(query)](platform::Cancellation &cancel) {
-            return QVariant::fromValue(query(cancel));
-        },
+        answeringInVariant<Facts>(std::move(query)),
         [answer = std::move(answer)](const QVariant &reply) { answer(reply.value<Facts>()); },
         [lateAnswer = std::move(lateAnswer)](const QVariant &reply) {
             lateAnswer(reply.value<Facts>());

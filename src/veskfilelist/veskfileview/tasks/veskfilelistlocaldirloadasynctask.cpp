@@ -148,8 +148,8 @@ void VeskFileListLocalDirLoadAsyncTask::release()
     QMetaObject::invokeMethod(
         this,
         [this] {
-            for (const FileInfoList &rows : std::exchange(m_keptBatches, {}))
-                emit sigLocalDirPartlyLoaded(m_path, rows);
+            for (const Batch &batch : std::exchange(m_keptBatches, {}))
+                emit sigLocalDirPartlyLoaded(m_path, batch.rows, batch.otherRows, batch.paths);
             if (m_ended)
                 VeskFileListAsyncTask::onRunComplete();
         },
@@ -262,17 +262,22 @@ void VeskFileListLocalDirLoadAsyncTask::handOverBatch(const QString &folder, Pro
         progress.handedOver = end;
     }
 
-    const FileInfoList rows = m_builder->build(folder, std::move(entries));
+    // A listing that stalls hands over all that it has read, which may be nearly every row: what
+    // the receiver would otherwise work out of them on the GUI thread is made here.
+    Batch batch;
+    batch.rows = m_builder->build(folder, std::move(entries));
+    batch.otherRows = otherRowsIn(batch.rows);
+    batch.paths = PathLookup::of(batch.rows);
     QMetaObject::invokeMethod(
-        this, [this, rows] { signalBatch(rows); }, Qt::QueuedConnection);
+        this, [this, batch = std::move(batch)] { signalBatch(batch); }, Qt::QueuedConnection);
 }
 
-void VeskFileListLocalDirLoadAsyncTask::signalBatch(const FileInfoList &rows)
+void VeskFileListLocalDirLoadAsyncTask::signalBatch(const Batch &batch)
 {
     if (m_keeping)
-        m_keptBatches.append(rows);
+        m_keptBatches.append(batch);
     else
-        emit sigLocalDirPartlyLoaded(m_path, rows);
+        emit sigLocalDirPartlyLoaded(m_path, batch.rows, batch.otherRows, batch.paths);
 }
 
 LocalEntryInfoList VeskFileListLocalDirLoadAsyncTask::listShares(const QString &server)

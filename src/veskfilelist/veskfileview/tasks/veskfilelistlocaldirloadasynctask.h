@@ -65,8 +65,10 @@ public:
     const PathLookup &paths() const { return m_paths; }
 
 signals:
-    // While the listing runs: the rows of the entries read since the last batch.
-    void sigLocalDirPartlyLoaded(const QString &path, const FileInfoList &items);
+    // While the listing runs: the rows of the entries read since the last batch, how many of them
+    // are not plain and where each path is among them, both made on the worker.
+    void sigLocalDirPartlyLoaded(const QString &path, const FileInfoList &items, int otherRows,
+                                 const PathLookup &paths);
     // The rows that no batch has handed over: all of them, when there was none. None for a folder
     // that is missing or cannot be read, nor after cancel().
     void sigLocalDirLoaded(const QString &path, const FileInfoList &items, bool complete);
@@ -91,7 +93,13 @@ private:
     LocalEntryInfoList listFolder(const QString &folder);
     LocalEntryInfoList listShares(const QString &server);
     void handOverBatch(const QString &folder, Progress &progress);
-    void signalBatch(const FileInfoList &rows);
+    struct Batch
+    {
+        FileInfoList rows;
+        int otherRows;
+        PathLookup paths;
+    };
+    void signalBatch(const Batch &batch);
     bool isListingOf(const QString &path, bool foldersOnly, bool removable) const;
 
     const QString m_path;
@@ -111,6 +119,6 @@ private:
 
     // Of an early listing, on the GUI thread.
     bool m_keeping = false; // what it signals until release()
-    QList<FileInfoList> m_keptBatches;
+    QList<Batch> m_keptBatches;
     bool m_ended = false; // and kept its end
 };
