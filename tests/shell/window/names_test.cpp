@@ -11,6 +11,7 @@
 #include "widgets/veskmessagedlg.h"
 
 #include <QAbstractItemView>
+#include <QToolTip>
 
 // Keeps how the content of each message box that shows is drawn.
 class BoxContents final : public QObject
@@ -212,9 +213,12 @@ TEST_F(Names, TheDownloadFailureShowsTheNamesMarks)
 TEST_F(Names, ANameThatSpellsAMarkIsDrawnApartFromTheMark)
 {
     const QString twins[] = {QStringLiteral("a<U+202E>b.docx"), QStringLiteral("a\u202eb.docx")};
+    // Twins that both hold a mark, so that each has the dialog's own tip, not QToolTip's.
+    const QString markedTwins[] = {"z\u200b" + twins[0], "z\u200b" + twins[1]};
     const QString folderOfTwins = test::makeFolder("twins");
     const QDateTime modified = QDateTime::currentDateTime().addDays(-1);
-    for (const QString &name : QStringList{"0.docx", twins[0], twins[1]}) {
+    for (const QString &name :
+         QStringList{"0.docx", twins[0], twins[1], markedTwins[0], markedTwins[1]}) {
         QFile file(folderOfTwins + '/' + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.setFileTime(modified, QFileDevice::FileModificationTime);
@@ -248,15 +252,18 @@ TEST_F(Names, ANameThatSpellsAMarkIsDrawnApartFromTheMark)
             },
             twins));
         dialog.list()->setViewMode(provider::CoverMode);
-        EXPECT_TRUE(apart(
-            [&](const QString &name) {
-                const QRect tile = view->visualRect(view->model()->match(
-                    view->model()->index(0, 0), FileNameRole, name, 1, Qt::MatchExactly)[0]);
-                const QImage tip = toolTipAt(view->viewport(), tile.center());
-                EXPECT_FALSE(tip.isNull());
-                return tip;
-            },
-            twins));
+        const auto tipOf = [&](const QString &name) {
+            const QRect tile = view->visualRect(view->model()->match(
+                view->model()->index(0, 0), FileNameRole, name, 1, Qt::MatchExactly)[0]);
+            const QImage tip = toolTipAt(view->viewport(), tile.center());
+            EXPECT_FALSE(tip.isNull());
+            return tip;
+        };
+        EXPECT_TRUE(apart(tipOf, twins));
+        // Those two tips differ in the mark alone.
+        const QImage markedTips[] = {tipOf(markedTwins[0]), tipOf(markedTwins[1])};
+        EXPECT_NE(markedTips[0], markedTips[1]);
+        EXPECT_TRUE(alikeButForAMark(markedTips[0], markedTips[1], QToolTip::font()));
         dialog.list()->setViewMode(provider::DetailsMode);
         // Also while the whole text is selected.
         for (const bool selected : {false, true}) {
