@@ -8,6 +8,7 @@
 #include "veskfilelist/veskcontentwidget.h"
 #include "veskfilelist/veskfileview/views/veskfilelistview.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -302,6 +303,31 @@ TEST_P(SlowReload, AfterALostEditorReturnDoesNothingAndOneEscapeEndsThat)
     });
     EXPECT_FALSE(outcome.accepted);
     EXPECT_FALSE(outcome.stayedOpen);
+    EXPECT_THAT(outcome.files, testing::IsEmpty());
+}
+
+// The same in a save dialog whose box holds a name that the user typed, which a click on a folder
+// leaves there: the Return meant for the lost editor saves nothing under that name.
+TEST_F(SlowListingTest, AfterALostEditorReturnSavesNothingUnderTheNameInTheBox)
+{
+    ASSERT_TRUE(QDir(folder).mkdir("sub"));
+    const test::DialogOutcome outcome = run(true, [&] {
+        reload([&] { ASSERT_TRUE(QDir(folder).rmdir("sub")); });
+        dialog.typeName("typed.txt");
+        dialog.clickRow("sub");
+        dialog.press(Qt::Key_F2);
+        ASSERT_TRUE(view()->isRenaming());
+        dialog.type("x");
+
+        waitForAllRows();
+        ASSERT_FALSE(dialog.rows().contains("sub"));
+        ASSERT_FALSE(view()->isRenaming());
+        ASSERT_EQ(dialog.name(), "typed.txt");
+        dialog.press(Qt::Key_Return);
+        EXPECT_FALSE(test::waitFor([&] { return !dialog.isOpen(); }, 1000));
+    });
+    EXPECT_FALSE(outcome.accepted);
+    EXPECT_TRUE(outcome.stayedOpen);
     EXPECT_THAT(outcome.files, testing::IsEmpty());
 }
 
