@@ -1,9 +1,10 @@
 // Cloud files whose copies lie in the profile's cache are opened from those copies, once a look on
-// a worker has found them there: a profile that has stopped answering holds up no window, and is
-// said not to answer at the window's deadline.
+// a worker has found them there, before a download and after it: a profile that has stopped
+// answering holds up no window, and is said not to answer at the window's deadline.
 
 #include "stuckwindow.h"
 
+#include "cloud/veskcloudproxy.h"
 #include "support/testcloud.h"
 #include "support/testdialog.h"
 
@@ -17,6 +18,9 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <set>
+#include <string>
+#include <utility>
 
 using test::Dialog;
 
@@ -29,6 +33,7 @@ struct Opening
 {
     const char *name;
     std::function<void(Dialog &)> act;
+    int files;
 };
 
 const Opening openings[] = {
@@ -37,8 +42,9 @@ const Opening openings[] = {
          dialog.clickRow("a.docx");
          dialog.clickRow("b.docx", Qt::ControlModifier);
          dialog.press(Qt::Key_Return);
-     }},
-    {"ADoubleClickOnOne", [](Dialog &dialog) { dialog.doubleClickRow("a.docx"); }},
+     },
+     2},
+    {"ADoubleClickOnOne", [](Dialog &dialog) { dialog.doubleClickRow("a.docx"); }, 1},
 };
 
 class StuckCacheTest : public test::StuckWindowTest, public testing::WithParamInterface<Opening>
@@ -90,6 +96,43 @@ TEST_P(StuckCacheTest, ACacheThatDoesNotAnswerIsSaidSoAndTheDialogStays)
     EXPECT_FALSE(outcome.accepted);
     EXPECT_THAT(outcome.files, testing::IsEmpty());
     // So that the cloud can be cleared.
+    mount.answerAgain();
+}
+
+// The copies that the downloads have just put in the cache are looked at once more as they are
+// handed back; the profile stops answering as the last of them arrives.
+TEST_P(StuckCacheTest, ACacheThatStopsAsTheCopiesArriveIsSaidSoAndTheDialogStays)
+{
+    std::set<std::string> arrived;
+    bool stopped = false;
+    // Heard before the open hears of them: it listens only from its request for the downloads.
+    const QMetaObject::Connection stopping = QObject::connect(
+        VeskCloudProxy::instance(), &VeskCloudProxy::recentFileStateChanged,
+        [&](const QVector<tev::lumo::CloudItem> &items) {
+            for (const tev::lumo::CloudItem &item : items) {
+                if (item.fileState == tev::lumo::FileState::DownloadOK)
+                    arrived.insert(item.fileId);
+            }
+            if (int(arrived.size()) == GetParam().files && !std::exchange(stopped, true))
+                mount.stopAnswering();
+        });
+    dialog.settlesAfterInput = false;
+    const test::DialogOutcome outcome = dialog.open(input, [&] {
+        const test::Heartbeat beat;
+        GetParam().act(dialog);
+        const auto deadline = std::chrono::milliseconds(DiskQuestion::AnswerDeadline).count();
+        QStringList messages;
+        EXPECT_TRUE(test::waitFor([&] { return !(messages = dialog.takeMessages()).isEmpty(); },
+                                  4 * deadline));
+        EXPECT_TRUE(stopped);
+        EXPECT_THAT(messages,
+                    testing::ElementsAre("The folder does not answer, please try again later."));
+        EXPECT_TRUE(dialog.isOpen());
+        expectFluidUntilEscape(beat);
+    });
+    QObject::disconnect(stopping);
+    EXPECT_FALSE(outcome.accepted);
+    EXPECT_THAT(outcome.files, testing::IsEmpty());
     mount.answerAgain();
 }
 
