@@ -45,7 +45,8 @@ void measure(benchmark::State &state, void (*step)(test::FileListRig &, bool))
     }
 }
 
-// The switch into tiles whose names are in those scripts, each of which is then measured anew.
+// The switch into tiles whose names are in those scripts, each of which is then measured anew: the
+// line counts that the tiles keep are forgotten between the switches.
 void switchToOtherScriptTiles(benchmark::State &state)
 {
     test::FileListRig rig(listing(int(state.range(0)), OtherScriptStems), provider::DetailsMode);
@@ -56,6 +57,8 @@ void switchToOtherScriptTiles(benchmark::State &state)
         state.PauseTiming();
         rig.setMode(provider::DetailsMode);
         QApplication::processEvents();
+        for (const FileInfo &item : rig.model.items())
+            item.nameLinesMeasure = 0;
         state.ResumeTiming();
     }
 }
