@@ -16,7 +16,8 @@ namespace {
 qreal layOut(QTextLayout &layout, qreal width)
 {
     const qreal leading = QFontMetricsF(layout.font()).leading();
-    qreal height = 0;
+    // The leading goes between lines, not above the first, even where it is negative.
+    qreal height = -leading;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
@@ -32,9 +33,24 @@ qreal layOut(QTextLayout &layout, qreal width)
 void drawLabelText(QPainter *painter, const QLabel *label, const MarkedText &text)
 {
     const int margin = label->margin();
-    const QRect area = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    QRect area = label->contentsRect().adjusted(margin, margin, -margin, -margin);
     const Qt::Alignment align =
         QStyle::visualAlignment(label->layoutDirection(), QFlag(int(label->alignment())));
+    // The indent, on the sides that the text is aligned to; a framed label without one has half an
+    // "x" from its frame.
+    int indent = label->indent();
+    if (indent < 0 && label->frameWidth() > 0)
+        indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin;
+    if (indent > 0) {
+        if (align & Qt::AlignLeft)
+            area.setLeft(area.left() + indent);
+        if (align & Qt::AlignRight)
+            area.setRight(area.right() - indent);
+        if (align & Qt::AlignTop)
+            area.setTop(area.top() + indent);
+        if (align & Qt::AlignBottom)
+            area.setBottom(area.bottom() - indent);
+    }
 
     QString shown = text.text;
     shown.replace('\n', QChar::LineSeparator);

@@ -50,7 +50,13 @@ public:
         setMarkedText(text);
         m_widget = widget;
         m_rect = rect;
-        adjustSize();
+        // As QToolTip sizes its tip: a pixel wider than the label, and a pixel higher in a font
+        // whose descent is small for its ascent.
+        QSize extra(1, 0);
+        const QFontMetrics metrics(font());
+        if (metrics.descent() == 2 && metrics.ascent() >= 11)
+            ++extra.rheight();
+        resize(sizeHint() + extra);
         move(placed(globalPos));
         QWidget::show();
         raise();
