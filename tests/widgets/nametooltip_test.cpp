@@ -17,8 +17,9 @@ QImage shownTip()
 
 } // namespace
 
-// The dialog's own tip is drawn as QToolTip's for the same text at the same place: size, panel and
-// where the text sits. A mark of no characters sends the text to the dialog's tip and draws nothing.
+// The dialog's own tip is drawn as QToolTip's for the same text at the same place: size, panel
+// and where the text sits. A mark of no characters sends the text to the dialog's tip and draws
+// nothing.
 TEST(NameToolTip, LooksAsQToolTipsTip)
 {
     QWidget window;
