@@ -24,8 +24,8 @@ namespace {
 
 // The status calls are most of a listing's cost, and the system serves several at once. A folder
 // of less than one batch, as nearly all are, is read without further threads. In a longer one the
-// calling thread goes on reading names while the others ask for the status of those read before,
-// a share of names at a time, on as many threads as there are cores beside the window's. All of the
+// status of the names read is asked a share of names at a time, on as many threads as there are
+// cores beside the window's, which read the further names between their shares. All of the
 // listing's threads run below the window.
 constexpr size_t BatchSize = 4096;
 constexpr size_t ShareSize = 256;
@@ -431,16 +431,18 @@ int statusThreadCount()
     return std::min(coresBesideTheWindow(), MostStatusThreads);
 }
 
-// A long folder: a thread of its own reads the names and queues them in shares, which the status
-// threads take one by one, while the calling thread watches them as the relay does. Each status
+// A long folder: the names are queued in shares, which the status threads take one by one, while
+// the calling thread watches them as the relay does. A status thread that finds no share waiting
+// reads the next one itself, one thread at a time, so that the names take no core of their own
+// beside the status threads and the window's. Each status
 // thread notes when it began the look at its current entry; the watcher looks at those times every
 // PollInterval, and where one has outlasted LookPatience, it cuts the rest of that thread's share
 // off and starts another thread on it, so that as many threads read as before. The thread that
 // hangs keeps only its own entry, which it hands over should it ever answer, and then ends. Only
 // one thread at a time is left behind so, as in a short folder: the looks of a folder may queue in
 // the kernel behind the one that hangs, and a thread for each would only join the queue, a few
-// more at every poll. So the threads of a listing are the status threads, the one that reads the
-// names and at most one left behind, whatever the kernel does with their looks. A link
+// more at every poll. So the threads of a listing are the status threads and at most one left
+// behind, whatever the kernel does with their looks. A link
 // within the folder's mount whose target does not answer in time is handed over at once, of
 // unknown kind. Those into another mount are followed on their mounts' lanes at the end of a share,
 // which answer within LookPatience.
@@ -519,7 +521,6 @@ private:
         }
         std::unique_lock turn(m_turn);
         m_receiver = &receiver;
-        startBehindTheWindow([self] { self->readAllNames(); });
         for (int i = statusThreadCount(); i > 0; --i)
             startReader(self, std::make_shared<Reader>());
 
@@ -579,18 +580,18 @@ private:
             m_readers.end());
     }
 
-    void readAllNames()
+    // The next share of the folder's names, read by the status thread that found none waiting.
+    void readNextShare()
     {
-        const auto shouldStop = [this] { return m_stopped.load(); };
         bool failed = false;
-        bool atEnd = false;
-        while (!atEnd && !shouldStop()) {
-            Names names = readNames(m_handle.get(), m_options, ShareSize, failed, shouldStop);
-            atEnd = names.size() < ShareSize;
-            queue(std::move(names));
-        }
-        m_failed = failed;
-        finishQueue();
+        Names names = readNames(m_handle.get(), m_options, ShareSize, failed,
+                                [this] { return m_stopped.load(); });
+        const bool atEnd = names.size() < ShareSize;
+        if (failed)
+            m_failed = true;
+        queue(std::move(names));
+        if (atEnd)
+            finishQueue();
     }
 
     // Waits while the status threads are well behind, so that the names of a long folder need
@@ -621,18 +622,34 @@ private:
         m_allIn.notify_all();
     }
 
-    // Null once all is read, or the listing has stopped.
+    // Null once all is read, or the listing has stopped. A thread that finds no share waiting
+    // and no other thread reading names reads the next share itself, so that the listing has no
+    // thread of its own for the names: its threads are as many as the cores beside the window.
     Share nextShare()
     {
         std::unique_lock lock(m_queueMutex);
-        m_queueGrew.wait(lock, [this] { return !m_shares.empty() || m_allQueued || m_stopped; });
-        if (m_shares.empty() || m_stopped)
-            return {};
-        Share share = std::move(m_shares.front());
-        m_shares.pop_front();
-        lock.unlock();
-        m_queueShrank.notify_one();
-        return share;
+        for (;;) {
+            m_queueGrew.wait(lock, [this] {
+                return !m_shares.empty() || m_allQueued || m_stopped || !m_isReadingNames;
+            });
+            if (m_stopped)
+                return {};
+            if (!m_shares.empty()) {
+                Share share = std::move(m_shares.front());
+                m_shares.pop_front();
+                lock.unlock();
+                m_queueShrank.notify_one();
+                return share;
+            }
+            if (m_allQueued)
+                return {};
+            m_isReadingNames = true;
+            lock.unlock();
+            readNextShare();
+            lock.lock();
+            m_isReadingNames = false;
+            m_queueGrew.notify_all();
+        }
     }
 
     // Reads its part of a share, then further shares, until it is passed over or all is read.
@@ -783,7 +800,7 @@ private:
         m_queueShrank.notify_all();
     }
 
-    const FolderHandle m_handle; // read by the thread of the names
+    const FolderHandle m_handle; // its names read by one status thread at a time
     const int m_folderFd;
     const QString m_folder;
     const ListOptions m_options; // a copy, as the threads may outlive the caller's
@@ -806,6 +823,7 @@ private:
     std::deque<Share> m_shares;
     size_t m_queuedCount = 0;
     bool m_allQueued = false;
+    bool m_isReadingNames = false; // by one of the status threads
 };
 
 } // namespace
