@@ -3,10 +3,17 @@
 #include <platform/libraries.h>
 #include <platform/listing.h>
 #include <platform/mounts.h>
+#include <platform/threads.h>
 #include <platform/thumbnails.h>
 
+#include <QDir>
 #include <QProcess>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include <sched.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -64,6 +71,44 @@ TEST(Listing, ALongOneKeepsEachEntryWithItsOwnStatus)
     }
     EXPECT_EQ(entries->size(), Count);
     EXPECT_EQ(names.size(), Count);
+}
+
+// On two cores a long listing leaves one to the window: its names and their statuses are read on
+// one thread beside the caller's, which only watches.
+TEST(Listing, ALongOneTakesNoMoreThreadsThanTheCoresBesideTheWindow)
+{
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    if (CPU_COUNT(&all) < 2)
+        GTEST_SKIP() << "Needs two cores";
+    constexpr int Count = 3 * 4096;
+    for (int i = 0; i < Count; ++i)
+        test::writeFile("d/" + QString::number(i));
+    const auto threadCount = [] {
+        return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    };
+    std::thread([&] {
+        cpu_set_t two;
+        CPU_ZERO(&two);
+        for (int core = 0, taken = 0; core < CPU_SETSIZE && taken < 2; ++core) {
+            if (CPU_ISSET(core, &all)) {
+                CPU_SET(core, &two);
+                ++taken;
+            }
+        }
+        ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+        const int before = threadCount();
+        std::atomic_int most = before;
+        ListOptions options;
+        options.isCancelled = [&] {
+            most = std::max(most.load(), threadCount());
+            return false;
+        };
+        const auto entries = listFolder(test::homePath("d"), options);
+        ASSERT_TRUE(entries);
+        EXPECT_EQ(entries->size(), Count);
+        EXPECT_LE(most - before, platform::coresBesideTheWindow());
+    }).join();
 }
 
 // So that an entry whose status call hangs holds back none that came before it.
