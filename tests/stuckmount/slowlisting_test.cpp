@@ -64,6 +64,20 @@ protected:
         ASSERT_TRUE(isListing());
     }
 
+    // With a reload out that lacks the row of `name`, the row is being renamed, a letter typed,
+    // when the reload lands: its editor goes with it.
+    void loseTheEditorOf(const QString &name)
+    {
+        dialog.clickRow(name);
+        dialog.press(Qt::Key_F2);
+        ASSERT_TRUE(view()->isRenaming());
+        dialog.type("x");
+
+        waitForAllRows();
+        ASSERT_FALSE(dialog.rows().contains(name));
+        ASSERT_FALSE(view()->isRenaming());
+    }
+
     // An open dialog, and a save dialog whose name box holds a name that Return would hand back.
     test::DialogOutcome run(bool isSave, const Dialog::Script &script)
     {
@@ -286,14 +300,7 @@ TEST_P(SlowReload, AfterALostEditorReturnDoesNothingAndOneEscapeEndsThat)
 {
     const test::DialogOutcome outcome = run(isSave(), [&] {
         reload([&] { ASSERT_TRUE(QFile::remove(folder + "/a02.txt")); });
-        dialog.clickRow("a02.txt");
-        dialog.press(Qt::Key_F2);
-        ASSERT_TRUE(view()->isRenaming());
-        dialog.type("x");
-
-        waitForAllRows();
-        ASSERT_FALSE(dialog.rows().contains("a02.txt"));
-        ASSERT_FALSE(view()->isRenaming());
+        ASSERT_NO_FATAL_FAILURE(loseTheEditorOf("a02.txt"));
         dialog.press(Qt::Key_Return);
         EXPECT_TRUE(dialog.isOpen());
         dialog.press(Qt::Key_Escape);
@@ -314,14 +321,7 @@ TEST_F(SlowListingTest, AfterALostEditorReturnSavesNothingUnderTheNameInTheBox)
     const test::DialogOutcome outcome = run(true, [&] {
         reload([&] { ASSERT_TRUE(QDir(folder).rmdir("sub")); });
         dialog.typeName("typed.txt");
-        dialog.clickRow("sub");
-        dialog.press(Qt::Key_F2);
-        ASSERT_TRUE(view()->isRenaming());
-        dialog.type("x");
-
-        waitForAllRows();
-        ASSERT_FALSE(dialog.rows().contains("sub"));
-        ASSERT_FALSE(view()->isRenaming());
+        ASSERT_NO_FATAL_FAILURE(loseTheEditorOf("sub"));
         ASSERT_EQ(dialog.name(), "typed.txt");
         dialog.press(Qt::Key_Return);
         EXPECT_FALSE(test::waitFor([&] { return !dialog.isOpen(); }, 1000));
