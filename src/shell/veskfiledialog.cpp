@@ -28,6 +28,7 @@
 #include <brulite/vlitestyle.h>
 #include <vyn/product.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -109,6 +110,13 @@ int VeskFileDialog::exec()
     if (!m_eventLoop)
         m_eventLoop = new QEventLoop(this);
     m_result = Rejected;
+    // The window was built in this turn of the event loop and is shown in the next, so that a host
+    // on a small machine is held for neither as long as for both. The user's input waits meanwhile,
+    // as it does for any window not yet shown; a window closed meanwhile is not shown.
+    m_isClosed = false;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (m_isClosed)
+        return m_result;
     _restoreGeometry();
     activateWindow();
 
@@ -277,6 +285,7 @@ void VeskFileDialog::closeEvent(QCloseEvent *event)
     _dismissQuestions();
     list()->stopSteppedWork();
     emit sig_close();
+    m_isClosed = true;
     if (m_eventLoop)
         m_eventLoop->exit();
     _saveGeometry();

@@ -276,6 +276,7 @@ private:
     QEventLoop *m_eventLoop = nullptr;
 
     Result m_result = Rejected;
+    bool m_isClosed = false;
     bool m_okEnabled = false;
     bool m_serviceErrorShowing = false;
     QString m_driveCachePath;

@@ -17,6 +17,8 @@
 #include <QSplitter>
 #include <QThread>
 
+#include <algorithm>
+
 class Window : public WindowTest
 {
 protected:
@@ -64,6 +66,27 @@ TEST_F(Window, TheHostIsServedWhileTheFirstWindowIsPrepared)
         dialog.doubleClickRow("a.docx");
     });
     EXPECT_EQ(servedWhileHidden, true);
+    EXPECT_THAT(outcome.files, ElementsAre(path("a.docx")));
+}
+
+// The window is built in one turn of the event loop and shown in a later one, so that the host's
+// timers come between the two; it still comes up as asked.
+TEST_F(Window, TheHostIsServedBetweenTheWindowsBuildAndItsShow)
+{
+    bool servedWhileBuilt = false;
+    QTimer host;
+    QObject::connect(&host, &QTimer::timeout, [&] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        servedWhileBuilt |= std::any_of(windows.cbegin(), windows.cend(), [](QWidget *window) {
+            return qobject_cast<VeskFileDialog *>(window) && !window->isVisible();
+        });
+    });
+    host.start(0);
+    const DialogOutcome outcome = dialog.open(Dialog::in(folder), [&] {
+        host.stop();
+        dialog.doubleClickRow("a.docx");
+    });
+    EXPECT_TRUE(servedWhileBuilt);
     EXPECT_THAT(outcome.files, ElementsAre(path("a.docx")));
 }
 
