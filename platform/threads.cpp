@@ -40,6 +40,20 @@ pid_t ownThread()
     return pid_t(syscall(SYS_gettid));
 }
 
+// The system's SCHED_FLAG_RESET_ON_FORK, which the host may have set; the other flags need a larger
+// record.
+constexpr std::uint64_t ResetOnFork = 0x01;
+// A quarter of the system's slice, which it gives every thread that asks for none, and no shorter
+// than the least that it takes: a wake-up preempts the threads with the system's slice, while a
+// window that keeps a core busy is switched away from no more often than a few times a slice.
+constexpr std::uint64_t ServedSliceShare = 4;
+constexpr std::uint64_t ShortestSliceNs = 100'000;
+
+bool ownAttributes(SchedAttributes &attributes)
+{
+    return syscall(SYS_sched_getattr, ownThread(), &attributes, sizeof attributes, 0) == 0;
+}
+
 } // namespace
 
 int coresBesideTheWindow()
@@ -74,6 +88,28 @@ void runBelowTheWindow()
         return;
     below.runtime = 0;
     syscall(SYS_sched_setattr, thread, &below, 0);
+}
+
+ServedAtOnce::ServedAtOnce()
+{
+    SchedAttributes now;
+    if (!ownAttributes(now) || now.policy != SCHED_OTHER || now.runtime == 0)
+        return;
+    SchedAttributes served = now;
+    served.flags = now.flags & ResetOnFork;
+    served.runtime = std::max(ShortestSliceNs, now.runtime / ServedSliceShare);
+    m_isServed = syscall(SYS_sched_setattr, ownThread(), &served, 0) == 0;
+    m_slice = now.runtime;
+}
+
+ServedAtOnce::~ServedAtOnce()
+{
+    SchedAttributes now;
+    if (!m_isServed || !ownAttributes(now))
+        return;
+    now.flags &= ResetOnFork;
+    now.runtime = m_slice;
+    syscall(SYS_sched_setattr, ownThread(), &now, 0);
 }
 
 } // namespace platform

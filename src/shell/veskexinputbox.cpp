@@ -15,6 +15,7 @@
 #include <brulite/vblinputbox.h>
 #include <brulite/vcoreapplication.h>
 #include <brulite/vdrawhelper.h>
+#include <platform/threads.h>
 #include <vyn/dirs.h>
 #include <vyn/product.h>
 #include <vyn/vapptranslators.h>
@@ -115,6 +116,8 @@ QStringList VeskExInputBox::showModal(QWidget *parent, int isOpen, DialogCustomi
 {
     if (!m_inParams || !m_outParams)
         return {};
+    // Whatever else runs on the window's core, the dialog is served at once each time it wakes.
+    const platform::ServedAtOnce served;
     // The settings files and what the first window needs are read beside each other.
     startPreparingFirstWindow();
     rereadStoredSettings();

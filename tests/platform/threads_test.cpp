@@ -1,3 +1,4 @@
+#include "support/slices.h"
 #include "support/testing.h"
 
 #include <platform/threads.h>
@@ -87,4 +88,39 @@ TEST(Threads, BelowTheWindowIsForTheThreadAndThoseThatItStarts)
     });
     EXPECT_EQ(ownStanding().nice, window.nice);
     EXPECT_EQ(ownStanding().policy, window.policy);
+}
+
+// The window's slice is shorter while the guard lives, and as it was afterwards; the threads that
+// it starts meanwhile are served alike, but for those that run below the window; a window in
+// another policy is left as it is.
+TEST(Threads, TheWindowIsServedAtOnceWhileItAsksForIt)
+{
+    onAThreadOfItsOwn([] {
+        const std::uint64_t before = test::ownSliceNs();
+        if (before == 0)
+            GTEST_SKIP() << "the system gives no slices of its own";
+        const Standing window = ownStanding();
+        {
+            const platform::ServedAtOnce served;
+            const std::uint64_t whileServed = test::ownSliceNs();
+            EXPECT_LT(whileServed, before);
+            EXPECT_EQ(ownStanding().nice, window.nice);
+            onAThreadOfItsOwn([&] {
+                EXPECT_EQ(test::ownSliceNs(), whileServed);
+                EXPECT_EQ(ownStanding().nice, window.nice);
+                platform::runBelowTheWindow();
+                EXPECT_GT(test::ownSliceNs(), whileServed);
+            });
+        }
+        EXPECT_EQ(test::ownSliceNs(), before);
+        EXPECT_EQ(ownStanding().policy, window.policy);
+    });
+    onAThreadOfItsOwn([] {
+        const sched_param none{};
+        ASSERT_EQ(sched_setscheduler(0, SCHED_BATCH, &none), 0);
+        const std::uint64_t batch = test::ownSliceNs();
+        const platform::ServedAtOnce served;
+        EXPECT_EQ(test::ownSliceNs(), batch);
+        EXPECT_EQ(ownStanding().policy, SCHED_BATCH);
+    });
 }

@@ -1,5 +1,7 @@
 #include "windowtest.h"
 
+#include "support/slices.h"
+
 #include "common/backgroundwriter.h"
 #include "navigation/vesknavigationtree.h"
 #include "shell/veskfiledialog.h"
@@ -88,6 +90,23 @@ TEST_F(Window, TheHostIsServedBetweenTheWindowsBuildAndItsShow)
     });
     EXPECT_TRUE(servedWhileBuilt);
     EXPECT_THAT(outcome.files, ElementsAre(path("a.docx")));
+}
+
+// While the dialog is up, whatever else runs on its core, its thread takes the core at once each
+// time it wakes; it is as it was once the dialog has closed.
+TEST_F(Window, IsServedAtOnceWhileItIsUp)
+{
+    const std::uint64_t before = test::ownSliceNs();
+    if (before == 0)
+        GTEST_SKIP() << "the system gives no slices of its own";
+    std::uint64_t whileUp = 0;
+    dialog.open(Dialog::in(folder), [&] {
+        whileUp = test::ownSliceNs();
+        dialog.press(Qt::Key_Escape);
+    });
+    EXPECT_GT(whileUp, 0U);
+    EXPECT_LT(whileUp, before);
+    EXPECT_EQ(test::ownSliceNs(), before);
 }
 
 // The first window of a process asks for the session bus, which may take the connection and never
