@@ -178,7 +178,14 @@ Library &Library::instance()
 
 Library::Library()
     : QObject(QCoreApplication::instance())
-{}
+{
+    // What the file holds to begin with is no change of which anyone is told. Those who ask
+    // meanwhile are answered after it.
+    m_store.read(this, [this](const std::optional<Store::Reading> &reading) {
+        if (reading)
+            m_store.adopt(*reading);
+    });
+}
 
 Library::~Library()
 {
@@ -215,11 +222,12 @@ void Library::load(RecordType types, bool immediately)
             emit sigRecentFoldersListChanged();
     };
 
-    report([this] { m_store.reread(); });
-    if (types & LocalFileRecord)
-        readLocalFacts([this, finish] { later(finish); });
-    else
-        later(finish);
+    refresh([this, types, finish] {
+        if (types & LocalFileRecord)
+            readLocalFacts([this, finish] { later(finish); });
+        else
+            later(finish);
+    });
 }
 
 RecordInfoList Library::records(int types, int count) const
@@ -314,8 +322,9 @@ bool Library::remove(const QString &key)
 // The caller has put the folder there already, so it is not told.
 void Library::setPosition(const QString &key, int position)
 {
-    report([this] { m_store.reread(); });
-    changeEntry(key, [position](Entry &entry) { entry.position = position; });
+    refresh([this, key, position] {
+        changeEntry(key, [position](Entry &entry) { entry.position = position; });
+    });
 }
 
 void Library::setFixed(const QString &key, bool fixed)
@@ -327,8 +336,7 @@ void Library::setFixed(const QString &key, bool fixed)
 
 void Library::checkLocalRecords()
 {
-    report([this] { m_store.reread(); });
-    readLocalFacts([] {});
+    refresh([this] { readLocalFacts([] {}); });
 }
 
 void Library::removeMissing(RecordType types)
@@ -363,9 +371,10 @@ void Library::updateRoamingFiles(const QString &source, bool first)
 
 void Library::updateCloudFolders()
 {
-    report([this] { m_store.reread(); });
-    if (isCloudReachable())
-        askCloud(RoamingFolderRecord, {}, [] {});
+    refresh([this] {
+        if (isCloudReachable())
+            askCloud(RoamingFolderRecord, {}, [] {});
+    });
 }
 
 void Library::pinCloudFolder(const QString &fileId, const QString &groupId)
@@ -403,6 +412,18 @@ Library::Snapshot Library::snapshot() const
             records.insert(entry.identity(), entry.toRecord(m_facts.value(entry.path)));
     }
     return records;
+}
+
+// What other processes have changed is taken in behind the caller; then, from the event loop, the
+// action runs, once it has been taken in or the file has not answered in time.
+void Library::refresh(const Action &then)
+{
+    m_store.read(this, [this, then](const std::optional<Store::Reading> &reading) {
+        if (reading)
+            report([&] { m_store.adopt(*reading); });
+        if (then)
+            then();
+    });
 }
 
 // Makes the change, and tells from the event loop what has come of it.

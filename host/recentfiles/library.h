@@ -74,6 +74,7 @@ private:
     Library();
 
     Snapshot snapshot() const;
+    void refresh(const Action &then);
     void report(const Action &change, const QString &source = {});
     // The change owns what it touches: it is applied again when it is written.
     bool changeEntry(const QString &key, const std::function<void(Entry &)> &apply);

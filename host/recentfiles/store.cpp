@@ -7,8 +7,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLockFile>
+#include <QPointer>
 #include <QSaveFile>
 #include <QSet>
+#include <QTimer>
 
 #include <algorithm>
 #include <condition_variable>
@@ -16,6 +18,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace recentfiles {
 
@@ -39,37 +42,43 @@ std::optional<QByteArray> readNow(const QString &path)
     return file.readAll();
 }
 
-// The one reading that may be out, shared with its thread. Never destroyed: a reading that hangs
-// may come back to it at any time.
-struct Reading
+// Where the readings' answers come back to the GUI thread. Never destroyed: a reading that hangs
+// may come back at any time.
+QObject *answers()
+{
+    static auto *const relay = new QObject;
+    return relay;
+}
+
+// Whether a reading is out, shared with its thread. Never destroyed, for the same reason.
+struct Out
 {
     std::mutex lock;
-    std::condition_variable answered;
     bool isOut = false;
-    std::optional<QByteArray> answer;
 };
 
 // The profile may lie on a file system that stops answering, and the calls come on the GUI thread:
 // the file is read on a thread of its own, one reading at a time, and while an earlier reading is
-// still out, not at all. A reading that has not answered in time counts as a file that cannot be
-// read.
-std::optional<QByteArray> readWithin(const QString &path)
+// still out, not at all. The answer is handed to the GUI thread; false where a reading is out.
+bool startReading(const QString &path, std::function<void(std::optional<QByteArray>)> answered)
 {
-    static auto *const reading = new Reading;
-    std::unique_lock locker(reading->lock);
-    if (reading->isOut)
-        return std::nullopt;
-    reading->isOut = true;
-    std::thread([path] {
+    static auto *const out = new Out;
+    {
+        const std::lock_guard locker(out->lock);
+        if (std::exchange(out->isOut, true))
+            return false;
+    }
+    std::thread([path, answered = std::move(answered)] {
         std::optional<QByteArray> content = readNow(path);
-        const std::lock_guard answering(reading->lock);
-        reading->answer = std::move(content);
-        reading->isOut = false;
-        reading->answered.notify_all();
+        {
+            const std::lock_guard locker(out->lock);
+            out->isOut = false;
+        }
+        QMetaObject::invokeMethod(
+            answers(), [answered, content = std::move(content)] { answered(content); },
+            Qt::QueuedConnection);
     }).detach();
-    if (!reading->answered.wait_for(locker, ReadPatience, [] { return !reading->isOut; }))
-        return std::nullopt;
-    return std::exchange(reading->answer, std::nullopt);
+    return true;
 }
 
 // Sorts them, and keeps only the latest of those that stand for the same thing.
@@ -171,6 +180,12 @@ public:
         return m_written == m_posted;
     }
 
+    std::uint64_t posted()
+    {
+        const std::lock_guard locker(m_lock);
+        return m_posted;
+    }
+
     // The changes that could not be written hold for this process.
     void applyUnwritten(Entries &entries)
     {
@@ -270,9 +285,7 @@ private:
 Store::Store()
     : m_file(vyn::Profile::instance().path("recent.json"))
     , m_writer(std::make_shared<Writer>(m_file))
-{
-    reread();
-}
+{}
 
 Store::~Store()
 {
@@ -284,13 +297,56 @@ void Store::finish()
     m_writer->end(WriteGrace);
 }
 
-// While a change is still to be written, the file does not hold it yet.
-void Store::reread()
+// The askers of one reading, answered together, once: with what the file held, or without once
+// the patience is spent. Shared with the reading, which may outlive the store.
+struct Store::Asking
 {
-    if (!m_writer->isIdle())
+    std::vector<Answer> askers;
+    bool isAnswered = false;
+
+    void answer(const std::optional<Reading> &reading)
+    {
+        if (std::exchange(isAnswered, true))
+            return;
+        for (const Answer &asker : std::exchange(askers, {}))
+            asker(reading);
+    }
+};
+
+void Store::read(QObject *context, const Answer &answered)
+{
+    // Made here, on the GUI thread, before any reading's thread can ask for it.
+    QObject *const relay = answers();
+    const QPointer<QObject> asker(context);
+    const Answer guarded = [asker, answered](const std::optional<Reading> &reading) {
+        if (asker)
+            answered(reading);
+    };
+    if (m_asking && !m_asking->isAnswered) {
+        m_asking->askers.push_back(guarded);
         return;
-    if (const std::optional<QByteArray> content = readWithin(m_file))
-        adopt(*content);
+    }
+    // While a change is still to be written, the file does not hold it yet.
+    const auto asking = std::make_shared<Asking>();
+    asking->askers.push_back(guarded);
+    const std::uint64_t posted = m_writer->posted();
+    const bool isStarted =
+        m_writer->isIdle()
+        && startReading(m_file, [asking, posted](std::optional<QByteArray> content) {
+               if (content)
+                   asking->answer(Reading{*content, posted});
+               else
+                   asking->answer(std::nullopt);
+           });
+    QTimer::singleShot(isStarted ? ReadPatience : std::chrono::milliseconds(0), relay,
+                       [asking] { asking->answer(std::nullopt); });
+    m_asking = asking;
+}
+
+void Store::adopt(const Reading &reading)
+{
+    if (m_writer->isIdle() && m_writer->posted() == reading.postedBefore)
+        take(reading.content);
 }
 
 // The file may hold what the copy does not yet, which the change may touch as well.
@@ -301,7 +357,7 @@ void Store::change(const Change &apply)
     m_writer->post(apply);
 }
 
-void Store::adopt(const QByteArray &content)
+void Store::take(const QByteArray &content)
 {
     if (content == m_content)
         return;
