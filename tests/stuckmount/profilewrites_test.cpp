@@ -126,6 +126,38 @@ TEST_F(StuckProfileWrites, ARecordRemovedFromTheRecentListGoesAtOnceAndFromTheFi
     EXPECT_THAT(writtenRecentPaths({other}), ElementsAre(other));
 }
 
+// The host's recent list reads its file behind the window as well: the list comes at once from
+// what was read before, and what another process wrote meanwhile comes once the profile answers.
+TEST_F(StuckProfileWrites, TheRecentListIsReadBehindTheWindow)
+{
+    const QString other = test::writeFile("documents/b.docx");
+    const QDateTime now = QDateTime::currentDateTime();
+    test::seedRecent({test::recentRecord(file, now)});
+    // The list's files, without the headings of its groups.
+    const auto files = [&] { return dialog.rows().filter(".docx"); };
+    dialog.open(Dialog::in(folder), [&] {
+        dialog.clickPlace(LocationIdentifier::RecentVisit);
+        ASSERT_TRUE(test::waitFor([&] { return files() == QStringList{"a.docx"}; }));
+        dialog.clickPlace(LocationIdentifier::LocalRootDir);
+        mount.stopAnswering();
+
+        const test::Heartbeat beat;
+        dialog.clickPlace(LocationIdentifier::RecentVisit);
+        EXPECT_TRUE(test::waitFor([&] { return files() == QStringList{"a.docx"}; }));
+        QTest::qWait(test::WatchMs);
+        EXPECT_LT(beat.longestStallMs(), LongestStallMs);
+        EXPECT_THAT(files(), ElementsAre("a.docx"));
+
+        mount.answerAgain();
+        test::seedRecent(
+            {test::recentRecord(other, now.addSecs(60)), test::recentRecord(file, now)});
+        dialog.clickPlace(LocationIdentifier::LocalRootDir);
+        dialog.clickPlace(LocationIdentifier::RecentVisit);
+        EXPECT_TRUE(test::waitFor([&] { return files() == QStringList{"b.docx", "a.docx"}; }));
+        dialog.press(Qt::Key_Escape);
+    });
+}
+
 // The host's log lies in the profile too. What the cloud's answers have logged waits for it behind
 // the window, so that a click on the cloud holds up nothing.
 TEST_F(StuckProfileWrites, TheCloudIsOpenedWithTheWindowFluidWhileTheLogWaits)
