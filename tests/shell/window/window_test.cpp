@@ -4,6 +4,7 @@
 
 #include "common/backgroundwriter.h"
 #include "navigation/vesknavigationtree.h"
+#include "shell/veskexinputbox.h"
 #include "shell/veskfiledialog.h"
 #include "veskfilelist/util/cloudpaths.h"
 #include "veskfilelist/veskcontentwidget.h"
@@ -20,6 +21,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <utility>
 
 class Window : public WindowTest
 {
@@ -90,6 +92,40 @@ TEST_F(Window, TheHostIsServedBetweenTheWindowsBuildAndItsShow)
     });
     EXPECT_TRUE(servedWhileBuilt);
     EXPECT_THAT(outcome.files, ElementsAre(path("a.docx")));
+}
+
+// A window that is closed before it is shown, as a host's timer may close it between its build and
+// its show, never shows, and the dialog hands back nothing.
+TEST_F(Window, AWindowClosedBeforeItIsShownNeverShows)
+{
+    constexpr qint64 ShownLongEnoughMs = 2000;
+    int closedHidden = 0;
+    bool shown = false;
+    QElapsedTimer sinceShown;
+    QTimer host;
+    QObject::connect(&host, &QTimer::timeout, [&] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (!qobject_cast<VeskFileDialog *>(window))
+                continue;
+            if (window->isVisible() && !std::exchange(shown, true))
+                sinceShown.start();
+            // One that shows all the same is closed too, so that the dialog ends.
+            if (!window->isVisible())
+                closedHidden += window->close();
+            else if (sinceShown.hasExpired(ShownLongEnoughMs))
+                window->close();
+        }
+    });
+    host.start(0);
+    DialogParams input = Dialog::in(folder);
+    DialogParams output;
+    VeskExInputBox box;
+    box.init(nullptr, nullptr, &input, &output, false);
+    const QStringList files = box.showModal(nullptr, true, {});
+    host.stop();
+    EXPECT_EQ(closedHidden, 1);
+    EXPECT_FALSE(shown);
+    EXPECT_THAT(files, IsEmpty());
 }
 
 // While the dialog is up, whatever else runs on its core, its thread takes the core at once each
