@@ -90,6 +90,12 @@ void runBelowTheWindow()
     syscall(SYS_sched_setattr, thread, &below, 0);
 }
 
+std::uint64_t ownSliceNs()
+{
+    SchedAttributes attributes;
+    return ownAttributes(attributes) ? attributes.runtime : 0;
+}
+
 ServedAtOnce::ServedAtOnce()
 {
     SchedAttributes now;

@@ -1,4 +1,3 @@
-#include "support/slices.h"
 #include "support/testing.h"
 
 #include <platform/threads.h>
@@ -96,31 +95,31 @@ TEST(Threads, BelowTheWindowIsForTheThreadAndThoseThatItStarts)
 TEST(Threads, TheWindowIsServedAtOnceWhileItAsksForIt)
 {
     onAThreadOfItsOwn([] {
-        const std::uint64_t before = test::ownSliceNs();
+        const std::uint64_t before = platform::ownSliceNs();
         if (before == 0)
             GTEST_SKIP() << "the system gives no slices of its own";
         const Standing window = ownStanding();
         {
             const platform::ServedAtOnce served;
-            const std::uint64_t whileServed = test::ownSliceNs();
+            const std::uint64_t whileServed = platform::ownSliceNs();
             EXPECT_LT(whileServed, before);
             EXPECT_EQ(ownStanding().nice, window.nice);
             onAThreadOfItsOwn([&] {
-                EXPECT_EQ(test::ownSliceNs(), whileServed);
+                EXPECT_EQ(platform::ownSliceNs(), whileServed);
                 EXPECT_EQ(ownStanding().nice, window.nice);
                 platform::runBelowTheWindow();
-                EXPECT_GT(test::ownSliceNs(), whileServed);
+                EXPECT_GT(platform::ownSliceNs(), whileServed);
             });
         }
-        EXPECT_EQ(test::ownSliceNs(), before);
+        EXPECT_EQ(platform::ownSliceNs(), before);
         EXPECT_EQ(ownStanding().policy, window.policy);
     });
     onAThreadOfItsOwn([] {
         const sched_param none{};
         ASSERT_EQ(sched_setscheduler(0, SCHED_BATCH, &none), 0);
-        const std::uint64_t batch = test::ownSliceNs();
+        const std::uint64_t batch = platform::ownSliceNs();
         const platform::ServedAtOnce served;
-        EXPECT_EQ(test::ownSliceNs(), batch);
+        EXPECT_EQ(platform::ownSliceNs(), batch);
         EXPECT_EQ(ownStanding().policy, SCHED_BATCH);
     });
 }

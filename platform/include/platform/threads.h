@@ -14,6 +14,10 @@ int coresBesideTheWindow();
 // priority cannot be changed runs on as it was.
 void runBelowTheWindow();
 
+// The calling thread's slice, as the scheduler gives it, in nanoseconds; 0 on a system that gives
+// no slices of its own.
+std::uint64_t ownSliceNs();
+
 // While it lives, the thread that made it, the GUI thread, asks the scheduler for a slice shorter
 // than the one that the system gives: a thread that wakes with the shorter slice takes the core at
 // once from one that runs with the longer, and the window wakes many times a turn, for the display

@@ -1,7 +1,5 @@
 #include "windowtest.h"
 
-#include "support/slices.h"
-
 #include "common/backgroundwriter.h"
 #include "navigation/vesknavigationtree.h"
 #include "shell/veskexinputbox.h"
@@ -9,6 +7,8 @@
 #include "veskfilelist/util/cloudpaths.h"
 #include "veskfilelist/veskcontentwidget.h"
 #include "veskfilelist/veskfileview/searchfields/vesksearchlineeditwidget.h"
+
+#include <platform/threads.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -132,17 +132,17 @@ TEST_F(Window, AWindowClosedBeforeItIsShownNeverShows)
 // time it wakes; it is as it was once the dialog has closed.
 TEST_F(Window, IsServedAtOnceWhileItIsUp)
 {
-    const std::uint64_t before = test::ownSliceNs();
+    const std::uint64_t before = platform::ownSliceNs();
     if (before == 0)
         GTEST_SKIP() << "the system gives no slices of its own";
     std::uint64_t whileUp = 0;
     dialog.open(Dialog::in(folder), [&] {
-        whileUp = test::ownSliceNs();
+        whileUp = platform::ownSliceNs();
         dialog.press(Qt::Key_Escape);
     });
     EXPECT_GT(whileUp, 0U);
     EXPECT_LT(whileUp, before);
-    EXPECT_EQ(test::ownSliceNs(), before);
+    EXPECT_EQ(platform::ownSliceNs(), before);
 }
 
 // The first window of a process asks for the session bus, which may take the connection and never
