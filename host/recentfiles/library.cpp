@@ -179,6 +179,11 @@ Library &Library::instance()
 Library::Library()
     : QObject(QCoreApplication::instance())
 {
+    // A reading that comes after its patience, once a profile that stalled answers again, is told
+    // as any change is.
+    m_store.setLateAnswer(this, [this](const std::optional<Store::Reading> &reading) {
+        report([&] { m_store.adopt(*reading); });
+    });
     // What the file holds to begin with is no change of which anyone is told. Those who ask
     // meanwhile are answered after it.
     m_store.read(this, [this](const std::optional<Store::Reading> &reading) {

@@ -298,30 +298,45 @@ void Store::finish()
 }
 
 // The askers of one reading, answered together, once: with what the file held, or without once
-// the patience is spent. Shared with the reading, which may outlive the store.
+// the patience is spent; what the reading finds after that goes to the late answer. Shared with
+// the reading, which may outlive the store.
 struct Store::Asking
 {
     std::vector<Answer> askers;
+    Answer late;
     bool isAnswered = false;
 
     void answer(const std::optional<Reading> &reading)
     {
-        if (std::exchange(isAnswered, true))
+        if (std::exchange(isAnswered, true)) {
+            if (reading && late)
+                std::exchange(late, nullptr)(reading);
             return;
+        }
         for (const Answer &asker : std::exchange(askers, {}))
             asker(reading);
     }
 };
 
+namespace {
+
+// Only for the asker as long as its context lives.
+Store::Answer guardedBy(QObject *context, const Store::Answer &answer)
+{
+    return
+        [asker = QPointer<QObject>(context), answer](const std::optional<Store::Reading> &reading) {
+            if (asker)
+                answer(reading);
+        };
+}
+
+} // namespace
+
 void Store::read(QObject *context, const Answer &answered)
 {
     // Made here, on the GUI thread, before any reading's thread can ask for it.
     QObject *const relay = answers();
-    const QPointer<QObject> asker(context);
-    const Answer guarded = [asker, answered](const std::optional<Reading> &reading) {
-        if (asker)
-            answered(reading);
-    };
+    const Answer guarded = guardedBy(context, answered);
     if (m_asking && !m_asking->isAnswered) {
         m_asking->askers.push_back(guarded);
         return;
@@ -329,6 +344,7 @@ void Store::read(QObject *context, const Answer &answered)
     // While a change is still to be written, the file does not hold it yet.
     const auto asking = std::make_shared<Asking>();
     asking->askers.push_back(guarded);
+    asking->late = m_late;
     const std::uint64_t posted = m_writer->posted();
     const bool isStarted =
         m_writer->isIdle()
@@ -341,6 +357,11 @@ void Store::read(QObject *context, const Answer &answered)
     QTimer::singleShot(isStarted ? ReadPatience : std::chrono::milliseconds(0), relay,
                        [asking] { asking->answer(std::nullopt); });
     m_asking = asking;
+}
+
+void Store::setLateAnswer(QObject *context, const Answer &taken)
+{
+    m_late = guardedBy(context, taken);
 }
 
 void Store::adopt(const Reading &reading)

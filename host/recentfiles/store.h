@@ -44,6 +44,9 @@ public:
     // is still to be written, or an earlier reading is still out. Those who ask while a reading is
     // out are answered with it. An asker whose context has gone is not answered.
     void read(QObject *context, const Answer &answered);
+    // What a reading found once its askers had been answered without it, as when the profile
+    // answers again after a stall, is handed here, on the GUI thread, while the context lives.
+    void setLateAnswer(QObject *context, const Answer &taken);
     // Takes in what other processes have changed, unless this one has posted a change since the
     // reading began, which it may lack.
     void adopt(const Reading &reading);
@@ -64,6 +67,7 @@ private:
     QByteArray m_content; // of the file, when it was last read
     Entries m_entries;
     std::shared_ptr<Asking> m_asking; // the latest reading's
+    Answer m_late;
 };
 
 } // namespace recentfiles

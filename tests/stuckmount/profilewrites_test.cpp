@@ -28,6 +28,7 @@ using test::Dialog;
 using test::EscapeMs;
 using test::LongestStallMs;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -154,6 +155,24 @@ TEST_F(StuckProfileWrites, TheRecentListIsReadBehindTheWindow)
         dialog.clickPlace(LocationIdentifier::LocalRootDir);
         dialog.clickPlace(LocationIdentifier::RecentVisit);
         EXPECT_TRUE(test::waitFor([&] { return files() == QStringList{"b.docx", "a.docx"}; }));
+        dialog.press(Qt::Key_Escape);
+    });
+}
+
+// A profile that does not answer as the list is first read: the list is empty meanwhile, and fills
+// in once the profile answers, without being asked again.
+TEST_F(StuckProfileWrites, ARecentListFirstReadFromAStalledProfileFillsInOnceItAnswers)
+{
+    test::seedRecent({test::recentRecord(file, QDateTime::currentDateTime())});
+    const auto files = [&] { return dialog.rows().filter(".docx"); };
+    mount.stopAnswering();
+    dialog.open(Dialog::in(folder), [&] {
+        dialog.clickPlace(LocationIdentifier::RecentVisit);
+        QTest::qWait(test::WatchMs);
+        EXPECT_THAT(files(), IsEmpty());
+
+        mount.answerAgain();
+        EXPECT_TRUE(test::waitFor([&] { return files() == QStringList{"a.docx"}; }));
         dialog.press(Qt::Key_Escape);
     });
 }
