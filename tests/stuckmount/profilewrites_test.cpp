@@ -177,6 +177,41 @@ TEST_F(StuckProfileWrites, ARecentListFirstReadFromAStalledProfileFillsInOnceItA
     });
 }
 
+// What a late reading brings comes into the list beside what the user did meanwhile: the row that
+// was chosen while the profile stalled stays chosen.
+TEST_F(StuckProfileWrites, ALateReadingOfTheRecentListKeepsTheRowChosenMeanwhile)
+{
+    const QString other = test::writeFile("documents/b.docx");
+    const QString third = test::writeFile("documents/c.docx");
+    const QDateTime now = QDateTime::currentDateTime();
+    test::seedRecent({test::recentRecord(file, now), test::recentRecord(other, now.addSecs(-60))});
+    const auto files = [&] { return dialog.rows().filter(".docx"); };
+    dialog.open(Dialog::in(folder), [&] {
+        dialog.clickPlace(LocationIdentifier::RecentVisit);
+        ASSERT_TRUE(test::waitFor([&] { return files() == QStringList{"a.docx", "b.docx"}; }));
+        test::seedRecent({test::recentRecord(third, now.addSecs(60)), test::recentRecord(file, now),
+                          test::recentRecord(other, now.addSecs(-60))});
+        mount.stopAnswering();
+        dialog.clickPlace(LocationIdentifier::LocalRootDir);
+        dialog.clickPlace(LocationIdentifier::RecentVisit);
+        ASSERT_TRUE(test::waitFor([&] { return files() == QStringList{"a.docx", "b.docx"}; }));
+        dialog.clickRow("b.docx");
+        ASSERT_EQ(dialog.name(), "b.docx");
+        // Past the reading's patience, so that it answers late.
+        QTest::qWait(test::WatchMs);
+
+        mount.answerAgain();
+        EXPECT_TRUE(test::waitFor([&] {
+            return files() == QStringList{"c.docx", "a.docx", "b.docx"};
+        }));
+        const QModelIndexList chosen = dialog.fileView()->selectionModel()->selectedRows();
+        ASSERT_EQ(chosen.size(), 1);
+        EXPECT_EQ(chosen.first().data(FileNameRole).toString(), "b.docx");
+        EXPECT_EQ(dialog.name(), "b.docx");
+        dialog.press(Qt::Key_Escape);
+    });
+}
+
 // The host's log lies in the profile too. What the cloud's answers have logged waits for it behind
 // the window, so that a click on the cloud holds up nothing.
 TEST_F(StuckProfileWrites, TheCloudIsOpenedWithTheWindowFluidWhileTheLogWaits)
