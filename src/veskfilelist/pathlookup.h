@@ -132,6 +132,10 @@ public:
     int rowAtMark(int row) const;
     // Whether the row came or took another path since the mark.
     bool hasChanged(int row) const;
+    // Whether rows came or went since the mark, so that rows are not where they were.
+    bool hasMoves() const { return !m_moves.isEmpty(); }
+    // Those that hasChanged(), in increasing order.
+    const QVector<int> &changedRows() const { return m_changed; }
 
 private:
     friend class PathLookup;

@@ -432,6 +432,36 @@ TEST_F(LongList, AReloadKeepsNearlyEveryRowSelectedThroughWhatIsDoneWhileItIsOrd
     });
 }
 
+// A file renamed while a reload is ordered, to a name that keeps its place, stays in a selection
+// of nearly every row, which the rest of the rows carry as ranges.
+TEST_F(LongList, AReloadKeepsNearlyEveryRowSelectedWithAFileRenamedInPlaceWhileItIsOrdered)
+{
+    dialog.open(Dialog::in(folder, {{"AllowMultiSel", "true"}}), [&] {
+        HeldWorkers workers;
+        ASSERT_NO_FATAL_FAILURE(reloadIntoHeldOrder());
+        const int shown = rows().rowCount();
+        ASSERT_NO_FATAL_FAILURE(rename(name(5), "f00005a"));
+        const QStringList names = dialog.rows();
+        ASSERT_EQ(names.indexOf("f00005a.docx"), names.indexOf(name(4)) + 1)
+            << "the rename moved the row";
+        ASSERT_EQ(rows().rowCount(), shown);
+        dialog.press(Qt::Key_A, Qt::ControlModifier);
+        dialog.clickRow(name(200), Qt::ControlModifier);
+        const QStringList selected = sortedSelectedNames();
+        ASSERT_EQ(selected.size(), shown - 1);
+        ASSERT_TRUE(rows().isOrdering()) << "the reload was shown before the rename";
+
+        workers.release();
+        waitForOrder();
+
+        ASSERT_EQ(rows().rowCount(), shown);
+        const QStringList kept = sortedSelectedNames();
+        EXPECT_TRUE(kept == selected) << kept.size() << " selected of " << selected.size();
+        EXPECT_TRUE(kept.contains("f00005a.docx"));
+        EXPECT_EQ(currentName(), name(200));
+    });
+}
+
 // Nearly every row stays selected on the same files through a sort, which a worker works out, and
 // the current row stays on its file.
 TEST_F(LongList, ASortKeepsNearlyEveryRowSelectedOnTheSameFiles)

@@ -222,6 +222,32 @@ TEST(FileListView, ARowThatMovesKeepsALargeSelectionOnTheSameRows)
     }
 }
 
+// Rows that go in many places at once leave a large selection on the rows that stay, and Qt is
+// never handed it to carry row by row.
+TEST(FileListView, RowsThatGoInManyPlacesKeepALargeSelectionOnTheRowsThatStay)
+{
+    constexpr int Rows = 3'000;
+    FileInfoList items;
+    for (int row = 0; row < Rows; ++row)
+        items.append(test::item(QString("r%1").arg(row, 4, 10, QChar('0'))));
+    FileListRig rig(items);
+    QItemSelectionModel &selection = *rig.view->selectionModel();
+    selection.select(QItemSelection(rig.row(0), rig.row(Rows - 1)), QItemSelectionModel::Select);
+    selection.select(rig.row(7), QItemSelectionModel::Deselect);
+    int largestCarriedByQt = 0;
+    QObject::connect(&rig.proxy, &QAbstractItemModel::layoutAboutToBeChanged, [&] {
+        largestCarriedByQt = std::max(largestCarriedByQt, int(selection.selectedRows().size()));
+    });
+    QVector<int> gone;
+    for (int row = 1; row < Rows; row += 20)
+        gone.append(row);
+    ASSERT_TRUE(rig.model.removeItems(gone));
+    ASSERT_EQ(rig.proxy.rowCount(), Rows - gone.size());
+    EXPECT_EQ(int(selection.selectedRows().size()), Rows - gone.size() - 1);
+    EXPECT_FALSE(selection.isRowSelected(7 - 1, {}));
+    EXPECT_LE(largestCarriedByQt, 1'000);
+}
+
 // A new order keeps a large selection on the same rows, and a filter on those it still shows: the
 // rows it hides are no longer selected, nor when they are shown again.
 TEST(FileListView, AnOrderOrAFilterKeepsALargeSelectionOnTheSameRows)

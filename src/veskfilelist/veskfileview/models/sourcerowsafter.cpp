@@ -56,6 +56,13 @@ int SourceRowsAfter::rowAfter(int row) const
     return found < 0 && before >= 0 ? before : found;
 }
 
+std::optional<QVector<int>> SourceRowsAfter::rowsAnsweredAnew() const
+{
+    if (!m_replacement || !m_replacement->since || m_replacement->since->hasMoves())
+        return std::nullopt;
+    return m_replacement->since->changedRows();
+}
+
 // First where the row asked for before it went.
 int SourceRowsAfter::rowOfPathAfter(int row) const
 {

@@ -33,6 +33,10 @@ public:
     int rowAfter(int row) const;
     // Whether the rows that stay keep their order, and none comes.
     bool onlyTakesRowsAway() const { return !m_replacement; }
+    // Of rows put in place, the rows for which rowAfter() may answer otherwise than the worker's
+    // `rowsAfter` as it was handed (those that came or changed since), in increasing order; none
+    // when it answers so for no row, as when it has nothing to follow or rows came or went since.
+    std::optional<QVector<int>> rowsAnsweredAnew() const;
 
 private:
     struct Replacement

@@ -212,12 +212,6 @@ bool VeskSortFilterProxyModel::setDocumentTypeFilter(int filter)
     return true;
 }
 
-void VeskSortFilterProxyModel::refreshLayout()
-{
-    emit layoutAboutToBeChanged();
-    emit layoutChanged();
-}
-
 void VeskSortFilterProxyModel::groupRowRange(int group, int *firstRow, int *rowCount) const
 {
     *firstRow = -1;

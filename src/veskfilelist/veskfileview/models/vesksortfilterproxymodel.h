@@ -72,9 +72,6 @@ public:
     // Removes the document-type filter, from the next filtering pass on.
     void clearWildcardFilter() { m_filter.clearDocuments(); }
 
-    // Makes the views lay out their rows again.
-    void refreshLayout();
-
     // While a new order is worked out; rowsOrdered() follows, or the reset that installs prepared
     // rows.
     bool isOrdering() const { return m_pass != nullptr; }
@@ -124,8 +121,8 @@ signals:
     // shown row goes.
     void rowsAboutToBeReplaced(const ShownRowsAfter &after);
     void rowsReplaced();
-    // Around a layout change that keeps the source's rows: a row that moves, or a new order, which
-    // may hide some rows or show others; with where each shown row goes.
+    // Around a layout change that keeps the source's rows: a row that moves, rows that go, or a new
+    // order, which may hide some rows or show others; with where each shown row goes.
     void rowsAboutToBeRearranged(const ShownRowsAfter &after);
     void rowsRearranged();
 
@@ -164,12 +161,13 @@ private:
         bool isPrepared() const { return bool(install); }
     };
 
-    // The order of prepared rows, for the reset that installs them.
+    // The order of prepared rows, for the reset or the layout change that installs them.
     struct Adoption
     {
         RowPermutation permutation;
         RowOrder order;
         RowFilter filter;
+        ShownRowRuns shownRuns;
     };
 
     // Lists shorter than this are ordered at once: a pass over them fits in a frame.
@@ -205,20 +203,24 @@ private:
     void forwardChange(int first, int last, const QVector<int> &roles);
     void movePersistentIndexes(const QVector<int> &shownBefore,
                                const std::function<int(int)> &sourceRowNow);
-    void showRowsThatStay(const QVector<int> &before, const std::function<int(int)> &sourceRowNow);
+    static std::function<int(int)> sourceRowAfterRemoval(int first, int last);
+    void beginRemovalByLayout(const std::function<int(int)> &sourceRowNow);
+    void endRemovalByLayout(const std::function<int(int)> &sourceRowNow);
 
     // vesksortfilterproxymodel_pass.cpp: passes over all rows.
     void reorder();
     void takeSnapshotStep(quint64 pass);
     void startWorker();
     void startPreparedWorker();
-    // What a worker works out beside the order of prepared rows.
+    // What a worker works out beside the order: where the rows shown when it started go, and of
+    // prepared rows, the rest.
     struct Placement
     {
         FileInfoList rows; // that the answer is of
         int otherRows = PlainRows::Unknown;
         PathLookup paths;
         QVector<int> rowsAfter;
+        ShownRowRuns shownRuns;
     };
     static void post(const std::shared_ptr<Mailbox> &mailbox, quint64 pass, RowPermutation answer,
                      Placement placement);
@@ -227,7 +229,9 @@ private:
     void takeAnswer(quint64 pass, RowPermutation answer, Placement placement);
     void beginAdoptionByLayout(const SourceRowsAfter &after);
     void endAdoptionByLayout();
-    void apply(RowPermutation answer, const RowOrder &order, const RowFilter &filter);
+    void apply(RowPermutation answer, const RowOrder &order, const RowFilter &filter,
+               const ShownRowRuns &runs = {});
+    void releaseRuns(ShownRowRuns runs);
     // Whether the shown rows are all that pass the filter asked for, in the order asked for. A pass
     // that is dropped without an answer is asked for again while they are not.
     bool showsAskedPass() const
@@ -252,7 +256,9 @@ private:
     bool m_showsAllRows = true; // false while a long list shows nothing until its order comes
     QString m_nameFilterText;
     bool m_removingGroups = false;
-    QVector<int> m_shownBeforeRemoval; // while rows go in one layout change
+    // While rows go in one layout change: the rows shown that stay, as source rows after it.
+    QVector<int> m_shownAfterRemoval;
+    bool m_removingByLayout = false;
     // Where the source's rows go in the layout change that it announced with them; without it, a
     // layout change of the source is taken as a reset.
     std::optional<SourceRowsAfter> m_sourceRowsAfter;

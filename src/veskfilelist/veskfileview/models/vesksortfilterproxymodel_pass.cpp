@@ -22,9 +22,11 @@ void release(std::shared_ptr<RowSnapshot> snapshot)
 }
 
 // Heap memory of this size goes back to the system as it is freed, which takes some milliseconds.
+constexpr int ManyRows = 100'000;
+constexpr int ManyRuns = ManyRows / 2;
+
 void releaseOnPool(QVector<int> rows)
 {
-    constexpr int ManyRows = 100'000;
     if (rows.size() >= ManyRows)
         BackgroundPool::start([doomed = std::move(rows)]() mutable { doomed = {}; });
 }
@@ -83,19 +85,23 @@ void VeskSortFilterProxyModel::startPreparedWorker()
     m_pass->working = true;
     BackgroundPool::start([mailbox = m_mailbox, rows = m_pass->prepared, prepare = m_pass->prepare,
                            replaced = m_pass->replaced, replacedRows = m_pass->replacedRows,
-                           order = m_order, filter = m_filter, id = m_pass->id]() mutable {
+                           shown = m_shown, order = m_order, filter = m_filter,
+                           id = m_pass->id]() mutable {
         if (prepare)
             rows = prepare(std::move(rows));
         // The lookup, and then where each row now shown goes, take about as long as the order,
         // and need nothing of it.
         auto paths = std::async(std::launch::async, [&] {
-            Placement placement{{}, PlainRows::Unknown, PathLookup::of(rows), {}};
+            Placement placement{{}, PlainRows::Unknown, PathLookup::of(rows), {}, {}};
             placement.rowsAfter = replaced.rowsIn(rows, placement.paths, replacedRows);
             replaced = {};
             return placement;
         });
         RowPermutation answer = orderRows(RowSnapshot::of(rows, order, filter));
         Placement placement = paths.get();
+        placement.shownRuns.runs =
+            ShownRowsAfter::runsOf(shown, placement.rowsAfter, answer.positions);
+        placement.shownRuns.shown = std::move(shown);
         placement.otherRows = otherRowsIn(rows);
         // The GUI thread is to hold the only reference once it installs the rows.
         placement.rows = std::exchange(rows, {});
@@ -150,10 +156,13 @@ void VeskSortFilterProxyModel::startWorker()
     m_pass->working = true;
     BackgroundPool::start([mailbox = m_mailbox,
                            snapshot = std::shared_ptr<const RowSnapshot>(m_pass->snapshot),
-                           id = m_pass->id]() mutable {
+                           shown = m_shown, id = m_pass->id]() mutable {
         RowPermutation answer = orderRows(*snapshot);
         snapshot.reset();
-        post(mailbox, id, std::move(answer), {});
+        Placement placement;
+        placement.shownRuns.runs = ShownRowsAfter::runsOf(shown, {}, answer.positions);
+        placement.shownRuns.shown = std::move(shown);
+        post(mailbox, id, std::move(answer), std::move(placement));
     });
 }
 
@@ -182,6 +191,7 @@ void VeskSortFilterProxyModel::takeAnswer(quint64 pass, RowPermutation answer, P
         return;
     }
     if (m_pass->stale || answer.positions.size() != sourceRowCount()) {
+        releaseRuns(std::move(placement.shownRuns));
         dropPass();
         reorder();
         return;
@@ -189,7 +199,8 @@ void VeskSortFilterProxyModel::takeAnswer(quint64 pass, RowPermutation answer, P
     const RowOrder order = m_pass->snapshot->order;
     const RowFilter filter = m_pass->snapshot->filter;
     dropPass();
-    apply(std::move(answer), order, filter);
+    apply(std::move(answer), order, filter, placement.shownRuns);
+    releaseRuns(std::move(placement.shownRuns));
     emit rowsOrdered();
 }
 
@@ -203,15 +214,28 @@ void VeskSortFilterProxyModel::installPrepared(RowPermutation answer, Placement 
         !handedOver.isSharedWith(rows))
         releasePrepared(std::move(handedOver), {});
     const Installer install = std::exchange(m_pass->install, {});
-    m_adoption = Adoption{std::move(answer), m_pass->preparedOrder, m_pass->preparedFilter};
+    m_adoption = Adoption{std::move(answer), m_pass->preparedOrder, m_pass->preparedFilter,
+                          std::move(placement.shownRuns)};
     dropPass();
     install(std::move(rows), placement.otherRows, std::move(placement.paths),
             std::move(placement.rowsAfter));
+    if (m_adoption)
+        releaseRuns(std::move(m_adoption->shownRuns));
     m_adoption.reset();
 }
 
+// Their rows may be the last copy of the rows shown before, and they may be many.
+void VeskSortFilterProxyModel::releaseRuns(ShownRowRuns runs)
+{
+    releaseOnPool(std::move(runs.shown));
+    if (runs.runs.size() >= ManyRuns)
+        BackgroundPool::start([doomed = std::move(runs.runs)]() mutable { doomed = {}; });
+}
+
+// A new order of the same source rows. Where the worker that worked it out made runs for the rows
+// shown now, a large selection goes through them; else each of its rows is looked up.
 void VeskSortFilterProxyModel::apply(RowPermutation answer, const RowOrder &order,
-                                     const RowFilter &filter)
+                                     const RowFilter &filter, const ShownRowRuns &runs)
 {
     m_shownOrder = order;
     m_shownFilter = filter;
@@ -228,8 +252,12 @@ void VeskSortFilterProxyModel::apply(RowPermutation answer, const RowOrder &orde
     } else {
         const LayoutChangeHint hint =
             m_shown.size() == answer.shown.size() ? VerticalSortHint : NoLayoutChangeHint;
-        emit rowsAboutToBeRearranged(
-            ShownRowsAfter(m_shown, answer, [](int sourceRow) { return sourceRow; }));
+        emit rowsAboutToBeRearranged(ShownRowsAfter(
+            answer.shown.size(),
+            [shown = m_shown, positions = answer.positions](int row) {
+                return positions.value(shown.value(row, -1), -1);
+            },
+            runs.areOf(m_shown) ? runs.runs : ShownRowsAfter::Runs()));
         emit layoutAboutToBeChanged({}, hint);
         QVector<int> before = std::exchange(m_shown, std::move(answer.shown));
         releaseOnPool(std::exchange(m_positions, std::move(answer.positions)));

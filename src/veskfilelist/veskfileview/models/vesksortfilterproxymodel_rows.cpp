@@ -34,10 +34,13 @@ void VeskSortFilterProxyModel::endResetWithRows()
         m_shownOrder = m_adoption->order;
         m_shownFilter = m_adoption->filter;
         m_showsAllRows = true;
+        releaseRuns(std::move(m_adoption->shownRuns));
         m_adoption.reset();
         endResetModel();
         return;
     }
+    if (m_adoption)
+        releaseRuns(std::move(m_adoption->shownRuns));
     m_adoption.reset();
     readSwitches();
     m_shown.clear();
@@ -75,15 +78,32 @@ void VeskSortFilterProxyModel::onSourceLayoutAboutToBeChanged()
         return;
     }
     markPassStale();
-    emit layoutAboutToBeChanged();
+    beginRemovalByLayout([after = *m_sourceRowsAfter](int row) { return after.rowAfter(row); });
 }
 
-// The source still holds the rows shown; where each goes travels with the change.
+// The source still holds the rows shown; where each goes travels with the change. The worker's
+// runs hold for the rows shown while these are the rows that it was handed and no source row
+// came or went since, but for the source rows that changed since.
 void VeskSortFilterProxyModel::beginAdoptionByLayout(const SourceRowsAfter &after)
 {
     dropPass();
-    emit rowsAboutToBeReplaced(ShownRowsAfter(m_shown, m_adoption->permutation,
-                                              [after](int row) { return after.rowAfter(row); }));
+    ShownRowsAfter::Runs runs;
+    QVector<int> askEach;
+    const std::optional<QVector<int>> changed = after.rowsAnsweredAnew();
+    if (changed && m_adoption->shownRuns.areOf(m_shown)) {
+        runs = m_adoption->shownRuns.runs;
+        for (const int sourceRow : *changed) {
+            if (const int row = positionOf(sourceRow); row >= 0)
+                askEach.append(row);
+        }
+    }
+    emit rowsAboutToBeReplaced(ShownRowsAfter(
+        m_adoption->permutation.shown.size(),
+        [after, shown = m_shown, positions = m_adoption->permutation.positions](int row) {
+            const int sourceRow = after.rowAfter(shown.value(row, -1));
+            return sourceRow >= 0 ? positions.value(sourceRow, -1) : -1;
+        },
+        std::move(runs), std::move(askEach)));
     emit layoutAboutToBeChanged();
     m_adoptingByLayout = true;
     m_adoptedIndexes = persistentIndexList();
@@ -106,8 +126,8 @@ void VeskSortFilterProxyModel::endAdoptionByLayout()
     const bool fits = m_adoption->permutation.positions.size() == sourceRowCount();
     if (!fits) {
         qWarning("A prepared order does not fit the rows that it was worked out for");
-        m_adoption = Adoption{orderRows(RowSnapshot::of(sourceItems(), m_order, m_filter)), m_order,
-                              m_filter};
+        m_adoption = Adoption{
+            orderRows(RowSnapshot::of(sourceItems(), m_order, m_filter)), m_order, m_filter, {}};
     }
     m_shown = std::move(m_adoption->permutation.shown);
     m_positions = std::move(m_adoption->permutation.positions);
@@ -115,6 +135,7 @@ void VeskSortFilterProxyModel::endAdoptionByLayout()
     m_shownOrder = m_adoption->order;
     m_shownFilter = m_adoption->filter;
     m_showsAllRows = true;
+    releaseRuns(std::move(m_adoption->shownRuns));
     m_adoption.reset();
     QModelIndexList to;
     to.reserve(from.size());
@@ -127,7 +148,6 @@ void VeskSortFilterProxyModel::endAdoptionByLayout()
     emit rowsReplaced();
 }
 
-// One pass over the shown rows, in linear time however many go.
 void VeskSortFilterProxyModel::onSourceLayoutChanged()
 {
     if (m_adoptingByLayout) {
@@ -139,8 +159,7 @@ void VeskSortFilterProxyModel::onSourceLayoutChanged()
         endResetWithRows();
         return;
     }
-    showRowsThatStay(std::exchange(m_shown, {}),
-                     [&after](int row) { return after->rowAfter(row); });
+    endRemovalByLayout([&after](int row) { return after->rowAfter(row); });
     if (hasFilteredGroups(0, sourceRowCount() - 1))
         reorder();
 }
@@ -167,41 +186,58 @@ void VeskSortFilterProxyModel::onRowsAboutToBeRemoved(int first, int last)
     m_removingGroups = hasFilteredGroups(first, last);
     const RowRanges ranges = rangesLastFirst(shownRowsOf(first, last));
     if (ranges.size() > MostRangesRemovedOneByOne) {
-        emit layoutAboutToBeChanged();
-        m_shownBeforeRemoval = m_shown;
+        beginRemovalByLayout(sourceRowAfterRemoval(first, last));
         return;
     }
     for (const auto &[firstShown, lastShown] : ranges)
         removeShownRows(firstShown, lastShown);
 }
 
-// Of the rows shown before some went, those that stay, where they now are in the source, in one
-// layout change.
-void VeskSortFilterProxyModel::showRowsThatStay(const QVector<int> &before,
-                                                const std::function<int(int)> &sourceRowNow)
+// Where a source row goes as rows first to last go; -1 for one of them.
+std::function<int(int)> VeskSortFilterProxyModel::sourceRowAfterRemoval(int first, int last)
 {
-    m_shown.clear();
-    m_shown.reserve(before.size());
-    for (const int row : before) {
-        if (const int now = sourceRowNow(row); now >= 0)
-            m_shown.append(now);
+    return [first, last](int row) {
+        return row < first ? row : row > last ? row - (last - first + 1) : -1;
+    };
+}
+
+// Rows that go in many places at once go in one layout change. Those that stay keep their order,
+// so that whoever keeps a large selection carries it through as ranges; they are found, with
+// where they now are in the source, in one pass over the shown rows.
+void VeskSortFilterProxyModel::beginRemovalByLayout(const std::function<int(int)> &sourceRowNow)
+{
+    RowRanges gone;
+    m_shownAfterRemoval.clear();
+    m_shownAfterRemoval.reserve(m_shown.size());
+    for (int row = 0; row < m_shown.size(); ++row) {
+        if (const int now = sourceRowNow(m_shown.at(row)); now >= 0)
+            m_shownAfterRemoval.append(now);
+        else if (!gone.isEmpty() && gone.constLast().second == row - 1)
+            gone.last().second = row;
+        else
+            gone.append({row, row});
     }
+    m_removingByLayout = true;
+    emit rowsAboutToBeRearranged(ShownRowsAfter::ofRemoval(m_shown.size(), gone));
+    emit layoutAboutToBeChanged();
+}
+
+void VeskSortFilterProxyModel::endRemovalByLayout(const std::function<int(int)> &sourceRowNow)
+{
+    m_removingByLayout = false;
+    const QVector<int> before = std::exchange(m_shown, std::exchange(m_shownAfterRemoval, {}));
     m_positionsStale = true;
     movePersistentIndexes(before, sourceRowNow);
     emit layoutChanged();
+    emit rowsRearranged();
 }
 
 void VeskSortFilterProxyModel::onRowsRemoved(int first, int last)
 {
-    const int count = last - first + 1;
-    const auto sourceRowNow = [first, last, count](int row) {
-        return row < first ? row : row > last ? row - count : -1;
-    };
-    if (m_shownBeforeRemoval.isEmpty()) {
-        shiftSourceRows(last + 1, -count);
-    } else {
-        showRowsThatStay(std::exchange(m_shownBeforeRemoval, {}), sourceRowNow);
-    }
+    if (m_removingByLayout)
+        endRemovalByLayout(sourceRowAfterRemoval(first, last));
+    else
+        shiftSourceRows(last + 1, -(last - first + 1));
     if (std::exchange(m_removingGroups, false))
         reorder();
 }
@@ -279,7 +315,7 @@ void VeskSortFilterProxyModel::moveRow(int row)
     const int to = insertionRow(after, sourceRow);
     after.insert(to, sourceRow);
 
-    emit rowsAboutToBeRearranged(ShownRowsAfter::ofMove(row, to));
+    emit rowsAboutToBeRearranged(ShownRowsAfter::ofMove(m_shown.size(), row, to));
     emit layoutAboutToBeChanged({}, VerticalSortHint);
     const QVector<int> before = std::exchange(m_shown, std::move(after));
     m_positionsStale = true;
