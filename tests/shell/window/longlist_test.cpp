@@ -683,3 +683,51 @@ TEST_F(LongList, SuggestionsThatAWorkerFindsFollowTheKeysAndTheRows)
         EXPECT_EQ(dialog.rows().size(), Files + 4);
     });
 }
+
+// Files that another program deleted in many places leave a selection of most rows, in a folder
+// short enough that a reload merges its rows with those shown, on the files that stay; Qt never
+// carries it row by row.
+TEST_F(WindowTest, FilesDeletedElsewhereLeaveALargeSelectionOnTheFilesThatStayThroughAReload)
+{
+    constexpr int Files = 5'000;
+    constexpr int Deleted = 100;
+    const auto name = [](int file) { return QString("f%1.docx").arg(file, 4, 10, QChar('0')); };
+    for (int file = 0; file < Files; ++file)
+        QFile(path(name(file))).open(QIODevice::WriteOnly);
+    dialog.open(Dialog::in(folder, {{"AllowMultiSel", "true"}}), [&] {
+        QAbstractItemView *view = dialog.fileView();
+        const QAbstractItemModel &rows = *view->model();
+        const int shown = rows.rowCount();
+        dialog.clickRow(name(100));
+        dialog.press(Qt::Key_A, Qt::ControlModifier);
+        dialog.clickRow(name(200), Qt::ControlModifier);
+        const auto selectedNames = [&] {
+            QStringList names;
+            for (const QModelIndex &index : view->selectionModel()->selectedIndexes())
+                names.append(index.data(DisplayNameRole).toString());
+            names.sort();
+            return names;
+        };
+        QStringList selected = selectedNames();
+        ASSERT_EQ(selected.size(), shown - 1);
+        for (int file = 1; file < Files; file += Files / Deleted) {
+            ASSERT_TRUE(QFile::remove(path(name(file))));
+            selected.removeOne(name(file));
+        }
+        int largestCarriedByQt = 0;
+        QObject::connect(&rows, &QAbstractItemModel::layoutAboutToBeChanged, [&] {
+            largestCarriedByQt =
+                std::max(largestCarriedByQt, int(view->selectionModel()->selectedRows().size()));
+        });
+
+        view->setFocus();
+        dialog.press(Qt::Key_F5);
+        dialog.waitForListing();
+
+        ASSERT_EQ(rows.rowCount(), shown - Deleted);
+        const QStringList kept = selectedNames();
+        EXPECT_TRUE(kept == selected) << kept.size() << " selected of " << selected.size();
+        EXPECT_EQ(view->currentIndex().data(DisplayNameRole).toString(), name(200));
+        EXPECT_LE(largestCarriedByQt, 1'000);
+    });
+}
