@@ -78,7 +78,7 @@ TEST(ShownRowsAfter, RunsCarryASelectionAsEachOfItsRowsWouldGo)
              return after;
          }(),
          [](int row) { return row; }, Rows},
-        {"scattered", {}, [&scattered](int row) { return scattered.at(row); }, Rows},
+        {"scattered", {}, [&scattered](int row) { return scattered.value(row, -1); }, Rows},
     };
     const RowRanges selections[] = {
         {{0, Rows - 1}},
