@@ -38,12 +38,12 @@ std::optional<QString> documentWildcards(int filter)
 
 VeskSortFilterProxyModel::VeskSortFilterProxyModel(QObject *parent)
     : QAbstractProxyModel(parent)
-    , m_mailbox(std::make_shared<Mailbox>(this))
+    , m_answers(std::make_shared<AnswerBox>(this))
 {}
 
 VeskSortFilterProxyModel::~VeskSortFilterProxyModel()
 {
-    closeMailbox();
+    m_answers->close();
     dropPass();
     if (m_source)
         m_source->setOrderingProxy(nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/answerbox.h"
 #include "plainrows.h"
 #include "rowpass.h"
 #include "shownrowsafter.h"
@@ -128,17 +129,6 @@ signals:
 
 private:
     using Self = VeskSortFilterProxyModel;
-    // Where a worker leaves its answer. The proxy closes it as it goes, so that a late answer
-    // finds nobody rather than a proxy that has gone. Shared by the proxy and its workers.
-    struct Mailbox
-    {
-        explicit Mailbox(VeskSortFilterProxyModel *proxy)
-            : proxy(proxy)
-        {}
-
-        QMutex mutex;
-        VeskSortFilterProxyModel *proxy;
-    };
 
     // A pass over all rows that has been asked for. Its snapshot is taken from the turn of the
     // event loop after the request on, so that a change of sort role and of order makes one pass,
@@ -222,8 +212,8 @@ private:
         QVector<int> rowsAfter;
         ShownRowRuns shownRuns;
     };
-    static void post(const std::shared_ptr<Mailbox> &mailbox, quint64 pass, RowPermutation answer,
-                     Placement placement);
+    static void post(const std::shared_ptr<AnswerBox> &answers, Self *proxy, quint64 pass,
+                     RowPermutation answer, Placement placement);
     void installPrepared(RowPermutation answer, Placement placement);
     void rowsChangedUnderPass(int first, int last);
     void takeAnswer(quint64 pass, RowPermutation answer, Placement placement);
@@ -240,7 +230,6 @@ private:
     }
     void markPassStale();
     void dropPass();
-    void closeMailbox();
     void readSwitches() { readSwitches(sourceRowCount()); }
     void readSwitches(int rows);
 
@@ -269,6 +258,6 @@ private:
     QModelIndexList m_adoptedIndexes;
     QVector<int> m_adoptedSourceRows;
     bool m_adoptingByLayout = false;
-    std::shared_ptr<Mailbox> m_mailbox;
+    std::shared_ptr<AnswerBox> m_answers; // of the workers
     quint64 m_passCount = 0;
 };

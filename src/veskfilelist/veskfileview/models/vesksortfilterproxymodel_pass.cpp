@@ -83,10 +83,10 @@ void VeskSortFilterProxyModel::startPreparedWorker()
     m_pass->preparedOrder = m_order;
     m_pass->preparedFilter = m_filter;
     m_pass->working = true;
-    BackgroundPool::start([mailbox = m_mailbox, rows = m_pass->prepared, prepare = m_pass->prepare,
-                           replaced = m_pass->replaced, replacedRows = m_pass->replacedRows,
-                           shown = m_shown, order = m_order, filter = m_filter,
-                           id = m_pass->id]() mutable {
+    BackgroundPool::start([answers = m_answers, proxy = this, rows = m_pass->prepared,
+                           prepare = m_pass->prepare, replaced = m_pass->replaced,
+                           replacedRows = m_pass->replacedRows, shown = m_shown, order = m_order,
+                           filter = m_filter, id = m_pass->id]() mutable {
         if (prepare)
             rows = prepare(std::move(rows));
         // The lookup, and then where each row now shown goes, take about as long as the order,
@@ -105,7 +105,7 @@ void VeskSortFilterProxyModel::startPreparedWorker()
         placement.otherRows = otherRowsIn(rows);
         // The GUI thread is to hold the only reference once it installs the rows.
         placement.rows = std::exchange(rows, {});
-        post(mailbox, id, std::move(answer), std::move(placement));
+        post(answers, proxy, id, std::move(answer), std::move(placement));
     });
 }
 
@@ -154,7 +154,7 @@ void VeskSortFilterProxyModel::takeSnapshotStep(quint64 pass)
 void VeskSortFilterProxyModel::startWorker()
 {
     m_pass->working = true;
-    BackgroundPool::start([mailbox = m_mailbox,
+    BackgroundPool::start([answers = m_answers, proxy = this,
                            snapshot = std::shared_ptr<const RowSnapshot>(m_pass->snapshot),
                            shown = m_shown, id = m_pass->id]() mutable {
         RowPermutation answer = orderRows(*snapshot);
@@ -162,23 +162,18 @@ void VeskSortFilterProxyModel::startWorker()
         Placement placement;
         placement.shownRuns.runs = ShownRowsAfter::runsOf(shown, {}, answer.positions);
         placement.shownRuns.shown = std::move(shown);
-        post(mailbox, id, std::move(answer), std::move(placement));
+        post(answers, proxy, id, std::move(answer), std::move(placement));
     });
 }
 
-// On the worker.
-void VeskSortFilterProxyModel::post(const std::shared_ptr<Mailbox> &mailbox, quint64 pass,
-                                    RowPermutation answer, Placement placement)
+// On the worker: the proxy is only called once the answer is on its thread, if it is still there.
+void VeskSortFilterProxyModel::post(const std::shared_ptr<AnswerBox> &answers, Self *proxy,
+                                    quint64 pass, RowPermutation answer, Placement placement)
 {
-    const QMutexLocker lock(&mailbox->mutex);
-    if (VeskSortFilterProxyModel *proxy = mailbox->proxy) {
-        QMetaObject::invokeMethod(
-            proxy,
-            [proxy, pass, answer = std::move(answer), placement = std::move(placement)]() mutable {
-                proxy->takeAnswer(pass, std::move(answer), std::move(placement));
-            },
-            Qt::QueuedConnection);
-    }
+    answers->post(
+        [proxy, pass, answer = std::move(answer), placement = std::move(placement)]() mutable {
+            proxy->takeAnswer(pass, std::move(answer), std::move(placement));
+        });
 }
 
 // A stale answer is worked out again; the rows it would show are no longer these.
@@ -304,12 +299,6 @@ void VeskSortFilterProxyModel::dropPass()
         PathLookup::release(std::move(m_pass->replaced));
     }
     m_pass.reset();
-}
-
-void VeskSortFilterProxyModel::closeMailbox()
-{
-    const QMutexLocker lock(&m_mailbox->mutex);
-    m_mailbox->proxy = nullptr;
 }
 
 // Before every pass: the host's switches may have changed. Document-centre mode is read once a

@@ -1,11 +1,12 @@
 #include "localthumbnailloader.h"
 
+#include "common/answerbox.h"
+#include "common/backgroundpool.h"
 #include "veskfilelist/util/filetypes.h"
 #include "veskfilelist/veskfilelistservice.h"
 #include "veskfilelist/veskfileview/models/veskabstractlistcontentmodel.h"
 #include "veskfilelist/veskfileview/tasks/veskgetthumbnailasynctask.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QtMath>
 
@@ -20,18 +21,17 @@ constexpr int MostTasks = 3;
 constexpr int MostPrefetched = 128;
 // More than any screen shows; what lies beyond has been scrolled past.
 constexpr int MostWaiting = 1024;
-// A step of the prefetch ends after this long. How many rows that is depends on where in memory
-// they lie and on what else the machine does, so the step is timed rather than counted: it shares
-// its turn of the event loop with the steps of a layout and of the name copy.
-constexpr int PrefetchStepMs = 3;
-constexpr int RowsBetweenClockReads = 2048;
+
+bool isImageName(const QString &name)
+{
+    using namespace VeskFileListUtil;
+    return isImageSuffix(suffixOf(name));
+}
 
 bool isLocalImage(const FileInfo &row)
 {
-    using namespace VeskFileListUtil;
     return row.kind == LocalFileKind
-           && (isImageSuffix(suffixOf(row.fileName))
-               || (row.isLink && isImageSuffix(suffixOf(row.linkTargetName))));
+           && (isImageName(row.fileName) || (row.isLink && isImageName(row.linkTargetName)));
 }
 
 qint64 bytesOf(const QPixmap &pixmap)
@@ -44,11 +44,10 @@ qint64 bytesOf(const QPixmap &pixmap)
 LocalThumbnailLoader::LocalThumbnailLoader(VeskAbstractListContentModel *model, QObject *parent)
     : QObject(parent)
     , m_model(model)
+    , m_answers(std::make_shared<AnswerBox>(this))
 {
     m_startTimer.setSingleShot(true);
     connect(&m_startTimer, &QTimer::timeout, this, &LocalThumbnailLoader::startTasks);
-    m_prefetchTimer.setSingleShot(true);
-    connect(&m_prefetchTimer, &QTimer::timeout, this, &LocalThumbnailLoader::prefetchStep);
     connect(model, &VeskAbstractListContentModel::thumbnailWanted, this,
             &LocalThumbnailLoader::onRowPainted);
     connect(model, &QAbstractItemModel::rowsRemoved, this, [this] {
@@ -59,48 +58,68 @@ LocalThumbnailLoader::LocalThumbnailLoader(VeskAbstractListContentModel *model, 
 
 LocalThumbnailLoader::~LocalThumbnailLoader()
 {
+    m_answers->close();
     cancel();
 }
 
 void LocalThumbnailLoader::prefetch()
 {
-    m_prefetchRow = 0;
-    m_prefetched = 0;
-    prefetchStep();
+    const quint64 pass = ++m_prefetchPass;
+    if (wantedEdge() == 0)
+        return;
+    QVector<int> links;
+    const FileInfoList &items = m_model->items();
+    for (int row = 0, end = std::min(int(items.size()), MostWaiting); row < end; ++row) {
+        const FileInfo &item = items.at(row);
+        if (item.isLink && !isImageName(item.fileName) && isLocalImage(item))
+            links.append(row);
+    }
+    BackgroundPool::start(
+        [answers = m_answers, loader = this, names = m_model->fileNames(), pass, links] {
+            QVector<int> rows = imageRowsOf(names);
+            rows += links;
+            std::sort(rows.begin(), rows.end());
+            rows.resize(std::min(int(rows.size()), MostPrefetched));
+            QStringList found;
+            for (const int row : std::as_const(rows))
+                found.append(names.at(row));
+            answers->post([loader, pass, rows, found]() mutable {
+                loader->takePrefetched(pass, std::move(rows), std::move(found));
+            });
+        });
 }
 
-void LocalThumbnailLoader::prefetchStep()
+// On a worker.
+QVector<int> LocalThumbnailLoader::imageRowsOf(const NameColumn &names)
+{
+    QVector<int> rows;
+    for (int row = 0; row < names.size() && rows.size() < MostPrefetched; ++row) {
+        if (isImageName(names.at(row)))
+            rows.append(row);
+    }
+    return rows;
+}
+
+// The rows may have changed since the worker looked: each is taken only if it still has the name
+// that the worker found, and is still a local image.
+void LocalThumbnailLoader::takePrefetched(quint64 pass, QVector<int> rows, QStringList names)
 {
     const int edge = wantedEdge();
-    if (edge == 0)
+    if (pass != m_prefetchPass || edge == 0)
         return;
-
-    const int rows = m_model->items().size();
-    QElapsedTimer clock;
-    clock.start();
-    while (m_prefetchRow < rows && m_prefetched < MostPrefetched
-           && !clock.hasExpired(PrefetchStepMs))
-        prefetchRows(std::min(rows, m_prefetchRow + RowsBetweenClockReads), edge);
-    if (m_prefetchRow < rows && m_prefetched < MostPrefetched)
-        m_prefetchTimer.start();
-    m_startTimer.start();
-}
-
-void LocalThumbnailLoader::prefetchRows(int end, int edge)
-{
-    const FileInfoList &rows = m_model->items();
-    for (; m_prefetchRow < end && m_prefetched < MostPrefetched; ++m_prefetchRow) {
-        if (!isLocalImage(rows.at(m_prefetchRow)))
-            continue;
-        ++m_prefetched;
-        if (lacksThumbnail(m_prefetchRow, edge))
-            m_waiting.append(rows.at(m_prefetchRow).filePath());
+    const FileInfoList &items = m_model->items();
+    for (int i = 0; i < rows.size(); ++i) {
+        const int row = rows.at(i);
+        if (row < items.size() && items.at(row).fileName == names.at(i)
+            && isLocalImage(items.at(row)) && lacksThumbnail(row, edge))
+            m_waiting.append(items.at(row).filePath());
     }
+    m_startTimer.start();
 }
 
 void LocalThumbnailLoader::cancel()
 {
-    m_prefetchTimer.stop();
+    ++m_prefetchPass;
     for (const Batch &batch : std::exchange(m_running, {})) {
         if (batch.task) {
             batch.task->disconnect(this);

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "veskfilelist/namecolumn.h"
+
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
+#include <memory>
+
+class AnswerBox;
 class QImage;
 class QPixmap;
 class VeskAbstractListContentModel;
@@ -29,8 +34,10 @@ public:
     LocalThumbnailLoader(VeskAbstractListContentModel *model, QObject *parent);
     ~LocalThumbnailLoader() override;
 
-    // Makes the thumbnails of the first rows before any view asks for them. A folder of a million
-    // files without an image is looked through in steps, between which the event loop runs.
+    // Makes the thumbnails of the first rows before any view asks for them. The images among them
+    // are found by their names on a worker, so that a folder of a million files without an image
+    // is looked through away from the window; a link to an image that has a name of another kind
+    // is found among the rows that a screen shows at first, and elsewhere once painted.
     void prefetch();
     // Cancels what is under way. Rows that still lack their picture may ask again.
     void cancel();
@@ -52,9 +59,8 @@ private:
         QStringList paths;
     };
 
-    void prefetchStep();
-    // Looks on from m_prefetchRow up to that row.
-    void prefetchRows(int end, int edge);
+    static QVector<int> imageRowsOf(const NameColumn &names);
+    void takePrefetched(quint64 pass, QVector<int> rows, QStringList names);
     int wantedEdge() const;
     bool lacksThumbnail(int row, int edge);
     void onRowPainted(int row);
@@ -70,9 +76,8 @@ private:
     QStringList m_waiting;
     QHash<const QObject *, Batch> m_running; // by task
     QTimer m_startTimer;
-    QTimer m_prefetchTimer; // runs between two steps of the prefetch
-    int m_prefetchRow = 0;  // the next to look at
-    int m_prefetched = 0;
+    std::shared_ptr<AnswerBox> m_answers; // of the prefetch's workers
+    quint64 m_prefetchPass = 0;           // the one awaited
     qint64 m_bytes = 0;
     quint64 m_clock = 0;
 };
