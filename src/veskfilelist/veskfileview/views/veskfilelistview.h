@@ -282,6 +282,10 @@ private:
     // Of a layout in steps, as the last step that was timed suggests; 0 before the first.
     int m_tilesInOneStep = 0;
     int m_plainRowsInOneStep = 0;
+    // A paint of the window and a step each take about as long as a turn of the event loop may:
+    // a step that comes after a paint waits for the next turn, once.
+    bool m_paintedSinceStep = false;
+    bool m_stepWaited = false;
 
     VeskItemRenamingEditor *m_renameEditor = nullptr;
     QPersistentModelIndex m_renamedIndex;

@@ -122,6 +122,11 @@ void VeskFileListView::timerEvent(QTimerEvent *event)
 {
     const bool layingOut = isLayingOutInSteps();
     const bool isStep = layingOut && event->timerId() == qtState()->batchLayoutTimer.timerId();
+    // The step's timer goes on firing, once a turn.
+    if (isStep && std::exchange(m_paintedSinceStep, false) && !std::exchange(m_stepWaited, true))
+        return;
+    if (isStep)
+        m_stepWaited = false;
     const QElapsedTimer clock = startedClock();
     VeskListView::timerEvent(event);
     if (isStep)

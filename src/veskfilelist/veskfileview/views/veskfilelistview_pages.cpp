@@ -115,6 +115,7 @@ void VeskFileListView::slot_localSearchResult()
 
 void VeskFileListView::paintEvent(QPaintEvent *event)
 {
+    m_paintedSinceStep = true;
     const Page page = currentPage();
     runLoadingAnimation(page.animated);
     if (!showsRows()) {
