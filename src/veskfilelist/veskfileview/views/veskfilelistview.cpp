@@ -343,6 +343,35 @@ bool VeskFileListView::edit(const QModelIndex &index, EditTrigger trigger, QEven
            && VeskListView::edit(index, trigger, event);
 }
 
+// Every row as one range, in the modes in which Qt selects them all. Qt's list view would look at
+// each row for one that it hides, and this view hides none.
+void VeskFileListView::selectAll()
+{
+    const QModelIndex root = rootIndex();
+    const int rows = model() ? model()->rowCount(root) : 0;
+    if (!selectionModel() || rows == 0 || model()->columnCount(root) == 0)
+        return;
+    const QModelIndex first = model()->index(0, 0, root);
+    QItemSelectionModel::SelectionFlags command = QItemSelectionModel::ClearAndSelect;
+    switch (selectionMode()) {
+    case MultiSelection:
+    case ExtendedSelection:
+        break;
+    case NoSelection:
+    case ContiguousSelection:
+        command = selectionCommand(first, nullptr);
+        break;
+    case SingleSelection:
+        return;
+    }
+    if (selectionBehavior() == SelectRows)
+        command |= QItemSelectionModel::Rows;
+    else if (selectionBehavior() == SelectColumns)
+        command |= QItemSelectionModel::Columns;
+    const QModelIndex last = model()->index(rows - 1, model()->columnCount(root) - 1, root);
+    selectionModel()->select(QItemSelection(first, last), command);
+}
+
 QItemSelectionModel::SelectionFlags VeskFileListView::selectionCommand(const QModelIndex &index,
                                                                        const QEvent *event) const
 {

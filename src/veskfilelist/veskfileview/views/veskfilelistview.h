@@ -107,6 +107,7 @@ public:
     using VeskListView::edit;
 
 public slots:
+    void selectAll() override;
     void scrollBitsForward();
     void scrollBitsBackward();
 
