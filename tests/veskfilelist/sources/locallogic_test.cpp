@@ -380,7 +380,7 @@ TEST_F(LocalSource, ThumbnailsComeInIconModesOnlyAndToTheirOwnRow)
     EXPECT_THAT(changed.first().at(2).value<QVector<int>>(), ElementsAre(ThumbnailRole));
 }
 
-// The rows are looked through in steps, and the last step still finds its image.
+// The worker looks through every name, and finds an image behind sixty thousand other files.
 TEST_F(LocalSource, AnImageBehindManyOtherFilesIsPrefetched)
 {
     constexpr int OtherFiles = 60'000;
