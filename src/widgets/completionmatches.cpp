@@ -1,8 +1,8 @@
 #include "completionmatches.h"
 
+#include "common/answerbox.h"
 #include "common/backgroundpool.h"
 
-#include <QMutex>
 #include <QStringListModel>
 
 #include <algorithm>
@@ -18,30 +18,29 @@ constexpr int NamesAtOnce = 2048;
 
 } // namespace
 
-// Where a worker leaves what it found. The matches close it as they go, so that a late answer finds
-// nobody rather than an object that has gone. Shared by the matches and their workers.
+// Where a worker leaves what it found, and the pass that is awaited. Shared by the matches and
+// their workers.
 struct CompletionMatches::Mailbox
 {
-    QMutex mutex;
-    CompletionMatches *matches = nullptr;
-    QAtomicInteger<quint64> pass = 0; // the one awaited; a worker on another gives up
+    explicit Mailbox(CompletionMatches *matches)
+        : answers(matches)
+    {}
+
+    AnswerBox answers;
+    QAtomicInteger<quint64> pass = 0; // a worker on another gives up
 };
 
 CompletionMatches::CompletionMatches(QObject *parent)
     : QAbstractListModel(parent)
-    , m_mailbox(std::make_shared<Mailbox>())
+    , m_mailbox(std::make_shared<Mailbox>(this))
 {
-    m_mailbox->matches = this;
     m_fetchTimer.setSingleShot(true);
     connect(&m_fetchTimer, &QTimer::timeout, this, &CompletionMatches::search);
 }
 
 CompletionMatches::~CompletionMatches()
 {
-    {
-        const QMutexLocker lock(&m_mailbox->mutex);
-        m_mailbox->matches = nullptr;
-    }
+    m_mailbox->answers.close();
     // Once the list's rows have gone, this may be the last to hold a million names.
     OrderedNames::release(std::exchange(m_copy, {}));
 }
@@ -168,9 +167,10 @@ void CompletionMatches::search()
     m_searching = m_nextRow < rows && found.size() < wanted;
     if (m_searching) {
         m_mailbox->pass.storeRelaxed(++m_pass);
-        BackgroundPool::start([mailbox = m_mailbox, names = m_copy, text = m_text, row = m_nextRow,
-                               left = wanted - int(found.size()), pass = m_pass]() mutable {
-            findOnWorker(mailbox, pass, names, text, row, left);
+        BackgroundPool::start([mailbox = m_mailbox, matches = this, names = m_copy, text = m_text,
+                               row = m_nextRow, left = wanted - int(found.size()),
+                               pass = m_pass]() mutable {
+            findOnWorker(mailbox, matches, pass, names, text, row, left);
         });
     }
     m_found += found;
@@ -186,7 +186,8 @@ void CompletionMatches::lookAt(const OrderedNames &names, const QString &text, i
     }
 }
 
-void CompletionMatches::findOnWorker(const std::shared_ptr<Mailbox> &mailbox, quint64 pass,
+void CompletionMatches::findOnWorker(const std::shared_ptr<Mailbox> &mailbox,
+                                     CompletionMatches *matches, quint64 pass,
                                      const OrderedNames &names, const QString &text, int row,
                                      int wanted)
 {
@@ -198,15 +199,8 @@ void CompletionMatches::findOnWorker(const std::shared_ptr<Mailbox> &mailbox, qu
         if (mailbox->pass.loadRelaxed() != pass)
             return;
         if (!found.isEmpty() || isLast) {
-            const QMutexLocker lock(&mailbox->mutex);
-            if (CompletionMatches *matches = mailbox->matches) {
-                QMetaObject::invokeMethod(
-                    matches,
-                    [matches, pass, found, row, isLast] {
-                        matches->take(pass, found, row, isLast);
-                    },
-                    Qt::QueuedConnection);
-            }
+            mailbox->answers.post(
+                [matches, pass, found, row, isLast] { matches->take(pass, found, row, isLast); });
         }
         if (isLast)
             return;

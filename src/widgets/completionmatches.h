@@ -76,8 +76,10 @@ private:
     void search();
     static void lookAt(const OrderedNames &names, const QString &text, int &row, int end,
                        int wanted, QVector<int> &found);
-    static void findOnWorker(const std::shared_ptr<Mailbox> &mailbox, quint64 pass,
-                             const OrderedNames &names, const QString &text, int row, int wanted);
+    // The matches are only called once an answer is on their thread, if they are still there.
+    static void findOnWorker(const std::shared_ptr<Mailbox> &mailbox, CompletionMatches *matches,
+                             quint64 pass, const OrderedNames &names, const QString &text, int row,
+                             int wanted);
     void take(quint64 pass, const QVector<int> &rows, int nextRow, bool isLast);
     void show(int count);
     void onNamesChanged();
