@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QWidget;
 
 // Lends the host the module's icons and theme package for as long as a window lives.
@@ -9,6 +11,5 @@ public:
     explicit DialogResources(QWidget *window);
     ~DialogResources();
 
-    DialogResources(const DialogResources &) = delete;
-    DialogResources &operator=(const DialogResources &) = delete;
+    Q_DISABLE_COPY_MOVE(DialogResources)
 };

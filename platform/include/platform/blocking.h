@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -31,8 +33,7 @@ class Cancellation final
 public:
     Cancellation();
     ~Cancellation();
-    Cancellation(const Cancellation &) = delete;
-    Cancellation &operator=(const Cancellation &) = delete;
+    Q_DISABLE_COPY_MOVE(Cancellation)
 
     // False when the cancel came first: nothing may be changed then.
     [[nodiscard]] bool begin();

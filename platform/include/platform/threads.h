@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <cstdint>
 
 namespace platform {
@@ -31,8 +33,7 @@ class ServedAtOnce final
 public:
     ServedAtOnce();
     ~ServedAtOnce();
-    ServedAtOnce(const ServedAtOnce &) = delete;
-    ServedAtOnce &operator=(const ServedAtOnce &) = delete;
+    Q_DISABLE_COPY_MOVE(ServedAtOnce)
 
 private:
     bool m_isServed = false;

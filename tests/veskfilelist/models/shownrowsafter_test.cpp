@@ -26,12 +26,8 @@ RowRanges eachRowThrough(const std::function<int(int)> &rowAfter, const RowRange
         }
     }
     RowRanges ranges;
-    for (const int row : after) {
-        if (!ranges.isEmpty() && ranges.last().second + 1 == row)
-            ranges.last().second = row;
-        else
-            ranges.append({row, row});
-    }
+    for (const int row : after)
+        appendRow(ranges, row);
     return ranges;
 }
 

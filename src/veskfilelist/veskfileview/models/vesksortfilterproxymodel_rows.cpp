@@ -212,10 +212,8 @@ void VeskSortFilterProxyModel::beginRemovalByLayout(const std::function<int(int)
     for (int row = 0; row < m_shown.size(); ++row) {
         if (const int now = sourceRowNow(m_shown.at(row)); now >= 0)
             m_shownAfterRemoval.append(now);
-        else if (!gone.isEmpty() && gone.constLast().second == row - 1)
-            gone.last().second = row;
         else
-            gone.append({row, row});
+            appendRow(gone, row);
     }
     m_removingByLayout = true;
     emit rowsAboutToBeRearranged(ShownRowsAfter::ofRemoval(m_shown.size(), gone));
